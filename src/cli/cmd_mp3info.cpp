@@ -1,0 +1,14 @@
+// Not built yet: each command says so and exits with status 2.
+#include "cli/commands.h"
+
+#include <ostream>
+
+namespace vorn::cli {
+
+int cmdMp3Info(const Args&, std::ostream&, std::ostream& err)
+{
+    err << "vornctl: this command is not available yet\n";
+    return 2;
+}
+
+}  // namespace vorn::cli

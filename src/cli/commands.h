@@ -1,0 +1,35 @@
+// vornctl's commands. Each gets the arguments after its own name (global
+// options such as --port included, wherever they stand) and returns the exit
+// status: 0 done, 1 the unit or a file did not do it, 2 bad usage.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace vorn::cli {
+
+using Args = std::vector<std::string>;
+
+int cmdShow(const Args& args, std::ostream& out, std::ostream& err);
+int cmdMp3Info(const Args& args, std::ostream& out, std::ostream& err);
+
+// Unit commands (status, detect, clock, erase, dump, play, stop, init-decoder).
+int cmdStatus(const Args& args, std::ostream& out, std::ostream& err);
+int cmdDetect(const Args& args, std::ostream& out, std::ostream& err);
+int cmdClock(const Args& args, std::ostream& out, std::ostream& err);
+int cmdErase(const Args& args, std::ostream& out, std::ostream& err);
+int cmdDump(const Args& args, std::ostream& out, std::ostream& err);
+int cmdPlay(const Args& args, std::ostream& out, std::ostream& err);
+int cmdStop(const Args& args, std::ostream& out, std::ostream& err);
+int cmdInitDecoder(const Args& args, std::ostream& out, std::ostream& err);
+
+int cmdCheck(const Args& args, std::ostream& out, std::ostream& err);
+int cmdCompile(const Args& args, std::ostream& out, std::ostream& err);
+int cmdDownload(const Args& args, std::ostream& out, std::ostream& err);
+int cmdDemo(const Args& args, std::ostream& out, std::ostream& err);
+
+// Help text of the global port options and the simulated unit's options.
+const char* portOptionsHelp();
+
+}  // namespace vorn::cli

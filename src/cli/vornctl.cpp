@@ -1,0 +1,84 @@
+// vornctl: the command-line front end over the same core as the desktop program.
+#include "cli/commands.h"
+
+#include <iostream>
+#include <string_view>
+
+namespace {
+
+using namespace vorn::cli;
+
+struct Command {
+    std::string_view name;
+    std::string_view usage;
+    int (*run)(const Args&, std::ostream&, std::ostream&);
+};
+
+constexpr Command kCommands[] = {
+    {"show", "show [--json] PROJECT.psf        print a project", cmdShow},
+    {"mp3info", "mp3info [--json] FILE...         analyse MP3 files as the sound page does", cmdMp3Info},
+    {"status", "status                           print the unit's status report", cmdStatus},
+    {"detect", "detect                           find the port the unit hangs on", cmdDetect},
+    {"clock", "clock sync|zero                  set the unit's clock from the PC, or to zero", cmdClock},
+    {"erase", "erase                            erase the unit's flash", cmdErase},
+    {"dump", "dump FIRST COUNT -o FILE         read COUNT flash blocks from block FIRST", cmdDump},
+    {"play", "play N                           play audio file N (1..62) on the unit", cmdPlay},
+    {"stop", "stop                             stop playing", cmdStop},
+    {"init-decoder", "init-decoder                     initialise the unit's MP3 decoder", cmdInitDecoder},
+    {"check", "check PROJECT.psf                run the download's pre-checks", cmdCheck},
+    {"compile", "compile PROJECT.psf [--image F]  build the setup file (and the whole flash image)", cmdCompile},
+    {"download", "download PROJECT.psf             compile, download and verify", cmdDownload},
+    {"demo", "demo DIR                         write a sample project into DIR", cmdDemo},
+};
+
+void usage(std::ostream& os)
+{
+    os << "Usage: vornctl [OPTIONS] COMMAND [ARGS]\n\nCommands:\n";
+    for (const auto& c : kCommands)
+        os << "  " << c.usage << "\n";
+    os << "\n" << portOptionsHelp();
+    os << "\nExit status: 0 done, 1 the unit or a file did not do it, 2 bad usage.\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Args rest;
+    const Command* command = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        if (!command && (a == "--help" || a == "-h")) {
+            usage(std::cout);
+            return 0;
+        }
+        if (!command && !a.starts_with("-")) {
+            for (const auto& c : kCommands)
+                if (c.name == a)
+                    command = &c;
+            if (!command) {
+                std::cerr << "vornctl: unknown command '" << a << "'\n";
+                usage(std::cerr);
+                return 2;
+            }
+            continue;
+        }
+        // Global options before the command travel with the command's
+        // arguments. "--opt VALUE" keeps its value with it unless the next word
+        // is a command or another option; "--opt=VALUE" always works.
+        rest.emplace_back(a);
+        if (!command && a.starts_with("--") && a.find('=') == std::string_view::npos && i + 1 < argc) {
+            std::string_view next = argv[i + 1];
+            bool isCommand = false;
+            for (const auto& c : kCommands)
+                isCommand = isCommand || c.name == next;
+            if (!isCommand && !next.starts_with("-"))
+                rest.emplace_back(argv[++i]);
+        }
+    }
+    if (!command) {
+        usage(std::cerr);
+        return 2;
+    }
+    return command->run(rest, std::cout, std::cerr);
+}

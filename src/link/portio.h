@@ -1,0 +1,22 @@
+// One byte at an I/O address: the only way the program reaches the cable.
+// Backends: direct port I/O, Linux ppdev, the simulated unit, an empty port.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vorn {
+
+class PortIo {
+public:
+    virtual ~PortIo() = default;
+    virtual std::uint8_t in(std::uint16_t address) = 0;
+    virtual void out(std::uint16_t address, std::uint8_t value) = 0;
+    // Asked before every unit command; a backend that needs no preparation
+    // returns true.
+    virtual bool requestAccess() { return true; }
+    // Shown to the user so that it is always clear what is being programmed.
+    virtual std::string describe() const = 0;
+};
+
+}  // namespace vorn

@@ -1,0 +1,21 @@
+// How core code and windows tell the user something: the warning beep and a
+// modal message box. The desktop program shows real boxes, vornctl prints the
+// text, tests record what was asked.
+#pragma once
+
+#include <string>
+
+namespace vorn {
+
+enum class MessageIcon { Error, Warning, Information, Confirmation };
+
+class Messages {
+public:
+    virtual ~Messages() = default;
+    // The system's warning sound.
+    virtual void beep() = 0;
+    // A modal box with a single OK button.
+    virtual void show(MessageIcon icon, const std::string& text) = 0;
+};
+
+}  // namespace vorn
