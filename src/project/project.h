@@ -1,0 +1,52 @@
+// The open project: the one record, the file it came from, and the operations
+// that every editor shares.
+#pragma once
+
+#include "project/projectrecord.h"
+
+#include <cstddef>
+#include <string>
+
+namespace vorn {
+
+struct ProjectDocument {
+    ProjectRecord record{};   // zero-filled at start
+    bool projectOpen = false;
+    bool readOnly = false;     // the file carries no write permission
+    std::string projectPath;   // full path of the open (or last opened) file
+    std::string projectFolder; // folder of projectPath with a trailing '/'
+};
+
+// Resets the record for a new project (audio slot 0 is left as it is).
+void initProject(ProjectRecord& record);
+
+// Writes the whole record over the open file in place (no truncate, no
+// re-create). Does nothing without an open project or on a read-only one.
+// Throws FileError when the file cannot be opened or written.
+void saveProject(const ProjectDocument& doc);
+
+// Empty event slot n (1..62) and release its audio slot when no event of any
+// kind names it any more; saves when the slot had an audio file.
+void clearHardwareTrigger(ProjectDocument& doc, std::size_t n);
+void clearTimer(ProjectDocument& doc, std::size_t n);
+void clearRs485Trigger(ProjectDocument& doc, std::size_t n);
+
+// Returns audio slot k (0..62) to its new-project state; does not save.
+void releaseAudioFile(ProjectRecord& record, std::size_t k);
+
+enum class LoadResult { Ok, NotFound, WrongSize, BadMagic };
+
+// Reads a project file into record when it is valid (exact size, both magic
+// texts with their length byte). On any result but Ok the record is unchanged.
+// Throws FileError when an existing file of the right size cannot be read.
+LoadResult loadProjectFile(const std::string& path, ProjectRecord& record);
+
+// True when the file has no write permission bits (the read-only attribute);
+// checked on the mode, so that it also holds for root.
+bool isReadOnlyFile(const std::string& path);
+
+// Folder part of a path with its trailing '/', and the file name part.
+std::string folderOf(const std::string& path);
+std::string fileNameOf(const std::string& path);
+
+}  // namespace vorn
