@@ -170,6 +170,17 @@ void saveProject(const ProjectDocument& doc)
         throwFileError(doc.projectPath);
 }
 
+void createProjectFile(const std::string& path, const ProjectRecord& record)
+{
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (fd.get() < 0)
+        throwFileError(path);
+    if (!writeAll(fd.get(), &record, sizeof record))
+        throwFileError(path);
+    if (!fd.close())
+        throwFileError(path);
+}
+
 void clearHardwareTrigger(ProjectDocument& doc, std::size_t n)
 {
     if (validSlot(n))
