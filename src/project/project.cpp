@@ -216,7 +216,8 @@ LoadResult loadProjectFile(const std::string& path, ProjectRecord& record)
     if (!S_ISREG(st.st_mode) || st.st_size != static_cast<off_t>(kProjectFileSize))
         return LoadResult::WrongSize;
 
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: a FIFO put in the file's place must not hang the open.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) {
         if (errno == ENOENT)
             return LoadResult::NotFound;

@@ -116,7 +116,8 @@ void Settings::writeDefaultSettings()
 
 Settings::ReadResult Settings::readSettings()
 {
-    int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: a FIFO at the settings path must not hang the start.
+    int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return ReadResult::Unreadable;
     struct stat st {};

@@ -144,13 +144,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ValidityCase{"lowerCase", 66426, 1, 'a', LoadResult::BadMagic}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ProjectFile, MissingFileAndFolderAreTold)
+TEST(ProjectFile, MissingFileFolderAndPipeAreTold)
 {
     TempFolder dir;
     auto r = newRecord();
     EXPECT_EQ(loadProjectFile(dir.file("none.psf"), *r), LoadResult::NotFound);
     EXPECT_EQ(loadProjectFile(dir.file("none/x.psf"), *r), LoadResult::NotFound);
     EXPECT_EQ(loadProjectFile(dir.path(), *r), LoadResult::WrongSize);  // a folder is no project file
+    const std::string fifo = dir.file("fifo.psf");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_EQ(loadProjectFile(fifo, *r), LoadResult::WrongSize);  // and a pipe must not hang the open
 }
 
 TEST(ProjectFile, LengthByteAboveCapacityIsReadAsTheCapacity)

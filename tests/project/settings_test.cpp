@@ -105,7 +105,9 @@ TEST(Settings, ReadBackKeepsWhatWasWrittenIncludingUnlistedPorts)
 TEST(Settings, UnreadableFileLeavesMemoryAlone)
 {
     TempFolder dir;
-    for (const std::string& path : {dir.file("missing.ini"), dir.path()}) {  // absent; a folder
+    const std::string fifo = dir.file("fifo.ini");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (const std::string& path : {dir.file("missing.ini"), dir.path(), fifo}) {  // absent; a folder; a pipe
         Settings s(path, "/home/u");
         s.record.showWelcome = 7;
         EXPECT_EQ(s.readSettings(), Settings::ReadResult::Unreadable) << path;
