@@ -34,12 +34,6 @@ constexpr SummaryField kSummaryFields[] = {
 
 constexpr const char* kDayNames[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
-template <std::size_t N>
-std::string utf8(const CountedText<N>& t)
-{
-    return cp1252ToUtf8(t.view());
-}
-
 // Makes a text safe for a terminal: control characters (C0, DEL and the C1
 // range, which a damaged or hostile file may hold) are shown as \xNN.
 // Line breaks are kept when keepLines is set, followed by indent.
@@ -72,7 +66,7 @@ std::string printable(const std::string& text, bool keepLines = false, const std
 template <std::size_t N>
 std::string shown(const CountedText<N>& t)
 {
-    return printable(utf8(t));
+    return printable(toUtf8(t));
 }
 
 std::string daysText(std::uint8_t days)
@@ -100,7 +94,7 @@ void printText(const ProjectRecord& r, const std::string& path, std::ostream& ou
     out << "Project:          " << printable(path) << "\n";
     for (const auto& f : kSummaryFields)
         out << f.label << ":" << std::string(17 - std::string(f.label).size(), ' ') << shown(r.*f.text) << "\n";
-    out << "Comments:         " << printable(utf8(r.comments), true, std::string(18, ' ')) << "\n";
+    out << "Comments:         " << printable(toUtf8(r.comments), true, std::string(18, ' ')) << "\n";
     out << "Summary date:     " << shown(r.summaryDate) << "\n";
     const std::int32_t kb = r.memorySizeKB.get();
     out << "Memory size:      " << kb << " KB";
@@ -173,9 +167,9 @@ void printJson(const ProjectRecord& r, std::ostream& out)
     JsonWriter j(out);
     j.beginObject();
     for (const auto& f : kSummaryFields)
-        j.field(f.jsonKey, utf8(r.*f.text));
-    j.field("comments", utf8(r.comments));
-    j.field("summaryDate", utf8(r.summaryDate));
+        j.field(f.jsonKey, toUtf8(r.*f.text));
+    j.field("comments", toUtf8(r.comments));
+    j.field("summaryDate", toUtf8(r.summaryDate));
     j.field("memorySizeKB", r.memorySizeKB.get());
     j.field("copyAudioFiles", r.copyAudioFiles == 1);
     j.field("downloadStamp", unsigned(r.downloadStamp.get()));
@@ -188,7 +182,7 @@ void printJson(const ProjectRecord& r, std::ostream& out)
             continue;
         j.beginObject();
         j.field("slot", k);
-        j.field("path", utf8(a.path));
+        j.field("path", toUtf8(a.path));
         j.field("sampleRate", unsigned(a.sampleRate.get()));
         j.field("bitRate", unsigned(a.bitRate.get()));
         j.field("stereo", a.stereo != 0);
@@ -209,7 +203,7 @@ void printJson(const ProjectRecord& r, std::ostream& out)
         j.field("inputType", unsigned(e.inputType));
         j.field("priority", unsigned(e.priority));
         j.field("audioIndex", unsigned(e.audioIndex));
-        j.field("description", utf8(e.description));
+        j.field("description", toUtf8(e.description));
         j.endObject();
     }
     j.endArray();
@@ -227,7 +221,7 @@ void printJson(const ProjectRecord& r, std::ostream& out)
         j.field("hour", unsigned(e.hour));
         j.field("minute", unsigned(e.minute));
         j.field("audioIndex", unsigned(e.audioIndex));
-        j.field("description", utf8(e.description));
+        j.field("description", toUtf8(e.description));
         j.endObject();
     }
     j.endArray();
@@ -242,7 +236,7 @@ void printJson(const ProjectRecord& r, std::ostream& out)
         j.field("slot", n);
         j.field("priority", unsigned(e.priority));
         j.field("audioIndex", unsigned(e.audioIndex));
-        j.field("description", utf8(e.description));
+        j.field("description", toUtf8(e.description));
         j.endObject();
     }
     j.endArray();

@@ -53,3 +53,14 @@ TEST(CodePage, TextThatCannotBeStoredIsRefused)
     for (const char* s : refused)
         EXPECT_FALSE(utf8ToCp1252(s).has_value()) << s;
 }
+
+TEST(CodePage, FieldTakesOnlyTextThatFitsWhole)
+{
+    CountedText<5> field{};
+    EXPECT_TRUE(assignUtf8(field, "caf\u00E9!"));  // six bytes in UTF-8, five stored
+    EXPECT_EQ(field.view(), "caf\xE9!");
+    EXPECT_EQ(toUtf8(field), "caf\u00E9!");
+    EXPECT_FALSE(assignUtf8(field, "sixsix"));      // too long: not cut
+    EXPECT_FALSE(assignUtf8(field, "\u03A9"));      // not in the code page
+    EXPECT_EQ(toUtf8(field), "caf\u00E9!");
+}
