@@ -24,9 +24,11 @@ constexpr std::size_t kBlockSize = 512;
 constexpr std::size_t kStatusBlockSize = 29;
 constexpr std::uint32_t kEraseStep = 16;    // erase address / 16 = sector number
 constexpr std::uint8_t kIdleNibble = 0x0F;  // with the acknowledge off: 0x78 in bits 7..3
-constexpr std::uint8_t kBusyNibble = 0x00;
+// A busy unit shows half byte 0 with the acknowledge off: not the idle pattern.
+constexpr std::uint8_t kBusyStatus = 0xC7;
 constexpr std::uint8_t kUnusedStatusBits = 0x07;  // bits 0..2 are not wired
 constexpr std::uint8_t kNothing = 0xFF;     // what an address without a device reads
+constexpr std::int64_t kFrameGapMs = 3000;  // longest pause inside a frame
 
 constexpr std::uint8_t kCmdLinkTest = 'L', kCmdStatus = 'G', kCmdClock = 'U', kCmdErase = 'C',
                        kCmdWrite = 'W', kCmdRead = 'R', kCmdPlay = 'T', kCmdInitDecoder = 'Z';
@@ -102,7 +104,7 @@ struct SimulatedUnit::Impl {
 
     void refreshStatus()
     {
-        const std::uint8_t n = cfg.busy ? kBusyNibble : nibble;
+        const std::uint8_t n = nibble;
         std::uint8_t s = kUnusedStatusBits;
         if (!ackOn)
             s |= 0x40;
@@ -148,6 +150,14 @@ struct SimulatedUnit::Impl {
             sendingAck = false;
             ++exchanged;
             traceByte('>', data);
+            // A frame left unfinished for a long while is dropped: the PC gave
+            // up on it, and its next bytes begin a new frame.
+            const std::int64_t now = clock.nowMs();
+            if (now - lastByteMs > kFrameGapMs && rx != Rx::Start && rx != Rx::BlockStart) {
+                traceNote("unfinished frame dropped");
+                rx = Rx::Start;
+            }
+            lastByteMs = now;
             receive(data);
         }
         ackOn = true;
@@ -161,6 +171,10 @@ struct SimulatedUnit::Impl {
         if (!ackOn || stuck)
             return;
         ackOn = false;
+        // The half byte is valid only while the acknowledge is on; in between
+        // the lines show the idle pattern, so that a PC that stopped reading
+        // a reply can still start its next command (which drops the rest).
+        nibble = kIdleNibble;
         if (sendingAck) {
             if (!secondHalf) {
                 secondHalf = true;
@@ -168,10 +182,8 @@ struct SimulatedUnit::Impl {
                 secondHalf = false;
                 traceByte('<', outBuf[outPos]);
                 ++exchanged;
-                if (++outPos == outLen) {
+                if (++outPos == outLen)
                     outPos = outLen = 0;
-                    nibble = kIdleNibble;
-                }
             }
         }
         refreshStatus();
@@ -520,6 +532,7 @@ struct SimulatedUnit::Impl {
     bool secondHalf = false;  // the low half of outBuf[outPos] was fetched
     bool stuck = false;
     long exchanged = 0;
+    std::int64_t lastByteMs = 0;
 
     // Bytes to the PC.
     std::array<std::uint8_t, 1024> outBuf{};
@@ -562,7 +575,7 @@ std::uint8_t SimulatedUnit::in(std::uint16_t address)
     case 0:
         return impl_->data;
     case 1:
-        return impl_->status;
+        return impl_->cfg.busy ? kBusyStatus : impl_->status;
     default:
         return impl_->control;
     }
