@@ -243,8 +243,24 @@ bool writeUnitState(const std::string& folder, const SimConfig& config, std::int
         return false;
     }
 
+    if (!onlyChanged) {
+        // Files of sectors that are erased now go; the others are rewritten below.
+        std::vector<fs::path> stale;
+        for (const fs::directory_entry& e : fs::directory_iterator(flashDir, ec)) {
+            std::uint32_t n = 0;
+            if (parseSectorFileName(e.path().filename().string(), n) && !flash.sectorData(n))
+                stale.push_back(e.path());
+        }
+        for (const fs::path& p : stale) {
+            fs::remove(p, ec);
+            if (ec) {
+                error = "cannot remove " + p.string() + ": " + ec.message();
+                return false;
+            }
+        }
+    }
     for (std::uint32_t n = 0; n < FlashMemory::kSectors; ++n) {
-        if (onlyChanged && !flash.dirty().test(n))
+        if (onlyChanged ? !flash.dirty().test(n) : !flash.sectorData(n))
             continue;
         const fs::path file = flashDir / sectorFileName(n);
         if (const std::uint8_t* bytes = flash.sectorData(n)) {

@@ -111,8 +111,12 @@ inline std::uint8_t sum8(const Bytes& bytes, unsigned start = 0)
 // Command frame with its checksum.
 inline Bytes command(std::uint8_t code, std::uint8_t param, const Bytes& params = {})
 {
-    Bytes f{0xE2, code, param, std::uint8_t(params.size())};
-    f.insert(f.end(), params.begin(), params.end());
+    Bytes f;
+    f.reserve(params.size() + 5);
+    for (std::uint8_t b : {std::uint8_t(0xE2), code, param, std::uint8_t(params.size())})
+        f.push_back(b);
+    for (std::uint8_t b : params)
+        f.push_back(b);
     f.push_back(sum8(f));
     return f;
 }
@@ -120,8 +124,12 @@ inline Bytes command(std::uint8_t code, std::uint8_t param, const Bytes& params 
 // Data block frame: E2 46, 512 bytes, checksum.
 inline Bytes dataBlock(const Bytes& data512)
 {
-    Bytes f{0xE2, 0x46};
-    f.insert(f.end(), data512.begin(), data512.end());
+    Bytes f;
+    f.reserve(data512.size() + 3);
+    f.push_back(0xE2);
+    f.push_back(0x46);
+    for (std::uint8_t b : data512)
+        f.push_back(b);
     f.push_back(sum8(f));
     return f;
 }
