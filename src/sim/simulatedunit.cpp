@@ -28,7 +28,7 @@ constexpr std::uint8_t kIdleNibble = 0x0F;  // with the acknowledge off: 0x78 in
 constexpr std::uint8_t kBusyStatus = 0xC7;
 constexpr std::uint8_t kUnusedStatusBits = 0x07;  // bits 0..2 are not wired
 constexpr std::uint8_t kNothing = 0xFF;     // what an address without a device reads
-constexpr std::int64_t kFrameGapMs = 3000;  // longest pause inside a frame
+constexpr std::int64_t kFrameGapMs = 5000;  // longest time a frame may take
 
 constexpr std::uint8_t kCmdLinkTest = 'L', kCmdStatus = 'G', kCmdClock = 'U', kCmdErase = 'C',
                        kCmdWrite = 'W', kCmdRead = 'R', kCmdPlay = 'T', kCmdInitDecoder = 'Z';
@@ -150,14 +150,14 @@ struct SimulatedUnit::Impl {
             sendingAck = false;
             ++exchanged;
             traceByte('>', data);
-            // A frame left unfinished for a long while is dropped: the PC gave
-            // up on it, and its next bytes begin a new frame.
-            const std::int64_t now = clock.nowMs();
-            if (now - lastByteMs > kFrameGapMs && rx != Rx::Start && rx != Rx::BlockStart) {
+            // A start byte inside a frame that began long ago begins a new
+            // frame: the PC gave up on the old one. The clock is read only for
+            // start bytes, not for every byte.
+            if (data == kStartByte && rx != Rx::Start && rx != Rx::BlockStart
+                && clock.nowMs() - frameStartMs > kFrameGapMs) {
                 traceNote("unfinished frame dropped");
                 rx = Rx::Start;
             }
-            lastByteMs = now;
             receive(data);
         }
         ackOn = true;
@@ -198,6 +198,7 @@ struct SimulatedUnit::Impl {
         switch (rx) {
         case Rx::Start:
             if (b == kStartByte) {
+                frameStartMs = clock.nowMs();
                 sum = b;
                 rx = Rx::Code;
             } else {
@@ -235,8 +236,10 @@ struct SimulatedUnit::Impl {
             }
             break;
         case Rx::BlockStart:
-            if (b == kStartByte)
+            if (b == kStartByte) {
+                frameStartMs = clock.nowMs();
                 rx = Rx::BlockTag;
+            }
             else
                 traceNote("stray byte ignored");
             break;
@@ -532,7 +535,7 @@ struct SimulatedUnit::Impl {
     bool secondHalf = false;  // the low half of outBuf[outPos] was fetched
     bool stuck = false;
     long exchanged = 0;
-    std::int64_t lastByteMs = 0;
+    std::int64_t frameStartMs = 0;
 
     // Bytes to the PC.
     std::array<std::uint8_t, 1024> outBuf{};

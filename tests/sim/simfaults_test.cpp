@@ -206,9 +206,22 @@ TEST(SimulatedUnitProtocol, CommandAfterAnAbandonedFileIsAnswered)
 TEST(SimulatedUnitProtocol, UnfinishedFrameIsDroppedAfterAPause)
 {
     Unit u;
+    // Soon after, a start byte is just a parameter byte of the open frame.
+    ASSERT_TRUE(u.wire.send(Bytes{0xE2, 0x55, 0x00, 0x0A}));
+    u.clock.advanceMs(1000);
+    ASSERT_TRUE(u.wire.send(Bytes{0xE2, 0x4C, 0x00, 0x00, 0x2E}));
+    std::uint8_t b = 0;
+    EXPECT_FALSE(u.wire.receive(b));
+    // Later, it begins a new frame.
     ASSERT_TRUE(u.wire.send(Bytes{0xE2, 0x47, 0x00}));
-    u.clock.advanceMs(3500);
+    u.clock.advanceMs(5500);
     EXPECT_EQ(u.ask(kLinkTest), kLinkReply);
+    // Also in the middle of a data block.
+    ASSERT_TRUE(u.ask(writeCommand(0, 512, 1)));
+    ASSERT_TRUE(u.wire.send(Bytes{0xE2, 0x46, 0x00, 0x00}));
+    u.clock.advanceMs(5500);
+    EXPECT_EQ(u.ask(kLinkTest), kLinkReply);
+    EXPECT_EQ(u.unit.flashByte(0), 0xFF);
 }
 
 TEST(SimulatedUnitProtocol, ReplyLeftHalfReadIsDroppedByTheNextCommand)
