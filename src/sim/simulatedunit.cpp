@@ -149,6 +149,7 @@ struct SimulatedUnit::Impl {
             nibble = kIdleNibble;
             sendingAck = false;
             ++exchanged;
+            ++fromPc;
             traceByte('>', data);
             // A start byte inside a frame that began long ago begins a new
             // frame: the PC gave up on the old one. The clock is read only for
@@ -182,6 +183,7 @@ struct SimulatedUnit::Impl {
                 secondHalf = false;
                 traceByte('<', outBuf[outPos]);
                 ++exchanged;
+                ++toPc;
                 if (++outPos == outLen)
                     outPos = outLen = 0;
             }
@@ -308,6 +310,7 @@ struct SimulatedUnit::Impl {
                           param, unsigned(count));
             traceNote(note);
         }
+        ++commands[code];
         syncGeometry();
         switch (code) {
         case kCmdLinkTest:
@@ -535,6 +538,8 @@ struct SimulatedUnit::Impl {
     bool secondHalf = false;  // the low half of outBuf[outPos] was fetched
     bool stuck = false;
     long exchanged = 0;
+    long fromPc = 0, toPc = 0;
+    std::array<long, 256> commands{};
     std::int64_t frameStartMs = 0;
 
     // Bytes to the PC.
@@ -637,6 +642,9 @@ FlashMemory& SimulatedUnit::flashMemory()
 }
 std::int64_t SimulatedUnit::clockOffsetSeconds() const { return impl_->clockOffset; }
 int SimulatedUnit::playing() const { return impl_->playing; }
+long SimulatedUnit::bytesFromPc() const { return impl_->fromPc; }
+long SimulatedUnit::bytesToPc() const { return impl_->toPc; }
+long SimulatedUnit::commandCount(char code) const { return impl_->commands[std::uint8_t(code)]; }
 const std::string& SimulatedUnit::traceError() const { return impl_->traceError; }
 
 bool SimulatedUnit::loadState(const std::string& folder, std::string& error)

@@ -68,6 +68,7 @@ TEST(SimulatedUnitFaults, ShowOnTheCable)
          [](Unit& u) {
              EXPECT_NE(u.wire.status() & 0xF8, 0x78);
              EXPECT_FALSE(u.wire.send(0xE2));
+             EXPECT_EQ(u.unit.bytesFromPc(), 0);
          }},
         {"acknowledge never released", [](SimConfig& c) { c.ackStuck = true; },
          [](Unit& u) {

@@ -98,6 +98,10 @@ TEST(SimulatedUnit, AnswersTheWorkedFrames)
         EXPECT_EQ(u.unit.playing(), c.playingAfter);
         EXPECT_TRUE(u.wire.idle());
     }
+    EXPECT_EQ(u.unit.commandCount('T'), 2);
+    EXPECT_EQ(u.unit.commandCount('L'), 1);
+    EXPECT_EQ(u.unit.bytesFromPc(), 4 * 5 + 7);
+    EXPECT_EQ(u.unit.bytesToPc(), 5 * 5);
 }
 
 TEST(SimulatedUnit, ReadBlockFrameGetsReplyThenTheRawBlock)
