@@ -290,6 +290,8 @@ struct SimulatedUnit::Impl {
             s += bytes[i];
         }
         push(std::uint8_t(s + (cfg.badReplyChecksum ? 1 : 0)));
+        if (trace)
+            trace.flush();  // once per command, so a trace survives an abrupt end
     }
 
     void blockReply(std::uint8_t replyStatus, std::uint8_t extra)

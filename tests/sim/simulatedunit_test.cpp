@@ -253,6 +253,28 @@ TEST(SimulatedUnit, EachDataBlockIsAcknowledged)
     EXPECT_EQ(u.unit.flashByte(8 * 512 + 511), 0x22);
 }
 
+// Start block 5, a 1000-byte file in two blocks. Only the file's bytes are
+// stored: what the PC puts after them in the last block is not written.
+TEST(SimulatedUnit, WorkedWriteFrameStoresTheFileAtItsBlock)
+{
+    Unit u;
+    EXPECT_EQ(u.ask({0xE2, 0x57, 0x00, 0x08, 0x00, 0x05, 0x00, 0x03, 0xE8, 0x02, 0x00, 0x00, 0x33}),
+              (Bytes{0xE2, 0x57, 0x4F, 0x00, 0x88}));
+    const Bytes file = pattern(1000, 0x40);
+    ASSERT_TRUE(u.wire.send(dataBlock(Bytes(file.begin(), file.begin() + 512))));
+    ASSERT_TRUE(u.wire.receive(5));
+    Bytes last(file.begin() + 512, file.end());
+    last.resize(512, 0x00);
+    ASSERT_TRUE(u.wire.send(dataBlock(last)));
+    auto replies = u.wire.receive(10);
+    ASSERT_TRUE(replies);
+    EXPECT_EQ(Bytes(replies->begin() + 5, replies->end()), (Bytes{0xE2, 0x46, 0x4F, 0x02, 0x79}));
+    for (std::size_t i = 0; i < file.size(); ++i)
+        ASSERT_EQ(u.unit.flashByte(std::uint32_t(5 * 512 + i)), file[i]) << i;
+    EXPECT_EQ(u.unit.flashByte(5 * 512 + 1000), 0xFF);
+    EXPECT_EQ(u.unit.flashByte(5 * 512 - 1), 0xFF);
+}
+
 // NOR flash: writing over unerased bytes can only clear bits.
 TEST(SimulatedUnit, WritingOverUnerasedFlashAndsTheBytes)
 {
