@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <random>
 #include <sstream>
 
 using namespace vorn;
@@ -291,4 +293,40 @@ TEST(SimulatedUnitTrace, UnwritableTraceIsReported)
     Wire wire(unit, kLpt1);
     ASSERT_TRUE(wire.send(kLinkTest));
     EXPECT_EQ(wire.replyFrame(), kLinkReply);
+}
+
+// Whatever arrives on the registers, the unit neither crashes nor stays out
+// of step: after a pause it answers a link test again.
+TEST(SimulatedUnitProtocol, SurvivesRandomTrafficAndRecovers)
+{
+    SimConfig cfg;
+    cfg.memoryMB = 8;
+    Unit u(cfg);
+    std::mt19937 rng(20261216);
+    auto byte = [&] { return std::uint8_t(rng()); };
+    const std::uint16_t addresses[] = {0x378, 0x379, 0x37A, 0x278, 0x27A, 0x000, 0xFFFF};
+    for (int round = 0; round < 200; ++round) {
+        // Raw register noise.
+        for (int i = 0; i < 200; ++i) {
+            const std::uint16_t a = addresses[rng() % std::size(addresses)];
+            if (rng() % 2)
+                u.unit.out(a, byte());
+            else
+                u.unit.in(a);
+        }
+        u.unit.out(0x37A, 0);
+        // Frames with right checksums and random content, replies read as far as they go.
+        const char codes[] = "LGUCWRTZ?";
+        Bytes params(rng() % 12);
+        for (auto& p : params)
+            p = byte();
+        u.wire.send(command(std::uint8_t(codes[rng() % 9]), byte(), params));
+        std::uint8_t b = 0;
+        for (int i = 0; i < 600 && u.wire.receive(b); ++i) {
+        }
+        u.clock.advanceMs(rng() % 7000);
+    }
+    u.clock.advanceMs(6000);
+    u.unit.out(0x37A, 0);
+    EXPECT_EQ(u.ask(kLinkTest), kLinkReply);
 }
