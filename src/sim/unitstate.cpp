@@ -141,7 +141,9 @@ bool readUnitState(const std::string& folder, UnitState& state, bool& found, std
     if (!in)
         return fail(error, folder, std::string("cannot read ") + kUnitFile);
     std::string line;
-    if (!std::getline(in, line) || line != kFirstLine)
+    if (std::getline(in, line) && !line.empty() && line.back() == '\r')
+        line.pop_back();  // written on another system
+    if (!in || line != kFirstLine)
         return fail(error, folder, std::string(kUnitFile) + " does not begin with \"" + kFirstLine + "\"");
     std::map<std::string, std::vector<std::string>> fields;
     while (std::getline(in, line)) {

@@ -151,6 +151,20 @@ TEST_F(SimState, SaveFollowsErasesAndWrites)
     EXPECT_EQ(sectorFiles(), (std::vector<std::string>{"sector-0005.bin"}));
 }
 
+TEST_F(SimState, UnitFileWithWindowsLineEndsIsRead)
+{
+    SimulatedUnit unit(identity(), clock);
+    std::string error;
+    ASSERT_TRUE(unit.saveState(dir.string(), error)) << error;
+    std::string text = readText(dir / "unit.txt"), crlf;
+    for (char c : text)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    writeText(dir / "unit.txt", crlf);
+    SimulatedUnit again(SimConfig{}, clock);
+    ASSERT_TRUE(again.loadState(dir.string(), error)) << error;
+    EXPECT_EQ(again.config().lpt, 3);
+}
+
 TEST_F(SimState, FolderWithoutStateLeavesTheUnitNew)
 {
     SimulatedUnit unit(identity(), clock);
