@@ -6,12 +6,45 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QMetaObject>
+#include <QTimer>
 
+#include <iterator>
 #include <stdexcept>
+#include <vector>
 
 namespace vorn {
 namespace {
+
+TEST(QtMessages, ShowsAModalBoxWithTheIconTextAndOneOkButton)
+{
+    struct Seen {
+        QMessageBox::Icon icon;
+        QString text;
+        QMessageBox::StandardButtons buttons;
+    };
+    std::vector<Seen> seen;
+    QtMessages messages;
+    const std::pair<MessageIcon, QMessageBox::Icon> icons[] = {{MessageIcon::Error, QMessageBox::Critical},
+                                                               {MessageIcon::Warning, QMessageBox::Warning},
+                                                               {MessageIcon::Information, QMessageBox::Information}};
+    for (std::size_t i = 0; i < std::size(icons); ++i) {
+        const auto& [icon, boxIcon] = icons[i];
+        // Answers the box once it is up.
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            seen.push_back({box->icon(), box->text(), box->standardButtons()});
+            box->accept();
+        });
+        messages.show(icon, "Line one\r\nLine two");
+        ASSERT_EQ(seen.size(), i + 1);
+        EXPECT_EQ(seen.back().icon, boxIcon);
+        EXPECT_EQ(seen.back().text, "Line one\r\nLine two");
+        EXPECT_EQ(seen.back().buttons, QMessageBox::Ok);
+    }
+}
 
 TEST(RunCommand, ShowsTheFileErrorTextAndGoesOn)
 {
