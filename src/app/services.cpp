@@ -54,7 +54,11 @@ void QtMessages::show(MessageIcon icon, const std::string& text)
         title = kTitleConfirmation;
         break;
     }
-    QWidget* parent = parent_ ? parent_ : QApplication::activeWindow();
+    // Over the dialog that is up, if any, so that the box is never hidden
+    // behind it; otherwise over the main window.
+    QWidget* parent = QApplication::activeModalWidget();
+    if (!parent)
+        parent = parent_ ? parent_ : QApplication::activeWindow();
     QMessageBox box(boxIcon, QString::fromLatin1(title), QString::fromStdString(text), QMessageBox::Ok, parent);
     box.exec();
 }

@@ -21,7 +21,8 @@ namespace vorn {
 class QtMessages : public Messages {
 public:
     explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}
-    // The window the boxes belong to (the active window when none is set).
+    // The window the boxes belong to when no modal dialog is up (the active
+    // window when none is set).
     void setParent(QWidget* parent) { parent_ = parent; }
     void beep() override;
     void show(MessageIcon icon, const std::string& text) override;

@@ -511,6 +511,37 @@ TEST_F(MainformTest, DamagedSettingsAreSaidOnce)
     EXPECT_TRUE(messages_.boxes.empty());
 }
 
+TEST_F(MainformTest, UnreadableSettingsLeaveTheProgramWithoutThem)
+{
+    plugEverything();
+    fs::create_directory(folder_ + "console.ini");  // there, but not a file to read
+    bool portRead = true;
+    window_->hooks().useStoredPort = [&](bool read) { portRead = read; };
+    window_->startUp();
+    EXPECT_FALSE(portRead) << "the link falls back to LPT1";
+    EXPECT_TRUE(messages_.boxes.empty());
+    EXPECT_EQ(settings_.record.showWelcome, 0);
+    EXPECT_TRUE(enabled("Open1"));
+}
+
+TEST_F(MainformTest, FailedDefaultSettingsAreShownAndTheStartGoesOn)
+{
+    plugEverything();
+    const char byte = 0;
+    writeBytes(folder_ + "plain", &byte, 1);
+    Settings blocked(folder_ + "plain/console.ini", folder_);  // its folder is a file
+    AppState state(blocked);
+    Tmainform window(state, messages_, shell_);
+    window.hooks().welcome = [this] { ++welcomes_; };
+    window.startUp();
+    ASSERT_EQ(messages_.boxes.size(), 1u);
+    EXPECT_EQ(messages_.boxes[0].icon, MessageIcon::Error);
+    EXPECT_NE(messages_.boxes[0].text.find(folder_ + "plain/console.ini"), std::string::npos);
+    EXPECT_EQ(window.windowTitle(), "VORN-Console  ");
+    EXPECT_TRUE(window.findChild<QAction*>("Open1")->isEnabled());
+    EXPECT_FALSE(window.findChild<QAction*>("Close1")->isEnabled());
+}
+
 TEST_F(MainformTest, StartUpRunsTheLinkHooksInOrder)
 {
     std::vector<std::string> calls;
