@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFileDialog>
 #include <QMenu>
 #include <QPushButton>
@@ -446,6 +447,27 @@ TEST_F(MainformTest, OpenDialogStartsInTheLastProjectFolderWhenItExists)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->nameFilters(), QStringList{"project setup file (*.psf)"});
     EXPECT_EQ(dialog->defaultSuffix(), "psf");
+}
+
+TEST_F(MainformTest, OpenDialogChoosesTheProject)
+{
+    window_->hooks().chooseOpenPath = nullptr;  // the real OpenDialog1
+    window_->startUp();
+    const std::string p = project("chosen.psf");
+    settings_.record.lastProjectFolder.assign(folder_);
+    QString startedIn;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->objectName(), "OpenDialog1");
+        startedIn = dialog->directory().absolutePath() + "/";
+        dialog->selectFile(QString::fromStdString(p));
+        static_cast<QDialog*>(dialog)->accept();  // runs the file dialog's own accept
+    });
+    action("Open1")->trigger();
+    EXPECT_EQ(startedIn.toStdString(), folder_);
+    EXPECT_TRUE(state_.doc.projectOpen);
+    EXPECT_EQ(caption(), "VORN-Console  : " + p);
 }
 
 TEST_F(MainformTest, StartsWithTheProjectFromTheCommandLineAndNoWelcome)
