@@ -87,11 +87,9 @@ std::int32_t dosDateTime(const std::filesystem::path& path)
     return static_cast<std::int32_t>(value);
 }
 
-std::int32_t attributeBits(const std::filesystem::path& path)
+std::int32_t attributeBits(const std::filesystem::path& path, const std::filesystem::file_status& status)
 {
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (ec || !std::filesystem::is_regular_file(status))
+    if (!std::filesystem::is_regular_file(status))
         return 0;
     std::int32_t bits = TAudioInfo::kAttrArchive;
     if ((status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
@@ -130,13 +128,15 @@ void TAudioInfo::LoadFromFile(const std::string& fileName)
     Reset();
     if (isBlank(fileName))
         return;
+    std::filesystem::file_status status;
     {
         TFileAudioStream file(fileName);
         Analyse(file, file.Size());
         FileSize = checked32(file.Size(), kTooLargeText);
+        status = file.Status();
     }
     FileAge = dosDateTime(fileName);
-    FileAttributes = attributeBits(fileName);
+    FileAttributes = attributeBits(fileName, status);
 }
 
 void TAudioInfo::Analyse(TAudioStream& source, std::int64_t requestedSize)

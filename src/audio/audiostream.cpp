@@ -1,6 +1,8 @@
 #include "audio/audiostream.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -32,31 +34,27 @@ void TMemoryAudioStream::ReadExact(std::uint8_t* dst, std::int32_t count)
     pos_ += count;
 }
 
-TFileAudioStream::TFileAudioStream(const std::string& path) : path_(path)
+TFileAudioStream::TFileAudioStream(const std::string& path)
 {
     std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
+    status_ = std::filesystem::status(path, ec);
     if (ec)
         throw AudioReadError(ec.message());
-    if (std::filesystem::is_directory(status))
+    if (std::filesystem::is_directory(status_))
         throw AudioReadError(systemText(EISDIR));
-    if (!std::filesystem::is_regular_file(status))
+    if (!std::filesystem::is_regular_file(status_))
         throw AudioReadError("not a regular file");
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec)
+        throw AudioReadError(ec.message());
 
     errno = 0;
     file_ = std::fopen(path.c_str(), "rb");
     if (file_ == nullptr)
         throw AudioReadError(systemText(errno != 0 ? errno : EIO));
-    long end = -1;
-    if (std::fseek(file_, 0, SEEK_END) == 0)
-        end = std::ftell(file_);
-    if (end < 0 || std::fseek(file_, 0, SEEK_SET) != 0) {
-        const int error = errno != 0 ? errno : EIO;
-        std::fclose(file_);
-        file_ = nullptr;
-        throw AudioReadError(systemText(error));
-    }
-    size_ = end;
+    // The window is the buffer; the stream's own would only add copies.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+    size_ = static_cast<std::int64_t>(std::min<std::uintmax_t>(size, INT64_MAX));
 }
 
 TFileAudioStream::~TFileAudioStream()
@@ -69,11 +67,22 @@ void TFileAudioStream::Seek(std::int64_t position)
 {
     if (position < 0 || position > size_)
         throw AudioReadError("seek outside the file");
-    if (position == pos_)
-        return;
-    if (std::fseek(file_, static_cast<long>(position), SEEK_SET) != 0)
-        throw AudioReadError(systemText(errno != 0 ? errno : EIO));
     pos_ = position;
+}
+
+std::size_t TFileAudioStream::readAt(std::int64_t at, std::uint8_t* dst, std::size_t count)
+{
+    if (at != filePos_) {
+        if (at > LONG_MAX || std::fseek(file_, static_cast<long>(at), SEEK_SET) != 0)
+            throw AudioReadError(systemText(errno != 0 ? errno : EIO));
+        filePos_ = at;
+    }
+    errno = 0;
+    const std::size_t got = std::fread(dst, 1, count, file_);
+    filePos_ += static_cast<std::int64_t>(got);
+    if (got != count && std::ferror(file_))
+        throw AudioReadError(systemText(errno != 0 ? errno : EIO));
+    return got;
 }
 
 void TFileAudioStream::ReadExact(std::uint8_t* dst, std::int32_t count)
@@ -82,14 +91,24 @@ void TFileAudioStream::ReadExact(std::uint8_t* dst, std::int32_t count)
         throw AudioReadError("negative read");
     if (count == 0)
         return;
-    errno = 0;
-    const std::size_t got = std::fread(dst, 1, static_cast<std::size_t>(count), file_);
-    pos_ += static_cast<std::int64_t>(got);
-    if (got != static_cast<std::size_t>(count)) {
-        if (std::ferror(file_))
-            throw AudioReadError(systemText(errno != 0 ? errno : EIO));
+    if (count > size_ - pos_)
+        throw AudioReadError("unexpected end of file");
+    const bool inWindow = pos_ >= windowStart_ && pos_ + count <= windowStart_ + windowLength_;
+    if (!inWindow && count <= kWindowSize) {
+        const auto want = static_cast<std::size_t>(std::min<std::int64_t>(kWindowSize, size_ - pos_));
+        windowLength_ = 0;
+        windowStart_ = pos_;
+        windowLength_ = static_cast<std::int32_t>(readAt(pos_, window_, want));
+    }
+    if (pos_ >= windowStart_ && pos_ + count <= windowStart_ + windowLength_) {
+        std::memcpy(dst, window_ + (pos_ - windowStart_), static_cast<std::size_t>(count));
+    } else if (count > kWindowSize) {
+        if (readAt(pos_, dst, static_cast<std::size_t>(count)) != static_cast<std::size_t>(count))
+            throw AudioReadError("unexpected end of file");
+    } else {
         throw AudioReadError("unexpected end of file");
     }
+    pos_ += count;
 }
 
 }  // namespace vorn

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ private:
 // A regular file opened for reading. The constructor throws AudioReadError
 // (with the system's reason) when the path is not a regular file or cannot be
 // opened; a pipe or device is refused before opening, so it cannot block.
+// Small reads are served from one 4 KB window, so the analysis' few reads
+// near the start of a file cost one system read.
 class TFileAudioStream : public TAudioStream {
 public:
     explicit TFileAudioStream(const std::string& path);
@@ -60,11 +63,22 @@ public:
     void Seek(std::int64_t position) override;
     void ReadExact(std::uint8_t* dst, std::int32_t count) override;
 
+    // Type and permissions of the file, as found when it was opened.
+    const std::filesystem::file_status& Status() const { return status_; }
+
 private:
-    std::string path_;
+    static constexpr std::int32_t kWindowSize = 4096;
+    // Reads count bytes at `at` from the file; returns the bytes read.
+    std::size_t readAt(std::int64_t at, std::uint8_t* dst, std::size_t count);
+
     std::FILE* file_ = nullptr;
+    std::filesystem::file_status status_;
     std::int64_t size_ = 0;
     std::int64_t pos_ = 0;
+    std::int64_t filePos_ = 0;
+    std::int64_t windowStart_ = 0;
+    std::int32_t windowLength_ = 0;
+    std::uint8_t window_[kWindowSize];
 };
 
 }  // namespace vorn
