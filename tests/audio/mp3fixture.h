@@ -52,7 +52,8 @@ inline void frame(Bytes& b, const Bytes& header, std::size_t length)
 // Writes `text` at `at`.
 inline void put(Bytes& b, std::size_t at, std::string_view text)
 {
-    std::memcpy(b.data() + at, text.data(), text.size());
+    if (!text.empty())
+        std::memcpy(b.data() + at, text.data(), text.size());
 }
 
 // A Xing frame: header, then at `xingAt` the mark, flags and frame count.
