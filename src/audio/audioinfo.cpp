@@ -222,9 +222,9 @@ void TAudioInfo::Analyse(TAudioStream& source, std::int64_t requestedSize)
         const std::int64_t audioBytes =
             std::int64_t(size) - FirstFrameOffset - (Tag.Present ? TID3v1Tag::kBlockSize : 0);
         const std::int32_t bits = checked32(checked32(audioBytes, kTooLargeText) * std::int64_t(8), kTooLargeText);
-        const std::int32_t bps = Header.BitrateBps();
+        const std::int64_t bps = std::int64_t(Header.Bitrate) * 1000;
         if (bps != 0)
-            DurationMs = 1000 * (bits / bps);
+            DurationMs = checked32(1000 * (bits / bps), kTooLargeText);
     }
 }
 
