@@ -1,5 +1,6 @@
 // Unit functions (status, download record, clock, erase, port search) and the
 // status report texts.
+#include "link/detect.h"
 #include "link/fakeunit.h"
 #include "link/link.h"
 #include "link/statustext.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <unistd.h>
 
 namespace vorn {
 namespace {
@@ -256,6 +259,57 @@ TEST(StatusText, SerialProductFirmwareAndOptions)
         ++lines;
     EXPECT_EQ(lines, 10u);
     EXPECT_TRUE(report.ends_with("Last Project\t\t\r\n"));
+}
+
+}  // namespace
+}  // namespace vorn
+
+namespace vorn {
+namespace {
+
+struct DetectTest : ::testing::Test {
+    std::filesystem::path dir = std::filesystem::path(::testing::TempDir())
+                                / ("link_detect_" + std::to_string(::getpid()));
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+};
+
+TEST_F(DetectTest, StoresTheFoundPortInTheSettingsFile)
+{
+    Settings settings((dir / "console.ini").string(), "/home/u/");
+    settings.writeDefaultSettings();
+    test::FakeUnit unit(kLptTable[2]);
+    unit.queue(test::replyFrame('L', 0, {}));
+    test::FakeClock clock(1000);
+    test::CountingPump pump;
+    Link link(unit, clock, pump);
+    EXPECT_EQ(detectUnit(link, settings), 3);
+
+    Settings reread(settings.path(), "/home/u/");
+    ASSERT_EQ(reread.readSettings(), Settings::ReadResult::Ok);
+    EXPECT_EQ(reread.record.dataPort.get(), 0x3BC);
+    EXPECT_EQ(reread.record.controlPort.get(), 0x3BE);
+    EXPECT_EQ(reread.record.statusPort.get(), 0x3BD);
+}
+
+TEST_F(DetectTest, NothingFoundLeavesPortAndSettingsAlone)
+{
+    Settings settings((dir / "console.ini").string(), "/home/u/");
+    settings.writeDefaultSettings();
+    settings.record.dataPort.set(0x278);
+    settings.record.controlPort.set(0x27A);
+    settings.record.statusPort.set(0x279);
+    settings.writeSettings();
+    test::FakeUnit unit;
+    unit.absent = true;
+    test::FakeClock clock(1000);
+    test::CountingPump pump;
+    Link link(unit, clock, pump, kLptTable[1]);
+    EXPECT_EQ(detectUnit(link, settings), std::nullopt);
+    EXPECT_EQ(link.addresses(), kLptTable[1]);
+    Settings reread(settings.path(), "/home/u/");
+    ASSERT_EQ(reread.readSettings(), Settings::ReadResult::Ok);
+    EXPECT_EQ(reread.record.dataPort.get(), 0x278);
 }
 
 }  // namespace
