@@ -34,10 +34,42 @@ bool parseInt(const std::string& text, long& value)
     return !text.empty() && ec == std::errc() && end == text.data() + text.size();
 }
 
-// Parses the port options, builds the session, runs body and saves the
+bool noArguments(const Args& rest)
+{
+    return rest.empty();
+}
+
+// 1..62, or 0 when text is not such a number.
+long fileNumber(const std::string& text)
+{
+    long n = 0;
+    return parseInt(text, n) && n >= 1 && n <= 62 ? n : 0;
+}
+
+struct DumpArgs {
+    long first = 0, count = 0;
+    std::string file;
+};
+
+bool parseDump(const Args& rest, DumpArgs& d)
+{
+    std::vector<std::string> numbers;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] == "-o" && i + 1 < rest.size())
+            d.file = rest[++i];
+        else
+            numbers.push_back(rest[i]);
+    }
+    return numbers.size() == 2 && !d.file.empty() && parseInt(numbers[0], d.first) && parseInt(numbers[1], d.count)
+           && d.first >= 0 && d.count >= 1 && d.first + d.count - 1 <= 0xFFFF;
+}
+
+// Parses the port options, checks the command's own arguments with usageOk
+// before the port is touched, builds the session, runs body and saves the
 // simulated unit's state. usageLine is printed for bad usage.
 int withSession(const Args& args, std::ostream& out, std::ostream& err, const char* usageLine,
-                const std::function<int(LinkSession&, Args&)>& body)
+                const std::function<bool(const Args&)>& usageOk,
+                const std::function<int(LinkSession&, const Args&)>& body)
 {
     Args rest = args;
     PortOptions options;
@@ -51,6 +83,10 @@ int withSession(const Args& args, std::ostream& out, std::ostream& err, const ch
             err << "vornctl: unknown option '" << a << "'\nUsage: vornctl " << usageLine << "\n";
             return 2;
         }
+    if (!usageOk(rest)) {
+        err << "Usage: vornctl " << usageLine << "\n";
+        return 2;
+    }
     try {
         auto session = LinkSession::open(options, error);
         if (!session) {
@@ -59,8 +95,6 @@ int withSession(const Args& args, std::ostream& out, std::ostream& err, const ch
         }
         out << "Port: " << session->describe() << "\n";
         int status = body(*session, rest);
-        if (status == 2)
-            err << "Usage: vornctl " << usageLine << "\n";
         if (!session->finish(error)) {
             err << "vornctl: " << error << "\n";
             if (status == 0)
@@ -76,9 +110,7 @@ int withSession(const Args& args, std::ostream& out, std::ostream& err, const ch
 int simpleCommand(const Args& args, std::ostream& out, std::ostream& err, const char* usageLine,
                   bool (*run)(Link&), const char* failureText)
 {
-    return withSession(args, out, err, usageLine, [&](LinkSession& s, Args& rest) {
-        if (!rest.empty())
-            return 2;
+    return withSession(args, out, err, usageLine, noArguments, [&](LinkSession& s, const Args&) {
         if (!run(s.link())) {
             err << failureText << "\n";
             return 1;
@@ -92,9 +124,7 @@ int simpleCommand(const Args& args, std::ostream& out, std::ostream& err, const 
 
 int cmdStatus(const Args& args, std::ostream& out, std::ostream& err)
 {
-    return withSession(args, out, err, "status", [&](LinkSession& s, Args& rest) {
-        if (!rest.empty())
-            return 2;
+    return withSession(args, out, err, "status", noArguments, [&](LinkSession& s, const Args&) {
         Link& link = s.link();
         if (!link.readUnitStatus() || !link.readDownloadRecord()) {
             err << linktext::kNoConnection << "\n";
@@ -107,9 +137,7 @@ int cmdStatus(const Args& args, std::ostream& out, std::ostream& err)
 
 int cmdDetect(const Args& args, std::ostream& out, std::ostream& err)
 {
-    return withSession(args, out, err, "detect", [&](LinkSession& s, Args& rest) {
-        if (!rest.empty())
-            return 2;
+    return withSession(args, out, err, "detect", noArguments, [&](LinkSession& s, const Args&) {
         s.prepareSettings();
         auto lpt = detectUnit(s.link(), s.settings());
         if (!lpt) {
@@ -123,9 +151,8 @@ int cmdDetect(const Args& args, std::ostream& out, std::ostream& err)
 
 int cmdClock(const Args& args, std::ostream& out, std::ostream& err)
 {
-    return withSession(args, out, err, "clock sync|zero", [&](LinkSession& s, Args& rest) {
-        if (rest.size() != 1 || (rest[0] != "sync" && rest[0] != "zero"))
-            return 2;
+    auto usageOk = [](const Args& rest) { return rest.size() == 1 && (rest[0] == "sync" || rest[0] == "zero"); };
+    return withSession(args, out, err, "clock sync|zero", usageOk, [&](LinkSession& s, const Args& rest) {
         Link& link = s.link();
         link.fillClockRecord(rest[0] == "sync" ? ClockSource::PcClock : ClockSource::ZeroDate);
         if (!link.setUnitClock()) {
@@ -139,9 +166,7 @@ int cmdClock(const Args& args, std::ostream& out, std::ostream& err)
 
 int cmdErase(const Args& args, std::ostream& out, std::ostream& err)
 {
-    return withSession(args, out, err, "erase", [&](LinkSession& s, Args& rest) {
-        if (!rest.empty())
-            return 2;
+    return withSession(args, out, err, "erase", noArguments, [&](LinkSession& s, const Args&) {
         if (!s.link().eraseFlash()) {
             err << linktext::kEraseFailed << "\n";
             return 1;
@@ -153,22 +178,12 @@ int cmdErase(const Args& args, std::ostream& out, std::ostream& err)
 
 int cmdDump(const Args& args, std::ostream& out, std::ostream& err)
 {
-    return withSession(args, out, err, "dump FIRST COUNT -o FILE", [&](LinkSession& s, Args& rest) {
-        std::vector<std::string> numbers;
-        std::string file;
-        for (std::size_t i = 0; i < rest.size(); ++i) {
-            if (rest[i] == "-o" && i + 1 < rest.size())
-                file = rest[++i];
-            else
-                numbers.push_back(rest[i]);
-        }
-        long first = 0, count = 0;
-        if (numbers.size() != 2 || file.empty() || !parseInt(numbers[0], first) || !parseInt(numbers[1], count)
-            || first < 0 || count < 1 || first + count - 1 > 0xFFFF) {
-            err << "vornctl: dump wants a first block 0..65535, a count of at least 1 that stays within "
-                   "block 65535, and -o FILE\n";
-            return 2;
-        }
+    DumpArgs d;
+    auto usageOk = [&](const Args& rest) { return parseDump(rest, d); };
+    const char* usage = "dump FIRST COUNT -o FILE   (blocks FIRST .. FIRST+COUNT-1 within 0..65535)";
+    return withSession(args, out, err, usage, usageOk, [&](LinkSession& s, const Args&) {
+        const long first = d.first, count = d.count;
+        const std::string& file = d.file;
         std::ofstream f(file, std::ios::binary | std::ios::trunc);
         if (!f)
             throw FileError(file, std::strerror(errno));
@@ -194,10 +209,9 @@ int cmdDump(const Args& args, std::ostream& out, std::ostream& err)
 
 int cmdPlay(const Args& args, std::ostream& out, std::ostream& err)
 {
-    return withSession(args, out, err, "play N   (N = 1..62)", [&](LinkSession& s, Args& rest) {
-        long n = 0;
-        if (rest.size() != 1 || !parseInt(rest[0], n) || n < 1 || n > 62)
-            return 2;
+    auto usageOk = [](const Args& rest) { return rest.size() == 1 && fileNumber(rest[0]) != 0; };
+    return withSession(args, out, err, "play N   (N = 1..62)", usageOk, [&](LinkSession& s, const Args& rest) {
+        const long n = fileNumber(rest[0]);
         if (!s.link().playFile(static_cast<std::uint8_t>(n))) {
             err << linktext::kTestCommunicationsError << "\n";
             return 1;

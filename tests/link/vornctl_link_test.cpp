@@ -141,6 +141,7 @@ TEST_F(VornctlTest, BadUsageExitsWithTwo)
         RunResult r = run(args);
         EXPECT_EQ(r.status, 2) << args << "\n" << r.err;
         EXPECT_FALSE(r.err.empty()) << args;
+        EXPECT_TRUE(r.out.empty()) << args;  // refused before the port is opened
     }
 }
 
