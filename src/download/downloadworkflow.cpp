@@ -1,0 +1,448 @@
+#include "download/downloadworkflow.h"
+
+#include "download/downloadtexts.h"
+#include "download/flashimage.h"
+#include "link/linktexts.h"
+#include "project/fileerror.h"
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace vorn {
+
+namespace {
+
+bool fileExists(const std::string& path)
+{
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string fileNamePart(const std::string& path)
+{
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Days since 1970-01-01 of a civil date (proleptic Gregorian).
+std::int64_t daysFromCivil(int y, int m, int d)
+{
+    y -= m <= 2;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int yoe = static_cast<int>(y - era * 400);
+    const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+std::int64_t secondsOf(int y, int mo, int d, int h, int mi, int s)
+{
+    return daysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + s;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+std::string dateTimeLine(std::string_view label, const LocalDateTime& t)
+{
+    return std::string(label) + shortDateText(t) + " " + longTimeText(t) + std::string(texts::kDay)
+           + std::to_string(t.weekday);
+}
+
+}  // namespace
+
+PrecheckResult runPrechecks(const ProjectRecord& record, DownloadReport& report, Messages& messages, Pump& pump,
+                            Clock& clock)
+{
+    PrecheckResult result;
+    report.setText({});
+    report.setTotalProgress(0, 1);
+    report.setFileProgress(0, 1);
+
+    // Per index, hardware trigger first, then RS-485 trigger, then timer.
+    for (std::size_t i = 1; i <= kEventSlots; ++i) {
+        std::string_view text;
+        if (record.hardware(i).programmed == 1 && record.hardware(i).audioIndex == 0)
+            text = texts::kTriggerWithoutAudio;
+        else if (record.rs485(i).programmed == 1 && record.rs485(i).audioIndex == 0)
+            text = texts::kRs485WithoutAudio;
+        else if (record.timer(i).programmed == 1 && record.timer(i).audioIndex == 0)
+            text = texts::kTimerWithoutAudio;
+        if (!text.empty()) {
+            messages.beep();
+            report.setText({std::string(text)});
+            result.failed = true;
+            return result;
+        }
+    }
+
+    std::vector<std::string> missing;
+    for (std::size_t i = 1; i <= kAudioSlots; ++i) {
+        const AudioFileEntry& e = record.audio(i);
+        if (e.path.empty())
+            continue;
+        ++result.audioFileCount;
+        std::string path = recordPath(e);
+        if (!fileExists(path))
+            missing.push_back(path);
+    }
+    if (result.audioFileCount == 0) {
+        messages.beep();
+        report.setText({std::string(texts::kNothingToDownload)});
+        result.failed = true;
+        return result;
+    }
+    if (missing.empty()) {
+        result.failed = !checkMemoryCapacity(record, report, messages).passed;
+        return result;
+    }
+    messages.beep();
+    pump.pump();
+    clock.sleepMs(100);
+    std::vector<std::string> lines{std::string(texts::kFilesNotFound), std::string(texts::kFollowingMissing)};
+    lines.insert(lines.end(), missing.begin(), missing.end());
+    report.setText(lines);
+    result.failed = true;
+    return result;
+}
+
+std::uint64_t unitMemoryBytes(const UnitStatus& status)
+{
+    return (status.memoryKB == 0xFFFF ? 65536ull : status.memoryKB) * 1024ull;
+}
+
+// Drives the file progress bar and hands the abort request to the transfer.
+class DownloadWorkflow::Observer : public TransferObserver {
+public:
+    explicit Observer(DownloadWorkflow& w) : w_(w) {}
+    void fileStarted(std::uint32_t blocks) override
+    {
+        blocks_ = static_cast<int>(blocks);
+        done_ = 0;
+        w_.report_.setFileProgress(0, blocks_);
+    }
+    void blockSent() override { w_.report_.setFileProgress(++done_, blocks_); }
+    bool abortRequested() override { return w_.abortRequested_; }
+
+private:
+    DownloadWorkflow& w_;
+    int blocks_ = 0;
+    int done_ = 0;
+};
+
+DownloadWorkflow::DownloadWorkflow(ProjectDocument& doc, Link& link, Clock& clock, Pump& pump, Messages& messages,
+                                   DownloadReport& report)
+    : doc_(doc), link_(link), clock_(clock), pump_(pump), messages_(messages), report_(report)
+{
+}
+
+void DownloadWorkflow::setButtons(const DownloadButtons& b)
+{
+    buttons_ = b;
+    report_.setButtons(b);
+}
+
+void DownloadWorkflow::idle(bool updateEnabled)
+{
+    DownloadButtons b = buttons_;
+    b.busy = false;
+    b.downloadEnabled = true;
+    b.closeEnabled = true;
+    b.closeIsAbort = false;
+    b.updateEnabled = updateEnabled;
+    setButtons(b);
+}
+
+DownloadResult DownloadWorkflow::finish(DownloadOutcome outcome)
+{
+    DownloadResult r;
+    r.outcome = outcome;
+    return r;
+}
+
+bool DownloadWorkflow::prepare(const std::string& projectFolder)
+{
+    folder_ = projectFolder;
+    DownloadButtons b;  // download offered, close "CLOSE", update disabled
+    setButtons(b);
+    PrecheckResult pre;
+    try {
+        pre = runPrechecks(doc_.record, report_, messages_, pump_, clock_);
+    } catch (const vorn::FileError& e) {
+        // A file that exists but cannot be read: say which, and offer nothing.
+        messages_.beep();
+        report_.addLine(e.what());
+        pre.failed = true;
+    }
+    precheckFailed_ = pre.failed;
+    audioFileCount_ = pre.audioFileCount;
+    if (!precheckFailed_) {
+        b.downloadEnabled = true;
+        nextPage_ = 6;
+    } else if (doc_.readOnly) {
+        b.downloadEnabled = false;
+        nextPage_ = 6;
+        messages_.beep();
+    } else {
+        b.triggerDetailsMode = true;
+        b.downloadEnabled = true;
+        nextPage_ = 4;
+    }
+    setButtons(b);
+    return !precheckFailed_;
+}
+
+DownloadResult DownloadWorkflow::download()
+{
+    if (precheckFailed_ || running_)
+        return finish(DownloadOutcome::NotOffered);
+    running_ = true;
+    DownloadResult r;
+    try {
+        r = run();
+    } catch (const vorn::FileError& e) {
+        // Ends the download without a message of its own; the caller may show
+        // the text (vornctl prints it).
+        idle(true);
+        r.outcome = DownloadOutcome::FileError;
+        r.errorText = e.what();
+    }
+    running_ = false;
+    return r;
+}
+
+DownloadResult DownloadWorkflow::run()
+{
+    const ProjectRecord& rec = doc_.record;
+    DownloadButtons b = buttons_;
+    b.busy = true;
+    b.downloadEnabled = false;
+    b.updateEnabled = false;
+    b.closeEnabled = true;
+    b.closeIsAbort = true;
+    setButtons(b);
+    report_.setText({});
+    abortRequested_ = false;
+    report_.addLine(std::string(texts::kEstablishing));
+
+    if (!link_.linkTest() || !link_.readUnitStatus()) {
+        report_.addLine(std::string(texts::kNoConnection));
+        report_.addLine(std::string(texts::kMakeSure));
+        idle();
+        messages_.beep();
+        return finish(DownloadOutcome::NoConnection);
+    }
+
+    bool anyRs485 = false, anyTimer = false;
+    for (std::size_t n = 1; n <= kEventSlots; ++n) {
+        anyRs485 = anyRs485 || rec.rs485(n).programmed == 1;
+        anyTimer = anyTimer || rec.timer(n).programmed == 1;
+    }
+    const UnitStatus info = link_.unitStatus();
+    const bool hasRs485 = (info.options & kOptionRs485Triggers) != 0;
+    const bool hasTimer = (info.options & kOptionTimers) != 0;
+    if (!hasRs485 && anyRs485) {
+        messages_.beep();
+        messages_.show(MessageIcon::Warning, std::string(texts::kNoRs485Option));
+        idle();
+        return finish(DownloadOutcome::OptionMissing);
+    }
+    if (!hasTimer && anyTimer) {
+        messages_.beep();
+        messages_.show(MessageIcon::Warning, std::string(texts::kNoTimerOption));
+        idle();
+        return finish(DownloadOutcome::OptionMissing);
+    }
+
+    // Before anything changes: the image must be one the setup file can
+    // describe and must end within the unit's own memory.
+    ImagePlan plan = planImage(rec);
+    std::string refusal;
+    if (const AudioPlacement* bad = plan.firstUndescribable()) {
+        refusal = std::string(texts::kFileTooLargeStart) + bad->path
+                  + std::string(bad->size >= kAudioSizeLimit ? texts::kFileTooLargeEnd : texts::kStartBlockEnd);
+    } else if (plan.endByte > unitMemoryBytes(info)) {
+        refusal = std::string(texts::kImageExceedsUnitStart) + std::to_string((plan.endByte + 1023) / 1024)
+                  + std::string(texts::kImageExceedsUnitMiddle) + std::to_string(unitMemoryBytes(info) / 1024)
+                  + std::string(texts::kImageExceedsUnitEnd);
+    }
+    if (!refusal.empty()) {
+        report_.addLine(refusal);
+        idle();
+        messages_.beep();
+        return finish(DownloadOutcome::ImageRefused);
+    }
+
+    for (std::size_t i = 1; i <= kAudioSlots; ++i) {
+        const AudioFileEntry& e = rec.audio(i);
+        if (!e.path.empty() && lowerExtension(e.path.view()) == "wav")
+            report_.setText({std::string(texts::kCompressing) + fileNamePart(recordPath(e))
+                             + std::string(texts::kEllipsis)});
+    }
+
+    report_.addLine(std::string(texts::kPreparing));
+    pump_.pump();
+    clock_.sleepMs(10);
+    SetupFileBuild setup = buildSetupFile(doc_, folder_, clock_, report_);
+
+    const int totalSteps = audioFileCount_ + 1;
+    int totalDone = 0;
+    report_.setTotalProgress(0, totalSteps);
+    report_.setFileProgress(0, 1);
+
+    report_.addLine(std::string(texts::kErasing));
+    pump_.pump();
+    if (!link_.eraseFlash()) {
+        idle();
+        messages_.beep();
+        report_.addLine(linktext::kNoConnection);
+        return finish(DownloadOutcome::EraseFailed);
+    }
+
+    Observer observer(*this);
+    auto transferFailed = [&] {
+        idle();
+        messages_.beep();
+        report_.addLine(std::string(texts::kUnsuccessful));
+        return finish(abortRequested_ ? DownloadOutcome::Aborted : DownloadOutcome::TransferFailed);
+    };
+
+    report_.addLine(std::string(texts::kDownloadingSetup));
+    pump_.pump();
+    if (!link_.sendFile(0, setup.path, &observer))
+        return transferFailed();
+    report_.setTotalProgress(++totalDone, totalSteps);
+
+    for (std::size_t i = 1; i <= kAudioSlots; ++i) {
+        const AudioFileEntry& e = rec.audio(i);
+        if (e.path.empty())
+            continue;
+        std::uint16_t start = fileStartBlock(setup.path, i);
+        std::string used = audioFileUsed(recordPath(e));
+        report_.addLine(std::string(texts::kDownloadingFile) + fileNamePart(used));
+        pump_.pump();
+        if (!link_.sendFile(start, used, &observer))
+            return transferFailed();
+        report_.setTotalProgress(++totalDone, totalSteps);
+    }
+
+    report_.addLine(std::string(texts::kTesting));
+    pump_.pump();
+    clock_.sleepMs(100);
+    const std::string readPath = folder_ + kReadBackFileName;
+    {
+        FilePtr out(std::fopen(readPath.c_str(), "wb"));
+        if (!out)
+            throwFileError(readPath);
+        Block block{};
+        for (std::uint16_t k = 0; k < kSetupBlocks; ++k) {
+            if (!link_.readBlock(k, block)) {
+                messages_.beep();
+                messages_.show(MessageIcon::Error, linktext::kNoConnection);
+                break;
+            }
+            if (std::fwrite(block.data(), 1, block.size(), out.get()) != block.size())
+                throwFileError(readPath);
+        }
+        std::FILE* raw = out.release();
+        if (std::fclose(raw) != 0)
+            throwFileError(readPath);
+    }
+
+    {
+        FilePtr written(std::fopen(setup.path.c_str(), "rb"));
+        if (!written)
+            throwFileError(setup.path);
+        FilePtr readBack(std::fopen(readPath.c_str(), "rb"));
+        if (!readBack)
+            throwFileError(readPath);
+        std::vector<std::uint8_t> a(kVerifiedBytes), c(kVerifiedBytes);
+        std::size_t na = std::fread(a.data(), 1, a.size(), written.get());
+        std::size_t nc = std::fread(c.data(), 1, c.size(), readBack.get());
+        for (std::size_t i = 0; i < kVerifiedBytes; ++i) {
+            // Reading past the end of either file is a file error, as when
+            // the read-back stopped early.
+            if (i >= na)
+                throw vorn::FileError(setup.path, "shorter than " + std::to_string(kVerifiedBytes) + " bytes");
+            if (i >= nc)
+                throw vorn::FileError(readPath, "shorter than " + std::to_string(kVerifiedBytes) + " bytes");
+            if (a[i] != c[i]) {
+                report_.addLine(std::string(texts::kUnsuccessful));
+                idle();
+                messages_.beep();
+                return finish(DownloadOutcome::VerifyFailed);
+            }
+        }
+    }
+
+    report_.addLine(std::string(texts::kSuccessful));
+    pump_.pump();
+    idle();
+
+    if (!hasTimer)
+        return finish(DownloadOutcome::Success);
+    if (!link_.readUnitStatus()) {
+        report_.addLine(std::string(texts::kNoConnection));
+        report_.addLine(std::string(texts::kMakeSure));
+        idle();
+        messages_.beep();
+        return finish(DownloadOutcome::SuccessClockUnread);
+    }
+    idle(true);
+    return finish(compareClocks(link_.unitStatus()) ? DownloadOutcome::Success
+                                                    : DownloadOutcome::SuccessClockDiffers);
+}
+
+bool DownloadWorkflow::compareClocks(const UnitStatus& unit)
+{
+    LocalDateTime u;
+    u.year = 2000 + unit.year;
+    u.month = unit.month;
+    u.day = unit.day;
+    u.hour = unit.hour;
+    u.minute = unit.minute;
+    u.second = unit.second;
+    u.weekday = unit.weekday;
+    LocalDateTime pc = clock_.localNow();
+    report_.addLine(dateTimeLine(texts::kUnitDateTime, u));
+    report_.addLine(dateTimeLine(texts::kPcDateTime, pc));
+    std::int64_t diff = secondsOf(u.year, u.month, u.day, u.hour, u.minute, u.second)
+                        - secondsOf(pc.year, pc.month, pc.day, pc.hour, pc.minute, pc.second);
+    bool close = std::fabs(static_cast<double>(diff) / 86400.0) <= 0.000694444 && u.weekday == pc.weekday;
+    if (close)
+        return true;
+    DownloadButtons b = buttons_;
+    b.downloadEnabled = true;
+    b.updateEnabled = true;
+    b.closeEnabled = true;
+    b.busy = false;
+    setButtons(b);
+    messages_.beep();
+    messages_.show(MessageIcon::Warning, std::string(texts::kClockDiffers));
+    return false;
+}
+
+bool DownloadWorkflow::synchronizeClock()
+{
+    link_.fillClockRecord(ClockSource::PcClock);
+    if (link_.setUnitClock()) {
+        messages_.beep();
+        report_.addLine(linktext::kUpdateSuccessful);
+        return true;
+    }
+    DownloadButtons b = buttons_;
+    b.busy = false;
+    b.updateEnabled = true;
+    setButtons(b);
+    messages_.beep();
+    report_.addLine(linktext::kNoConnection);
+    return false;
+}
+
+}  // namespace vorn

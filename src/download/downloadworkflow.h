@@ -1,0 +1,107 @@
+// The compile and download workflow: the pre-checks run when the dialog opens,
+// and the download with its read-back and clock comparison. The dialog and
+// vornctl both drive it; it reports through DownloadReport and Messages.
+#pragma once
+
+#include "download/downloadreport.h"
+#include "link/clock.h"
+#include "link/link.h"
+#include "project/messages.h"
+#include "project/project.h"
+
+#include <string>
+
+namespace vorn {
+
+struct PrecheckResult {
+    bool failed = false;
+    int audioFileCount = 0;  // non-empty audio entries 1..62
+};
+
+// The unit's memory in bytes (65535 kByte stands for 64 MByte).
+std::uint64_t unitMemoryBytes(const UnitStatus& status);
+
+// The pre-checks: events without audio file, nothing to download, missing
+// files, then the capacity rule. Failures become the status report's text.
+PrecheckResult runPrechecks(const ProjectRecord& record, DownloadReport& report, Messages& messages, Pump& pump,
+                            Clock& clock);
+
+enum class DownloadOutcome {
+    Success,              // "Download Successful!" and, with a clock, the clocks agree
+    SuccessClockDiffers,  // successful, then the clock warning
+    SuccessClockUnread,   // successful, then the unit did not answer the clock read
+    NotOffered,           // the pre-checks failed; nothing was done
+    NoConnection,         // link test or status read failed
+    OptionMissing,        // RS-485 triggers or timers the unit cannot run
+    ImageRefused,         // the image does not fit the unit or the setup file
+    EraseFailed,
+    TransferFailed,       // the setup file or an audio file was not stored
+    Aborted,              // the user stopped a transfer
+    VerifyFailed,         // the read-back differs
+    FileError,            // a file could not be read or written
+};
+
+struct DownloadResult {
+    DownloadOutcome outcome = DownloadOutcome::NotOffered;
+    std::string errorText;  // the file error's text, for FileError
+    bool successful() const
+    {
+        return outcome == DownloadOutcome::Success || outcome == DownloadOutcome::SuccessClockDiffers
+               || outcome == DownloadOutcome::SuccessClockUnread;
+    }
+};
+
+class DownloadWorkflow {
+public:
+    // The link's own clock and pump serve the workflow's waits too.
+    DownloadWorkflow(ProjectDocument& doc, Link& link, Clock& clock, Pump& pump, Messages& messages,
+                     DownloadReport& report);
+
+    // Runs the pre-checks for the project whose scratch files go into
+    // projectFolder (with its trailing '/') and sets the buttons and nextPage.
+    // Returns true when the download is offered.
+    bool prepare(const std::string& projectFolder);
+    bool precheckFailed() const { return precheckFailed_; }
+    int audioFileCount() const { return audioFileCount_; }
+    // 6: back to the main window; 4: open the trigger details next.
+    int nextPage() const { return nextPage_; }
+    void setNextPage(int page) { nextPage_ = page; }
+
+    // The download. Call after prepare; refused (NotOffered) when it failed.
+    DownloadResult download();
+    bool running() const { return running_; }
+    // Seen by the transfer after its current block.
+    void requestAbort() { abortRequested_ = true; }
+    bool abortRequested() const { return abortRequested_; }
+
+    // Sets the unit's clock from the PC's; true on success.
+    bool synchronizeClock();
+
+    const DownloadButtons& buttons() const { return buttons_; }
+    const std::string& projectFolder() const { return folder_; }
+
+private:
+    class Observer;
+    DownloadResult run();
+    void setButtons(const DownloadButtons& b);
+    void idle(bool updateEnabled = false);
+    DownloadResult finish(DownloadOutcome outcome);
+    bool compareClocks(const UnitStatus& unit);
+
+    ProjectDocument& doc_;
+    Link& link_;
+    Clock& clock_;
+    Pump& pump_;
+    Messages& messages_;
+    DownloadReport& report_;
+
+    std::string folder_;
+    bool precheckFailed_ = true;
+    int audioFileCount_ = 0;
+    int nextPage_ = 6;
+    bool abortRequested_ = false;
+    bool running_ = false;
+    DownloadButtons buttons_;
+};
+
+}  // namespace vorn

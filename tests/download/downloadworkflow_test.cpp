@@ -1,0 +1,410 @@
+// The download against the simulated unit, with the faults it can show.
+#include "download/downloadworkflow.h"
+
+#include "download/downloadfixture.h"
+#include "download/flashimage.h"
+#include "link/link.h"
+#include "sim/flashmemory.h"
+#include "sim/simulatedunit.h"
+#include "support/fakeclock.h"
+#include "support/recordingmessages.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace vorn;
+using namespace vorn::test;
+using namespace vorn::dltest;
+
+namespace {
+
+const std::string kNoConnection = "VORN-Console was unable to Establish a Connection . . .";
+const std::string kMakeSure =
+    "Make sure that the VORN Hardware is powered, and connected via the assigned communications port and "
+    "attached communications cable.";
+const std::string kUnableToConnect = "VORN-Console was unable to establish a connection with your VORN Hardware!";
+const std::string kUnsuccessful = "Downloading was unsuccessful!";
+const std::string kSuccessful = "Download Successful!";
+
+class HookPump : public Pump {
+public:
+    void pump() override
+    {
+        ++count;
+        if (hook)
+            hook();
+    }
+    std::function<void()> hook;
+    long count = 0;
+};
+
+class WorkflowTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        config.memoryMB = 8;
+        doc.record = newRecord(8192);
+        doc.projectPath = dir / "project.psf";
+        doc.projectFolder = dir.path();
+        doc.projectOpen = true;
+    }
+
+    // Three audio files (1000, 5000 and 700 bytes) and an event of each kind.
+    void threeFiles()
+    {
+        bindAudio(doc.record, 1, makeFile(dir / "one.mp3", 1000, 1));
+        bindAudio(doc.record, 2, makeFile(dir / "two.mp3", 5000, 2));
+        bindAudio(doc.record, 4, makeFile(dir / "four.mp3", 700, 4));
+        doc.record.hardware(1) = {1, 0, 1, 0, 1, 0, {}};
+        doc.record.timer(3) = {1, 2, 0x7F, 6, 0, 2, 0, {}};
+        doc.record.rs485(5) = {1, 3, 0, 4, 0, {}};
+    }
+
+    void connect()
+    {
+        createProjectFile(doc.projectPath, doc.record);
+        unit = std::make_unique<sim::SimulatedUnit>(config, clock);
+        tap = std::make_unique<PortTap>(*unit);
+        link = std::make_unique<Link>(*tap, clock, pump);
+        flow = std::make_unique<DownloadWorkflow>(doc, *link, clock, pump, messages, report);
+    }
+
+    DownloadResult download()
+    {
+        if (!flow)
+            connect();
+        EXPECT_TRUE(flow->prepare(dir.path())) << (report.lines.empty() ? "" : report.lines[0]);
+        return flow->download();
+    }
+
+    // Pulls the cable out when the report shows line.
+    void unplugAt(const std::string& line)
+    {
+        report.onLine = [this, line](const std::string& l) {
+            if (l == line)
+                tap->unplugged = true;
+        };
+    }
+
+    void expectIdle(bool updateEnabled = false)
+    {
+        EXPECT_FALSE(report.buttons.busy);
+        EXPECT_TRUE(report.buttons.downloadEnabled);
+        EXPECT_TRUE(report.buttons.closeEnabled);
+        EXPECT_FALSE(report.buttons.closeIsAbort);
+        EXPECT_EQ(report.buttons.updateEnabled, updateEnabled);
+        EXPECT_FALSE(flow->running());
+    }
+
+    // Flash bytes as the unit holds them.
+    std::vector<std::uint8_t> flash() const { return unit->flash(); }
+
+    TempFolder dir;
+    FakeClock clock{50};
+    HookPump pump;
+    sim::SimConfig config;
+    ProjectDocument doc;
+    RecordingReport report;
+    RecordingMessages messages;
+    std::unique_ptr<sim::SimulatedUnit> unit;
+    std::unique_ptr<PortTap> tap;
+    std::unique_ptr<Link> link;
+    std::unique_ptr<DownloadWorkflow> flow;
+};
+
+}  // namespace
+
+TEST_F(WorkflowTest, SuccessfulDownloadLeavesExactlyTheCompiledImage)
+{
+    threeFiles();
+    DownloadResult r = download();
+    ASSERT_EQ(r.outcome, DownloadOutcome::Success) << r.errorText;
+    EXPECT_EQ(report.lines,
+              (std::vector<std::string>{"Establishing a Connection . . .", "Preparing Flash Image . . .",
+                                        "Erasing Flash Memory . . .", "Downloading Setup File . . .",
+                                        "Downloading File: one.mp3", "Downloading File: two.mp3",
+                                        "Downloading File: four.mp3", "Testing downloaded data . . .", kSuccessful,
+                                        "VORN date/time: 16/12/2026 10:15:30 day 3",
+                                        "PC date/time:     16/12/2026 10:15:30 day 3"}));
+    expectIdle(true);
+    EXPECT_EQ(messages.boxes.size(), 0u);
+    // Progress: four steps in all, 5 blocks of setup file, then 2, 10 and 2.
+    EXPECT_EQ(report.total, 4);
+    EXPECT_EQ(report.totalMax, 4);
+    ASSERT_GE(report.fileMaxima.size(), 4u);
+    EXPECT_EQ(std::vector<int>(report.fileMaxima.end() - 4, report.fileMaxima.end()), (std::vector<int>{5, 2, 10, 2}));
+
+    // The unit holds what compile --image writes; the project file the stamp.
+    std::vector<std::uint8_t> image = composeFlashImage(doc.record, dir / "temp1.dat", 8u << 20);
+    EXPECT_TRUE(image == flash());
+    std::vector<std::uint8_t> psf = readBytes(doc.projectPath);
+    EXPECT_EQ(psf[989] | psf[990] << 8, doc.record.downloadStamp.get());
+    EXPECT_EQ(readBytes(dir / "readfile.dat"),
+              std::vector<std::uint8_t>(image.begin(), image.begin() + 5 * 512));
+}
+
+TEST_F(WorkflowTest, WavEntrySendsItsMp3AndSaysCompressing)
+{
+    makeFile(dir / "speech.mp3", 3000, 5);
+    bindAudio(doc.record, 1, dir / "speech.WAV");
+    makeFile(dir / "speech.WAV", 10, 0);  // the entry's own file must exist
+    DownloadResult r = download();
+    ASSERT_EQ(r.outcome, DownloadOutcome::Success) << r.errorText;
+    EXPECT_EQ(report.lines[0], "Compressing speech.WAV. . .");
+    EXPECT_EQ(report.lines[1], "Preparing Flash Image . . .");
+    EXPECT_EQ(report.lines[4], "Downloading File: speech.mp3");
+    EXPECT_TRUE(composeFlashImage(doc.record, dir / "temp1.dat", 8u << 20) == flash());
+}
+
+// Every way the download can end early, and what the report says then.
+TEST_F(WorkflowTest, CommunicationFailuresEndWithTheirLines)
+{
+    struct Case {
+        const char* name;
+        std::function<void(WorkflowTest&)> fault;
+        DownloadOutcome outcome;
+        std::vector<std::string> tail;  // last lines of the report
+        bool erased;                    // the flash was erased
+    };
+    const std::vector<Case> cases = {
+        {"link test", [](WorkflowTest& t) { t.config.absent = true; }, DownloadOutcome::NoConnection,
+         {"Establishing a Connection . . .", kNoConnection, kMakeSure}, false},
+        {"status", [](WorkflowTest& t) { t.config.silentAfterBytes = 10; }, DownloadOutcome::NoConnection,
+         {"Establishing a Connection . . .", kNoConnection, kMakeSure}, false},
+        {"erase", [](WorkflowTest& t) { t.unplugAt("Erasing Flash Memory . . ."); }, DownloadOutcome::EraseFailed,
+         {"Erasing Flash Memory . . .", kUnableToConnect}, false},
+        {"setup file", [](WorkflowTest& t) { t.unplugAt("Downloading Setup File . . ."); },
+         DownloadOutcome::TransferFailed, {"Downloading Setup File . . .", kUnsuccessful}, true},
+        {"audio file", [](WorkflowTest& t) { t.unplugAt("Downloading File: two.mp3"); },
+         DownloadOutcome::TransferFailed, {"Downloading File: two.mp3", kUnsuccessful}, true},
+        {"end of file", [](WorkflowTest& t) { t.config.endOfFileStatus = 'X'; }, DownloadOutcome::TransferFailed,
+         {"Downloading Setup File . . .", kUnsuccessful}, true},
+        {"flipped byte in block 2", [](WorkflowTest& t) { t.config.flipBlocks = {2}; },
+         DownloadOutcome::VerifyFailed, {"Testing downloaded data . . .", kUnsuccessful}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        config = {};
+        config.memoryMB = 8;
+        report = {};
+        messages = {};
+        flow.reset();
+        doc.record = newRecord(8192);
+        threeFiles();
+        c.fault(*this);
+        if (!flow)
+            connect();
+        unit->flashMemory().program(7u << 20, 0x00);  // a mark the erase removes
+        DownloadResult r = download();
+        EXPECT_EQ(r.outcome, c.outcome);
+        ASSERT_GE(report.lines.size(), c.tail.size());
+        EXPECT_EQ(std::vector<std::string>(report.lines.end() - static_cast<long>(c.tail.size()), report.lines.end()),
+                  c.tail);
+        EXPECT_EQ(messages.beeps, 1);
+        EXPECT_TRUE(messages.boxes.empty());
+        EXPECT_EQ(unit->flashByte(7u << 20) == 0xFF, c.erased);
+        expectIdle();
+    }
+}
+
+TEST_F(WorkflowTest, FailedReadBackShowsTheBoxAndEndsAsFileError)
+{
+    threeFiles();
+    connect();
+    unplugAt("Testing downloaded data . . .");
+    DownloadResult r = download();
+    EXPECT_EQ(r.outcome, DownloadOutcome::FileError);  // "readfile.dat" is too short to compare
+    EXPECT_NE(r.errorText.find("readfile.dat"), std::string::npos);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].icon, MessageIcon::Error);
+    EXPECT_EQ(messages.boxes[0].text, kUnableToConnect);
+    EXPECT_EQ(report.last(), "Testing downloaded data . . .");
+    expectIdle(true);
+}
+
+TEST_F(WorkflowTest, DifferenceAfterTheComparedBytesStillSucceeds)
+{
+    threeFiles();
+    connect();
+    // The project name in block 4 (setup file byte 2200) reads back changed.
+    report.onLine = [this](const std::string& l) {
+        if (l == "Testing downloaded data . . .")
+            unit->flashMemory().program(2200, 0x00);
+    };
+    EXPECT_EQ(download().outcome, DownloadOutcome::Success);
+    EXPECT_EQ(readBytes(dir / "readfile.dat")[2200], 0x00);
+    EXPECT_NE(readBytes(dir / "temp1.dat")[2200], 0x00);
+}
+
+TEST_F(WorkflowTest, AbortDuringTheSecondFileStopsAfterItsBlock)
+{
+    threeFiles();
+    connect();
+    bool inSecond = false;
+    report.onLine = [&](const std::string& l) { inSecond = l == "Downloading File: two.mp3"; };
+    pump.hook = [&] {
+        if (inSecond && report.file >= 3)
+            flow->requestAbort();
+    };
+    DownloadResult r = download();
+    EXPECT_EQ(r.outcome, DownloadOutcome::Aborted);
+    EXPECT_EQ(report.last(), kUnsuccessful);
+    // Stopped within the second file (10 blocks), soon after the request.
+    EXPECT_GE(report.file, 3);
+    EXPECT_LE(report.file, 4);
+    EXPECT_EQ(report.total, 2);
+    // The project file already carries the new stamp.
+    std::vector<std::uint8_t> psf = readBytes(doc.projectPath);
+    EXPECT_EQ(psf[989] | psf[990] << 8, doc.record.downloadStamp.get());
+    expectIdle();
+}
+
+TEST_F(WorkflowTest, UnitWithoutOptionsRefusesBeforeErasing)
+{
+    struct Case {
+        std::uint8_t options;
+        std::string box;
+    } cases[] = {
+        {0x05, "You have assigned RS-485 triggers, but the connected VORN Hardware does not have the RS-485 "
+               "Hardware options installed. Please remove all RS-485 assigned triggers before downloading your "
+               "project schedule."},
+        {0x03, "You have assigned Scheduled timers, but the connected VORN Hardware does not have the "
+               "Programmable Timer Hardware option installed. Please remove all the assigned timer events before "
+               "downloading your project schedule."},
+    };
+    for (const auto& c : cases) {
+        config.options = c.options;
+        report = {};
+        messages = {};
+        flow.reset();
+        doc.record = newRecord(8192);
+        threeFiles();
+        connect();
+        unit->flashMemory().program(100, 0x00);
+        EXPECT_EQ(download().outcome, DownloadOutcome::OptionMissing);
+        EXPECT_EQ(report.lines, std::vector<std::string>{"Establishing a Connection . . ."});
+        ASSERT_EQ(messages.boxes.size(), 1u);
+        EXPECT_EQ(messages.boxes[0].icon, MessageIcon::Warning);
+        EXPECT_EQ(messages.boxes[0].text, c.box);
+        EXPECT_EQ(unit->flashByte(100), 0x00);
+        EXPECT_EQ(doc.record.downloadStamp.get(), 0);
+        expectIdle();
+    }
+}
+
+TEST_F(WorkflowTest, UnitWithoutClockSkipsTheClockComparison)
+{
+    config.options = 0x03;
+    bindAudio(doc.record, 1, makeFile(dir / "one.mp3", 1000));
+    doc.record.rs485(1) = {1, 1, 0, 1, 0, {}};
+    EXPECT_EQ(download().outcome, DownloadOutcome::Success);
+    EXPECT_EQ(report.last(), kSuccessful);
+    expectIdle(false);
+    // One audio file of 1000 bytes: two steps, the file bar 5 then 2.
+    EXPECT_EQ(report.totalMax, 2);
+    EXPECT_EQ(std::vector<int>(report.fileMaxima.end() - 2, report.fileMaxima.end()), (std::vector<int>{5, 2}));
+}
+
+TEST_F(WorkflowTest, ClockWithinAMinutePassesBeyondWarns)
+{
+    struct Case {
+        int behindSeconds;
+        bool warned;
+    } cases[] = {{59, false}, {61, true}};
+    for (auto c : cases) {
+        report = {};
+        messages = {};
+        flow.reset();
+        doc.record = newRecord(8192);
+        threeFiles();
+        connect();
+        // Set the unit's clock behind the PC's (10:15:30).
+        UnitStatus& s = link->unitStatus();
+        s = {};
+        s.year = 26, s.month = 12, s.day = 16, s.hour = 10;
+        s.minute = static_cast<std::uint8_t>((15 * 60 + 30 - c.behindSeconds) / 60);
+        s.second = static_cast<std::uint8_t>((15 * 60 + 30 - c.behindSeconds) % 60);
+        s.weekday = 3;
+        ASSERT_TRUE(link->setUnitClock());
+        DownloadResult r = download();
+        EXPECT_EQ(r.outcome, c.warned ? DownloadOutcome::SuccessClockDiffers : DownloadOutcome::Success);
+        EXPECT_TRUE(r.successful());
+        EXPECT_EQ(messages.boxes.size(), c.warned ? 1u : 0u);
+        EXPECT_EQ(report.lines[report.lines.size() - 2],
+                  c.warned ? "VORN date/time: 16/12/2026 10:14:29 day 3" : "VORN date/time: 16/12/2026 10:14:31 day 3");
+        if (c.warned) {
+            EXPECT_EQ(messages.boxes[0].text,
+                      "The Date / Time difference between your PC && the VORN Hardware's clock exceeds 1 minute.");
+        }
+        expectIdle(true);
+    }
+}
+
+TEST_F(WorkflowTest, ImagesTheUnitOrTheSetupFileCannotHoldAreRefusedBeforeErasing)
+{
+    struct Case {
+        const char* name;
+        std::uint64_t mp3Size;  // size of the MP3 behind a WAV entry
+        int unitMB;
+        std::string line;
+    } cases[] = {
+        {"16 MByte file", 16777216, 64,
+         "The audio file " + (dir / "big.mp3")
+             + " is too large: the VORN Hardware takes audio files below 16 MByte (16777216 bytes) only!"},
+        {"past the unit's memory", 9u << 20, 8,
+         "The flash image needs 9221 kByte, but the connected VORN Hardware has only 8192 kByte of memory; nothing "
+         "has been erased."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        config.memoryMB = c.unitMB;
+        report = {};
+        messages = {};
+        flow.reset();
+        doc.record = newRecord(65536);
+        // A WAV entry adds nothing to the capacity estimate, so only the
+        // download sees the size of its MP3.
+        makeFile(dir / "big.wav", 10);
+        makeFile(dir / "big.mp3", c.mp3Size);
+        bindAudio(doc.record, 1, dir / "big.wav");
+        bindAudio(doc.record, 2, makeFile(dir / "small.mp3", 2000));
+        connect();
+        unit->flashMemory().program(100, 0x00);
+        EXPECT_EQ(download().outcome, DownloadOutcome::ImageRefused);
+        EXPECT_EQ(report.last(), c.line);
+        EXPECT_EQ(unit->flashByte(100), 0x00);
+        EXPECT_EQ(doc.record.downloadStamp.get(), 0);
+        EXPECT_EQ(messages.beeps, 1);
+        expectIdle();
+    }
+}
+
+TEST_F(WorkflowTest, ReadOnlyProjectDownloadsAndSaysTheStampIsNotStored)
+{
+    threeFiles();
+    connect();
+    std::vector<std::uint8_t> before = readBytes(doc.projectPath);
+    doc.readOnly = true;
+    EXPECT_TRUE(download().successful());
+    EXPECT_EQ(report.lines[2],
+              "The file attributes for the project setup file (.psf) is Read Only, thus the time stamp cannot be "
+              "written back to the project file!");
+    EXPECT_EQ(readBytes(doc.projectPath), before);
+}
+
+TEST_F(WorkflowTest, ClockSynchronisation)
+{
+    threeFiles();
+    connect();
+    ASSERT_TRUE(flow->prepare(dir.path()));
+    EXPECT_TRUE(flow->synchronizeClock());
+    EXPECT_EQ(report.last(), "Update Successful!");
+    EXPECT_EQ(unit->clockOffsetSeconds(), 1);  // the clock record runs one second ahead
+    tap->unplugged = true;
+    EXPECT_FALSE(flow->synchronizeClock());
+    EXPECT_EQ(report.last(), kUnableToConnect);
+    EXPECT_TRUE(report.buttons.updateEnabled);
+    EXPECT_EQ(messages.beeps, 2);
+}

@@ -1,0 +1,139 @@
+#include "download/downloadworkflow.h"
+
+#include "download/downloadfixture.h"
+#include "support/fakeclock.h"
+#include "support/recordingmessages.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorn;
+using namespace vorn::test;
+using namespace vorn::dltest;
+
+namespace {
+
+// A port that must not be reached: the pre-checks never talk to the unit.
+class UntouchablePort : public PortIo {
+public:
+    std::uint8_t in(std::uint16_t) override
+    {
+        ADD_FAILURE() << "the port was read";
+        return 0xFF;
+    }
+    void out(std::uint16_t, std::uint8_t) override { ADD_FAILURE() << "the port was written"; }
+    std::string describe() const override { return "no port"; }
+};
+
+class PrecheckTest : public ::testing::Test {
+protected:
+    PrecheckResult run() { return runPrechecks(record, report, messages, pump, clock); }
+
+    TempFolder dir;
+    ProjectRecord record = newRecord();
+    RecordingReport report;
+    RecordingMessages messages;
+    CountingPump pump;
+    FakeClock clock;
+};
+
+}  // namespace
+
+TEST_F(PrecheckTest, EventWithoutAudioFileIsFoundPerIndexHardwareRs485Timer)
+{
+    struct Case {
+        int hardware, rs485, timer;  // slot numbers programmed without audio (0: none)
+        std::string want;
+    } cases[] = {
+        {3, 1, 0, "One or more RS485 trigger(s) do not have an associated audio file selected, please delete the "
+                  "RS485 trigger or choose an audio file to associate with this RS485 trigger!"},
+        {2, 0, 2, "One or more trigger(s) do not have an associated audio file selected, please delete the "
+                  "trigger or choose an audio file to associate with this trigger!"},
+        {5, 9, 4, "One or more schedule(s) do not have an associated audio file selected, please delete the "
+                  "scheduled trigger or choose an audio file to associate with this trigger!"},
+    };
+    for (const auto& c : cases) {
+        record = newRecord();
+        bindAudio(record, 1, makeFile(dir / "a.mp3", 100));
+        if (c.hardware)
+            record.hardware(c.hardware).programmed = 1;
+        if (c.rs485)
+            record.rs485(c.rs485).programmed = 1;
+        if (c.timer)
+            record.timer(c.timer).programmed = 1;
+        messages.beeps = 0;
+        PrecheckResult r = run();
+        EXPECT_TRUE(r.failed);
+        EXPECT_EQ(report.lines, std::vector<std::string>{c.want});
+        EXPECT_EQ(messages.beeps, 1);
+    }
+}
+
+TEST_F(PrecheckTest, NothingToDownloadWithoutAudioFiles)
+{
+    PrecheckResult r = run();
+    EXPECT_TRUE(r.failed);
+    EXPECT_EQ(r.audioFileCount, 0);
+    EXPECT_EQ(report.lines, std::vector<std::string>{
+                                "No Trigger(s) or Schedule(s) has been generated, there is nothing to download!"});
+}
+
+TEST_F(PrecheckTest, MissingFilesAreListedInEntryOrder)
+{
+    bindAudio(record, 2, dir / "second.mp3");
+    bindAudio(record, 3, makeFile(dir / "here.mp3", 10));
+    bindAudio(record, 7, dir / "seventh.mp3");
+    PrecheckResult r = run();
+    EXPECT_TRUE(r.failed);
+    EXPECT_EQ(r.audioFileCount, 3);
+    EXPECT_EQ(report.lines, (std::vector<std::string>{"One or more audio files have not been found!",
+                                                       "The following files are missing:", dir / "second.mp3",
+                                                       dir / "seventh.mp3"}));
+    EXPECT_EQ(messages.beeps, 1);
+    EXPECT_EQ(clock.elapsedMs(), 100);
+}
+
+TEST_F(PrecheckTest, CompleteProjectPassesIntoTheCapacityRule)
+{
+    bindAudio(record, 1, makeFile(dir / "a.mp3", 1000));
+    bindAudio(record, 2, makeFile(dir / "b.mp3", 1000));
+    record.hardware(1) = {1, 0, 1, 0, 1, 0, {}};
+    PrecheckResult r = run();
+    EXPECT_FALSE(r.failed);
+    EXPECT_EQ(r.audioFileCount, 2);
+    EXPECT_TRUE(report.lines.empty());
+
+    record.memorySizeKB.set(4);  // below the estimate
+    EXPECT_TRUE(run().failed);
+}
+
+// The dialog's button mode after the pre-checks.
+TEST_F(PrecheckTest, ButtonModesFollowTheOutcomeAndTheReadOnlyFlag)
+{
+    UntouchablePort port;
+    Link link(port, clock, pump);
+    ProjectDocument doc;
+    doc.record = newRecord();
+    DownloadWorkflow flow(doc, link, clock, pump, messages, report);
+
+    EXPECT_FALSE(flow.prepare(dir.path()));  // nothing to download
+    EXPECT_EQ(flow.nextPage(), 4);
+    EXPECT_TRUE(report.buttons.triggerDetailsMode);
+    EXPECT_TRUE(report.buttons.downloadEnabled);
+
+    doc.readOnly = true;
+    messages.beeps = 0;
+    EXPECT_FALSE(flow.prepare(dir.path()));
+    EXPECT_EQ(flow.nextPage(), 6);
+    EXPECT_FALSE(report.buttons.triggerDetailsMode);
+    EXPECT_FALSE(report.buttons.downloadEnabled);
+    EXPECT_EQ(messages.beeps, 2);  // the pre-check's and the read-only one
+    EXPECT_EQ(flow.download().outcome, DownloadOutcome::NotOffered);
+
+    bindAudio(doc.record, 1, makeFile(dir / "a.mp3", 10));
+    EXPECT_TRUE(flow.prepare(dir.path()));
+    EXPECT_EQ(flow.nextPage(), 6);
+    EXPECT_TRUE(report.buttons.downloadEnabled);
+    EXPECT_FALSE(report.buttons.triggerDetailsMode);
+    EXPECT_FALSE(report.buttons.updateEnabled);
+    EXPECT_FALSE(report.buttons.closeIsAbort);
+}
