@@ -1,0 +1,244 @@
+#include "download/compileform.h"
+
+#include "download/downloadtexts.h"
+#include "project/codepage.h"
+#include "project/settings.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace vorn {
+
+namespace {
+
+QString qs(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Geometry of the download button in its two modes.
+constexpr int kButtonTop = 456;
+constexpr int kButtonHeight = 28;
+constexpr int kDownloadLeft = 320;
+constexpr int kDownloadWidth = 96;
+constexpr int kDetailsLeft = 280;
+constexpr int kDetailsExtraWidth = 40;
+
+}  // namespace
+
+Tcompileform::Tcompileform(ProjectDocument& doc, Settings& settings, Link& link, Messages& messages, Clock& clock,
+                           Pump& pump, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      doc_(doc),
+      settings_(settings),
+      workflow_(doc, link, clock, pump, messages, *this)
+{
+    setObjectName("compileform");
+    setWindowTitle(qs(texts::kCompileCaption));
+    setFixedSize(699, 498);
+
+    auto* heading = new QLabel(qs(texts::kCompileHeading), this);
+    QFont hf = heading->font();
+    hf.setPointSize(hf.pointSize() + 5);
+    hf.setBold(true);
+    heading->setFont(hf);
+    heading->setGeometry(16, 8, 440, 30);
+
+    auto* reportLabel = new QLabel("Status Report", this);
+    reportLabel->setGeometry(16, 44, 200, 18);
+    resultinfo_ = new QPlainTextEdit(this);
+    resultinfo_->setObjectName("resultinfo");
+    resultinfo_->setReadOnly(true);
+    resultinfo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    resultinfo_->setGeometry(16, 62, 430, 290);
+
+    auto* totalLabel = new QLabel("Total Progress", this);
+    totalLabel->setGeometry(16, 360, 200, 18);
+    Totalprogress_ = new QProgressBar(this);
+    Totalprogress_->setObjectName("Totalprogress");
+    Totalprogress_->setGeometry(16, 378, 430, 18);
+    Totalprogress_->setTextVisible(false);
+    auto* fileLabel = new QLabel("File Progress", this);
+    fileLabel->setGeometry(16, 402, 200, 18);
+    Fileprogress_ = new QProgressBar(this);
+    Fileprogress_->setObjectName("Fileprogress");
+    Fileprogress_->setGeometry(16, 420, 430, 18);
+    Fileprogress_->setTextVisible(false);
+
+    auto* tips = new QGroupBox("VORN - Tips!", this);
+    tips->setGeometry(462, 44, 221, 394);
+    auto* tipsLayout = new QVBoxLayout(tips);
+    tip1_ = new QLabel(tips);
+    tip1_->setObjectName("tip1");
+    tip1_->setWordWrap(true);
+    tip1_->setTextFormat(Qt::PlainText);
+    auto* important = new QLabel("IMPORTANT", tips);
+    important->setStyleSheet("color: red; font-weight: bold;");
+    tip3_ = new QLabel(tips);
+    tip3_->setObjectName("tip3");
+    tip3_->setWordWrap(true);
+    tip3_->setTextFormat(Qt::PlainText);
+    for (QLabel* l : {tip1_, tip3_}) {
+        QFont f = l->font();
+        f.setPointSize(f.pointSize() - 1);
+        l->setFont(f);
+    }
+    tipsLayout->addWidget(tip1_);
+    tipsLayout->addWidget(important);
+    tipsLayout->addWidget(tip3_);
+    tipsLayout->addStretch();
+
+    updatebut_ = new QPushButton(qs(texts::kUpdateCaption), this);
+    updatebut_->setObjectName("updatebut");
+    updatebut_->setToolTip(qs(texts::kUpdateHint));
+    updatebut_->setGeometry(16, kButtonTop, 200, kButtonHeight);
+    updatebut_->setEnabled(false);
+    downloadbut_ = new QPushButton(qs(texts::kDownloadCaption), this);
+    downloadbut_->setObjectName("downloadbut");
+    downloadbut_->setToolTip(qs(texts::kDownloadHint));
+    downloadbut_->setGeometry(kDownloadLeft, kButtonTop, kDownloadWidth, kButtonHeight);
+    downloadbut_->setAutoDefault(false);
+    closebut_ = new QPushButton(qs(texts::kCloseCaption), this);
+    closebut_->setObjectName("closebut");
+    closebut_->setToolTip(qs(texts::kCloseHint));
+    closebut_->setGeometry(587, kButtonTop, 96, kButtonHeight);
+    closebut_->setAutoDefault(false);
+    updatebut_->setAutoDefault(false);
+
+    connect(downloadbut_, &QPushButton::clicked, this, &Tcompileform::downloadbutClick);
+    connect(closebut_, &QPushButton::clicked, this, &Tcompileform::closebutClick);
+    connect(updatebut_, &QPushButton::clicked, this, &Tcompileform::updatebutClick);
+}
+
+Tcompileform::~Tcompileform()
+{
+    if (busyShown_)
+        QApplication::restoreOverrideCursor();
+}
+
+std::string Tcompileform::projectFolder() const
+{
+    // The scratch files go into the folder the open and new commands keep in
+    // the settings; before any was kept, the project's own folder.
+    std::string folder = cp1252ToUtf8(settings_.record.lastProjectFolder.view());
+    if (folder.empty())
+        folder = doc_.projectFolder;
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+void Tcompileform::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void Tcompileform::FormShow()
+{
+    closePending_ = false;
+    updatebut_->setEnabled(false);
+    tip1_->setText(qs(texts::kTip1) + "\n\n" + qs(texts::kTip1Second));
+    tip3_->setText(qs(texts::kTip3));
+    workflow_.prepare(projectFolder());
+}
+
+void Tcompileform::downloadbutClick()
+{
+    if (workflow_.nextPage() == 4) {
+        done(QDialog::Rejected);
+        return;
+    }
+    if (workflow_.running())
+        return;
+    lastResult_ = workflow_.download();
+    // Abort asked for the close; the dialog goes once the download returned.
+    if (closePending_) {
+        closePending_ = false;
+        done(QDialog::Rejected);
+    }
+}
+
+void Tcompileform::closebutClick()
+{
+    workflow_.requestAbort();
+    workflow_.setNextPage(6);
+    if (workflow_.running()) {
+        closePending_ = true;
+        return;
+    }
+    done(QDialog::Rejected);
+}
+
+void Tcompileform::reject()
+{
+    closebutClick();
+}
+
+void Tcompileform::updatebutClick()
+{
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    updatebut_->setEnabled(false);
+    workflow_.synchronizeClock();  // enables the button again on failure
+    QApplication::restoreOverrideCursor();
+}
+
+void Tcompileform::addLine(const std::string& line)
+{
+    resultinfo_->appendPlainText(qs(line));
+}
+
+void Tcompileform::setText(const std::vector<std::string>& lines)
+{
+    QStringList list;
+    for (const auto& l : lines)
+        list << qs(l);
+    resultinfo_->setPlainText(list.join('\n'));
+}
+
+void Tcompileform::setTotalProgress(int position, int maximum)
+{
+    if (Totalprogress_->maximum() != maximum)
+        Totalprogress_->setRange(0, maximum);
+    Totalprogress_->setValue(position);
+}
+
+void Tcompileform::setFileProgress(int position, int maximum)
+{
+    if (Fileprogress_->maximum() != maximum)
+        Fileprogress_->setRange(0, maximum);
+    // The bar repaints itself at once whenever the step shows on screen;
+    // forcing a repaint for every 512 bytes would cost more than the transfer.
+    Fileprogress_->setValue(position);
+}
+
+void Tcompileform::setButtons(const DownloadButtons& b)
+{
+    downloadbut_->setEnabled(b.downloadEnabled);
+    if (b.triggerDetailsMode) {
+        downloadbut_->setText(qs(texts::kTriggerDetailsCaption));
+        downloadbut_->setGeometry(kDetailsLeft, kButtonTop, kDownloadWidth + kDetailsExtraWidth, kButtonHeight);
+    } else {
+        downloadbut_->setText(qs(texts::kDownloadCaption));
+        downloadbut_->setGeometry(kDownloadLeft, kButtonTop, kDownloadWidth, kButtonHeight);
+    }
+    closebut_->setEnabled(b.closeEnabled);
+    closebut_->setText(qs(b.closeIsAbort ? texts::kAbortCaption : texts::kCloseCaption));
+    updatebut_->setEnabled(b.updateEnabled);
+    if (b.busy != busyShown_) {
+        if (b.busy)
+            QApplication::setOverrideCursor(Qt::BusyCursor);
+        else
+            QApplication::restoreOverrideCursor();
+        busyShown_ = b.busy;
+    }
+}
+
+}  // namespace vorn

@@ -1,0 +1,70 @@
+// The compile and download dialog: pre-checks on show, then the download with
+// its status report and two progress bars. The workflow itself is core code
+// (DownloadWorkflow); this window shows what it reports.
+#pragma once
+
+#include "download/downloadreport.h"
+#include "download/downloadworkflow.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace vorn {
+
+class Settings;
+
+class Tcompileform : public QDialog, private DownloadReport {
+    Q_OBJECT
+public:
+    Tcompileform(ProjectDocument& doc, Settings& settings, Link& link, Messages& messages, Clock& clock,
+                 Pump& pump, QWidget* parent = nullptr);
+    ~Tcompileform() override;
+
+    // After the dialog closed: 6 back to the main window, 4 the trigger details.
+    int nextPage() const { return workflow_.nextPage(); }
+    DownloadWorkflow& workflow() { return workflow_; }
+    // Outcome of the last download started here.
+    const DownloadResult& lastResult() const { return lastResult_; }
+
+public slots:
+    void downloadbutClick();
+    void closebutClick();
+    void updatebutClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void reject() override;  // Escape and the window's close act as CLOSE
+
+private:
+    void FormShow();
+    std::string projectFolder() const;
+
+    // DownloadReport
+    void addLine(const std::string& line) override;
+    void setText(const std::vector<std::string>& lines) override;
+    void setTotalProgress(int position, int maximum) override;
+    void setFileProgress(int position, int maximum) override;
+    void setButtons(const DownloadButtons& buttons) override;
+
+    ProjectDocument& doc_;
+    Settings& settings_;
+    DownloadWorkflow workflow_;
+    DownloadResult lastResult_;
+    bool closePending_ = false;
+    bool busyShown_ = false;
+
+    QPlainTextEdit* resultinfo_;
+    QProgressBar* Totalprogress_;
+    QProgressBar* Fileprogress_;
+    QPushButton* downloadbut_;
+    QPushButton* closebut_;
+    QPushButton* updatebut_;
+    QLabel* tip1_;
+    QLabel* tip3_;
+};
+
+}  // namespace vorn

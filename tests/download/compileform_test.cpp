@@ -1,0 +1,194 @@
+// The compile and download dialog, offscreen, against the simulated unit.
+#include "download/compileform.h"
+
+#include "download/downloadfixture.h"
+#include "link/link.h"
+#include "project/settings.h"
+#include "sim/simulatedunit.h"
+#include "support/fakeclock.h"
+#include "support/recordingmessages.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace vorn;
+using namespace vorn::test;
+using namespace vorn::dltest;
+
+namespace {
+
+// Lets window messages run, as the desktop program's pump does, and gives the
+// test a look at the dialog between blocks.
+class WindowPump : public Pump {
+public:
+    void pump() override
+    {
+        QCoreApplication::processEvents();
+        if (hook)
+            hook();
+    }
+    std::function<void()> hook;
+};
+
+class CompileFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        config.memoryMB = 8;
+        clock.advanceMs(0x1234);  // so that the stamp is not 0
+        doc.record = newRecord(8192);
+        doc.projectPath = dir / "project.psf";
+        doc.projectFolder = dir.path();
+        doc.projectOpen = true;
+    }
+
+    void build()
+    {
+        createProjectFile(doc.projectPath, doc.record);
+        unit = std::make_unique<sim::SimulatedUnit>(config, clock);
+        link = std::make_unique<Link>(*unit, clock, pump);
+        form = std::make_unique<Tcompileform>(doc, settings, *link, messages, clock, pump);
+    }
+
+    template <class T>
+    T* child(const char* name)
+    {
+        T* w = form->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QStringList reportLines() { return child<QPlainTextEdit>("resultinfo")->toPlainText().split('\n'); }
+
+    // Shows the dialog modally, runs action once it is up, and returns when it
+    // has closed (or after a generous guard time, which fails the test).
+    void execWith(std::function<void()> action)
+    {
+        bool guardFired = false;
+        QTimer::singleShot(0, form.get(), action);
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, form.get(), [&] {
+            guardFired = true;
+            form->done(QDialog::Rejected);
+        });
+        guard.start(60000);
+        form->exec();
+        EXPECT_FALSE(guardFired) << "the dialog did not close";
+    }
+
+    TempFolder dir;
+    FakeClock clock{50};
+    WindowPump pump;
+    sim::SimConfig config;
+    ProjectDocument doc;
+    Settings settings{dir / "console.ini", dir.path()};
+    RecordingMessages messages;
+    std::unique_ptr<sim::SimulatedUnit> unit;
+    std::unique_ptr<Link> link;
+    std::unique_ptr<Tcompileform> form;
+};
+
+}  // namespace
+
+TEST_F(CompileFormTest, ErrorModeLeadsToTheTriggerDetails)
+{
+    doc.record.hardware(2).programmed = 1;  // no audio file
+    build();
+    EXPECT_EQ(form->windowTitle(), "Compile and Download Data");
+    for (const char* name : {"resultinfo", "Totalprogress", "Fileprogress", "downloadbut", "closebut", "updatebut",
+                             "tip1", "tip3"})
+        EXPECT_NE(form->findChild<QWidget*>(name), nullptr) << name;
+    EXPECT_EQ(child<QPushButton>("downloadbut")->toolTip(),
+              "Download the current Project settings, configuration & audio files to the VORN Hardware");
+
+    QPushButton* download = child<QPushButton>("downloadbut");
+    execWith([&] {
+        EXPECT_EQ(download->text(), "Trigger Details");
+        EXPECT_EQ(download->geometry().left(), 280);
+        EXPECT_EQ(download->width(), 136);
+        EXPECT_TRUE(download->isEnabled());
+        EXPECT_FALSE(child<QPushButton>("updatebut")->isEnabled());
+        EXPECT_TRUE(child<QLabel>("tip3")->text().startsWith("Do not assume your PC's clock"));
+        EXPECT_EQ(reportLines().front(),
+                  "One or more trigger(s) do not have an associated audio file selected, please delete the trigger "
+                  "or choose an audio file to associate with this trigger!");
+        QTest::mouseClick(download, Qt::LeftButton);
+    });
+    EXPECT_EQ(form->nextPage(), 4);
+    EXPECT_EQ(unit->flashByte(0), 0xFF);  // nothing was sent
+}
+
+TEST_F(CompileFormTest, DownloadThenCloseWithTheClockButtonOffered)
+{
+    bindAudio(doc.record, 1, makeFile(dir / "one.mp3", 1000));
+    bindAudio(doc.record, 2, makeFile(dir / "two.mp3", 3000));
+    doc.record.hardware(1) = {1, 0, 1, 0, 1, 0, {}};
+    // Scratch files go to the settings' project folder.
+    TempFolder scratch;
+    ASSERT_TRUE(settings.record.lastProjectFolder.assign(scratch.path()));
+    build();
+    QPushButton* download = child<QPushButton>("downloadbut");
+    QPushButton* close = child<QPushButton>("closebut");
+    execWith([&] {
+        EXPECT_EQ(download->text(), "Download!");
+        EXPECT_EQ(download->geometry().left(), 320);
+        EXPECT_EQ(download->width(), 96);
+        QTest::mouseClick(download, Qt::LeftButton);  // returns when the download is done
+        EXPECT_TRUE(reportLines().contains("Download Successful!"));
+        EXPECT_EQ(close->text(), "CLOSE");
+        EXPECT_TRUE(download->isEnabled());
+        EXPECT_TRUE(child<QPushButton>("updatebut")->isEnabled());
+        EXPECT_EQ(child<QProgressBar>("Totalprogress")->value(), 3);
+        EXPECT_EQ(child<QProgressBar>("Totalprogress")->maximum(), 3);
+        EXPECT_EQ(child<QProgressBar>("Fileprogress")->maximum(), 6);
+        QTest::mouseClick(child<QPushButton>("updatebut"), Qt::LeftButton);
+        EXPECT_EQ(reportLines().back(), "Update Successful!");
+        QTest::mouseClick(close, Qt::LeftButton);
+    });
+    EXPECT_EQ(form->nextPage(), 6);
+    EXPECT_EQ(form->lastResult().outcome, DownloadOutcome::Success);
+    EXPECT_EQ(readBytes(scratch / "temp1.dat").size(), 2250u);
+    EXPECT_EQ(readBytes(scratch / "readfile.dat").size(), 2560u);
+}
+
+TEST_F(CompileFormTest, AbortClickedDuringTheSecondFileEndsTheDownloadAndCloses)
+{
+    bindAudio(doc.record, 1, makeFile(dir / "one.mp3", 1000));
+    bindAudio(doc.record, 2, makeFile(dir / "two.mp3", 20000));
+    bindAudio(doc.record, 3, makeFile(dir / "three.mp3", 1000));
+    build();
+    QPushButton* close = child<QPushButton>("closebut");
+    bool clicked = false;
+    pump.hook = [&] {
+        if (clicked || !form->isVisible() || reportLines().back() != "Downloading File: two.mp3"
+            || child<QProgressBar>("Fileprogress")->value() < 2)
+            return;
+        EXPECT_EQ(close->text(), "Abort");
+        EXPECT_FALSE(child<QPushButton>("downloadbut")->isEnabled());
+        clicked = true;
+        QTest::mouseClick(close, Qt::LeftButton);
+        EXPECT_TRUE(form->isVisible());  // it goes once the download returned
+    };
+    execWith([&] { QTest::mouseClick(child<QPushButton>("downloadbut"), Qt::LeftButton); });
+    EXPECT_TRUE(clicked);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->lastResult().outcome, DownloadOutcome::Aborted);
+    EXPECT_EQ(reportLines().back(), "Downloading was unsuccessful!");
+    EXPECT_LT(child<QProgressBar>("Fileprogress")->value(), 40);
+    EXPECT_EQ(close->text(), "CLOSE");
+    EXPECT_EQ(form->nextPage(), 6);
+    // The project file already carries the new stamp.
+    std::vector<std::uint8_t> psf = readBytes(doc.projectPath);
+    EXPECT_EQ(psf[989] | psf[990] << 8, doc.record.downloadStamp.get());
+    EXPECT_NE(doc.record.downloadStamp.get(), 0);
+}
