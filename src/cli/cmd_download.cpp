@@ -1,32 +1,319 @@
-// Not built yet: each command says so and exits with status 2.
+// vornctl check, compile, download and demo: the compile and download workflow
+// on the terminal.
 #include "cli/commands.h"
 
+#include "cli/portoptions.h"
+#include "download/demoproject.h"
+#include "download/downloadreport.h"
+#include "download/downloadtexts.h"
+#include "download/downloadworkflow.h"
+#include "download/flashimage.h"
+#include "link/systemclock.h"
+#include "project/fileerror.h"
+#include "project/project.h"
+#include "project/projectmessages.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 
 namespace vorn::cli {
 
-int cmdCheck(const Args&, std::ostream&, std::ostream& err)
+namespace {
+
+// Status report lines on standard output, message boxes as lines, and the two
+// progress bars on standard error when it is a terminal.
+class TerminalReport : public DownloadReport, public Messages {
+public:
+    TerminalReport(std::ostream& out, bool progress) : out_(out), progress_(progress) {}
+    ~TerminalReport() override { clearBar(); }
+
+    void addLine(const std::string& line) override
+    {
+        clearBar();
+        out_ << line << "\n" << std::flush;
+        lines.push_back(line);
+    }
+    void setText(const std::vector<std::string>& text) override
+    {
+        clearBar();
+        for (const auto& l : text)
+            out_ << l << "\n";
+        out_ << std::flush;
+        lines = text;
+    }
+    void setTotalProgress(int position, int maximum) override
+    {
+        total_ = position;
+        totalMax_ = maximum;
+        drawBar();
+    }
+    void setFileProgress(int position, int maximum) override
+    {
+        file_ = position;
+        fileMax_ = maximum;
+        drawBar();
+    }
+    void setButtons(const DownloadButtons& b) override
+    {
+        if (!b.closeIsAbort)
+            clearBar();
+    }
+    void beep() override {}
+    void show(MessageIcon icon, const std::string& text) override
+    {
+        clearBar();
+        const char* kind = icon == MessageIcon::Error ? "Error: " : icon == MessageIcon::Warning ? "Warning: " : "";
+        out_ << kind << text << "\n" << std::flush;
+    }
+
+    std::vector<std::string> lines;
+
+private:
+    static std::string bar(int pos, int max, int width)
+    {
+        int filled = max > 0 ? static_cast<int>(static_cast<long long>(pos) * width / max) : 0;
+        if (filled > width)
+            filled = width;
+        return "[" + std::string(filled, '#') + std::string(width - filled, '.') + "]";
+    }
+    void drawBar()
+    {
+        if (!progress_ || totalMax_ <= 0)
+            return;
+        // Redraw at most once per whole per cent of the file, so a large
+        // transfer costs nothing noticeable.
+        int pct = fileMax_ > 0 ? static_cast<int>(100LL * file_ / fileMax_) : 0;
+        if (shown_ && pct == lastPct_ && total_ == lastTotal_)
+            return;
+        lastPct_ = pct;
+        lastTotal_ = total_;
+        std::fprintf(stderr, "\r  total %s %d/%d  file %s %3d%%", bar(total_, totalMax_, 20).c_str(), total_,
+                     totalMax_, bar(file_, fileMax_, 20).c_str(), pct);
+        std::fflush(stderr);
+        shown_ = true;
+    }
+    void clearBar()
+    {
+        if (!shown_)
+            return;
+        std::fprintf(stderr, "\r%*s\r", 79, "");
+        std::fflush(stderr);
+        shown_ = false;
+    }
+
+    std::ostream& out_;
+    bool progress_;
+    bool shown_ = false;
+    int total_ = 0, totalMax_ = 0, file_ = 0, fileMax_ = 0;
+    int lastPct_ = -1, lastTotal_ = -1;
+};
+
+// The project named on the command line, opened as the open command would.
+bool openProject(const std::string& arg, ProjectDocument& doc, std::ostream& err)
 {
-    err << "vornctl: this command is not available yet\n";
-    return 2;
+    std::error_code ec;
+    std::string path = std::filesystem::absolute(arg, ec).lexically_normal().string();
+    if (ec)
+        path = arg;
+    LoadResult r;
+    try {
+        r = loadProjectFile(path, doc.record);
+    } catch (const FileError& e) {
+        err << "vornctl: " << e.what() << "\n";
+        return false;
+    }
+    if (r == LoadResult::NotFound) {
+        err << "vornctl: " << path << ": " << kProjectNotFoundText << "\n";
+        return false;
+    }
+    if (r != LoadResult::Ok) {
+        err << "vornctl: " << path << ": " << kInvalidProjectFileText << "\n";
+        return false;
+    }
+    doc.projectOpen = true;
+    doc.projectPath = path;
+    doc.projectFolder = folderOf(path);
+    doc.readOnly = isReadOnlyFile(path);
+    return true;
 }
 
-int cmdCompile(const Args&, std::ostream&, std::ostream& err)
+// Splits the arguments into words and the value of --image; false on a word
+// it does not know.
+bool parseArgs(const Args& args, std::vector<std::string>& words, std::string* image, std::ostream& err,
+               bool portAllowed)
 {
-    err << "vornctl: this command is not available yet\n";
-    return 2;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (image && (a == "--image" || a.starts_with("--image="))) {
+            if (a == "--image") {
+                if (i + 1 >= args.size()) {
+                    err << "vornctl: --image needs a file name\n";
+                    return false;
+                }
+                *image = args[++i];
+            } else {
+                *image = a.substr(8);
+            }
+        } else if (portAllowed && a.starts_with("--")) {
+            words.push_back(a);  // a port option, handled by the caller
+        } else if (a.starts_with("-") && a != "-") {
+            err << "vornctl: unknown option '" << a << "'\n";
+            return false;
+        } else {
+            words.push_back(a);
+        }
+    }
+    return true;
 }
 
-int cmdDownload(const Args&, std::ostream&, std::ostream& err)
+}  // namespace
+
+int cmdCheck(const Args& args, std::ostream& out, std::ostream& err)
 {
-    err << "vornctl: this command is not available yet\n";
-    return 2;
+    std::vector<std::string> words;
+    if (!parseArgs(args, words, nullptr, err, false) || words.size() != 1) {
+        err << "Usage: vornctl check PROJECT.psf\n";
+        return 2;
+    }
+    ProjectDocument doc;
+    if (!openProject(words[0], doc, err))
+        return 1;
+    SystemClock clock;
+    NoPump pump;
+    TerminalReport report(out, false);
+    PrecheckResult r;
+    try {
+        r = runPrechecks(doc.record, report, report, pump, clock);
+    } catch (const FileError& e) {
+        err << "vornctl: " << e.what() << "\n";
+        return 1;
+    }
+    if (r.failed) {
+        out << "The download would not be offered"
+            << (doc.readOnly ? " (read-only project)." : "; the trigger details would open next.") << "\n";
+        return 1;
+    }
+    out << "The download would be offered: " << r.audioFileCount << " audio file"
+        << (r.audioFileCount == 1 ? "" : "s") << ", " << doc.record.memorySizeKB.get() << " kByte memory.\n";
+    return 0;
 }
 
-int cmdDemo(const Args&, std::ostream&, std::ostream& err)
+int cmdCompile(const Args& args, std::ostream& out, std::ostream& err)
 {
-    err << "vornctl: this command is not available yet\n";
-    return 2;
+    std::vector<std::string> words;
+    std::string image;
+    if (!parseArgs(args, words, &image, err, false) || words.size() != 1) {
+        err << "Usage: vornctl compile PROJECT.psf [--image FILE]\n";
+        return 2;
+    }
+    ProjectDocument doc;
+    if (!openProject(words[0], doc, err))
+        return 1;
+    SystemClock clock;
+    NoPump pump;
+    TerminalReport report(out, false);
+    try {
+        if (runPrechecks(doc.record, report, report, pump, clock).failed) {
+            out << "Not compiled: the pre-checks failed.\n";
+            return 1;
+        }
+        SetupFileBuild setup = buildSetupFile(doc, doc.projectFolder, clock, report, false);
+        out << "Wrote " << setup.path << " (stamp " << setup.stamp << ", " << setup.plan.files.size()
+            << " audio files); the project file is unchanged.\n";
+        if (!image.empty()) {
+            std::int32_t kb = doc.record.memorySizeKB.get();
+            if (kb <= 0) {
+                err << "vornctl: the project has no memory size\n";
+                return 1;
+            }
+            std::vector<std::uint8_t> bytes =
+                composeFlashImage(doc.record, setup.path, static_cast<std::size_t>(kb) * 1024);
+            std::ofstream f(image, std::ios::binary | std::ios::trunc);
+            f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            f.close();
+            if (!f) {
+                err << "vornctl: " << image << ": cannot be written\n";
+                return 1;
+            }
+            out << "Wrote the flash image " << image << " (" << bytes.size() << " bytes).\n";
+        }
+    } catch (const FileError& e) {
+        err << "vornctl: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int cmdDownload(const Args& args, std::ostream& out, std::ostream& err)
+{
+    Args rest = args;
+    PortOptions options;
+    std::string error;
+    if (!parsePortOptions(rest, options, error)) {
+        err << "vornctl: " << error << "\n";
+        return 2;
+    }
+    std::vector<std::string> words;
+    if (!parseArgs(rest, words, nullptr, err, false) || words.size() != 1) {
+        err << "Usage: vornctl [--port PORT] download PROJECT.psf\n";
+        return 2;
+    }
+    ProjectDocument doc;
+    if (!openProject(words[0], doc, err))
+        return 1;
+    std::unique_ptr<LinkSession> session = LinkSession::open(options, error);
+    if (!session) {
+        err << "vornctl: " << error << "\n";
+        return 1;
+    }
+    out << "Programming " << session->describe() << "\n" << std::flush;
+
+    TerminalReport report(out, isatty(STDERR_FILENO) == 1);
+    DownloadWorkflow flow(doc, session->link(), session->clock(), session->pump(), report, report);
+    // The scratch files go beside the project, the folder that opening the
+    // project makes the settings' project folder.
+    DownloadResult result;
+    if (!flow.prepare(doc.projectFolder)) {
+        out << "Not downloaded: the pre-checks failed.\n";
+    } else {
+        result = flow.download();
+        if (result.outcome == DownloadOutcome::FileError)
+            err << "vornctl: " << result.errorText << "\n";
+    }
+    if (!session->finish(error)) {
+        err << "vornctl: " << error << "\n";
+        return 1;
+    }
+    return result.successful() ? 0 : 1;
+}
+
+int cmdDemo(const Args& args, std::ostream& out, std::ostream& err)
+{
+    std::vector<std::string> words;
+    if (!parseArgs(args, words, nullptr, err, false) || words.size() != 1) {
+        err << "Usage: vornctl demo DIR\n";
+        return 2;
+    }
+    SystemClock clock;
+    DemoResult r;
+    try {
+        r = writeDemoProject(words[0], clock);
+    } catch (const FileError& e) {
+        err << "vornctl: " << e.what() << "\n";
+        return 1;
+    }
+    if (!r.ok) {
+        err << "vornctl: " << r.error << "\n";
+        return 1;
+    }
+    out << "Wrote the demo project (files of an earlier demo are replaced):\n";
+    for (const auto& f : r.written)
+        out << "  " << f << "\n";
+    return 0;
 }
 
 }  // namespace vorn::cli

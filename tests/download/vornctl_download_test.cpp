@@ -1,0 +1,118 @@
+// vornctl demo, check, compile and download, run as the user runs them.
+#include "download/downloadfixture.h"
+#include "project/project.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+using namespace vorn;
+using namespace vorn::dltest;
+
+namespace {
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+};
+
+// Runs vornctl with the arguments (paths without blanks) and collects its
+// standard output and error.
+CliRun vornctl(const std::string& arguments)
+{
+    CliRun r;
+    std::string command = std::string(VORNCTL_PATH) + " " + arguments + " 2>&1";
+    std::FILE* p = popen(command.c_str(), "r");
+    if (!p)
+        return r;
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+        r.out.append(buf, n);
+    int raw = pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+}  // namespace
+
+TEST(VornctlDownload, DemoChecksCompilesAndDownloadsToTheSimulatedUnit)
+{
+    TempFolder dir;
+    const std::string demo = dir / "demo", unitDir = dir / "unit", psf = demo + "/demo.psf";
+    const std::string sim = "--settings " + (dir / "console.ini") + " --port sim:" + unitDir;
+
+    CliRun r = vornctl("demo " + demo);
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::vector<std::uint8_t> project = readBytes(psf);
+    ASSERT_EQ(project.size(), kProjectFileSize);
+    EXPECT_EQ(readBytes(demo + "/vorn-demo-bell.mp3")[0], 0xFF);
+
+    r = vornctl("check " + psf);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("would be offered"), std::string::npos) << r.out;
+
+    r = vornctl("compile " + psf + " --image " + (dir / "image.bin"));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(readBytes(psf), project);  // a dry run
+    std::vector<std::uint8_t> image = readBytes(dir / "image.bin");
+    ASSERT_EQ(image.size(), 8u << 20);
+
+    r = vornctl(sim + " --sim-memory 8 download " + psf);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("simulated unit"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Download Successful!"), std::string::npos) << r.out;
+    EXPECT_NE(readBytes(psf), project);  // the new stamp
+
+    // The unit holds the compiled image; only the stamp and the moment in the
+    // date line differ between the two builds.
+    r = vornctl(sim + " dump 0 400 -o " + (dir / "dump.bin"));
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::vector<std::uint8_t> dump = readBytes(dir / "dump.bin");
+    ASSERT_EQ(dump.size(), 400u * 512);
+    for (std::size_t i = 0; i < dump.size(); ++i) {
+        if (i >= 2048 && i < 2150)
+            continue;
+        ASSERT_EQ(dump[i], image[i]) << "flash byte " << i;
+    }
+    for (std::size_t i = dump.size(); i < image.size(); ++i)
+        ASSERT_EQ(image[i], 0xFF) << "image byte " << i;
+    EXPECT_EQ(std::string(dump.begin() + 2050, dump.begin() + 2073), "FLASH IMAGE DATE/TIME: ");
+
+    // Running demo again replaces its own files; a foreign demo.psf is kept.
+    EXPECT_EQ(vornctl("demo " + demo).status, 0);
+    std::filesystem::create_directory(dir / "other");
+    makeFile(dir / "other/demo.psf", 10);
+    r = vornctl("demo " + (dir / "other"));
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_EQ(readBytes(dir / "other/demo.psf").size(), 10u);
+}
+
+TEST(VornctlDownload, FailuresExitWithOne)
+{
+    TempFolder dir;
+    const std::string demo = dir / "demo", psf = demo + "/demo.psf";
+    ASSERT_EQ(vornctl("demo " + demo).status, 0);
+    const std::string sim = "--settings " + (dir / "console.ini") + " --port sim";
+
+    CliRun r = vornctl(sim + " --sim-fault absent download " + psf);
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("VORN-Console was unable to Establish a Connection . . ."), std::string::npos) << r.out;
+
+    r = vornctl(sim + " --sim-options 3 download " + psf);
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("Warning: You have assigned Scheduled timers"), std::string::npos) << r.out;
+
+    std::remove((demo + "/vorn-demo-chime.mp3").c_str());
+    r = vornctl("check " + psf);
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("The following files are missing:\n" + demo + "/vorn-demo-chime.mp3"), std::string::npos)
+        << r.out;
+    EXPECT_EQ(vornctl(sim + " download " + psf).status, 1);
+    EXPECT_EQ(vornctl("compile " + psf).status, 1);
+    EXPECT_EQ(vornctl("check").status, 2);
+    EXPECT_EQ(vornctl("check " + (dir / "none.psf")).status, 1);
+}
