@@ -1,0 +1,157 @@
+// Downloads a large project (three audio files of 16,000,000 bytes, the most
+// the setup file can place: every file must start below block 65536 and be
+// smaller than 16 MByte) to the simulated 64 MByte unit, through the same
+// workflow vornctl drives, and reports the time and the port accesses per
+// transferred byte.
+//
+//   build/bench_download_large [FOLDER]     (scratch files go to FOLDER, default /tmp)
+#include "download/downloadworkflow.h"
+#include "download/flashimage.h"
+#include "link/link.h"
+#include "link/systemclock.h"
+#include "project/project.h"
+#include "sim/simulatedunit.h"
+
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace vorn;
+
+namespace {
+
+constexpr std::uint64_t kFileSize = 16000000;
+constexpr int kFiles = 3;
+constexpr double kRealAccessUs = 1.0;  // one port access on real hardware
+
+class CountingPort : public PortIo {
+public:
+    explicit CountingPort(PortIo& inner) : inner_(inner) {}
+    std::uint8_t in(std::uint16_t address) override
+    {
+        ++accesses;
+        return inner_.in(address);
+    }
+    void out(std::uint16_t address, std::uint8_t value) override
+    {
+        ++accesses;
+        inner_.out(address, value);
+    }
+    bool requestAccess() override { return inner_.requestAccess(); }
+    std::string describe() const override { return inner_.describe(); }
+    long long accesses = 0;
+
+private:
+    PortIo& inner_;
+};
+
+class QuietReport : public DownloadReport, public Messages {
+public:
+    void addLine(const std::string& line) override { std::printf("  | %s\n", line.c_str()); }
+    void setText(const std::vector<std::string>& lines) override
+    {
+        for (const auto& l : lines)
+            addLine(l);
+    }
+    void setTotalProgress(int, int) override {}
+    void setFileProgress(int, int) override { ++fileSteps; }
+    void setButtons(const DownloadButtons&) override {}
+    void beep() override {}
+    void show(MessageIcon, const std::string& text) override { std::printf("  box: %s\n", text.c_str()); }
+    long fileSteps = 0;
+};
+
+double cpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+void writeFile(const std::string& path, std::uint64_t size, int seed)
+{
+    std::vector<char> bytes(size);
+    for (std::uint64_t k = 0; k < size; ++k)
+        bytes[k] = static_cast<char>((k * 31 + seed) >> 3);
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(size));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string base = argc > 1 ? argv[1] : "/tmp";
+    std::string dir = base + "/vorn-bench-download-" + std::to_string(getpid()) + "/";
+    std::filesystem::create_directories(dir);
+
+    ProjectDocument doc;
+    initProject(doc.record);
+    doc.record.memorySizeKB.set(65536);
+    for (int i = 1; i <= kFiles; ++i) {
+        std::string path = dir + "file" + std::to_string(i) + ".mp3";
+        writeFile(path, kFileSize, i);
+        doc.record.audio(i).path.assign(path);
+        doc.record.audio(i).fileKind = 1;
+        doc.record.hardware(i).programmed = 1;
+        doc.record.hardware(i).priority = 1;
+        doc.record.hardware(i).audioIndex = static_cast<std::uint8_t>(i);
+    }
+    doc.projectPath = dir + "bench.psf";
+    doc.projectFolder = dir;
+    doc.projectOpen = true;
+    createProjectFile(doc.projectPath, doc.record);
+
+    SystemClock clock;
+    NoPump pump;
+    sim::SimConfig config;
+    config.memoryMB = 64;
+    sim::SimulatedUnit unit(config, clock);
+    CountingPort port(unit);
+    Link link(port, clock, pump);
+    QuietReport report;
+    DownloadWorkflow flow(doc, link, clock, pump, report, report);
+
+    if (!flow.prepare(dir)) {
+        std::printf("pre-checks failed\n");
+        return 1;
+    }
+    auto t0 = std::chrono::steady_clock::now();
+    double c0 = cpuSeconds();
+    DownloadResult r = flow.download();
+    double c1 = cpuSeconds();
+    auto t1 = std::chrono::steady_clock::now();
+    bool ok = r.successful()
+              && composeFlashImage(doc.record, dir + kSetupFileName, std::size_t(64) << 20) == unit.flash();
+    std::filesystem::remove_all(dir);
+    if (!ok) {
+        std::printf("download failed or the flash differs from the image (%s)\n", r.errorText.c_str());
+        return 1;
+    }
+
+    const double wall = std::chrono::duration<double>(t1 - t0).count();
+    // CPU time of this process: the machine is shared, so wall time also
+    // counts other programs. It includes the simulated unit's own work, so
+    // the program's share is below it.
+    const double seconds = c1 - c0;
+    const double bytes = double(kFiles) * double(kFileSize) + double(kSetupFileMinSize);
+    const double accesses = double(port.accesses);
+    const double realSeconds = accesses * kRealAccessUs * 1e-6;
+    std::printf("\ndownloaded %.0f bytes (%d files of %llu) to a simulated 64 MByte unit, verified\n", bytes, kFiles,
+                static_cast<unsigned long long>(kFileSize));
+    std::printf("wall time            %.3f s\n", wall);
+    std::printf("CPU time             %.3f s (program and simulated unit together)\n", seconds);
+    std::printf("per transferred byte %.1f ns, %.2f port accesses\n", seconds * 1e9 / bytes, accesses / bytes);
+    std::printf("per port access      %.1f ns\n", seconds * 1e9 / accesses);
+    std::printf("real hardware        %.1f s at %.1f us per access\n", realSeconds, kRealAccessUs);
+    std::printf("own work / hardware  below %.2f %% (CPU time incl. the simulated unit; target below 5 %%)\n",
+                100.0 * seconds / realSeconds);
+    std::printf("file progress steps  %ld\n", report.fileSteps);
+    return 0;
+}
