@@ -3,6 +3,8 @@
 // (DownloadWorkflow); this window shows what it reports.
 #pragma once
 
+#include "app/appstate.h"
+#include "app/pageloop.h"
 #include "download/downloadreport.h"
 #include "download/downloadworkflow.h"
 
@@ -14,8 +16,6 @@ class QProgressBar;
 class QPushButton;
 
 namespace vorn {
-
-class Settings;
 
 class Tcompileform : public QDialog, private DownloadReport {
     Q_OBJECT
@@ -65,6 +65,22 @@ private:
     QPushButton* updatebut_;
     QLabel* tip1_;
     QLabel* tip3_;
+};
+
+// The dialog as page 5 of the main window's page loop: shows it modally and
+// hands its nextPage to the application state.
+class CompilePage : public Page {
+public:
+    CompilePage(Tcompileform& form, AppState& state) : form_(form), state_(state) {}
+    void showPage() override
+    {
+        form_.exec();
+        state_.nextPage = static_cast<std::uint8_t>(form_.nextPage());
+    }
+
+private:
+    Tcompileform& form_;
+    AppState& state_;
 };
 
 }  // namespace vorn

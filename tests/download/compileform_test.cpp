@@ -112,7 +112,9 @@ TEST_F(CompileFormTest, ErrorModeLeadsToTheTriggerDetails)
               "Download the current Project settings, configuration & audio files to the VORN Hardware");
 
     QPushButton* download = child<QPushButton>("downloadbut");
-    execWith([&] {
+    AppState state(settings);
+    CompilePage page(*form, state);
+    QTimer::singleShot(0, form.get(), [&] {
         EXPECT_EQ(download->text(), "Trigger Details");
         EXPECT_EQ(download->geometry().left(), 280);
         EXPECT_EQ(download->width(), 136);
@@ -124,7 +126,8 @@ TEST_F(CompileFormTest, ErrorModeLeadsToTheTriggerDetails)
                   "or choose an audio file to associate with this trigger!");
         QTest::mouseClick(download, Qt::LeftButton);
     });
-    EXPECT_EQ(form->nextPage(), 4);
+    page.showPage();
+    EXPECT_EQ(state.nextPage, kPageTriggerDetails);
     EXPECT_EQ(unit->flashByte(0), 0xFF);  // nothing was sent
 }
 
