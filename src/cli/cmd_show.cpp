@@ -1,14 +1,292 @@
-// Not built yet: each command says so and exits with status 2.
+// vornctl show: prints a project file's summary, audio files and events.
 #include "cli/commands.h"
+#include "cli/json.h"
+#include "project/codepage.h"
+#include "project/fileerror.h"
+#include "project/project.h"
+#include "project/projectmessages.h"
 
+#include <cstdio>
+#include <memory>
 #include <ostream>
 
 namespace vorn::cli {
 
-int cmdShow(const Args&, std::ostream&, std::ostream& err)
+namespace {
+
+constexpr const char* kShowUsage = "Usage: vornctl show [--json] PROJECT.psf\n";
+
+struct SummaryField {
+    const char* jsonKey;
+    const char* label;
+    const CountedText<100> ProjectRecord::*text;
+};
+
+constexpr SummaryField kSummaryFields[] = {
+    {"title", "Title", &ProjectRecord::title},
+    {"subject", "Subject", &ProjectRecord::subject},
+    {"author", "Author", &ProjectRecord::author},
+    {"manager", "Manager", &ProjectRecord::manager},
+    {"company", "Company", &ProjectRecord::company},
+    {"category", "Category", &ProjectRecord::category},
+    {"keywords", "Keywords", &ProjectRecord::keywords},
+};
+
+constexpr const char* kDayNames[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+
+// Makes a text safe for a terminal: control characters (C0, DEL and the C1
+// range, which a damaged or hostile file may hold) are shown as \xNN.
+// Line breaks are kept when keepLines is set, followed by indent.
+std::string printable(const std::string& text, bool keepLines = false, const std::string& indent = "")
 {
-    err << "vornctl: this command is not available yet\n";
-    return 2;
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        char buf[8];
+        if (keepLines && c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        if (keepLines && c == '\n') {
+            out += '\n';
+            out += indent;
+        } else if (c < 0x20 || c == 0x7F) {
+            std::snprintf(buf, sizeof buf, "\\x%02X", c);
+            out += buf;
+        } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80
+                   && static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            std::snprintf(buf, sizeof buf, "\\x%02X", static_cast<unsigned char>(text[i + 1]));
+            out += buf;
+            ++i;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+template <std::size_t N>
+std::string shown(const CountedText<N>& t)
+{
+    return printable(toUtf8(t));
+}
+
+std::string daysText(std::uint8_t days)
+{
+    std::string out;
+    for (int d = 0; d < 7; ++d) {
+        if (days & (1u << d)) {
+            if (!out.empty())
+                out += ' ';
+            out += kDayNames[d];
+        }
+    }
+    return out.empty() ? "no days" : out;
+}
+
+std::string twoDigits(unsigned v)
+{
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02u", v);
+    return buf;
+}
+
+void printText(const ProjectRecord& r, const std::string& path, std::ostream& out)
+{
+    out << "Project:          " << printable(path) << "\n";
+    for (const auto& f : kSummaryFields)
+        out << f.label << ":" << std::string(17 - std::string(f.label).size(), ' ') << shown(r.*f.text) << "\n";
+    out << "Comments:         " << printable(toUtf8(r.comments), true, std::string(18, ' ')) << "\n";
+    out << "Summary date:     " << shown(r.summaryDate) << "\n";
+    const std::int32_t kb = r.memorySizeKB.get();
+    out << "Memory size:      " << kb << " KB";
+    if (kb > 0 && kb % 1024 == 0)
+        out << " (" << kb / 1024 << " MByte)";
+    out << "\n";
+    out << "Copy audio files: " << (r.copyAudioFiles == 1 ? "yes" : "no") << "\n";
+    out << "Download stamp:   " << r.downloadStamp.get() << "\n";
+
+    out << "\nAudio files:\n";
+    bool any = false;
+    for (std::size_t k = 1; k <= kAudioSlots; ++k) {
+        const auto& a = r.audio(k);
+        if (a.path.empty())
+            continue;
+        any = true;
+        out << "  " << (k < 10 ? " " : "") << k << "  " << shown(a.path) << "\n"
+            << "      " << a.sampleRate.get() << " Hz, " << a.bitRate.get() << " kbit/s, "
+            << (a.stereo == 0 ? "mono" : "stereo") << ", file kind " << unsigned(a.fileKind) << "\n";
+    }
+    if (!any)
+        out << "  (none)\n";
+
+    out << "\nHardware triggers:\n";
+    any = false;
+    for (std::size_t n = 1; n <= kEventSlots; ++n) {
+        const auto& e = r.hardware(n);
+        if (e.programmed != 1)
+            continue;
+        any = true;
+        out << "  " << (n < 10 ? " " : "") << n << "  "
+            << (e.polarity == 0 ? "NORMAL" : e.polarity == 1 ? "INVERTED" : "polarity ?") << ", "
+            << (e.inputType == 0 ? "PULSE" : e.inputType == 1 ? "LOOP" : "input type ?") << ", priority "
+            << unsigned(e.priority) << ", audio file " << unsigned(e.audioIndex) << "  " << shown(e.description)
+            << "\n";
+    }
+    if (!any)
+        out << "  (none)\n";
+
+    out << "\nTimers:\n";
+    any = false;
+    for (std::size_t n = 1; n <= kEventSlots; ++n) {
+        const auto& e = r.timer(n);
+        if (e.programmed != 1)
+            continue;
+        any = true;
+        out << "  " << (n < 10 ? " " : "") << n << "  " << twoDigits(e.hour) << ":" << twoDigits(e.minute) << " "
+            << daysText(e.days) << ", priority " << unsigned(e.priority) << ", audio file "
+            << unsigned(e.audioIndex) << "  " << shown(e.description) << "\n";
+    }
+    if (!any)
+        out << "  (none)\n";
+
+    out << "\nRS-485 triggers:\n";
+    any = false;
+    for (std::size_t n = 1; n <= kEventSlots; ++n) {
+        const auto& e = r.rs485(n);
+        if (e.programmed != 1)
+            continue;
+        any = true;
+        out << "  " << (n < 10 ? " " : "") << n << "  priority " << unsigned(e.priority) << ", audio file "
+            << unsigned(e.audioIndex) << "  " << shown(e.description) << "\n";
+    }
+    if (!any)
+        out << "  (none)\n";
+}
+
+void printJson(const ProjectRecord& r, std::ostream& out)
+{
+    JsonWriter j(out);
+    j.beginObject();
+    for (const auto& f : kSummaryFields)
+        j.field(f.jsonKey, toUtf8(r.*f.text));
+    j.field("comments", toUtf8(r.comments));
+    j.field("summaryDate", toUtf8(r.summaryDate));
+    j.field("memorySizeKB", r.memorySizeKB.get());
+    j.field("copyAudioFiles", r.copyAudioFiles == 1);
+    j.field("downloadStamp", unsigned(r.downloadStamp.get()));
+
+    j.key("audioFiles");
+    j.beginArray();
+    for (std::size_t k = 1; k <= kAudioSlots; ++k) {
+        const auto& a = r.audio(k);
+        if (a.path.empty())
+            continue;
+        j.beginObject();
+        j.field("slot", k);
+        j.field("path", toUtf8(a.path));
+        j.field("sampleRate", unsigned(a.sampleRate.get()));
+        j.field("bitRate", unsigned(a.bitRate.get()));
+        j.field("stereo", a.stereo != 0);
+        j.field("fileKind", unsigned(a.fileKind));
+        j.endObject();
+    }
+    j.endArray();
+
+    j.key("hardwareTriggers");
+    j.beginArray();
+    for (std::size_t n = 1; n <= kEventSlots; ++n) {
+        const auto& e = r.hardware(n);
+        if (e.programmed != 1)
+            continue;
+        j.beginObject();
+        j.field("slot", n);
+        j.field("polarity", unsigned(e.polarity));
+        j.field("inputType", unsigned(e.inputType));
+        j.field("priority", unsigned(e.priority));
+        j.field("audioIndex", unsigned(e.audioIndex));
+        j.field("description", toUtf8(e.description));
+        j.endObject();
+    }
+    j.endArray();
+
+    j.key("timers");
+    j.beginArray();
+    for (std::size_t n = 1; n <= kEventSlots; ++n) {
+        const auto& e = r.timer(n);
+        if (e.programmed != 1)
+            continue;
+        j.beginObject();
+        j.field("slot", n);
+        j.field("priority", unsigned(e.priority));
+        j.field("days", unsigned(e.days));
+        j.field("hour", unsigned(e.hour));
+        j.field("minute", unsigned(e.minute));
+        j.field("audioIndex", unsigned(e.audioIndex));
+        j.field("description", toUtf8(e.description));
+        j.endObject();
+    }
+    j.endArray();
+
+    j.key("rs485Triggers");
+    j.beginArray();
+    for (std::size_t n = 1; n <= kEventSlots; ++n) {
+        const auto& e = r.rs485(n);
+        if (e.programmed != 1)
+            continue;
+        j.beginObject();
+        j.field("slot", n);
+        j.field("priority", unsigned(e.priority));
+        j.field("audioIndex", unsigned(e.audioIndex));
+        j.field("description", toUtf8(e.description));
+        j.endObject();
+    }
+    j.endArray();
+    j.endObject();
+}
+
+}  // namespace
+
+int cmdShow(const Args& args, std::ostream& out, std::ostream& err)
+{
+    bool json = false;
+    std::string path;
+    for (const auto& a : args) {
+        if (a == "--json")
+            json = true;
+        else if (a == "--help" || a == "-h") {
+            out << kShowUsage;
+            return 0;
+        } else if (a.starts_with("-"))
+            continue;  // global port options travel with every command; show has no use for them
+        else
+            path = a;  // the project is the last plain word (a global option's value may come first)
+    }
+    if (path.empty()) {
+        err << kShowUsage;
+        return 2;
+    }
+
+    auto record = std::make_unique<ProjectRecord>();
+    try {
+        switch (loadProjectFile(path, *record)) {
+        case LoadResult::Ok:
+            break;
+        case LoadResult::NotFound:
+            err << kProjectNotFoundText << "\n";
+            return 2;
+        case LoadResult::WrongSize:
+        case LoadResult::BadMagic:
+            err << kInvalidProjectFileText << "\n";
+            return 2;
+        }
+    } catch (const FileError& e) {
+        err << "vornctl: " << e.what() << "\n";
+        return 1;
+    }
+    if (json)
+        printJson(*record, out);
+    else
+        printText(*record, path, out);
+    return 0;
 }
 
 }  // namespace vorn::cli

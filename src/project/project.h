@@ -34,6 +34,10 @@ void clearRs485Trigger(ProjectDocument& doc, std::size_t n);
 // Returns audio slot k (0..62) to its new-project state; does not save.
 void releaseAudioFile(ProjectRecord& record, std::size_t k);
 
+// Creates the file at path (replacing an existing one) and writes the record:
+// the last step of creating a new project. Throws FileError on failure.
+void createProjectFile(const std::string& path, const ProjectRecord& record);
+
 enum class LoadResult { Ok, NotFound, WrongSize, BadMagic };
 
 // Reads a project file into record when it is valid (exact size, both magic

@@ -1,0 +1,170 @@
+#include "cli/json.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vorn::cli {
+
+namespace {
+
+// Length of the valid UTF-8 sequence at s[i], or 0 when it is not one.
+std::size_t utf8SequenceLength(std::string_view s, std::size_t i)
+{
+    auto b0 = static_cast<unsigned char>(s[i]);
+    std::size_t len;
+    std::uint32_t cp;
+    std::uint32_t minimum;
+    if (b0 < 0x80)
+        return 1;
+    if ((b0 & 0xE0) == 0xC0)
+        len = 2, cp = b0 & 0x1F, minimum = 0x80;
+    else if ((b0 & 0xF0) == 0xE0)
+        len = 3, cp = b0 & 0x0F, minimum = 0x800;
+    else if ((b0 & 0xF8) == 0xF0)
+        len = 4, cp = b0 & 0x07, minimum = 0x10000;
+    else
+        return 0;
+    if (s.size() - i < len)
+        return 0;
+    for (std::size_t k = 1; k < len; ++k) {
+        auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    return len;
+}
+
+}  // namespace
+
+std::string jsonQuote(std::string_view s)
+{
+    std::string out;
+    out.reserve(s.size() + 2);
+    out += '"';
+    for (std::size_t i = 0; i < s.size();) {
+        auto c = static_cast<unsigned char>(s[i]);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+            ++i;
+        } else if (c < 0x20 || c == 0x7F) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04X", c);
+            out += buf;
+            ++i;
+        } else if (std::size_t len = utf8SequenceLength(s, i); len > 0) {
+            out.append(s.substr(i, len));
+            i += len;
+        } else {
+            out += "\\uFFFD";
+            ++i;
+        }
+    }
+    out += '"';
+    return out;
+}
+
+void JsonWriter::newline()
+{
+    out_ << '\n';
+    for (std::size_t i = 0; i < stack_.size(); ++i)
+        out_ << "  ";
+}
+
+void JsonWriter::beforeValue()
+{
+    if (afterKey_) {
+        afterKey_ = false;
+        return;
+    }
+    if (!stack_.empty()) {
+        if (!stack_.back().empty)
+            out_ << ',';
+        stack_.back().empty = false;
+        newline();
+    }
+}
+
+void JsonWriter::key(std::string_view name)
+{
+    if (!stack_.back().empty)
+        out_ << ',';
+    stack_.back().empty = false;
+    newline();
+    out_ << jsonQuote(name) << ": ";
+    afterKey_ = true;
+}
+
+void JsonWriter::open(char bracket)
+{
+    beforeValue();
+    out_ << bracket;
+    stack_.push_back({bracket == '{', true});
+}
+
+void JsonWriter::close(char bracket)
+{
+    bool empty = stack_.back().empty;
+    stack_.pop_back();
+    if (!empty)
+        newline();
+    out_ << bracket;
+    if (stack_.empty())
+        out_ << '\n';
+}
+
+void JsonWriter::beginObject() { open('{'); }
+void JsonWriter::endObject() { close('}'); }
+void JsonWriter::beginArray() { open('['); }
+void JsonWriter::endArray() { close(']'); }
+
+void JsonWriter::value(std::string_view s)
+{
+    beforeValue();
+    out_ << jsonQuote(s);
+}
+
+void JsonWriter::value(bool b)
+{
+    beforeValue();
+    out_ << (b ? "true" : "false");
+}
+
+void JsonWriter::value(std::int64_t n)
+{
+    beforeValue();
+    out_ << n;
+}
+
+void JsonWriter::value(std::uint64_t n)
+{
+    beforeValue();
+    out_ << n;
+}
+
+void JsonWriter::value(double d)
+{
+    beforeValue();
+    if (!std::isfinite(d)) {
+        out_ << "null";
+        return;
+    }
+    // The shortest of the usual precisions that reads back as the same value.
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.15g", d);
+    if (std::strtod(buf, nullptr) != d)
+        std::snprintf(buf, sizeof buf, "%.17g", d);
+    out_ << buf;
+}
+
+void JsonWriter::null()
+{
+    beforeValue();
+    out_ << "null";
+}
+
+}  // namespace vorn::cli

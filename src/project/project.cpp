@@ -1,0 +1,264 @@
+#include "project/project.h"
+
+#include "project/fileerror.h"
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vorn {
+
+namespace {
+
+// Closes the descriptor on every way out.
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    // Closes now and reports the result (a delayed write error shows here).
+    bool close()
+    {
+        int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool writeAll(int fd, const void* data, std::size_t size)
+{
+    auto p = static_cast<const unsigned char*>(data);
+    while (size > 0) {
+        ssize_t n = ::write(fd, p, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        p += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Reads exactly size bytes; false on an error or a short file.
+bool readAll(int fd, void* data, std::size_t size)
+{
+    auto p = static_cast<unsigned char*>(data);
+    while (size > 0) {
+        ssize_t n = ::read(fd, p, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        p += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+template <std::size_t N>
+void zeroText(CountedText<N>& t)
+{
+    t.len = 0;
+    std::memset(t.chars, 0, N);
+}
+
+template <typename Entry>
+void zeroEntry(Entry& e)
+{
+    std::memset(&e, 0, sizeof e);
+}
+
+void resetAudioSlot(AudioFileEntry& a, std::uint8_t stereo)
+{
+    std::memset(&a, 0, sizeof a);
+    a.stereo = stereo;
+}
+
+bool audioSlotInUse(const ProjectRecord& r, std::size_t k)
+{
+    for (std::size_t n = 1; n <= kEventSlots; ++n)
+        if (r.hardware(n).audioIndex == k || r.timer(n).audioIndex == k || r.rs485(n).audioIndex == k)
+            return true;
+    return false;
+}
+
+// The shared clear operation; Entry is one of the three event slot types.
+template <typename Entry>
+void clearEventSlot(ProjectDocument& doc, Entry& slot)
+{
+    const std::size_t k = slot.audioIndex;
+    zeroEntry(slot);
+    if (k == 0)
+        return;
+    // An index beyond the table (a damaged file) names no audio slot: there
+    // is nothing to release, but the emptied event slot is still saved.
+    if (k <= kAudioSlots && !audioSlotInUse(doc.record, k))
+        resetAudioSlot(doc.record.audio(k), 0);
+    saveProject(doc);
+}
+
+bool validSlot(std::size_t n)
+{
+    return n >= 1 && n <= kEventSlots;
+}
+
+}  // namespace
+
+void initProject(ProjectRecord& record)
+{
+    zeroText(record.magic1);
+    record.magic1.assign(kMagic1);
+    zeroText(record.magic2);
+    record.magic2.assign(kMagic2);
+    record.copyAudioFiles = 0;
+    record.memorySizeKB.set(0);
+    record.reserved1[0] = record.reserved1[1] = 0;
+    zeroText(record.title);
+    zeroText(record.subject);
+    zeroText(record.author);
+    zeroText(record.manager);
+    zeroText(record.company);
+    zeroText(record.category);
+    zeroText(record.keywords);
+    zeroText(record.comments);
+    zeroText(record.summaryDate);
+    record.downloadStamp.set(0);
+    for (std::size_t k = 1; k <= kAudioSlots; ++k)
+        resetAudioSlot(record.audio(k), 1);
+    for (std::size_t n = 1; n <= kEventSlots; ++n) {
+        zeroEntry(record.hardware(n));
+        zeroEntry(record.timer(n));
+        zeroEntry(record.rs485(n));
+    }
+}
+
+void saveProject(const ProjectDocument& doc)
+{
+    if (!doc.projectOpen || doc.readOnly)
+        return;
+    // No O_CREAT and no O_TRUNC: the file keeps its identity, and a file that
+    // was deleted or moved away is reported rather than silently re-created.
+    Fd fd(::open(doc.projectPath.c_str(), O_WRONLY | O_CLOEXEC));
+    if (fd.get() < 0)
+        throwFileError(doc.projectPath);
+    if (!writeAll(fd.get(), &doc.record, sizeof doc.record))
+        throwFileError(doc.projectPath);
+    if (!fd.close())
+        throwFileError(doc.projectPath);
+}
+
+void createProjectFile(const std::string& path, const ProjectRecord& record)
+{
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (fd.get() < 0)
+        throwFileError(path);
+    if (!writeAll(fd.get(), &record, sizeof record))
+        throwFileError(path);
+    if (!fd.close())
+        throwFileError(path);
+}
+
+void clearHardwareTrigger(ProjectDocument& doc, std::size_t n)
+{
+    if (validSlot(n))
+        clearEventSlot(doc, doc.record.hardware(n));
+}
+
+void clearTimer(ProjectDocument& doc, std::size_t n)
+{
+    if (validSlot(n))
+        clearEventSlot(doc, doc.record.timer(n));
+}
+
+void clearRs485Trigger(ProjectDocument& doc, std::size_t n)
+{
+    if (validSlot(n))
+        clearEventSlot(doc, doc.record.rs485(n));
+}
+
+void releaseAudioFile(ProjectRecord& record, std::size_t k)
+{
+    if (k <= kAudioSlots)
+        resetAudioSlot(record.audio(k), 1);
+}
+
+LoadResult loadProjectFile(const std::string& path, ProjectRecord& record)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return LoadResult::NotFound;
+        throwFileError(path);
+    }
+    if (!S_ISREG(st.st_mode) || st.st_size != static_cast<off_t>(kProjectFileSize))
+        return LoadResult::WrongSize;
+
+    // O_NONBLOCK: a FIFO put in the file's place must not hang the open.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (errno == ENOENT)
+            return LoadResult::NotFound;
+        throwFileError(path);
+    }
+    // Check the size again on the open file: it may have changed since.
+    if (::fstat(fd.get(), &st) != 0)
+        throwFileError(path);
+    if (!S_ISREG(st.st_mode) || st.st_size != static_cast<off_t>(kProjectFileSize))
+        return LoadResult::WrongSize;
+
+    // Read into a scratch record so that a rejected file leaves record alone.
+    auto scratch = std::make_unique<ProjectRecord>();
+    if (!readAll(fd.get(), scratch.get(), sizeof *scratch))
+        throwFileError(path);
+    // The length byte is compared as it stands (not clamped): 7 and the text.
+    if (scratch->magic1.len != kMagic1.size() || scratch->magic1.view() != kMagic1
+        || scratch->magic2.len != kMagic2.size() || scratch->magic2.view() != kMagic2)
+        return LoadResult::BadMagic;
+    record = *scratch;
+    return LoadResult::Ok;
+}
+
+bool isReadOnlyFile(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return false;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+std::string folderOf(const std::string& path)
+{
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string fileNameOf(const std::string& path)
+{
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace vorn

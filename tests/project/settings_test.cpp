@@ -1,0 +1,287 @@
+#include "project/fileerror.h"
+#include "project/settings.h"
+#include "project/tempfolder.h"  // tests/project/
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace vorn;
+using vorn::test::readBytes;
+using vorn::test::TempFolder;
+using vorn::test::writeBytes;
+
+namespace {
+
+std::string textAt(const std::vector<unsigned char>& b, std::size_t off)
+{
+    return std::string(b.begin() + off + 1, b.begin() + off + 1 + b[off]);
+}
+
+unsigned wordAt(const std::vector<unsigned char>& b, std::size_t off)
+{
+    return b[off] | (b[off + 1] << 8);
+}
+
+std::vector<std::string> recentList(const Settings& s)
+{
+    std::vector<std::string> out;
+    for (const auto& r : s.record.recent)
+        out.push_back(r.str());
+    return out;
+}
+
+}  // namespace
+
+TEST(Settings, DefaultsFileHoldsPortsWelcomeAndHomeFolders)
+{
+    TempFolder dir;
+    Settings s(dir.file("console.ini"), "/home/user");
+    s.writeDefaultSettings();
+
+    auto b = readBytes(s.path());
+    ASSERT_EQ(b.size(), 1804u);
+    EXPECT_EQ(wordAt(b, 0), 0x378u);
+    EXPECT_EQ(wordAt(b, 2), 0x37Au);
+    EXPECT_EQ(wordAt(b, 4), 0x379u);
+    EXPECT_EQ(b[11], 1);
+    for (std::size_t off : {12u, 268u, 524u, 780u, 1036u})
+        EXPECT_EQ(b[off], 0) << "recent entry at " << off;
+    EXPECT_EQ(textAt(b, 1292), "/home/user/");
+    EXPECT_EQ(textAt(b, 1548), "/home/user/");
+}
+
+TEST(Settings, DefaultFolderFallsBackToRootWhenHomeCannotBeStored)
+{
+    struct Case {
+        std::string home;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"/home/u/", "/home/u/"},
+        {"", "/"},
+        {"/" + std::string(253, 'h'), "/" + std::string(253, 'h') + "/"},  // 255 bytes: fits
+        {"/" + std::string(254, 'h'), "/"},                                // 256 bytes: does not
+    };
+    TempFolder dir;
+    for (const auto& c : cases) {
+        Settings s(dir.file("console.ini"), c.home);
+        s.writeDefaultSettings();
+        EXPECT_EQ(s.record.lastProjectFolder.str(), c.folder) << c.home.size();
+        EXPECT_EQ(s.record.lastAudioFolder.str(), c.folder);
+    }
+}
+
+TEST(Settings, WriteDefaultsIntoAMissingFolderThrows)
+{
+    TempFolder dir;
+    Settings s(dir.file("no/such/console.ini"), "/home/u");
+    EXPECT_THROW(s.writeDefaultSettings(), FileError);
+}
+
+TEST(Settings, ReadBackKeepsWhatWasWrittenIncludingUnlistedPorts)
+{
+    TempFolder dir;
+    Settings a(dir.file("console.ini"), "/home/u");
+    a.writeDefaultSettings();
+    a.record.dataPort.set(0x1234);  // matches no port row: kept as it is
+    a.record.showWelcome = 0;
+    a.addRecentProject("/p/one.psf");
+    ASSERT_TRUE(a.writeSettings());
+
+    Settings b(dir.file("console.ini"), "/elsewhere");
+    EXPECT_EQ(b.readSettings(), Settings::ReadResult::Ok);
+    EXPECT_EQ(b.record.dataPort.get(), 0x1234);
+    EXPECT_EQ(b.record.showWelcome, 0);
+    EXPECT_EQ(b.record.recent[0].str(), "/p/one.psf");
+    EXPECT_EQ(b.record.lastProjectFolder.str(), "/home/u/");
+}
+
+TEST(Settings, UnreadableFileLeavesMemoryAlone)
+{
+    TempFolder dir;
+    const std::string fifo = dir.file("fifo.ini");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (const std::string& path : {dir.file("missing.ini"), dir.path(), fifo}) {  // absent; a folder; a pipe
+        Settings s(path, "/home/u");
+        s.record.showWelcome = 7;
+        EXPECT_EQ(s.readSettings(), Settings::ReadResult::Unreadable) << path;
+        EXPECT_EQ(s.record.showWelcome, 7);
+        EXPECT_EQ(s.record.dataPort.get(), 0);
+    }
+}
+
+TEST(Settings, WrongSizeIsReplacedByTheDefaults)
+{
+    TempFolder dir;
+    for (std::size_t size : {0u, 1803u, 1805u}) {
+        const std::string path = dir.file("console.ini");
+        std::vector<unsigned char> junk(size, 0xEE);
+        writeBytes(path, junk.data(), junk.size());
+        Settings s(path, "/home/u");
+        EXPECT_EQ(s.readSettings(), Settings::ReadResult::Damaged) << size;
+        EXPECT_EQ(s.record.dataPort.get(), 0x378);
+        EXPECT_EQ(s.record.showWelcome, 1);
+        auto b = readBytes(path);
+        ASSERT_EQ(b.size(), 1804u);
+        EXPECT_EQ(wordAt(b, 2), 0x37Au);
+        EXPECT_EQ(textAt(b, 1548), "/home/u/");
+    }
+}
+
+TEST(Settings, WriteFailureIsSilentAndMemoryStays)
+{
+    TempFolder dir;
+    Settings s(dir.file("no/such/console.ini"), "/home/u");
+    s.record.showWelcome = 1;
+    EXPECT_FALSE(s.writeSettings());
+    EXPECT_EQ(s.record.showWelcome, 1);
+}
+
+struct RecentCase {
+    const char* name;
+    std::vector<std::string> start;   // the list before, most recent first
+    std::string added;
+    std::vector<std::string> expected;
+    bool newAtHead;
+};
+
+class RecentList : public ::testing::TestWithParam<RecentCase> {};
+
+TEST_P(RecentList, ExchangesThenShifts)
+{
+    const auto& c = GetParam();
+    Settings s("/nonexistent/console.ini", "/home/u");
+    for (std::size_t i = 0; i < c.start.size(); ++i)
+        s.record.recent[i].assign(c.start[i]);
+    EXPECT_EQ(s.addRecentProject(c.added), c.newAtHead);
+    EXPECT_EQ(recentList(s), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecentList,
+    ::testing::Values(
+        RecentCase{"foundMovesUpByExchange", {"A", "B", "C", "D", "E"}, "D", {"D", "B", "C", "A", "E"}, false},
+        RecentCase{"newShiftsInDroppingTheOldest", {"D", "B", "C", "A", "E"}, "F", {"F", "D", "B", "C", "A"}, true},
+        RecentCase{"sixthOpenThenReopen", {"P6", "P5", "P4", "P3", "P2"}, "P4", {"P4", "P5", "P6", "P3", "P2"}, false},
+        RecentCase{"headAgainChangesNothing", {"A", "B", "", "", ""}, "A", {"A", "B", "", "", ""}, false},
+        RecentCase{"caseMatters", {"/p/a.psf", "", "", "", ""}, "/P/A.psf", {"/P/A.psf", "/p/a.psf", "", "", ""}, true},
+        RecentCase{"intoEmptyList", {}, "X", {"X", "", "", "", ""}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RecentListOrder, OpeningSixProjectsKeepsTheLastFive)
+{
+    Settings s("/nonexistent/console.ini", "/home/u");
+    for (const char* p : {"P1", "P2", "P3", "P4", "P5", "P6"})
+        EXPECT_TRUE(s.addRecentProject(p));
+    EXPECT_EQ(recentList(s), (std::vector<std::string>{"P6", "P5", "P4", "P3", "P2"}));
+}
+
+TEST(RecentListOrder, LongPathIsCutAndFoundAgain)
+{
+    Settings s("/nonexistent/console.ini", "/home/u");
+    const std::string longPath = "/" + std::string(300, 'd') + "/p.psf";
+    EXPECT_TRUE(s.addRecentProject(longPath));
+    EXPECT_EQ(s.record.recent[0].str(), longPath.substr(0, 255));
+    EXPECT_FALSE(s.addRecentProject(longPath)) << "the same path again must not fill the list";
+    EXPECT_TRUE(s.record.recent[1].empty());
+}
+
+// Sets or unsets an environment variable for one test and restores it.
+class EnvVar {
+public:
+    EnvVar(const char* name, std::optional<std::string> value) : name_(name)
+    {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+    ~EnvVar()
+    {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(SettingsFilePath, BesideAWritableProgramFolder)
+{
+    TempFolder dir;
+    EXPECT_EQ(settingsFilePath(dir.path()), dir.path() + "/console.ini");
+    EXPECT_EQ(settingsFilePath(dir.path() + "/"), dir.path() + "/console.ini");
+}
+
+TEST(SettingsFilePath, ConfigFolderWhenTheProgramFolderIsNotWritable)
+{
+    TempFolder dir;
+    const std::string config = dir.file("config");
+    // /proc/self refuses writes even for root and holds no console.ini.
+    const std::string programFolder = "/proc/self";
+    ASSERT_NE(::access(programFolder.c_str(), W_OK), 0);
+    {
+        EnvVar xdg("XDG_CONFIG_HOME", config);
+        EXPECT_EQ(settingsFilePath(programFolder), config + "/vorn-console/console.ini");
+        EXPECT_TRUE(std::filesystem::is_directory(config + "/vorn-console"));
+    }
+    for (std::optional<std::string> unusable : {std::optional<std::string>(), std::optional<std::string>(""),
+                                                std::optional<std::string>("relative/dir")}) {
+        EnvVar xdg("XDG_CONFIG_HOME", unusable);
+        EnvVar home("HOME", dir.path());
+        EXPECT_EQ(settingsFilePath(programFolder), dir.path() + "/.config/vorn-console/console.ini");
+    }
+}
+
+// settingsFilePath as seen by an ordinary user: root may write into every
+// folder, so a root test asks from a child process that gave up root.
+std::string settingsFilePathAsUser(const std::string& programFolder)
+{
+    if (::geteuid() != 0)
+        return settingsFilePath(programFolder);
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return "pipe failed";
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(1);
+        const std::string result = settingsFilePath(programFolder);
+        ssize_t n = ::write(fds[1], result.data(), result.size());
+        ::_exit(n == static_cast<ssize_t>(result.size()) ? 0 : 1);
+    }
+    ::close(fds[1]);
+    std::string result;
+    char buf[256];
+    ssize_t n;
+    while ((n = ::read(fds[0], buf, sizeof buf)) > 0)
+        result.append(buf, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return result;
+}
+
+TEST(SettingsFilePath, ExistingFileInAReadOnlyProgramFolderIsUsed)
+{
+    TempFolder dir;
+    ::chmod(dir.path().c_str(), 0755);
+    const std::string programFolder = dir.file("program");
+    std::filesystem::create_directory(programFolder);
+    writeBytes(programFolder + "/console.ini", "", 0);
+    ::chmod(programFolder.c_str(), 0555);
+    EnvVar xdg("XDG_CONFIG_HOME", dir.file("config"));
+    EXPECT_EQ(settingsFilePathAsUser(programFolder), programFolder + "/console.ini");
+}

@@ -1,0 +1,210 @@
+// Runs the built vornctl on project files written by the test.
+#include "project/project.h"
+#include "project/projectmessages.h"
+#include "project/tempfolder.h"  // tests/project/
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <sys/wait.h>
+#include <vector>
+
+using namespace vorn;
+using vorn::test::TempFolder;
+using vorn::test::writeBytes;
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class VornctlShow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        project = dir.file("demo.psf");
+        auto& r = *record;
+        initProject(r);
+        r.title.assign("Front \"Door\" \x80 caf\xE9");
+        r.comments.assign("line 1\r\nline 2\\end\x01");
+        r.summaryDate.assign("16.12.2026");
+        r.memorySizeKB.set(16384);
+        r.copyAudioFiles = 1;
+        r.downloadStamp.set(4321);
+        auto& a = r.audio(4);
+        a.path.assign("/music/bell.mp3");
+        a.sampleRate.set(44100);
+        a.bitRate.set(128);
+        a.stereo = 0;
+        a.fileKind = 1;
+        auto& h = r.hardware(3);
+        h.programmed = 1;
+        h.polarity = 1;
+        h.inputType = 1;
+        h.priority = 7;
+        h.audioIndex = 4;
+        h.description.assign("door bell");
+        r.hardware(5).audioIndex = 4;  // not programmed: not listed
+        auto& t = r.timer(12);
+        t.programmed = 1;
+        t.priority = 2;
+        t.days = 0x41;
+        t.hour = 7;
+        t.minute = 30;
+        t.audioIndex = 4;
+        t.description.assign("wake");
+        auto& s = r.rs485(62);
+        s.programmed = 1;
+        s.priority = 250;
+        s.audioIndex = 4;
+        createProjectFile(project, r);
+    }
+
+    Outcome vornctl(const std::string& args) const
+    {
+        const std::string out = dir.file("out.txt");
+        const std::string err = dir.file("err.txt");
+        const std::string command = std::string("'") + VORNCTL_PATH + "' " + args + " >'" + out + "' 2>'" + err + "'";
+        int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+    }
+
+    TempFolder dir;
+    std::string project;
+    std::unique_ptr<ProjectRecord> record = std::make_unique<ProjectRecord>();
+};
+
+}  // namespace
+
+TEST_F(VornctlShow, JsonHoldsSummaryAndOnlyProgrammedEvents)
+{
+    Outcome run = vornctl("show --json '" + project + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string& j = run.out;
+    // Windows-1252 converted to UTF-8; quote, backslash and control characters escaped.
+    EXPECT_NE(j.find("\"title\": \"Front \\\"Door\\\" \u20AC caf\u00E9\""), std::string::npos) << j;
+    EXPECT_NE(j.find("\"comments\": \"line 1\\u000D\\u000Aline 2\\\\end\\u0001\""), std::string::npos) << j;
+    for (const char* key : {"\"subject\": \"\"", "\"author\": \"\"", "\"manager\": \"\"", "\"company\": \"\"",
+                            "\"category\": \"\"", "\"keywords\": \"\"", "\"summaryDate\": \"16.12.2026\"",
+                            "\"memorySizeKB\": 16384", "\"copyAudioFiles\": true", "\"downloadStamp\": 4321"})
+        EXPECT_NE(j.find(key), std::string::npos) << key;
+
+    const char* audio = R"("audioFiles": [
+    {
+      "slot": 4,
+      "path": "/music/bell.mp3",
+      "sampleRate": 44100,
+      "bitRate": 128,
+      "stereo": false,
+      "fileKind": 1
+    }
+  ])";
+    EXPECT_NE(j.find(audio), std::string::npos) << j;
+    const char* hardware = R"("hardwareTriggers": [
+    {
+      "slot": 3,
+      "polarity": 1,
+      "inputType": 1,
+      "priority": 7,
+      "audioIndex": 4,
+      "description": "door bell"
+    }
+  ])";
+    EXPECT_NE(j.find(hardware), std::string::npos) << j;
+    const char* timers = R"("timers": [
+    {
+      "slot": 12,
+      "priority": 2,
+      "days": 65,
+      "hour": 7,
+      "minute": 30,
+      "audioIndex": 4,
+      "description": "wake"
+    }
+  ])";
+    EXPECT_NE(j.find(timers), std::string::npos) << j;
+    const char* rs485 = R"("rs485Triggers": [
+    {
+      "slot": 62,
+      "priority": 250,
+      "audioIndex": 4,
+      "description": ""
+    }
+  ]
+})";
+    EXPECT_NE(j.find(rs485), std::string::npos) << j;
+}
+
+TEST_F(VornctlShow, EmptyProjectGivesEmptyLists)
+{
+    initProject(*record);
+    createProjectFile(project, *record);
+    Outcome run = vornctl("show --json '" + project + "'");
+    ASSERT_EQ(run.status, 0);
+    for (const char* list : {"\"audioFiles\": []", "\"hardwareTriggers\": []", "\"timers\": []", "\"rs485Triggers\": []"})
+        EXPECT_NE(run.out.find(list), std::string::npos) << list;
+}
+
+TEST_F(VornctlShow, TextListsEventsReadablyAndEscapesControls)
+{
+    Outcome run = vornctl("show '" + project + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string& t = run.out;
+    for (const char* line : {"Title:            Front \"Door\" \u20AC caf\u00E9\n",
+                             "Comments:         line 1\n                  line 2\\end\\x01\n",
+                             "Memory size:      16384 KB (16 MByte)\n", "Copy audio files: yes\n",
+                             "Download stamp:   4321\n", "   4  /music/bell.mp3\n      44100 Hz, 128 kbit/s, mono",
+                             "   3  INVERTED, LOOP, priority 7, audio file 4  door bell\n",
+                             "  12  07:30 Mon Sun, priority 2, audio file 4  wake\n",
+                             "  62  priority 250, audio file 4"})
+        EXPECT_NE(t.find(line), std::string::npos) << line << "\n" << t;
+    EXPECT_EQ(t.find("NORMAL"), std::string::npos) << "hardware trigger 5 is not programmed";
+    EXPECT_EQ(t.find('\x01'), std::string::npos) << "control characters reach the terminal";
+}
+
+TEST_F(VornctlShow, BadFilesAndUsageExitWithStatusTwo)
+{
+    std::vector<char> shortFile(kProjectFileSize - 1, 0);
+    writeBytes(dir.file("short.psf"), shortFile.data(), shortFile.size());
+    record->magic2.len = 6;
+    createProjectFile(dir.file("magic.psf"), *record);
+
+    struct Case {
+        std::string args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"show '" + dir.file("missing.psf") + "'", kProjectNotFoundText},
+        {"show --json '" + dir.file("short.psf") + "'", kInvalidProjectFileText},
+        {"show '" + dir.file("magic.psf") + "'", kInvalidProjectFileText},
+        {"show --json", "Usage: vornctl show"},
+    };
+    for (const auto& c : cases) {
+        Outcome run = vornctl(c.args);
+        EXPECT_EQ(run.status, 2) << c.args;
+        EXPECT_TRUE(run.out.empty()) << c.args;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << ": " << run.err;
+    }
+}
+
+TEST(ProjectMessages, TextsAreExact)
+{
+    EXPECT_STREQ(kInvalidProjectFileText, "This is Not a valid VORN-Console project (.psf) file!");
+    EXPECT_STREQ(kProjectNotFoundText, "The Project file was not found!");
+    EXPECT_STREQ(kReadOnlyProjectText,
+                 "The Project Setup File is Read Only! The project can only be viewed \"as is\", and cannot be edited.");
+}
