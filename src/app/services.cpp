@@ -1,0 +1,143 @@
+#include "app/services.h"
+
+#include "project/fileerror.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDate>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QThread>
+#include <QTime>
+
+#include <exception>
+
+namespace vorn {
+
+namespace {
+
+// Titles of the message boxes, by icon.
+constexpr const char* kTitleError = "Error";
+constexpr const char* kTitleWarning = "Warning";
+constexpr const char* kTitleInformation = "Information";
+constexpr const char* kTitleConfirmation = "Confirm";
+// Shown when a command ends by something that is not a standard exception.
+constexpr const char* kUnknownErrorText = "The command was ended by an unexpected error.";
+
+}  // namespace
+
+void QtMessages::beep()
+{
+    QApplication::beep();
+}
+
+void QtMessages::show(MessageIcon icon, const std::string& text)
+{
+    QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
+    const char* title = "";
+    switch (icon) {
+    case MessageIcon::Error:
+        boxIcon = QMessageBox::Critical;
+        title = kTitleError;
+        break;
+    case MessageIcon::Warning:
+        boxIcon = QMessageBox::Warning;
+        title = kTitleWarning;
+        break;
+    case MessageIcon::Information:
+        boxIcon = QMessageBox::Information;
+        title = kTitleInformation;
+        break;
+    case MessageIcon::Confirmation:
+        boxIcon = QMessageBox::Question;
+        title = kTitleConfirmation;
+        break;
+    }
+    // Over the dialog that is up, if any, so that the box is never hidden
+    // behind it; otherwise over the main window.
+    QWidget* parent = QApplication::activeModalWidget();
+    if (!parent)
+        parent = parent_ ? parent_ : QApplication::activeWindow();
+    QMessageBox box(boxIcon, QString::fromLatin1(title), QString::fromStdString(text), QMessageBox::Ok, parent);
+    box.exec();
+}
+
+BusyCursor::BusyCursor()
+{
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+BusyCursor::~BusyCursor()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+bool Shell::openUrl(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+QUrl helpPageUrl(const std::string& programFolder, const std::string& page)
+{
+    return QUrl::fromLocalFile(QString::fromStdString(programFolder + kHelpFolder + page));
+}
+
+bool openHelpPage(Shell& shell, const std::string& programFolder, const std::string& page)
+{
+    return shell.openUrl(helpPageUrl(programFolder, page));
+}
+
+bool runCommand(Messages& messages, const std::function<void()>& command)
+{
+    std::string text;
+    try {
+        command();
+        return true;
+    } catch (const FileError& e) {
+        text = e.what();
+    } catch (const std::exception& e) {
+        text = e.what();
+    } catch (...) {
+        text = kUnknownErrorText;
+    }
+    messages.beep();
+    messages.show(MessageIcon::Error, text);
+    return false;
+}
+
+QtClock::QtClock()
+{
+    timer_.start();
+}
+
+LocalDateTime QtClock::localNow()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    return LocalDateTime{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), d.dayOfWeek()};
+}
+
+std::int64_t QtClock::nowMs()
+{
+    return timer_.elapsed();
+}
+
+void QtClock::sleepMs(int ms)
+{
+    if (ms > 0)
+        QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void QtPump::pump()
+{
+    const std::int64_t now = clock_.nowMs();
+    if (pumped_ && now - lastMs_ < minGapMs_)
+        return;
+    QCoreApplication::processEvents();
+    pumped_ = true;
+    lastMs_ = clock_.nowMs();
+}
+
+}  // namespace vorn

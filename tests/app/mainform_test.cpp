@@ -1,0 +1,687 @@
+#include "app/mainform.h"
+#include "project/fileerror.h"
+#include "support/gui/waituntil.h"
+#include "support/recordingmessages.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+namespace vorn {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordingShell : public Shell {
+public:
+    bool openUrl(const QUrl& url) override
+    {
+        urls.push_back(url);
+        return true;
+    }
+    std::vector<QUrl> urls;
+};
+
+// A page of the loop that closes at once, choosing nothing, and counts its shows.
+class ClosingPage : public Page {
+public:
+    explicit ClosingPage(AppState& state) : state_(state) {}
+    void showPage() override
+    {
+        ++shown;
+        state_.nextPage = kPageEnd;
+    }
+    int shown = 0;
+
+private:
+    AppState& state_;
+};
+
+void writeBytes(const std::string& path, const void* data, std::size_t size)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+// A valid project file: the record with both magic texts, nothing else set.
+void writeProjectFile(const std::string& path)
+{
+    auto record = std::make_unique<ProjectRecord>();
+    std::memset(record.get(), 0, sizeof(ProjectRecord));
+    record->magic1.assign(kMagic1);
+    record->magic2.assign(kMagic2);
+    record->title.assign("Station hall");
+    writeBytes(path, record.get(), sizeof(ProjectRecord));
+}
+
+void makeReadOnly(const std::string& path)
+{
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
+class MainformTest : public ::testing::Test {
+protected:
+    MainformTest()
+        : folder_(dir_.path().toStdString() + "/"),
+          settings_(folder_ + "console.ini", folder_),
+          state_(settings_)
+    {
+        state_.programFolder = folder_;
+        window_ = std::make_unique<Tmainform>(state_, messages_, shell_);
+        window_->hooks().chooseOpenPath = [this](const std::string& start) {
+            dialogStarts_.push_back(start);
+            return chosen_;
+        };
+    }
+
+    // Every dialog and page present, as in the finished program.
+    void plugEverything()
+    {
+        MainHooks& h = window_->hooks();
+        h.projectSummary = [] { return false; };
+        h.printPreview = h.print = h.hardwareStatus = h.portOptions = h.advanced = h.about = [] {};
+        h.welcome = [this] { ++welcomes_; };
+        for (std::uint8_t code : {0, 1, 2, 3, 4, 5, 7}) {
+            pages_.push_back(std::make_unique<ClosingPage>(state_));
+            window_->pages().registerPage(code, *pages_.back());
+        }
+    }
+
+    std::string project(const std::string& name)
+    {
+        const std::string path = folder_ + name;
+        writeProjectFile(path);
+        return path;
+    }
+
+    QObject* control(const char* name)
+    {
+        QObject* o = window_->findChild<QObject*>(QString::fromLatin1(name));
+        EXPECT_NE(o, nullptr) << name;
+        return o;
+    }
+    bool enabled(const char* name) { return control(name)->property("enabled").toBool(); }
+    bool visible(const char* name) { return control(name)->property("visible").toBool(); }
+    QString text(const char* name)
+    {
+        QObject* o = control(name);
+        if (auto* menu = qobject_cast<QMenu*>(o))
+            return menu->title();
+        return o->property("text").toString();
+    }
+    QAction* action(const char* name) { return qobject_cast<QAction*>(control(name)); }
+    std::string caption() const { return window_->windowTitle().toStdString(); }
+
+    void clearMessages()
+    {
+        messages_.beeps = 0;
+        messages_.boxes.clear();
+    }
+
+    QTemporaryDir dir_;
+    std::string folder_;
+    Settings settings_;
+    AppState state_;
+    test::RecordingMessages messages_;
+    RecordingShell shell_;
+    std::unique_ptr<Tmainform> window_;
+    std::vector<std::unique_ptr<ClosingPage>> pages_;
+    std::optional<std::string> chosen_;
+    std::vector<std::string> dialogStarts_;
+    int welcomes_ = 0;
+};
+
+TEST_F(MainformTest, EnablingTableInItsThreeStates)
+{
+    plugEverything();
+    window_->startUp();
+    // none, open, open read-only
+    struct Row {
+        const char* name;
+        bool none, open, readOnly;
+    };
+    const Row rows[] = {
+        {"New1", true, false, false},           {"toolbutnew", true, false, false},
+        {"bignewbut", true, false, false},      {"Open1", true, false, false},
+        {"toolbutopen", true, false, false},    {"bigopenbut", true, false, false},
+        {"Close1", false, true, true},          {"toolbutclose", false, true, true},
+        {"Properties1", false, true, true},     {"toolbutproperties", false, true, true},
+        {"Print1", false, true, true},          {"toolbutpreview", false, true, true},
+        {"toolbutprint", false, true, true},    {"Triggers1", false, true, true},
+        {"Download1", false, true, true},       {"toolbutdownload", false, true, true},
+        {"bigcompilebut", false, true, true},   {"toolbuttrigsall", false, true, true},
+        {"bigtriggerdetailsbut", false, true, true}, {"TriggerDetails1", true, true, true},
+        {"toolbutwizard", false, true, false},  {"bigwizardbut", false, true, false},
+        {"HardwareStatus1", true, true, true},  {"Ports1", true, true, true},
+        {"Advanced1", true, true, true},        {"Help2", true, true, true},
+        {"About1", true, true, true},           {"Exit1", true, true, true},
+    };
+    auto check = [&](int column) {
+        for (const Row& r : rows) {
+            const bool want = column == 0 ? r.none : column == 1 ? r.open : r.readOnly;
+            EXPECT_EQ(enabled(r.name), want) << r.name << " in state " << column;
+        }
+    };
+    check(0);
+
+    const std::string writable = project("writable.psf");
+    window_->openProjectByPath(writable);
+    ASSERT_TRUE(state_.doc.projectOpen);
+    check(1);
+    for (const char* name : {"SetupWizard1", "HardwareTriggers1", "Schedule1", "SerialRS4851"})
+        EXPECT_TRUE(enabled(name)) << name;
+
+    window_->closeProject();
+    check(0);
+
+    const std::string locked = project("locked.psf");
+    makeReadOnly(locked);
+    window_->openProjectByPath(locked);
+    ASSERT_TRUE(state_.doc.readOnly);
+    check(2);
+    for (const char* name : {"SetupWizard1", "HardwareTriggers1", "Schedule1", "SerialRS4851"})
+        EXPECT_FALSE(enabled(name)) << name;
+    EXPECT_TRUE(visible("Advanced1"));
+}
+
+TEST_F(MainformTest, CommandsWithoutTheirDialogAreVisibleButDisabled)
+{
+    window_->startUp();  // nothing plugged in
+    for (const char* name : {"New1", "HardwareStatus1", "Ports1", "Advanced1", "About1"}) {
+        EXPECT_FALSE(enabled(name)) << name;
+        EXPECT_TRUE(visible(name)) << name;
+    }
+    EXPECT_TRUE(enabled("Open1"));
+    EXPECT_TRUE(enabled("Help2"));
+
+    window_->openProjectByPath(project("a.psf"));
+    for (const char* name : {"Download1", "bigcompilebut", "toolbutwizard", "TriggerDetails1", "Properties1",
+                             "Print1", "SetupWizard1"})
+        EXPECT_FALSE(enabled(name)) << name;
+    EXPECT_TRUE(enabled("Close1"));
+}
+
+TEST_F(MainformTest, HardwareStatusWorksWithoutAProject)
+{
+    plugEverything();
+    int status = 0;
+    window_->hooks().hardwareStatus = [&] { ++status; };
+    window_->startUp();
+    action("HardwareStatus1")->trigger();
+    EXPECT_EQ(status, 1);
+    EXPECT_FALSE(enabled("Download1"));
+}
+
+TEST_F(MainformTest, RecentItemsShowExistingFilesAndKeepTheirNumbers)
+{
+    window_->startUp();
+    const std::string a = project("a&b.psf");
+    const std::string c = project("c.psf");
+    settings_.record.recent[0].assign(a);
+    settings_.record.recent[1].assign(folder_ + "gone.psf");
+    settings_.record.recent[2].assign(c);
+    settings_.record.recent[3].clear();
+    settings_.record.recent[4].assign(folder_ + "also-gone.psf");
+    window_->updateCommands();
+
+    EXPECT_TRUE(visible("nameline"));
+    EXPECT_TRUE(visible("menufile1"));
+    EXPECT_EQ(text("menufile1"), "&1 a&&b.psf");  // shown as "1 a&b.psf"
+    EXPECT_FALSE(visible("menufile2"));
+    EXPECT_TRUE(visible("menufile3"));
+    EXPECT_EQ(text("menufile3"), "&3 c.psf");
+    EXPECT_FALSE(visible("menufile4"));
+    EXPECT_FALSE(visible("menufile5"));
+
+    fs::remove(a);
+    fs::remove(c);
+    window_->updateCommands();
+    EXPECT_FALSE(visible("nameline"));
+    for (const char* name : {"menufile1", "menufile2", "menufile3", "menufile4", "menufile5"})
+        EXPECT_FALSE(visible(name)) << name;
+}
+
+TEST_F(MainformTest, RecentItemOpensByPath)
+{
+    plugEverything();
+    window_->startUp();
+    const std::string a = project("a.psf");
+    const std::string c = project("c.psf");
+    settings_.record.recent[0].assign(a);
+    settings_.record.recent[2].assign(c);
+    window_->updateCommands();
+    EXPECT_TRUE(enabled("menufile1"));
+    EXPECT_TRUE(enabled("menufile3"));
+
+    action("menufile3")->trigger();
+
+    EXPECT_TRUE(state_.doc.projectOpen);
+    EXPECT_EQ(caption(), "VORN-Console   " + c);
+    EXPECT_EQ(settings_.record.recent[0].str(), c);
+    EXPECT_EQ(settings_.record.recent[2].str(), a);
+    EXPECT_EQ(settings_.record.lastProjectFolder.str(), folder_);
+    EXPECT_EQ(state_.doc.projectFolder, folder_);
+    EXPECT_FALSE(enabled("menufile1"));
+
+    // The list reached the file.
+    Settings reread(settings_.path(), folder_);
+    ASSERT_EQ(reread.readSettings(), Settings::ReadResult::Ok);
+    EXPECT_EQ(reread.record.recent[0].str(), c);
+}
+
+TEST_F(MainformTest, RecentPathsAreStoredInTheFilesCodePage)
+{
+    window_->startUp();
+    const std::string cafe = project("caf\xC3\xA9.psf");  // "café.psf" in UTF-8
+    window_->openProjectByPath(cafe);
+    window_->closeProject();
+    EXPECT_EQ(settings_.record.recent[0].str(), folder_ + "caf\xE9.psf");
+    EXPECT_EQ(text("menufile1"), QString::fromUtf8("&1 caf\xC3\xA9.psf"));
+    action("menufile1")->trigger();
+    EXPECT_TRUE(state_.doc.projectOpen);
+    EXPECT_EQ(state_.doc.projectPath, cafe);
+    window_->closeProject();
+
+    // A path the code page cannot hold opens, but stays out of the list.
+    const std::string cyrillic = project("\xD0\xB6.psf");
+    window_->openProjectByPath(cyrillic);
+    EXPECT_TRUE(state_.doc.projectOpen);
+    EXPECT_EQ(settings_.record.recent[0].str(), folder_ + "caf\xE9.psf");
+    EXPECT_TRUE(messages_.boxes.empty());
+}
+
+TEST_F(MainformTest, RecentItemWhoseFileWentIsNotFoundAndHidden)
+{
+    window_->startUp();
+    const std::string a = project("a.psf");
+    settings_.record.recent[0].assign(a);
+    window_->updateCommands();
+    fs::remove(a);
+
+    action("menufile1")->trigger();
+
+    ASSERT_EQ(messages_.boxes.size(), 1u);
+    EXPECT_EQ(messages_.boxes[0].text, "The Project file was not found!");
+    EXPECT_FALSE(state_.doc.projectOpen);
+    EXPECT_FALSE(visible("menufile1"));
+}
+
+TEST_F(MainformTest, CaptionsOfTheOpenPaths)
+{
+    plugEverything();
+    window_->startUp();
+    EXPECT_EQ(caption(), "VORN-Console  ");
+    const std::string writable = project("w.psf");
+    const std::string locked = project("r.psf");
+    makeReadOnly(locked);
+
+    struct Case {
+        bool byDialog;
+        std::string path;
+        std::string caption;
+    };
+    const Case cases[] = {
+        {true, writable, "VORN-Console  : " + writable},
+        {true, locked, "VORN-Console  : " + locked + " (Read Only)"},
+        {false, writable, "VORN-Console   " + writable},
+        {false, locked, "VORN-Console   " + locked + " (Read Only)"},
+    };
+    for (const Case& c : cases) {
+        clearMessages();
+        if (c.byDialog) {
+            chosen_ = c.path;
+            action("Open1")->trigger();
+        } else {
+            window_->openProjectByPath(c.path);
+        }
+        EXPECT_TRUE(state_.doc.projectOpen);
+        EXPECT_EQ(caption(), c.caption);
+        const bool readOnly = c.path == locked;
+        EXPECT_EQ(state_.doc.readOnly, readOnly);
+        if (readOnly) {
+            EXPECT_EQ(messages_.beeps, 1);
+            ASSERT_EQ(messages_.boxes.size(), 1u);
+            EXPECT_EQ(messages_.boxes[0].icon, MessageIcon::Information);
+            EXPECT_EQ(messages_.boxes[0].text, "The Project Setup File is Read Only! The project can only be "
+                                               "viewed \"as is\", and cannot be edited.");
+        } else {
+            EXPECT_TRUE(messages_.boxes.empty());
+        }
+        EXPECT_EQ(state_.doc.record.title.str(), "Station hall");
+
+        action("Close1")->trigger();
+        EXPECT_FALSE(state_.doc.projectOpen);
+        EXPECT_EQ(caption(), "VORN-Console  ");
+    }
+}
+
+TEST_F(MainformTest, CaptionShowsAPathAsItIs)
+{
+    window_->show();
+    window_->startUp();
+    const std::string p = project("hall [*] & more.psf");
+    window_->openProjectByPath(p);
+    ASSERT_NE(window_->windowHandle(), nullptr);
+    EXPECT_EQ(window_->windowHandle()->title().toStdString(), "VORN-Console   " + p);
+}
+
+TEST_F(MainformTest, InvalidFilesAreRejectedWithTheirMessageOnly)
+{
+    plugEverything();
+    window_->startUp();
+    const std::string shortFile = folder_ + "short.psf";
+    const std::vector<char> some(100, 'x');
+    writeBytes(shortFile, some.data(), some.size());
+    const std::string badMagic = folder_ + "magic.psf";
+    auto record = std::make_unique<ProjectRecord>();
+    std::memset(record.get(), 0, sizeof(ProjectRecord));
+    record->magic1.assign("APATSD9");
+    record->magic2.assign(kMagic2);
+    writeBytes(badMagic, record.get(), sizeof(ProjectRecord));
+    const std::string noLengthByte = folder_ + "nolength.psf";
+    record->magic1.assign(kMagic1);
+    record->magic1.len = 0;
+    writeBytes(noLengthByte, record.get(), sizeof(ProjectRecord));
+
+    struct Case {
+        bool byDialog;
+        std::string path;
+        const char* message;
+    };
+    const Case cases[] = {
+        {true, shortFile, "This is Not a valid VORN-Console project (.psf) file!"},
+        {true, badMagic, "This is Not a valid VORN-Console project (.psf) file!"},
+        {true, noLengthByte, "This is Not a valid VORN-Console project (.psf) file!"},
+        {true, folder_ + "missing.psf", "This is Not a valid VORN-Console project (.psf) file!"},
+        {false, shortFile, "This is Not a valid VORN-Console project (.psf) file!"},
+        {false, badMagic, "This is Not a valid VORN-Console project (.psf) file!"},
+        {false, folder_ + "missing.psf", "The Project file was not found!"},
+    };
+    for (const Case& c : cases) {
+        clearMessages();
+        if (c.byDialog) {
+            chosen_ = c.path;
+            action("Open1")->trigger();
+        } else {
+            window_->openProjectByPath(c.path);
+        }
+        EXPECT_EQ(messages_.beeps, 1) << c.path;
+        ASSERT_EQ(messages_.boxes.size(), 1u) << c.path;
+        EXPECT_EQ(messages_.boxes[0].icon, MessageIcon::Error);
+        EXPECT_EQ(messages_.boxes[0].text, c.message);
+        EXPECT_FALSE(state_.doc.projectOpen);
+        EXPECT_EQ(caption(), "VORN-Console  ");
+        EXPECT_TRUE(enabled("New1"));
+        EXPECT_FALSE(enabled("Close1"));
+        EXPECT_TRUE(settings_.record.recent[0].empty());
+    }
+}
+
+TEST_F(MainformTest, OpenDialogStartsInTheLastProjectFolderWhenItExists)
+{
+    window_->startUp();
+    settings_.record.lastProjectFolder.assign(folder_);
+    action("Open1")->trigger();
+    settings_.record.lastProjectFolder.assign(folder_ + "no-such-folder/");
+    action("Open1")->trigger();
+    settings_.record.lastProjectFolder.clear();
+    action("Open1")->trigger();
+    EXPECT_EQ(dialogStarts_, (std::vector<std::string>{folder_, "", ""}));
+    EXPECT_TRUE(messages_.boxes.empty()) << "cancelling the dialog says nothing";
+
+    auto* dialog = window_->findChild<QFileDialog*>("OpenDialog1");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->nameFilters(), QStringList{"project setup file (*.psf)"});
+    EXPECT_EQ(dialog->defaultSuffix(), "psf");
+}
+
+TEST_F(MainformTest, OpenDialogChoosesTheProject)
+{
+    window_->hooks().chooseOpenPath = nullptr;  // the real OpenDialog1
+    window_->startUp();
+    const std::string p = project("chosen.psf");
+    settings_.record.lastProjectFolder.assign(folder_);
+    QString startedIn;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->objectName(), "OpenDialog1");
+        startedIn = dialog->directory().absolutePath() + "/";
+        dialog->selectFile(QString::fromStdString(p));
+        static_cast<QDialog*>(dialog)->accept();  // runs the file dialog's own accept
+    });
+    action("Open1")->trigger();
+    EXPECT_EQ(startedIn.toStdString(), folder_);
+    EXPECT_TRUE(state_.doc.projectOpen);
+    EXPECT_EQ(caption(), "VORN-Console  : " + p);
+}
+
+TEST_F(MainformTest, StartsWithTheProjectFromTheCommandLineAndNoWelcome)
+{
+    plugEverything();
+    const std::string p = project("start.psf");
+    window_->setCommandLineProject(p);
+    window_->show();
+    ASSERT_TRUE(test::waitUntil([&] { return state_.doc.projectOpen; }));
+    EXPECT_EQ(caption(), "VORN-Console   " + p);
+    EXPECT_EQ(settings_.record.showWelcome, 1);
+    EXPECT_FALSE(window_->findChild<QTimer*>("Timer1")->isActive());
+    EXPECT_EQ(welcomes_, 0);
+    EXPECT_TRUE(fs::exists(folder_ + "console.ini")) << "default settings written first";
+}
+
+TEST_F(MainformTest, ShowsTheWelcomeDialogAfterTheTimerWhenAsked)
+{
+    plugEverything();
+    window_->show();
+    auto* timer = window_->findChild<QTimer*>("Timer1");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 100);
+    ASSERT_TRUE(test::waitUntil([&] { return welcomes_ == 1; }));
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(caption(), "VORN-Console  ");
+}
+
+TEST_F(MainformTest, NoWelcomeWhenSwitchedOff)
+{
+    plugEverything();
+    settings_.writeDefaultSettings();
+    settings_.record.showWelcome = 0;
+    ASSERT_TRUE(settings_.writeSettings());
+    window_->startUp();
+    auto* timer = window_->findChild<QTimer*>("Timer1");
+    ASSERT_TRUE(timer->isActive());
+    ASSERT_TRUE(test::waitUntil([&] { return !timer->isActive(); }));
+    EXPECT_EQ(welcomes_, 0);
+}
+
+TEST_F(MainformTest, DamagedSettingsAreSaidOnce)
+{
+    plugEverything();
+    const char junk[10] = {};
+    writeBytes(folder_ + "console.ini", junk, sizeof junk);
+    bool portRead = false;
+    window_->hooks().useStoredPort = [&](bool read) { portRead = read; };
+
+    window_->startUp();
+    ASSERT_EQ(messages_.boxes.size(), 1u);
+    EXPECT_EQ(messages_.boxes[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(messages_.boxes[0].text, kSettingsDamagedText);
+    EXPECT_EQ(messages_.beeps, 1);
+    EXPECT_TRUE(portRead) << "the link gets the reset defaults";
+
+    // The next start reads the reset file without a word.
+    clearMessages();
+    Settings again(settings_.path(), folder_);
+    AppState state(again);
+    Tmainform next(state, messages_, shell_);
+    next.startUp();
+    EXPECT_TRUE(messages_.boxes.empty());
+}
+
+TEST_F(MainformTest, UnreadableSettingsLeaveTheProgramWithoutThem)
+{
+    plugEverything();
+    fs::create_directory(folder_ + "console.ini");  // there, but not a file to read
+    bool portRead = true;
+    window_->hooks().useStoredPort = [&](bool read) { portRead = read; };
+    window_->startUp();
+    EXPECT_FALSE(portRead) << "the link falls back to LPT1";
+    EXPECT_TRUE(messages_.boxes.empty());
+    EXPECT_EQ(settings_.record.showWelcome, 0);
+    EXPECT_TRUE(enabled("Open1"));
+}
+
+TEST_F(MainformTest, FailedDefaultSettingsAreShownAndTheStartGoesOn)
+{
+    plugEverything();
+    const char byte = 0;
+    writeBytes(folder_ + "plain", &byte, 1);
+    Settings blocked(folder_ + "plain/console.ini", folder_);  // its folder is a file
+    AppState state(blocked);
+    Tmainform window(state, messages_, shell_);
+    window.hooks().welcome = [this] { ++welcomes_; };
+    window.startUp();
+    ASSERT_EQ(messages_.boxes.size(), 1u);
+    EXPECT_EQ(messages_.boxes[0].icon, MessageIcon::Error);
+    EXPECT_NE(messages_.boxes[0].text.find(folder_ + "plain/console.ini"), std::string::npos);
+    EXPECT_EQ(window.windowTitle(), "VORN-Console  ");
+    EXPECT_TRUE(window.findChild<QAction*>("Open1")->isEnabled());
+    EXPECT_FALSE(window.findChild<QAction*>("Close1")->isEnabled());
+}
+
+TEST_F(MainformTest, StartUpRunsTheLinkHooksInOrder)
+{
+    std::vector<std::string> calls;
+    window_->hooks().useStoredPort = [&](bool read) { calls.push_back(read ? "port" : "port-unread"); };
+    window_->hooks().idleHandshake = [&] { calls.push_back("idle"); };
+    window_->hooks().selectFirstTrigger = [&] { calls.push_back("select"); };
+    window_->startUp();
+    EXPECT_EQ(calls, (std::vector<std::string>{"port", "select", "idle"}));
+}
+
+TEST_F(MainformTest, PageCommandsRunTheLoop)
+{
+    plugEverything();
+    window_->startUp();
+    window_->openProjectByPath(project("a.psf"));
+    struct Case {
+        const char* control;
+        std::size_t page;  // index in pages_: 0,1,2,3,4,5,7 registered in that order
+    };
+    const Case cases[] = {{"SetupWizard1", 6}, {"HardwareTriggers1", 0}, {"Schedule1", 1}, {"SerialRS4851", 2},
+                          {"TriggerDetails1", 4}, {"Download1", 5}};
+    for (const Case& c : cases) {
+        const int before = pages_[c.page]->shown;
+        action(c.control)->trigger();
+        EXPECT_EQ(pages_[c.page]->shown, before + 1) << c.control;
+        EXPECT_EQ(state_.nextPage, kPageEnd);
+    }
+    for (const char* name : {"bigwizardbut", "bigtriggerdetailsbut", "bigcompilebut"})
+        qobject_cast<QPushButton*>(control(name))->click();
+    for (const char* name : {"toolbutwizard", "toolbuttrigsall", "toolbutdownload"})
+        qobject_cast<QToolButton*>(control(name))->click();
+    EXPECT_EQ(pages_[6]->shown, 3);
+    EXPECT_EQ(pages_[4]->shown, 3);
+    EXPECT_EQ(pages_[5]->shown, 3);
+}
+
+TEST_F(MainformTest, ErrorInACommandIsShownAndTheProgramGoesOn)
+{
+    plugEverything();
+    window_->hooks().about = [] { throw FileError("/opt/vorn/console.ini", "Permission denied"); };
+    window_->startUp();
+    action("About1")->trigger();
+    ASSERT_EQ(messages_.boxes.size(), 1u);
+    EXPECT_EQ(messages_.boxes[0].icon, MessageIcon::Error);
+    EXPECT_EQ(messages_.boxes[0].text, "/opt/vorn/console.ini: Permission denied");
+
+    action("Help2")->trigger();
+    ASSERT_EQ(shell_.urls.size(), 1u);
+    EXPECT_EQ(shell_.urls[0], QUrl::fromLocalFile(QString::fromStdString(folder_ + "HTMLHelp/default.htm")));
+}
+
+TEST_F(MainformTest, NewProjectAppliedOpensItWithTheDialogCaption)
+{
+    plugEverything();
+    window_->startUp();
+    const std::string p = project("new.psf");
+    window_->hooks().projectSummary = [&] {
+        EXPECT_FALSE(state_.editingProperties);
+        state_.doc.projectPath = p;
+        state_.doc.projectOpen = true;
+        return true;
+    };
+    qobject_cast<QPushButton*>(control("bignewbut"))->click();
+    EXPECT_EQ(caption(), "VORN-Console  : " + p);
+    EXPECT_EQ(settings_.record.recent[0].str(), p);
+    EXPECT_TRUE(enabled("Close1"));
+
+    window_->hooks().projectSummary = [&] {
+        EXPECT_TRUE(state_.editingProperties);
+        return false;
+    };
+    action("Properties1")->trigger();
+    EXPECT_EQ(caption(), "VORN-Console  : " + p);
+}
+
+TEST_F(MainformTest, CaptionsHintsAndKeyboardOrder)
+{
+    struct Text {
+        const char* name;
+        const char* text;
+    };
+    const Text captions[] = {
+        {"New1", "&New"}, {"Open1", "&Open"}, {"Close1", "&Close"}, {"Properties1", "&Properties"},
+        {"Print1", "&Print"}, {"Printpre1", "&Print Preview"}, {"Printt1", "Prin&t"}, {"Exit1", "&Exit"},
+        {"Triggers1", "&Triggers"}, {"SetupWizard1", "&Setup Wizard"}, {"HardwareTriggers1", "... New Hardware"},
+        {"Schedule1", "... New Schedule"}, {"SerialRS4851", "... New Serial RS-485"},
+        {"TriggerDetails1", "&Trigger Details"}, {"HardwareStatus1", "&Status"}, {"Download1", "&Download"},
+        {"Ports1", "&Ports"}, {"Advanced1", "&Advanced"}, {"Help2", "&Help"}, {"About1", "&About VORN - Console"},
+    };
+    for (const Text& t : captions)
+        EXPECT_EQ(text(t.name), t.text) << t.name;
+    const Text hints[] = {
+        {"toolbutnew", "Create a New Project"}, {"toolbutopen", "Open Existing Project"},
+        {"toolbutclose", "Close Current Project"}, {"toolbutproperties", "Display Current Project Properties"},
+        {"toolbutpreview", "Preview Print Project Details"}, {"toolbutprint", "Print Project Details"},
+        {"toolbutwizard", "Trigger Setup Wizard"}, {"toolbuttrigsall", "Show Trigger(s) Details"},
+        {"toolbutdownload", "Compile and Download"}, {"bignewbut", "Create a New Project ..."},
+        {"bigopenbut", "Open an Existing Project ..."}, {"bigwizardbut", "Open the New Trigger Wizard ..."},
+        {"bigtriggerdetailsbut", "Open and shows Trigger Details..."}, {"bigcompilebut", "Compile and Download ..."},
+    };
+    for (const Text& t : hints) {
+        EXPECT_EQ(control(t.name)->property("toolTip").toString(), t.text) << t.name;
+        EXPECT_EQ(control(t.name)->property("statusTip").toString(), t.text) << t.name;
+    }
+    const char* order[] = {"bignewbut", "bigopenbut", "bigwizardbut", "bigtriggerdetailsbut", "bigcompilebut"};
+    for (int i = 0; i + 1 < 5; ++i)
+        EXPECT_EQ(qobject_cast<QWidget*>(control(order[i]))->nextInFocusChain(), control(order[i + 1])) << order[i];
+    EXPECT_NE(control("ToolBar1"), nullptr);
+    EXPECT_NE(control("nameline"), nullptr);
+}
+
+TEST_F(MainformTest, ExitClosesTheWindow)
+{
+    window_->show();
+    ASSERT_TRUE(window_->isVisible());
+    action("Exit1")->trigger();
+    EXPECT_FALSE(window_->isVisible());
+}
+
+}  // namespace
+}  // namespace vorn
