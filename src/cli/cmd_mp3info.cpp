@@ -1,14 +1,160 @@
-// Not built yet: each command says so and exits with status 2.
+// vornctl mp3info: analyses MP3 files as the sound page does and prints, per
+// file, its size, validity, rates, channel mode, playing time, first frame,
+// Xing header and ID3v1 tag, as text blocks or as a JSON array.
 #include "cli/commands.h"
 
+#include "audio/audiosummary.h"
+#include "cli/json.h"
+#include "project/codepage.h"
+
 #include <ostream>
+#include <string>
+#include <string_view>
 
 namespace vorn::cli {
 
-int cmdMp3Info(const Args&, std::ostream&, std::ostream& err)
+namespace {
+
+constexpr std::string_view kUsage = "Usage: vornctl mp3info [--json] FILE...\n";
+
+// A tag text for the terminal: UTF-8, with control characters shown as '?'
+// so that bytes from the file cannot drive the terminal.
+std::string plainText(std::string_view cp1252)
 {
-    err << "vornctl: this command is not available yet\n";
-    return 2;
+    std::string safe(cp1252);
+    for (char& c : safe) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
+            c = '?';
+    }
+    return cp1252ToUtf8(safe);
+}
+
+void printJson(JsonWriter& j, const std::string& path, const TAudioSummary& s)
+{
+    j.beginObject();
+    // A path is bytes; JSON shows it as UTF-8 (other bytes become U+FFFD).
+    j.field("path", path);
+    j.field("valid", s.Valid);
+    j.field("sampleRate", s.SampleRate);
+    j.field("bitRate", s.Bitrate);
+    j.field("channelMode", s.ChannelModeName);
+    j.field("durationMs", s.DurationMs);
+    j.field("durationText", s.DurationText);
+    j.field("firstFrameOffset", s.FirstFrameOffset);
+    j.field("vbr", s.IsVBR);
+    j.field("fileSize", s.FileSize);
+    j.key("tag");
+    if (s.Tag.Present) {
+        const TID3v1Tag& t = s.Tag;
+        j.beginObject();
+        j.field("title", cp1252ToUtf8(t.Title));
+        j.field("artist", cp1252ToUtf8(t.Artist));
+        j.field("album", cp1252ToUtf8(t.Album));
+        j.field("year", cp1252ToUtf8(t.Year));
+        j.field("comment", cp1252ToUtf8(t.Comment));
+        j.field("track", t.Track);
+        j.field("genre", t.Genre);
+        j.field("genreName", t.GenreName);
+        j.endObject();
+    } else {
+        j.null();
+    }
+    if (s.ReadFailed)
+        j.field("error", s.ErrorText);
+    j.endObject();
+}
+
+void printPlain(std::ostream& out, const std::string& path, const TAudioSummary& s)
+{
+    out << path << "\n";
+    if (s.ReadFailed)
+        out << "  Error:              " << s.ErrorText << "\n";
+    out << "  File size:          ";
+    if (s.FileSize >= 0)
+        out << s.FileSize << " bytes\n";
+    else
+        out << "unknown\n";
+    out << "  Valid MPEG audio:   " << (s.Valid ? "yes" : "no") << "\n"
+        << "  Sample rate:        " << s.SampleRate << " Hz\n"
+        << "  Bit rate:           " << s.Bitrate << " kbit/s\n"
+        << "  Channel mode:       " << s.ChannelModeName << "\n"
+        << "  Duration:           " << s.DurationText << " (" << s.DurationMs << " ms)\n"
+        << "  First frame offset: " << s.FirstFrameOffset << "\n"
+        << "  Xing header:        " << (s.IsVBR ? "yes" : "no") << "\n";
+    if (!s.Tag.Present) {
+        out << "  Tag:                none\n";
+        return;
+    }
+    const TID3v1Tag& t = s.Tag;
+    out << "  Tag:                " << (t.NoTrackNumber ? "ID3v1.0" : "ID3v1.1") << "\n"
+        << "    Title:            " << plainText(t.Title) << "\n"
+        << "    Artist:           " << plainText(t.Artist) << "\n"
+        << "    Album:            " << plainText(t.Album) << "\n"
+        << "    Year:             " << plainText(t.Year) << "\n"
+        << "    Comment:          " << plainText(t.Comment) << "\n"
+        << "    Track:            " << t.Track << "\n"
+        << "    Genre:            " << t.Genre;
+    if (!t.GenreName.empty())
+        out << " (" << t.GenreName << ")";
+    out << "\n";
+}
+
+}  // namespace
+
+int cmdMp3Info(const Args& args, std::ostream& out, std::ostream& err)
+{
+    bool json = false;
+    bool optionsEnded = false;
+    Args files;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (optionsEnded || a.empty() || a[0] != '-' || a == "-") {
+            files.push_back(a);
+        } else if (a == "--") {
+            optionsEnded = true;
+        } else if (a == "--json") {
+            json = true;
+        } else if (a == "--help" || a == "-h") {
+            out << kUsage;
+            return 0;
+        } else if (a == "--port") {
+            ++i;  // the unit's port: not used by this command
+        } else if (a.starts_with("--port=")) {
+            // likewise
+        } else {
+            err << "vornctl mp3info: unknown option '" << a << "'\n" << kUsage;
+            return 2;
+        }
+    }
+    if (files.empty()) {
+        err << kUsage;
+        return 2;
+    }
+
+    TAudioInfo info;
+    JsonWriter writer(out);
+    int status = 0;
+    if (json)
+        writer.beginArray();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const TAudioSummary summary = summariseAudioFile(info, files[i]);
+        if (summary.ReadFailed) {
+            err << "vornctl mp3info: " << files[i] << ": " << summary.ErrorText << "\n";
+            status = 1;
+        }
+        if (json) {
+            printJson(writer, files[i], summary);
+        } else {
+            if (i > 0)
+                out << "\n";
+            printPlain(out, files[i], summary);
+        }
+    }
+    if (json)
+        writer.endArray();
+    out.flush();
+    return status;
 }
 
 }  // namespace vorn::cli

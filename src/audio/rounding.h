@@ -1,0 +1,24 @@
+// "Nearest whole number" as the program uses it everywhere: halves go to the
+// even neighbour.
+#pragma once
+
+#include <cstdint>
+
+namespace vorn {
+
+// num / den rounded to the nearest whole number, halves to even. den > 0.
+constexpr std::int64_t roundHalfEven(std::int64_t num, std::int64_t den)
+{
+    std::int64_t q = num / den;  // truncated toward zero
+    std::int64_t r = num % den;  // same sign as num
+    if (r < 0) {                 // floor division, so that r is in [0, den)
+        --q;
+        r += den;
+    }
+    const std::int64_t twice = 2 * r;
+    if (twice > den || (twice == den && (q % 2) != 0))
+        ++q;
+    return q;
+}
+
+}  // namespace vorn

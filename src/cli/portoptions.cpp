@@ -1,0 +1,283 @@
+#include "cli/portoptions.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+
+namespace vorn::cli {
+
+const char* portOptionsHelp()
+{
+    return "Port options (anywhere on the line):\n"
+           "  --port LPT1..LPT6     use that parallel port (direct I/O, else ppdev, else none)\n"
+           "  --port sim            a simulated unit, fresh for this run\n"
+           "  --port sim:DIR        a simulated unit whose flash, clock and set-up are kept in DIR\n"
+           "                        (default: the port stored in the settings file)\n"
+           "  --settings FILE       use this settings file instead of the program's console.ini\n"
+           "Simulated unit (with --port sim or sim:DIR):\n"
+           "  --sim-memory MB       flash size: 8, 16, 32 or 64 (a unit kept in DIR keeps its own)\n"
+           "  --sim-options N       installed options: bit 0 hardware triggers, bit 1 RS-485, bit 2 clock\n"
+           "  --sim-lpt N           the port (1..6) the simulated unit hangs on\n"
+           "  --sim-fault F         absent | busy | ack-stuck | silent=N (after N bytes) | bad-checksum |\n"
+           "                        bad-echo | bad-ack-checksum | eof=X (end-of-file status X: a character\n"
+           "                        or a number) | flip=BLOCK (that block reads back with a bit\n"
+           "                        flipped); repeatable\n"
+           "  --sim-trace FILE      write every byte of the link, both ways, to FILE\n";
+}
+
+namespace {
+
+template <class T>
+bool parseNumber(std::string_view text, T& value, long long min, long long max)
+{
+    long long v = 0;
+    int base = 10;
+    if (text.starts_with("0x") || text.starts_with("0X")) {
+        text.remove_prefix(2);
+        base = 16;
+    }
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v, base);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || v < min || v > max)
+        return false;
+    value = static_cast<T>(v);
+    return true;
+}
+
+bool parseFault(const std::string& f, sim::SimConfig& c, std::string& error)
+{
+    if (f == "absent")
+        c.absent = true;
+    else if (f == "busy")
+        c.busy = true;
+    else if (f == "ack-stuck")
+        c.ackStuck = true;
+    else if (f == "bad-checksum")
+        c.badReplyChecksum = true;
+    else if (f == "bad-echo")
+        c.badReplyEcho = true;
+    else if (f == "bad-ack-checksum")
+        c.badAckChecksum = true;
+    else if (f.starts_with("silent=")) {
+        if (!parseNumber(std::string_view(f).substr(7), c.silentAfterBytes, 0, 1LL << 40)) {
+            error = "--sim-fault silent=N wants a byte count, not '" + f.substr(7) + "'";
+            return false;
+        }
+    } else if (f.starts_with("eof=")) {
+        const std::string x = f.substr(4);
+        if (x.size() == 1)
+            c.endOfFileStatus = static_cast<std::uint8_t>(x[0]);
+        else if (!parseNumber(x, c.endOfFileStatus, 0, 255)) {
+            error = "--sim-fault eof=X wants one character or a number 0..255, not '" + x + "'";
+            return false;
+        }
+    } else if (f.starts_with("flip=")) {
+        std::uint32_t block = 0;
+        if (!parseNumber(std::string_view(f).substr(5), block, 0, 0xFFFFFFFFLL)) {
+            error = "--sim-fault flip=BLOCK wants a block number, not '" + f.substr(5) + "'";
+            return false;
+        }
+        c.flipBlocks.push_back(block);
+    } else {
+        error = "unknown --sim-fault '" + f + "'";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool parsePortOptions(Args& args, PortOptions& o, std::string& error)
+{
+    static constexpr std::string_view kNames[] = {"--port",        "--settings",  "--sim-memory", "--sim-options",
+                                                  "--sim-lpt",     "--sim-fault", "--sim-trace"};
+    Args rest;
+    bool simOptionSeen = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        std::string name = a, value;
+        bool hasValue = false;
+        if (auto eq = a.find('='); a.starts_with("--") && eq != std::string::npos) {
+            name = a.substr(0, eq);
+            value = a.substr(eq + 1);
+            hasValue = true;
+        }
+        bool known = false;
+        for (auto n : kNames)
+            known = known || n == name;
+        if (!known) {
+            rest.push_back(a);
+            continue;
+        }
+        if (!hasValue) {
+            if (i + 1 >= args.size()) {
+                error = name + " wants a value";
+                return false;
+            }
+            value = args[++i];
+        }
+
+        if (name == "--port") {
+            std::string upper = value;
+            for (char& ch : upper)
+                ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            if (upper.size() == 4 && upper.starts_with("LPT") && upper[3] >= '1' && upper[3] <= '6') {
+                o.kind = PortOptions::Kind::Lpt;
+                o.lpt = upper[3] - '0';
+            } else if (value == "sim") {
+                o.kind = PortOptions::Kind::Simulated;
+                o.simFolder.clear();
+            } else if (value.starts_with("sim:") && value.size() > 4) {
+                o.kind = PortOptions::Kind::Simulated;
+                o.simFolder = value.substr(4);
+            } else {
+                error = "--port wants LPT1..LPT6, sim or sim:DIR, not '" + value + "'";
+                return false;
+            }
+        } else if (name == "--settings") {
+            if (value.empty()) {
+                error = "--settings wants a file name";
+                return false;
+            }
+            o.settingsPath = value;
+        } else {
+            simOptionSeen = true;
+            if (name == "--sim-memory") {
+                int mb = 0;
+                if (!parseNumber(value, mb, 8, 64) || (mb != 8 && mb != 16 && mb != 32 && mb != 64)) {
+                    error = "--sim-memory wants 8, 16, 32 or 64, not '" + value + "'";
+                    return false;
+                }
+                o.simMemoryMB = mb;
+            } else if (name == "--sim-options") {
+                std::uint8_t bits = 0;
+                if (!parseNumber(value, bits, 0, 255)) {
+                    error = "--sim-options wants a number 0..255, not '" + value + "'";
+                    return false;
+                }
+                o.simOptions = bits;
+            } else if (name == "--sim-lpt") {
+                int lpt = 0;
+                if (!parseNumber(value, lpt, 1, kLptCount)) {
+                    error = "--sim-lpt wants 1..6, not '" + value + "'";
+                    return false;
+                }
+                o.simLpt = lpt;
+            } else if (name == "--sim-fault") {
+                if (!parseFault(value, o.simFaults, error))
+                    return false;
+            } else if (name == "--sim-trace") {
+                o.simFaults.tracePath = value;
+            }
+        }
+    }
+    if (simOptionSeen && o.kind != PortOptions::Kind::Simulated) {
+        error = "the --sim-... options need --port sim or --port sim:DIR";
+        return false;
+    }
+    args = std::move(rest);
+    return true;
+}
+
+std::string programFolder()
+{
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return "./";
+    return exe.parent_path().string() + "/";
+}
+
+namespace {
+
+std::string homeFolder()
+{
+    const char* home = std::getenv("HOME");
+    std::string h = home && *home ? home : "/";
+    if (!h.ends_with('/'))
+        h += '/';
+    return h;
+}
+
+}  // namespace
+
+std::unique_ptr<LinkSession> LinkSession::open(const PortOptions& o, std::string& error)
+{
+    std::unique_ptr<LinkSession> s(new LinkSession());
+    const std::string path = o.settingsPath.empty() ? settingsFilePath(programFolder()) : o.settingsPath;
+    s->settings_ = std::make_unique<Settings>(path, homeFolder());
+    PortAddresses addresses = kLptTable[0];
+    if (s->settings_->readSettings() != Settings::ReadResult::Unreadable) {
+        s->settingsRead_ = true;
+        const auto& r = s->settings_->record;
+        addresses = {r.dataPort.get(), r.controlPort.get(), r.statusPort.get()};
+    }
+    if (o.kind == PortOptions::Kind::Lpt)
+        addresses = kLptTable[o.lpt - 1];
+
+    if (o.kind == PortOptions::Kind::Simulated) {
+        // A new unit gets the set-up given on the command line; a unit kept in
+        // a folder keeps its own memory size, while options and port follow
+        // the command line. Faults and the trace hold for this run only.
+        sim::SimConfig config = o.simFaults;
+        if (o.simMemoryMB)
+            config.memoryMB = *o.simMemoryMB;
+        if (o.simOptions)
+            config.options = *o.simOptions;
+        if (o.simLpt)
+            config.lpt = *o.simLpt;
+        auto unit = std::make_unique<sim::SimulatedUnit>(config, s->clock_);
+        if (!unit->traceError().empty()) {
+            error = unit->traceError();
+            return nullptr;
+        }
+        if (!o.simFolder.empty()) {
+            if (!unit->loadState(o.simFolder, error))
+                return nullptr;
+            s->simFolder_ = o.simFolder;
+            if (o.simOptions)
+                unit->config().options = *o.simOptions;
+            if (o.simLpt)
+                unit->config().lpt = *o.simLpt;
+        }
+        s->simulated_ = unit.get();
+        s->port_ = std::move(unit);
+    } else {
+        int lpt = lptNumber(addresses);
+        s->port_ = openPort(lpt == 0 ? 1 : lpt, s->system_).port;
+    }
+    s->link_ = std::make_unique<Link>(*s->port_, s->clock_, s->pump_, addresses);
+    return s;
+}
+
+LinkSession::~LinkSession() = default;
+
+std::string LinkSession::describe() const
+{
+    std::string text = port_->describe();
+    const PortAddresses& a = link_->addresses();
+    if (int lpt = lptNumber(a))
+        text += ", using LPT" + std::to_string(lpt);
+    else
+        text += ", using data port " + std::to_string(a.dataPort);
+    return text;
+}
+
+void LinkSession::prepareSettings()
+{
+    if (settingsRead_)
+        return;
+    settings_->writeDefaultSettings();
+    settingsRead_ = true;
+}
+
+bool LinkSession::finish(std::string& error)
+{
+    if (simulated_ && !simFolder_.empty())
+        return simulated_->saveState(simFolder_, error);
+    return true;
+}
+
+}  // namespace vorn::cli

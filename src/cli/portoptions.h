@@ -1,0 +1,82 @@
+// vornctl's global port options and the objects a unit command works with:
+// the settings, the clock, the port backend (or the simulated unit) and the
+// Link over them. The download commands use the same.
+#pragma once
+
+#include "cli/commands.h"
+#include "link/link.h"
+#include "link/portbackends.h"
+#include "link/systemclock.h"
+#include "project/settings.h"
+#include "sim/simulatedunit.h"
+
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace vorn::cli {
+
+struct PortOptions {
+    enum class Kind { Stored, Lpt, Simulated };
+    Kind kind = Kind::Stored;
+    int lpt = 0;              // with Kind::Lpt
+    std::string simFolder;    // with Kind::Simulated: state kept here when not empty
+    std::string settingsPath; // --settings FILE; empty: the program's console.ini
+
+    // Simulated unit: the fields given on the command line.
+    std::optional<int> simMemoryMB;
+    std::optional<std::uint8_t> simOptions;
+    std::optional<int> simLpt;
+    sim::SimConfig simFaults;  // only the fault fields and tracePath are used
+};
+
+// Takes the port options out of args (both "--opt VALUE" and "--opt=VALUE")
+// and leaves the command's own arguments. False with a message in error for
+// bad usage.
+bool parsePortOptions(Args& args, PortOptions& options, std::string& error);
+
+// Everything one unit command needs, built from the options.
+class LinkSession {
+public:
+    // Reads the settings (a missing file leaves LPT1), opens the port and
+    // builds the Link on the stored port, or on --port LPTn. With the
+    // simulated unit and a folder, its state is loaded from there. Returns
+    // nothing and says why in error when the simulated unit's folder cannot
+    // be used.
+    static std::unique_ptr<LinkSession> open(const PortOptions& options, std::string& error);
+    ~LinkSession();
+
+    Link& link() { return *link_; }
+    Settings& settings() { return *settings_; }
+    Clock& clock() { return clock_; }
+    Pump& pump() { return pump_; }
+    // The simulated unit when one is in use.
+    sim::SimulatedUnit* simulated() { return simulated_; }
+    // The backend in use, for the user ("port: ...").
+    std::string describe() const;
+    // Makes sure there is a settings record to store a port in: when no
+    // settings file could be read, the defaults are written first (throws
+    // FileError when that fails).
+    void prepareSettings();
+    // Saves the simulated unit's state to its folder (if any). False with a
+    // message when it could not be saved.
+    bool finish(std::string& error);
+
+private:
+    LinkSession() = default;
+    SystemClock clock_;
+    NoPump pump_;
+    HostPortSystem system_;
+    std::unique_ptr<Settings> settings_;
+    bool settingsRead_ = false;
+    std::unique_ptr<PortIo> port_;
+    sim::SimulatedUnit* simulated_ = nullptr;
+    std::string simFolder_;
+    std::unique_ptr<Link> link_;
+};
+
+// The folder of the running program (from /proc/self/exe), with a trailing '/'.
+std::string programFolder();
+
+}  // namespace vorn::cli

@@ -1,0 +1,92 @@
+// The real system calls behind the port backends.
+#include "link/portbackends.h"
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <sys/io.h>
+#define VORN_HAVE_PORT_IO 1
+#else
+#define VORN_HAVE_PORT_IO 0
+#endif
+
+namespace vorn {
+
+int HostPortSystem::ioperm(unsigned long from, unsigned long count, int turnOn)
+{
+#if VORN_HAVE_PORT_IO
+    return ::ioperm(from, count, turnOn);
+#else
+    (void)from;
+    (void)count;
+    (void)turnOn;
+    errno = ENOSYS;
+    return -1;
+#endif
+}
+
+std::uint8_t HostPortSystem::inb(std::uint16_t address)
+{
+#if VORN_HAVE_PORT_IO
+    return ::inb(address);
+#else
+    (void)address;
+    return 0xFF;
+#endif
+}
+
+void HostPortSystem::outb(std::uint8_t value, std::uint16_t address)
+{
+#if VORN_HAVE_PORT_IO
+    ::outb(value, address);
+#else
+    (void)value;
+    (void)address;
+#endif
+}
+
+int HostPortSystem::open(const std::string& path, int flags)
+{
+    return ::open(path.c_str(), flags | O_CLOEXEC);
+}
+
+int HostPortSystem::ioctl(int fd, unsigned long request, void* argument)
+{
+    return ::ioctl(fd, request, argument);
+}
+
+void HostPortSystem::close(int fd)
+{
+    ::close(fd);
+}
+
+std::vector<std::string> HostPortSystem::listFolder(const std::string& path)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    return names;
+}
+
+std::optional<std::string> HostPortSystem::readTextFile(const std::string& path)
+{
+    std::ifstream in(path);
+    if (!in)
+        return std::nullopt;
+    std::string text;
+    // /proc files report size 0: read a bounded amount.
+    char buffer[256];
+    in.read(buffer, sizeof buffer);
+    text.assign(buffer, static_cast<std::size_t>(in.gcount()));
+    return text;
+}
+
+}  // namespace vorn

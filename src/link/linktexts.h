@@ -1,0 +1,50 @@
+// Every text the link's windows and vornctl show about the unit, in one place.
+// Windows-1252 bytes (all ASCII here).
+#pragma once
+
+namespace vorn::linktext {
+
+// Messages.
+inline constexpr const char* kNoConnection = "VORN-Console was unable to establish a connection with your VORN Hardware!";
+inline constexpr const char* kDetectedOn = "The VORN Hardware was detected on LPT";  // followed by the number
+inline constexpr const char* kNotDetected =
+    "The VORN Hardware was not detected!\r\n"
+    "Make sure that the VORN Hardware is powered, and connected via the assigned communications port and "
+    "attached communications cable.";
+inline constexpr const char* kUpdateSuccessful = "Update Successful!";
+inline constexpr const char* kEraseSuccessful = "FLASH memory erased successfully!";
+inline constexpr const char* kEraseFailed = "VORN-Console was unable to perform the \"Erase and Reset\" command";
+
+// Test dialog.
+inline constexpr const char* kTestCommandOk = "Command Sent and Received OK";
+inline constexpr const char* kTestCommsError = "Comms ERROR!";
+inline constexpr const char* kTestDone = "DONE!";
+inline constexpr const char* kTestUnsuccessful = "Unsuccessfull!";
+inline constexpr const char* kTestEraseError = "Erase ERROR!";
+inline constexpr const char* kTestReadCommandError = "Read Command ERROR!";
+inline constexpr const char* kTestDataReadError = "Data read ERROR!";
+inline constexpr const char* kTestCommunicationsError = "Communications Error!";
+
+// Status report labels, in the order of the status dialog's rows.
+inline constexpr const char* kLabelProductCode = "Product Code";
+inline constexpr const char* kLabelSerialNumber = "Serial Number";
+inline constexpr const char* kLabelFirmwareVersion = "Firmware version";
+inline constexpr const char* kLabelUnitDateTime = "Unit date/time";
+inline constexpr const char* kLabelMemorySize = "Memory Size";
+inline constexpr const char* kLabelHardwareTriggers = "Hardware Triggers";
+inline constexpr const char* kLabelOnboardTimers = "Onboard Timers";
+inline constexpr const char* kLabelRs485Triggers = "RS485 Triggers";
+inline constexpr const char* kLabelLastDownload = "Last Download";
+inline constexpr const char* kLabelLastProject = "Last Project";
+
+// Status values.
+inline constexpr const char* kInstalled = "Installed";
+inline constexpr const char* kNotInstalled = "Not Installed";
+inline constexpr const char* kNoDate = "-";
+inline constexpr const char* kMegabyteSuffix = " MByte";
+inline constexpr const char* kFirmwarePrefix = "v ";
+inline constexpr const char* kDownloadedOnPrefix = "Downloaded on ";
+inline constexpr const char* kWeekdayNames[7] = {"Monday", "Tuesday", "Wednesday", "Thursday",
+                                                 "Friday", "Saturday", "Sunday"};
+
+}  // namespace vorn::linktext

@@ -1,0 +1,127 @@
+// Unit functions made of single commands: status, download record, clock,
+// erase and the search for the port the unit hangs on.
+#include "link/link.h"
+
+#include <algorithm>
+
+namespace vorn {
+
+bool Link::readUnitStatus()
+{
+    if (!sendCommand(command::Status, 0, 0))
+        return false;
+    if (replyLength_ < kStatusBlockSize)
+        return false;
+    const auto& b = linkBuffer_;
+    UnitStatus s;
+    s.day = b[0];
+    s.month = b[1];
+    s.year = b[2];
+    s.hour = b[3];
+    s.minute = b[4];
+    s.second = b[5];
+    s.weekday = b[6];
+    s.memoryKB = static_cast<std::uint16_t>(b[7] | (b[8] << 8));
+    s.firmwareMajor = b[10];
+    s.firmwareMinor = b[11];
+    s.options = b[12];
+    std::copy_n(b.begin() + 13, 8, s.serialBytes.begin());
+    std::copy_n(b.begin() + 21, 8, s.productCode.begin());
+    unitStatus_ = s;
+    return true;
+}
+
+namespace {
+
+// A text field of the download record: trailing spaces removed, empty when
+// the flash there is erased (0xFF), at most 80 characters.
+std::string recordText(const Block& block, std::size_t first, std::size_t count)
+{
+    std::string text(reinterpret_cast<const char*>(block.data()) + first, count);
+    text.erase(text.find_last_not_of(' ') + 1);
+    if (!text.empty() && static_cast<unsigned char>(text[0]) == 0xFF)
+        text.clear();
+    if (text.size() > 80)
+        text.resize(80);
+    return text;
+}
+
+// Days since 1970-01-01 of a date of the proleptic Gregorian calendar.
+long daysFromCivil(int y, int m, int d)
+{
+    y -= m <= 2;
+    const long era = (y >= 0 ? y : y - 399) / 400;
+    const long yoe = y - era * 400;
+    const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+}  // namespace
+
+bool Link::readDownloadRecord()
+{
+    Block block;
+    if (!readBlock(kDownloadRecordBlock, block))
+        return false;
+    DownloadRecord r;
+    // 255, not 256: the factor the setup file is written with.
+    r.unitStamp = static_cast<std::uint16_t>(block[1] * 255 + block[0]);
+    r.lastDownloadText = recordText(block, 25, 77);
+    r.lastProjectName = recordText(block, 102, 100);
+    downloadRecord_ = std::move(r);
+    return true;
+}
+
+void Link::fillClockRecord(ClockSource source)
+{
+    LocalDateTime t = source == ClockSource::PcClock ? clock_.localNow() : LocalDateTime{2000, 12, 31, 0, 0, 0, 7};
+    if (t.second < 59)
+        ++t.second;
+    // The weekday follows from the date: 1970-01-01 was a Thursday.
+    const long days = daysFromCivil(t.year, t.month, t.day);
+    const int weekday = static_cast<int>(((days % 7) + 7 + 3) % 7) + 1;
+    const int year = std::clamp(t.year, 2000, 2255) - 2000;
+    unitStatus_.day = static_cast<std::uint8_t>(t.day);
+    unitStatus_.month = static_cast<std::uint8_t>(t.month);
+    unitStatus_.year = static_cast<std::uint8_t>(year);
+    unitStatus_.hour = static_cast<std::uint8_t>(t.hour);
+    unitStatus_.minute = static_cast<std::uint8_t>(t.minute);
+    unitStatus_.second = static_cast<std::uint8_t>(t.second);
+    unitStatus_.weekday = static_cast<std::uint8_t>(weekday);
+}
+
+bool Link::setUnitClock()
+{
+    const UnitStatus& s = unitStatus_;
+    const std::uint8_t params[10] = {s.day, s.month, s.year, s.hour, s.minute, s.second, s.weekday, 0, 0, 0};
+    std::copy(std::begin(params), std::end(params), linkBuffer_.begin());
+    return sendCommand(command::SetClock, 0, 10);
+}
+
+bool Link::eraseFlash()
+{
+    for (int k = 0; k < kEraseCount; ++k) {
+        const int address = kEraseStep * k;
+        linkBuffer_[0] = static_cast<std::uint8_t>(address);
+        linkBuffer_[1] = static_cast<std::uint8_t>(address >> 8);
+        if (!sendCommand(command::Erase, 0, 2))
+            return false;
+    }
+    return true;
+}
+
+std::optional<int> Link::findUnitPort()
+{
+    const PortAddresses before = addresses_;
+    for (int lpt = 1; lpt <= kLptCount; ++lpt) {
+        selectPort(lpt);
+        if (linkTest())
+            return lpt;
+    }
+    // Nothing answered: keep the port the user had rather than the last one tried.
+    addresses_ = before;
+    return std::nullopt;
+}
+
+}  // namespace vorn

@@ -1,0 +1,148 @@
+// vornctl's unit commands, run as a program against the simulated unit.
+#include "link/linktexts.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string slurp(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+struct VornctlTest : ::testing::Test {
+    fs::path dir = fs::path(::testing::TempDir()) / ("vornctl_link_" + std::to_string(::getpid()));
+    std::string settings;
+    std::string unitDir;
+
+    void SetUp() override
+    {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        settings = (dir / "console.ini").string();
+        unitDir = (dir / "unit").string();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs vornctl with the settings file of this test.
+    RunResult run(const std::string& arguments)
+    {
+        const auto outPath = dir / "out.txt", errPath = dir / "err.txt";
+        const std::string cmd = std::string(VORNCTL_PATH) + " --settings '" + settings + "' " + arguments + " >'"
+                                + outPath.string() + "' 2>'" + errPath.string() + "'";
+        RunResult r;
+        int raw = std::system(cmd.c_str());
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = slurp(outPath);
+        r.err = slurp(errPath);
+        return r;
+    }
+    std::string sim() const { return "--port 'sim:" + unitDir + "' "; }
+};
+
+TEST_F(VornctlTest, StatusPrintsThePortAndTheTenLines)
+{
+    RunResult r = run("--port sim status");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string line;
+    std::vector<std::string> all;
+    while (std::getline(lines, line))
+        all.push_back(line);
+    ASSERT_EQ(all.size(), 11u) << r.out;
+    EXPECT_TRUE(all[0].starts_with("Port: ")) << all[0];
+    EXPECT_NE(all[0].find("LPT1"), std::string::npos);
+    EXPECT_EQ(all[1], "Product Code\t\tVORN-MP3");
+    EXPECT_EQ(all[3], "Firmware version\t\tv 2.1");
+    EXPECT_EQ(all[5], "Memory Size\t\t32 MByte");
+    EXPECT_EQ(all[9], "Last Download\t\tDownloaded on ");
+}
+
+TEST_F(VornctlTest, ClockAndEraseKeepTheirStateInTheFolder)
+{
+    RunResult r = run(sim() + "--sim-memory 8 clock zero");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(vorn::linktext::kUpdateSuccessful), std::string::npos);
+
+    r = run(sim() + "status");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Unit date/time\t\t31/12/2000 00:0"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Memory Size\t\t8 MByte"), std::string::npos) << r.out;
+
+    r = run(sim() + "erase");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(vorn::linktext::kEraseSuccessful), std::string::npos);
+
+    const auto dump = (dir / "dump.bin").string();
+    r = run(sim() + "dump 4 2 -o '" + dump + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(slurp(dump), std::string(1024, '\xFF'));
+}
+
+TEST_F(VornctlTest, DetectStoresThePortAndTheNextRunUsesIt)
+{
+    RunResult r = run("--port sim --sim-lpt 3 detect");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("The VORN Hardware was detected on LPT3"), std::string::npos) << r.out;
+    const std::string ini = slurp(settings);
+    ASSERT_GE(ini.size(), 6u);
+    EXPECT_EQ(ini.substr(0, 6), std::string("\xBC\x03\xBE\x03\xBD\x03", 6));
+
+    r = run("--port sim --sim-lpt 3 status");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("LPT3"), std::string::npos);
+    r = run("--port sim --sim-lpt 1 status");  // the unit is not where the settings say
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(vorn::linktext::kNoConnection), std::string::npos);
+}
+
+TEST_F(VornctlTest, FailuresPrintTheDialogTexts)
+{
+    RunResult r = run("--port sim --sim-fault absent detect");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("The VORN Hardware was not detected!\nMake sure that"), std::string::npos) << r.err;
+
+    r = run("--port sim --sim-fault busy erase");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(vorn::linktext::kEraseFailed), std::string::npos) << r.err;
+
+    r = run("--port sim --sim-fault bad-echo play 3");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(vorn::linktext::kTestCommunicationsError), std::string::npos) << r.err;
+
+    r = run("--port sim stop");
+    EXPECT_EQ(r.status, 0) << r.err;
+    r = run("--port sim init-decoder");
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_F(VornctlTest, BadUsageExitsWithTwo)
+{
+    for (const char* args : {"--port LPT9 status", "--port sim play 63", "--port sim play x", "--port sim clock",
+                             "--port sim clock later", "--port sim dump 65535 2 -o x", "--port sim dump 0 1",
+                             "--sim-memory 8 status", "--port sim --sim-memory 12 status",
+                             "--port sim --sim-fault melt status", "--port sim status extra"}) {
+        RunResult r = run(args);
+        EXPECT_EQ(r.status, 2) << args << "\n" << r.err;
+        EXPECT_FALSE(r.err.empty()) << args;
+        EXPECT_TRUE(r.out.empty()) << args;  // refused before the port is opened
+    }
+}
+
+}  // namespace
