@@ -1,10 +1,10 @@
 #include "app/aboutform.h"
 
+#include "app/services.h"
 #include "project/makerinfo.h"
 #include "project/settings.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,7 +23,8 @@ QString linkHtml(const QString& target, const QString& text)
 
 }  // namespace
 
-Taboutform::Taboutform(Settings& settings, QWidget* parent) : QDialog(parent), settings_(settings)
+Taboutform::Taboutform(Settings& settings, Shell& shell, QWidget* parent)
+    : QDialog(parent), settings_(settings), shell_(shell)
 {
     setObjectName("aboutform");
     setWindowTitle("About: VORN-Console");
@@ -107,10 +108,7 @@ void Taboutform::showwelcomeClick(bool checked)
 
 void Taboutform::open(const QString& url)
 {
-    if (openUrl)
-        openUrl(url);
-    else
-        QDesktopServices::openUrl(QUrl(url));
+    shell_.openUrl(QUrl(url));
 }
 
 }  // namespace vorn

@@ -4,8 +4,6 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -13,6 +11,7 @@ class QPushButton;
 namespace vorn {
 
 class Settings;
+class Shell;
 
 inline constexpr const char* kProgramVersion = "V2.0";
 inline constexpr const char* kReleaseDate = "AUGUST 2003";
@@ -20,11 +19,8 @@ inline constexpr const char* kReleaseDate = "AUGUST 2003";
 class Taboutform : public QDialog {
     Q_OBJECT
 public:
-    explicit Taboutform(Settings& settings, QWidget* parent = nullptr);
-
-    // Opens a web page or a "mailto:" address with the desktop's handler.
-    // Empty: QDesktopServices.
-    std::function<void(const QString& url)> openUrl;
+    // shell opens the maker's web page and the "mailto:" link.
+    Taboutform(Settings& settings, Shell& shell, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -34,6 +30,7 @@ private:
     void open(const QString& url);
 
     Settings& settings_;
+    Shell& shell_;
     QLabel* maker_ = nullptr;
     QLabel* version_ = nullptr;
     QLabel* released_ = nullptr;

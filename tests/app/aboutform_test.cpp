@@ -1,5 +1,6 @@
 #include "app/aboutform.h"
 
+#include "app/services.h"
 #include "project/settings.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,17 @@ namespace fs = std::filesystem;
 namespace vorn {
 namespace {
 
+// Notes what would have been opened instead of starting a browser.
+class RecordingShell : public Shell {
+public:
+    bool openUrl(const QUrl& url) override
+    {
+        opened.push_back(url.toString());
+        return true;
+    }
+    std::vector<QString> opened;
+};
+
 class AboutBox : public ::testing::Test {
 protected:
     AboutBox()
@@ -28,15 +40,15 @@ protected:
     }
     ~AboutBox() override { fs::remove_all(dir); }
 
+    RecordingShell shell;
     fs::path dir = fs::temp_directory_path() / ("vorn_about_" + std::to_string(::getpid()));
     Settings settings{(dir / "console.ini").string(), dir.string()};
 };
 
 TEST_F(AboutBox, ShowsVersionAndOpensItsLinks)
 {
-    Taboutform about(settings);
-    std::vector<QString> opened;
-    about.openUrl = [&](const QString& url) { opened.push_back(url); };
+    Taboutform about(settings, shell);
+    const std::vector<QString>& opened = shell.opened;
     about.show();
     EXPECT_EQ(about.windowTitle(), "About: VORN-Console");
     EXPECT_EQ(about.findChild<QLabel*>("version")->text(), "V2.0");
@@ -60,7 +72,7 @@ TEST_F(AboutBox, WelcomeSwitchFollowsTheSettingsAndIsStored)
 {
     for (std::uint8_t stored : {0, 1}) {
         settings.record.showWelcome = stored;
-        Taboutform about(settings);
+        Taboutform about(settings, shell);
         about.show();
         auto* box = about.findChild<QCheckBox*>("showwelcome");
         EXPECT_EQ(box->isChecked(), stored == 1);
