@@ -5,12 +5,18 @@
 #include "app/commandline.h"
 #include "app/mainform.h"
 #include "app/services.h"
+#include "link/link.h"
+#include "link/portbackends.h"
 #include "project/settings.h"
+#include "sim/simulatedunit.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QStatusBar>
 
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,13 +62,50 @@ int main(int argc, char** argv)
     if (commandLine.projectPath)
         mainform.setCommandLineProject(*commandLine.projectPath);
     vorn::MainHooks& hooks = mainform.hooks();
-    (void)hooks;
-    (void)pump;
 
-    // --- Link: the port backend is chosen once here. --simulate-unit forces the
-    // simulated unit (state in commandLine.simulateFolder); otherwise only the
-    // real backends (direct port I/O, ppdev) or the empty port, never the
-    // simulation. Then: hooks.useStoredPort, hooks.idleHandshake.
+    // Link: the port backend is chosen once here. --simulate-unit forces the
+    // simulated unit; otherwise only the real backends (direct port I/O, ppdev)
+    // or the empty port, never the simulation.
+    vorn::HostPortSystem portSystem;
+    std::unique_ptr<vorn::PortIo> port;
+    vorn::sim::SimulatedUnit* simulated = nullptr;
+    if (commandLine.simulateUnit) {
+        auto unit = std::make_unique<vorn::sim::SimulatedUnit>(vorn::sim::SimConfig{}, clock);
+        std::string error;
+        if (!commandLine.simulateFolder.empty() && !unit->loadState(commandLine.simulateFolder, error)) {
+            std::cerr << "vorn-console: " << error << '\n';
+            return 1;
+        }
+        simulated = unit.get();
+        port = std::move(unit);
+    } else {
+        port = vorn::openPort(1, portSystem).port;
+    }
+    vorn::Link link(*port, clock, pump);
+    std::cerr << "vorn-console: port: " << port->describe() << '\n';
+
+    hooks.useStoredPort = [&](bool settingsRead) {
+        const vorn::SettingsRecord& r = settings.record;
+        vorn::PortAddresses stored{r.dataPort.get(), r.controlPort.get(), r.statusPort.get()};
+        link.setAddresses(settingsRead ? stored : vorn::kLptTable[0]);
+        // A fresh simulated unit hangs on the port the user chose last.
+        if (simulated && commandLine.simulateFolder.empty()) {
+            if (int lpt = vorn::lptNumber(link.addresses()))
+                simulated->config().lpt = lpt;
+        }
+    };
+    // The port in use stays in sight, so the user always knows whether a real
+    // unit is being programmed.
+    auto* portLabel = new QLabel(&mainform);
+    portLabel->setObjectName("portlabel");
+    mainform.statusBar()->addPermanentWidget(portLabel);
+    const auto showPort = [&] { portLabel->setText(QString::fromStdString("Port: " + port->describe())); };
+    showPort();
+    hooks.idleHandshake = [&] {
+        showPort();
+        link.rwLow();
+        link.strobeHigh();
+    };
 
     // --- Dialogs, each created once, in start-up order, after the main window:
     // project summary (hooks.projectSummary), compile and download (page
@@ -76,5 +119,13 @@ int main(int argc, char** argv)
     // Pages register with mainform.pages().registerPage(code, page).
 
     mainform.showMaximized();
-    return app.exec();
+    const int status = app.exec();
+    if (simulated && !commandLine.simulateFolder.empty()) {
+        std::string error;
+        if (!simulated->saveState(commandLine.simulateFolder, error)) {
+            std::cerr << "vorn-console: " << error << '\n';
+            return 1;
+        }
+    }
+    return status;
 }

@@ -1,6 +1,7 @@
 #include "project/settings.h"
 
 #include "project/fileerror.h"
+#include "project/posixfile.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -18,26 +19,6 @@ namespace {
 constexpr std::uint16_t kDefaultDataPort = 0x378;
 constexpr std::uint16_t kDefaultControlPort = 0x37A;
 constexpr std::uint16_t kDefaultStatusPort = 0x379;
-
-bool writeAll(int fd, const void* data, std::size_t size)
-{
-    auto p = static_cast<const unsigned char*>(data);
-    while (size > 0) {
-        ssize_t n = ::write(fd, p, size);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        if (n == 0) {
-            errno = ENOSPC;
-            return false;
-        }
-        p += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 // Creates or truncates path and writes the record; errno tells why on false.
 bool writeRecord(const std::string& path, const SettingsRecord& record)
