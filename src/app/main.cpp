@@ -131,6 +131,8 @@ int main(int argc, char** argv)
     vorn::Tadvancedform advancedform(link, messages, parportform, &mainform);
     hooks.advanced = [&] { advancedform.exec(); };
 
+    // A sensible size for desktops that do not maximise (no window manager).
+    mainform.resize(1024, 720);
     mainform.showMaximized();
     const int status = app.exec();
     if (simulated && !commandLine.simulateFolder.empty()) {
