@@ -4,7 +4,14 @@
 #include "app/appstate.h"
 #include "app/commandline.h"
 #include "app/mainform.h"
+#include "app/aboutform.h"
+#include "app/programoptionsform.h"
 #include "app/services.h"
+#include "app/startupform.h"
+#include "link/advancedform.h"
+#include "link/parportform.h"
+#include "link/statusform.h"
+#include "project/newprojectform.h"
 #include "link/link.h"
 #include "link/portbackends.h"
 #include "project/settings.h"
@@ -107,17 +114,25 @@ int main(int argc, char** argv)
         link.strobeHigh();
     };
 
-    // --- Dialogs, each created once, in start-up order, after the main window:
-    // project summary (hooks.projectSummary), compile and download (page
-    // kPageDownload), about (hooks.about), hardware status
-    // (hooks.hardwareStatus), report (hooks.printPreview, hooks.print),
-    // hardware trigger page (kPageHardwareTrigger), trigger type chooser
-    // (kPageTriggerChooser), program options (hooks.portOptions), sound page
-    // (kPageSound), timer page (kPageTimer), trigger details
-    // (kPageTriggerDetails, hooks.selectFirstTrigger), welcome (hooks.welcome),
-    // advanced set-up (hooks.advanced), RS-485 trigger page (kPageRs485Trigger).
-    // Pages register with mainform.pages().registerPage(code, page).
+    // Dialogs, each created once, in start-up order, after the main window.
+    // Pages that are not built yet stay unregistered; their commands show
+    // disabled. The report and the set-up pages come with their own work.
+    vorn::Tnewprojectform newprojectform(state, messages, link, clock, shell, &mainform);
+    hooks.projectSummary = [&] { return newprojectform.projectSummary(); };
+    vorn::Taboutform aboutform(settings, shell, &mainform);
+    hooks.about = [&] { aboutform.exec(); };
+    vorn::Tparportform parportform(link, messages, settings, &mainform);
+    vorn::Tstatusform statusform(link, messages, shell, &mainform);
+    hooks.hardwareStatus = [&] { statusform.exec(); };
+    vorn::Tprogramoptionsform programoptionsform(settings, link, messages, &mainform);
+    hooks.portOptions = [&] { programoptionsform.exec(); };
+    vorn::TStartupForm startupform(settings, link, messages, &mainform);
+    hooks.welcome = [&] { startupform.exec(); };
+    vorn::Tadvancedform advancedform(link, messages, parportform, &mainform);
+    hooks.advanced = [&] { advancedform.exec(); };
 
+    // A sensible size for desktops that do not maximise (no window manager).
+    mainform.resize(1024, 720);
     mainform.showMaximized();
     const int status = app.exec();
     if (simulated && !commandLine.simulateFolder.empty()) {

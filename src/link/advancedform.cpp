@@ -1,0 +1,158 @@
+#include "link/advancedform.h"
+
+#include "app/services.h"
+#include "link/link.h"
+#include "link/linktexts.h"
+#include "link/parportform.h"
+#include "project/messages.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace vorn {
+
+namespace {
+
+constexpr const char* kTip1 =
+    "This dialog serves distribution partners and technical support, to prepare VORN Hardware before it is "
+    "shipped.\n\n"
+    "Synchronize Date / Time sets the VORN Hardware's clock from your PC's date and time.\n\n"
+    "Zero Date / Time resets the VORN Hardware's clock to zero.\n\n"
+    "Erase and Reset VORN clears the VORN Hardware's flash memory: every trigger set-up and audio file on it is "
+    "lost.";
+
+}  // namespace
+
+Tadvancedform::Tadvancedform(Link& link, Messages& messages, Tparportform& testDialog, QWidget* parent)
+    : QDialog(parent), link_(link), messages_(messages), testDialog_(testDialog)
+{
+    setObjectName("advancedform");
+    setWindowTitle("Hardware Advanced Setup");
+
+    // The design's "&&" is a literal ampersand on screen.
+    auto* heading = new QLabel("VORN Tests & Initialization", this);
+    heading->setTextFormat(Qt::PlainText);
+    QFont f = heading->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.4);
+    heading->setFont(f);
+
+    auto makeButton = [this](const char* name, const char* caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        return b;
+    };
+    updatebut_ = makeButton("updatebut", "Synchronize Date / Time");
+    connect(updatebut_, &QPushButton::clicked, this, &Tadvancedform::updatebutClick);
+    zerodatetime_ = makeButton("zerodatetime", "Zero Date / Time");
+    connect(zerodatetime_, &QPushButton::clicked, this, &Tadvancedform::zerodatetimeClick);
+    resetbut_ = makeButton("resetbut", "Erase and Reset VORN");
+    connect(resetbut_, &QPushButton::clicked, this, &Tadvancedform::resetbutClick);
+    butcancel_ = makeButton("butcancel", "OK");
+    butcancel_->setDefault(true);
+    connect(butcancel_, &QPushButton::clicked, this, &QDialog::accept);
+    Button1_ = makeButton("Button1", "Parport Form");
+    Button1_->setVisible(false);
+    connect(Button1_, &QPushButton::clicked, this, [this] { testDialog_.exec(); });
+
+    tip1_ = new QLabel(this);
+    tip1_->setObjectName("tip1");
+    tip1_->setWordWrap(true);
+    tip1_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    auto* tips = new QGroupBox("VORN - Tips!", this);
+    auto* tipsLayout = new QVBoxLayout(tips);
+    tipsLayout->addWidget(tip1_);
+    tipsLayout->addStretch();
+
+    auto* actions = new QVBoxLayout;
+    actions->addWidget(updatebut_);
+    actions->addWidget(zerodatetime_);
+    actions->addSpacing(16);
+    actions->addWidget(resetbut_);
+    actions->addStretch();
+    actions->addWidget(Button1_);
+
+    auto* body = new QHBoxLayout;
+    body->addLayout(actions);
+    body->addWidget(tips, 1);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(butcancel_);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(heading);
+    outer->addLayout(body, 1);
+    outer->addLayout(bottom);
+    resize(525, 405);
+}
+
+void Tadvancedform::showEvent(QShowEvent* event)
+{
+    tip1_->setText(kTip1);
+    QDialog::showEvent(event);
+}
+
+// No second command may start while the link waits and lets window messages
+// run: the buttons stay disabled until the returned guard ends.
+auto Tadvancedform::disableButtons()
+{
+    const std::array<QWidget*, 4> buttons{updatebut_, zerodatetime_, resetbut_, butcancel_};
+    for (QWidget* b : buttons)
+        b->setEnabled(false);
+    return qScopeGuard([buttons] {
+        for (QWidget* b : buttons)
+            b->setEnabled(true);
+    });
+}
+
+void Tadvancedform::setClock(bool zeroDate)
+{
+    bool ok;
+    {
+        BusyCursor busy;
+        const auto enableAgain = disableButtons();
+        link_.fillClockRecord(zeroDate ? ClockSource::ZeroDate : ClockSource::PcClock);
+        ok = link_.setUnitClock();
+    }
+    messages_.beep();
+    if (ok)
+        messages_.show(MessageIcon::Information, linktext::kUpdateSuccessful);
+    else
+        messages_.show(MessageIcon::Error, linktext::kNoConnection);
+}
+
+void Tadvancedform::updatebutClick()
+{
+    setClock(false);
+}
+
+void Tadvancedform::zerodatetimeClick()
+{
+    setClock(true);
+}
+
+void Tadvancedform::resetbutClick()
+{
+    bool ok;
+    {
+        BusyCursor busy;
+        const auto enableAgain = disableButtons();
+        ok = link_.eraseFlash();
+    }
+    messages_.beep();
+    if (ok)
+        messages_.show(MessageIcon::Confirmation, linktext::kEraseSuccessful);
+    else
+        messages_.show(MessageIcon::Error, linktext::kEraseFailed);
+}
+
+}  // namespace vorn

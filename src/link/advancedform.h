@@ -1,0 +1,44 @@
+// The hardware advanced set-up dialog: the unit's clock from the PC or to the
+// zero date, and the erase of its whole flash.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace vorn {
+
+class Link;
+class Messages;
+class Tparportform;
+
+class Tadvancedform : public QDialog {
+    Q_OBJECT
+public:
+    // testDialog: opened by the invisible "Parport Form" button.
+    Tadvancedform(Link& link, Messages& messages, Tparportform& testDialog, QWidget* parent = nullptr);
+
+    void updatebutClick();
+    void zerodatetimeClick();
+    void resetbutClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    auto disableButtons();
+    void setClock(bool zeroDate);
+
+    Link& link_;
+    Messages& messages_;
+    Tparportform& testDialog_;
+    QLabel* tip1_ = nullptr;
+    QPushButton* updatebut_ = nullptr;
+    QPushButton* zerodatetime_ = nullptr;
+    QPushButton* resetbut_ = nullptr;
+    QPushButton* butcancel_ = nullptr;
+    QPushButton* Button1_ = nullptr;
+};
+
+}  // namespace vorn

@@ -1,0 +1,265 @@
+#include "link/statusform.h"
+
+#include "app/services.h"
+#include "link/link.h"
+#include "link/linktexts.h"
+#include "link/statustext.h"
+#include "project/codepage.h"
+#include "project/makerinfo.h"
+#include "project/messages.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace vorn {
+
+namespace {
+
+constexpr int kShowDelayMs = 60;
+constexpr int kAfterClockMs = 100;
+
+constexpr const char* kTip1 =
+    "The Hardware Status dialog provides information by communicating with your connected VORN Hardware. All "
+    "the details are read from the VORN Hardware, and by using the \"Copy to Clipboard\" Icon you can "
+    "conveniently copy it's contents to the clipboard and paste it into a fault report or e-mail for support at:";
+constexpr const char* kTip3 =
+    "The Synchronize Date Time Option is used to make sure that the VORN Hardware's onboard clock is "
+    "synchronized with your PC's current BIOS date/time.";
+constexpr const char* kTip5 =
+    "Do not assume your PC's clock is accurate or correct. Always verify that the time on your PC is in fact "
+    "correct, before using the Synchronize Date/Time option. Inaccuracy might have unintended consequences in "
+    "time critical/safety 'applications'.";
+
+// The rows top to bottom: label and edit name.
+struct RowDef {
+    const char* label;
+    const char* name;
+};
+constexpr RowDef kRows[10] = {
+    {linktext::kLabelProductCode, "productcode"},     {linktext::kLabelSerialNumber, "serialnum"},
+    {linktext::kLabelFirmwareVersion, "firmwareversion"}, {linktext::kLabelUnitDateTime, "hardwaredt"},
+    {linktext::kLabelMemorySize, "memorysize"},       {linktext::kLabelHardwareTriggers, "hardtriggers"},
+    {linktext::kLabelOnboardTimers, "onboardtimers"}, {linktext::kLabelRs485Triggers, "softtriggers"},
+    {linktext::kLabelLastDownload, "lastdownload"},   {linktext::kLabelLastProject, "lastproject"},
+};
+
+QString shown(const std::string& cp1252)
+{
+    return QString::fromStdString(cp1252ToUtf8(cp1252));
+}
+
+QLabel* wrapped(const char* name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    return label;
+}
+
+}  // namespace
+
+Tstatusform::Tstatusform(Link& link, Messages& messages, Shell& shell, QWidget* parent)
+    : QDialog(parent), link_(link), messages_(messages), shell_(shell)
+{
+    setObjectName("statusform");
+    setWindowTitle("VORN Status");
+
+    auto* heading = new QLabel("Hardware Status Report", this);
+    QFont f = heading->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.4);
+    heading->setFont(f);
+
+    portinfo_ = new QLabel(this);
+    portinfo_->setObjectName("portinfo");
+    portinfo_->setWordWrap(true);
+
+    auto* grid = new QGridLayout;
+    for (int i = 0; i < 10; ++i) {
+        rowLabels_[i] = new QLabel(kRows[i].label, this);
+        rows_[i] = new QLineEdit(this);
+        rows_[i]->setObjectName(kRows[i].name);
+        rows_[i]->setReadOnly(true);
+        rows_[i]->setFocusPolicy(Qt::ClickFocus);  // no tab stop
+        rowLabels_[i]->setBuddy(rows_[i]);
+        grid->addWidget(rowLabels_[i], i, 0);
+        grid->addWidget(rows_[i], i, 1);
+    }
+    grid->setColumnStretch(1, 1);
+
+    updatebut_ = new QPushButton("Synchronize Date / Time", this);
+    updatebut_->setObjectName("updatebut");
+    updatebut_->setAutoDefault(false);
+    connect(updatebut_, &QPushButton::clicked, this, &Tstatusform::updatebutClick);
+    BitBtn1_ = new QPushButton("Copy", this);
+    BitBtn1_->setObjectName("BitBtn1");
+    BitBtn1_->setAutoDefault(false);
+    connect(BitBtn1_, &QPushButton::clicked, this, &Tstatusform::BitBtn1Click);
+    auto* copyLabel = new QLabel("Copy Report to Clipboard ...", this);
+    copyLabel->setBuddy(BitBtn1_);
+    Button3_ = new QPushButton("CLOSE", this);
+    Button3_->setObjectName("Button3");
+    Button3_->setDefault(true);
+    connect(Button3_, &QPushButton::clicked, this, &QDialog::accept);
+
+    tip1_ = wrapped("tip1", this);
+    tip2_ = wrapped("tip2", this);
+    tip2_->setText(QString("<a href=\"mailto:%1\">%1</a>").arg(QString(kSupportEmail).toHtmlEscaped()));
+    tip2_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(tip2_, &QLabel::linkActivated, this, [this] {
+        shell_.openUrl(QUrl(QString("mailto:") + kSupportEmail));
+    });
+    tip3_ = wrapped("tip3", this);
+    auto* important = new QLabel("IMPORTANT", this);
+    important->setObjectName("important");
+    QFont bold = important->font();
+    bold.setBold(true);
+    important->setFont(bold);
+    important->setStyleSheet("color: red;");
+    tip5_ = wrapped("tip5", this);
+
+    auto* tips = new QGroupBox("VORN - Tips!", this);
+    auto* tipsLayout = new QVBoxLayout(tips);
+    tipsLayout->addWidget(tip1_);
+    tipsLayout->addWidget(tip2_);
+    tipsLayout->addSpacing(6);
+    tipsLayout->addWidget(tip3_);
+    tipsLayout->addSpacing(6);
+    tipsLayout->addWidget(important);
+    tipsLayout->addWidget(tip5_);
+    tipsLayout->addStretch();
+    tips->setFixedWidth(250);
+
+    auto* copyRow = new QHBoxLayout;
+    copyRow->addWidget(copyLabel);
+    copyRow->addWidget(BitBtn1_);
+    copyRow->addStretch();
+    copyRow->addWidget(updatebut_);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(heading);
+    left->addWidget(portinfo_);
+    left->addLayout(grid);
+    left->addLayout(copyRow);
+    left->addStretch();
+
+    auto* body = new QHBoxLayout;
+    body->addLayout(left, 1);
+    body->addWidget(tips);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(Button3_);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(body, 1);
+    outer->addLayout(bottom);
+    resize(699, 499);
+
+    for (QPushButton* b : {updatebut_, BitBtn1_, Button3_})
+        b->setEnabled(false);
+
+    ShowTimer_ = new QTimer(this);
+    ShowTimer_->setObjectName("ShowTimer");
+    ShowTimer_->setInterval(kShowDelayMs);
+    ShowTimer_->setSingleShot(true);
+    connect(ShowTimer_, &QTimer::timeout, this, [this] {
+        ShowTimer_->stop();
+        statusRead();
+    });
+}
+
+QString Tstatusform::backendText() const
+{
+    const PortAddresses& a = link_.addresses();
+    const int lpt = lptNumber(a);
+    const QString port = lpt ? QString("LPT%1").arg(lpt) : QString("port 0x%1").arg(a.dataPort, 3, 16, QLatin1Char('0'));
+    return QString("%1 through %2").arg(port, QString::fromStdString(link_.port().describe()));
+}
+
+void Tstatusform::showEvent(QShowEvent* event)
+{
+    // Say which port and backend is read, so a simulated unit is never taken
+    // for a real one.
+    setWindowTitle(QString("VORN Status \u2014 ") + QString::fromStdString(link_.port().describe()));
+    portinfo_->setText("Reading " + backendText());
+    tip1_->setText(kTip1);
+    tip3_->setText(kTip3);
+    tip5_->setText(kTip5);
+    for (QPushButton* b : {updatebut_, BitBtn1_, Button3_})
+        b->setEnabled(false);
+    ShowTimer_->start();
+    QDialog::showEvent(event);
+}
+
+void Tstatusform::statusRead()
+{
+    bool ok;
+    {
+        BusyCursor busy;
+        QCoreApplication::processEvents();
+        for (QLineEdit* e : rows_)
+            e->clear();
+        ok = link_.readUnitStatus() && link_.readDownloadRecord();
+        if (ok) {
+            BitBtn1_->setEnabled(true);
+            const StatusTexts t = statusTexts(link_.unitStatus(), link_.downloadRecord());
+            const std::string* values[10] = {&t.productcode,   &t.serialnum,    &t.firmwareversion, &t.hardwaredt,
+                                             &t.memorysize,    &t.hardtriggers, &t.onboardtimers,   &t.softtriggers,
+                                             &t.lastdownload,  &t.lastproject};
+            for (int i = 0; i < 10; ++i)
+                rows_[i]->setText(shown(*values[i]));
+            updatebut_->setEnabled((link_.unitStatus().options & kOptionTimers) != 0);
+        }
+    }
+    Button3_->setEnabled(true);
+    if (!ok) {
+        messages_.beep();
+        messages_.show(MessageIcon::Error, linktext::kNoConnection);
+    }
+}
+
+void Tstatusform::updatebutClick()
+{
+    bool ok;
+    {
+        BusyCursor busy;
+        updatebut_->setEnabled(false);
+        link_.fillClockRecord(ClockSource::PcClock);
+        ok = link_.setUnitClock();
+    }
+    if (ok) {
+        link_.clock().sleepMs(kAfterClockMs);
+        QCoreApplication::processEvents();
+        statusRead();
+    } else {
+        messages_.beep();
+        messages_.show(MessageIcon::Error, linktext::kNoConnection);
+    }
+    updatebut_->setEnabled(true);
+}
+
+void Tstatusform::BitBtn1Click()
+{
+    StatusTexts t;
+    std::string* values[10] = {&t.productcode,  &t.serialnum,     &t.firmwareversion, &t.hardwaredt,
+                               &t.memorysize,   &t.hardtriggers,  &t.onboardtimers,   &t.softtriggers,
+                               &t.lastdownload, &t.lastproject};
+    for (int i = 0; i < 10; ++i)
+        *values[i] = rows_[i]->text().toStdString();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(QString::fromStdString(copyReport(t)));
+}
+
+}  // namespace vorn

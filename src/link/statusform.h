@@ -1,0 +1,52 @@
+// The hardware status dialog: reads the unit's status and download record a
+// moment after it is drawn, shows them, copies them to the clipboard and sets
+// the unit's clock from the PC.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace vorn {
+
+class Link;
+class Messages;
+class Shell;
+
+class Tstatusform : public QDialog {
+    Q_OBJECT
+public:
+    // shell opens the support "mailto:" link.
+    Tstatusform(Link& link, Messages& messages, Shell& shell, QWidget* parent = nullptr);
+
+    // Reads the unit and fills the ten rows (run by ShowTimer).
+    void statusRead();
+    void updatebutClick();
+    void BitBtn1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString backendText() const;
+
+    Link& link_;
+    Messages& messages_;
+    Shell& shell_;
+    QLineEdit* rows_[10] = {};
+    QLabel* rowLabels_[10] = {};
+    QLabel* portinfo_ = nullptr;
+    QLabel* tip1_ = nullptr;
+    QLabel* tip2_ = nullptr;
+    QLabel* tip3_ = nullptr;
+    QLabel* tip5_ = nullptr;
+    QPushButton* updatebut_ = nullptr;
+    QPushButton* BitBtn1_ = nullptr;
+    QPushButton* Button3_ = nullptr;
+    QTimer* ShowTimer_ = nullptr;
+};
+
+}  // namespace vorn

@@ -1,0 +1,496 @@
+#include "project/newprojectform.h"
+
+#include "app/services.h"
+#include "link/clock.h"
+#include "link/link.h"
+#include "link/linktexts.h"
+#include "project/codepage.h"
+#include "project/messages.h"
+#include "project/settings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+#include <array>
+#include <algorithm>
+#include <exception>
+
+namespace vorn {
+
+namespace {
+
+constexpr int kLineLimit = 99;      // characters a one-line summary edit takes
+constexpr int kCommentsLimit = 254; // bytes the comments take, line breaks as CR LF
+constexpr int kEmptyMemoryItem = 4;
+constexpr const char* kLastGoodProperty = "lastStorableText";
+constexpr std::array<std::int32_t, 4> kMemoryItemKB{8192, 16384, 32768, 65536};
+
+constexpr const char* kTipText =
+    "The summary describes your project: its title, subject, author and the other fields "
+    "appear on the project report and help you find the project later. The title is "
+    "proposed as the name of the project file.\n\n"
+    "Select the memory size installed in your VORN Hardware, or connect the hardware and use "
+    "Auto Detect. VORN-Console uses it to make sure that your triggers and audio files never "
+    "need more memory than the hardware has.\n\n"
+    "The copy choice is made once, when the project is created: when ticked, every audio file "
+    "you choose is copied into the project's folder.";
+
+std::string toLocal(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QString fromLocal(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// The comments as the file keeps them: line breaks as CR LF.
+QString commentsForFile(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return t;
+}
+
+QString commentsFromFile(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return t;
+}
+
+template <std::size_t N>
+QString textOf(const CountedText<N>& t)
+{
+    return QString::fromStdString(toUtf8(t));
+}
+
+}  // namespace
+
+namespace {
+
+void fillLine(QLineEdit* edit, const QString& text)
+{
+    edit->setMaxLength(std::max<int>(kLineLimit, static_cast<int>(text.size())));
+    edit->setText(text);
+}
+
+}  // namespace
+
+std::optional<int> memoryItemForUnitKB(std::uint16_t memoryKB)
+{
+    switch (memoryKB) {
+    case 0x2000:
+        return 0;
+    case 0x4000:
+        return 1;
+    case 0x8000:
+        return 2;
+    case 0xFFFF:
+        return 3;
+    default:
+        return std::nullopt;
+    }
+}
+
+Tnewprojectform::Tnewprojectform(AppState& state, Messages& messages, Link& link, Clock& clock, Shell& shell,
+                                 QWidget* parent)
+    : QDialog(parent),
+      state_(state),
+      doc_(state.doc),
+      settings_(state.settings),
+      messages_(messages),
+      link_(link),
+      clock_(clock),
+      shell_(shell)
+{
+    setObjectName("newprojectform");
+    setWindowTitle("Project Properties");
+    buildControls();
+}
+
+void Tnewprojectform::buildControls()
+{
+    auto* heading = new QLabel("Summary", this);
+    QFont headingFont = heading->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
+    heading->setFont(headingFont);
+
+    auto makeLine = [this](const char* name) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(name);
+        e->setMaxLength(kLineLimit);
+        connect(e, &QLineEdit::textEdited, this, [this, e] { lineEdited(e); });
+        return e;
+    };
+    smTitle_ = makeLine("smTitle");
+    smSubject_ = makeLine("smSubject");
+    smAuthor_ = makeLine("smAuthor");
+    smManager_ = makeLine("smManager");
+    smCompany_ = makeLine("smCompany");
+    smCategory_ = makeLine("smCategory");
+    smKeywords_ = makeLine("smKeywords");
+    smComments_ = new QPlainTextEdit(this);
+    smComments_->setObjectName("smComments");
+    smComments_->setTabChangesFocus(true);
+    smComments_->setMinimumHeight(70);
+    connect(smComments_, &QPlainTextEdit::textChanged, this, &Tnewprojectform::commentsChanged);
+
+    auto* form = new QFormLayout;
+    form->addRow("Title", smTitle_);
+    form->addRow("Subject", smSubject_);
+    form->addRow("Author", smAuthor_);
+    form->addRow("Manager", smManager_);
+    form->addRow("Company", smCompany_);
+    form->addRow("Category", smCategory_);
+    form->addRow("Keywords", smKeywords_);
+    form->addRow("Comments", smComments_);
+
+    cbmemsize_ = new QComboBox(this);
+    cbmemsize_->setObjectName("cbmemsize");
+    cbmemsize_->setEditable(false);
+    cbmemsize_->setToolTip("Click to open drop-down list and select the default memory capacity of your VORN Hardware.");
+    connect(cbmemsize_, &QComboBox::activated, this, &Tnewprojectform::memoryChosen);
+
+    Button1_ = new QPushButton("Auto Detect ...", this);
+    Button1_->setObjectName("Button1");
+    Button1_->setAutoDefault(false);
+    Button1_->setToolTip("Auto Detect will search the default port \"as configured\" to search for the VORN "
+                         "Hardware, and detect the installed memory.");
+    connect(Button1_, &QPushButton::clicked, this, &Tnewprojectform::Button1Click);
+
+    cbcopyfiles_ = new QCheckBox("Copy Audio Files to Project Folder?", this);
+    cbcopyfiles_->setObjectName("cbcopyfiles");
+    cbcopyfiles_->setToolTip("Enable to Copy all associated Audio Files to the default Project Folder.");
+
+    auto* memoryLabel = new QLabel("VORN Memory Available", this);
+    memoryLabel->setBuddy(cbmemsize_);
+    auto* memoryRow = new QHBoxLayout;
+    memoryRow->addWidget(memoryLabel);
+    memoryRow->addWidget(cbmemsize_);
+    memoryRow->addWidget(Button1_);
+    memoryRow->addStretch();
+
+    Label10_ = new QLabel("<a href=\"overview.htm\">More info ...</a>", this);
+    Label10_->setObjectName("Label10");
+    Label10_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(Label10_, &QLabel::linkActivated, this, [this] {
+        openHelpPage(shell_, state_.programFolder, kHelpOverviewPage);
+    });
+
+    tip1_ = new QLabel(this);
+    tip1_->setObjectName("tip1");
+    tip1_->setWordWrap(true);
+    tip1_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    auto* tips = new QGroupBox("VORN - Tips!", this);
+    auto* tipsLayout = new QVBoxLayout(tips);
+    tipsLayout->addWidget(tip1_);
+    tipsLayout->addStretch();
+    tipsLayout->addWidget(Label10_);
+    tips->setMinimumWidth(230);
+    tips->setMaximumWidth(280);
+
+    butnext_ = new QPushButton("NEXT >", this);
+    butnext_->setObjectName("butnext");
+    butnext_->setDefault(true);
+    butnext_->setToolTip("Click NEXT > to open the File Save As dialog");
+    connect(butnext_, &QPushButton::clicked, this, [this] {
+        // A file that cannot be written is reported here, and the dialog stays
+        // open with everything the user typed, so another place can be chosen.
+        try {
+            butnextClick();
+        } catch (const std::exception& e) {
+            messages_.beep();
+            messages_.show(MessageIcon::Error, e.what());
+        }
+    });
+    butcancel_ = new QPushButton("CANCEL", this);
+    butcancel_->setObjectName("butcancel");
+    butcancel_->setAutoDefault(false);
+    butcancel_->setToolTip("The CANCEL option will close this dialog AND discard any changes you made to this "
+                           "Project's properties");
+    connect(butcancel_, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(heading);
+    left->addLayout(form);
+    left->addLayout(memoryRow);
+    left->addWidget(cbcopyfiles_);
+
+    auto* body = new QHBoxLayout;
+    body->addLayout(left, 1);
+    body->addWidget(tips);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(butnext_);
+    buttons->addWidget(butcancel_);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(body);
+    outer->addLayout(buttons);
+
+    // Summary first, then the memory choice, then the buttons.
+    QWidget* order[] = {smTitle_, smSubject_, smAuthor_,  smManager_,   smCompany_, smCategory_, smKeywords_,
+                        smComments_, cbmemsize_, Button1_, cbcopyfiles_, butnext_,   butcancel_,  Label10_};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
+void Tnewprojectform::prepare(bool editingProperties)
+{
+    restoring_ = true;
+    tip1_->setText(kTipText);
+    for (QLineEdit* e : {smTitle_, smSubject_, smAuthor_, smManager_, smCompany_, smCategory_, smKeywords_}) {
+        e->setMaxLength(kLineLimit);
+        e->clear();
+    }
+    smComments_->clear();
+    commentsLimit_ = kCommentsLimit;
+    if (!editingProperties)
+        doc_.readOnly = false;
+
+    cbmemsize_->clear();
+    cbmemsize_->addItems({" 8 MByte", "16 MByte", "32 MByte", "64 MByte", ""});
+
+    const ProjectRecord& r = doc_.record;
+    if (doc_.projectOpen) {
+        butnext_->setText("CLOSE");
+        cbcopyfiles_->setChecked(r.copyAudioFiles != 0);
+        cbcopyfiles_->setEnabled(false);
+        int item = -1;
+        for (std::size_t i = 0; i < kMemoryItemKB.size(); ++i)
+            if (r.memorySizeKB.get() == kMemoryItemKB[i])
+                item = static_cast<int>(i);
+        cbmemsize_->setCurrentIndex(item);
+        fillLine(smTitle_, textOf(r.title));
+        fillLine(smSubject_, textOf(r.subject));
+        fillLine(smAuthor_, textOf(r.author));
+        fillLine(smManager_, textOf(r.manager));
+        fillLine(smCompany_, textOf(r.company));
+        fillLine(smCategory_, textOf(r.category));
+        fillLine(smKeywords_, textOf(r.keywords));
+        smComments_->setPlainText(commentsFromFile(textOf(r.comments)));
+        // The record holds one character more than the edits take: a longer
+        // text from the file is shown and kept whole, never cut.
+        commentsLimit_ = std::max<int>(kCommentsLimit, r.comments.length());
+    } else {
+        butnext_->setText("NEXT >");
+        cbcopyfiles_->setEnabled(true);
+        cbcopyfiles_->setChecked(false);
+        cbmemsize_->setCurrentIndex(kEmptyMemoryItem);
+    }
+    for (QLineEdit* e : {smTitle_, smSubject_, smAuthor_, smManager_, smCompany_, smCategory_, smKeywords_})
+        e->setProperty(kLastGoodProperty, e->text());
+    lastGoodComments_ = smComments_->toPlainText();
+    restoring_ = false;
+
+    const bool editable = !doc_.readOnly;
+    for (QWidget* w : std::initializer_list<QWidget*>{smTitle_, smSubject_, smAuthor_, smManager_, smCompany_,
+                                                      smCategory_, smKeywords_, smComments_, butnext_})
+        w->setEnabled(editable);
+    if (editable)
+        smTitle_->setFocus();
+    else
+        butcancel_->setFocus();
+}
+
+bool Tnewprojectform::projectSummary()
+{
+    prepare(state_.editingProperties);
+    return exec() == QDialog::Accepted;
+}
+
+void Tnewprojectform::memoryChosen(int index)
+{
+    if (index >= 0 && index < static_cast<int>(kMemoryItemKB.size()))
+        doc_.record.memorySizeKB.set(kMemoryItemKB[static_cast<std::size_t>(index)]);
+}
+
+void Tnewprojectform::lineEdited(QLineEdit* edit)
+{
+    const QString text = edit->text();
+    if (utf8ToCp1252(text.toStdString())) {
+        edit->setProperty(kLastGoodProperty, text);
+        return;
+    }
+    // Refuse the whole input (typed or pasted): the edit keeps what it had.
+    const QString kept = edit->property(kLastGoodProperty).toString();
+    const int cursor = edit->cursorPosition() - static_cast<int>(text.size() - kept.size());
+    edit->setText(kept);
+    edit->setCursorPosition(std::clamp(cursor, 0, static_cast<int>(kept.size())));
+    messages_.beep();
+    messages_.show(MessageIcon::Error, kNotStorableText);
+}
+
+void Tnewprojectform::commentsChanged()
+{
+    if (restoring_)
+        return;
+    const QString text = smComments_->toPlainText();
+    const auto stored = utf8ToCp1252(commentsForFile(text).toStdString());
+    if (stored && stored->size() <= static_cast<std::size_t>(commentsLimit_)) {
+        lastGoodComments_ = text;
+        return;
+    }
+    // Too long or not storable: the edit keeps its previous text.
+    const int cursor = smComments_->textCursor().position() - static_cast<int>(text.size() - lastGoodComments_.size());
+    restoring_ = true;
+    smComments_->setPlainText(lastGoodComments_);
+    QTextCursor c = smComments_->textCursor();
+    c.setPosition(std::clamp(cursor, 0, static_cast<int>(lastGoodComments_.size())));
+    smComments_->setTextCursor(c);
+    restoring_ = false;
+    if (!stored) {
+        messages_.beep();
+        messages_.show(MessageIcon::Error, kNotStorableText);
+    }
+}
+
+void Tnewprojectform::Button1Click()
+{
+    bool ok;
+    {
+        BusyCursor busy;
+        // The buttons wait while the link asks the unit (it lets window messages run).
+        const std::array<QPushButton*, 3> buttons{Button1_, butnext_, butcancel_};
+        std::array<bool, 3> wasEnabled{};
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            wasEnabled[i] = buttons[i]->isEnabled();
+            buttons[i]->setEnabled(false);
+        }
+        const auto enableAgain = qScopeGuard([&] {
+            for (std::size_t i = 0; i < buttons.size(); ++i)
+                buttons[i]->setEnabled(wasEnabled[i]);
+        });
+        ok = link_.readUnitStatus();
+    }
+    if (!ok) {
+        messages_.beep();
+        messages_.show(MessageIcon::Error, linktext::kNoConnection);
+        return;
+    }
+    if (auto item = memoryItemForUnitKB(link_.unitStatus().memoryKB))
+        cbmemsize_->setCurrentIndex(*item);  // no change handler: applied with the dialog
+}
+
+std::string Tnewprojectform::runSaveDialog(const std::string& startFolder, const std::string& proposedName)
+{
+    if (hooks.chooseSaveFile)
+        return hooks.chooseSaveFile(startFolder, proposedName);
+    QFileDialog dialog(this);
+    dialog.setObjectName("SaveDialog1");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter("project setup file (*.psf)");
+    dialog.setDefaultSuffix("psf");
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (!startFolder.empty())
+        dialog.setDirectory(fromLocal(startFolder));
+    dialog.selectFile(QString::fromStdString(proposedName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return toLocal(dialog.selectedFiles().constFirst());
+}
+
+std::string Tnewprojectform::todayShortDate()
+{
+    const LocalDateTime now = clock_.localNow();
+    const QDate date(now.year, now.month, now.day);
+    auto text = utf8ToCp1252(QLocale().toString(date, QLocale::ShortFormat).toStdString());
+    if (!text)  // a format the file's code page cannot hold
+        text = date.toString(Qt::ISODate).toStdString();
+    return text->substr(0, CountedText<10>::capacity);
+}
+
+void Tnewprojectform::butnextClick()
+{
+    if (doc_.readOnly)  // the button is disabled then; never write a read-only project
+        return;
+    if (cbmemsize_->currentIndex() == kEmptyMemoryItem) {
+        messages_.beep();
+        messages_.show(MessageIcon::Error, kChooseMemoryText);
+        return;
+    }
+
+    // Every text must be storable before anything changes.
+    QLineEdit* lines[] = {smTitle_, smSubject_, smAuthor_, smManager_, smCompany_, smCategory_, smKeywords_};
+    std::string texts[8];
+    for (std::size_t i = 0; i < 7; ++i) {
+        auto t = utf8ToCp1252(lines[i]->text().toStdString());
+        if (!t) {
+            messages_.beep();
+            messages_.show(MessageIcon::Error, kNotStorableText);
+            lines[i]->setFocus();
+            return;
+        }
+        texts[i] = std::move(*t);
+    }
+    auto comments = utf8ToCp1252(commentsForFile(smComments_->toPlainText()).toStdString());
+    if (!comments) {
+        messages_.beep();
+        messages_.show(MessageIcon::Error, kNotStorableText);
+        smComments_->setFocus();
+        return;
+    }
+    texts[7] = std::move(*comments);
+
+    if (!doc_.projectOpen) {
+        std::string start = settings_.record.lastProjectFolder.str();
+        std::string proposed = lines[0]->text().toStdString();
+        std::replace(proposed.begin(), proposed.end(), '/', '_');  // a name, never a path
+        const std::string path = runSaveDialog(start, proposed);
+        if (path.empty())
+            return;
+        if (path.size() > CountedText<255>::capacity) {
+            messages_.beep();
+            messages_.show(MessageIcon::Error, kProjectPathTooLongText);
+            return;
+        }
+        doc_.projectPath = path;
+        doc_.projectFolder = folderOf(path);
+        settings_.record.lastProjectFolder.assign(doc_.projectFolder);
+        settings_.writeSettings();
+        initProject(doc_.record);
+    }
+
+    ProjectRecord& r = doc_.record;
+    r.title.assignCut(texts[0]);
+    r.subject.assignCut(texts[1]);
+    r.author.assignCut(texts[2]);
+    r.manager.assignCut(texts[3]);
+    r.company.assignCut(texts[4]);
+    r.category.assignCut(texts[5]);
+    r.keywords.assignCut(texts[6]);
+    r.comments.assignCut(texts[7]);
+    r.summaryDate.assignCut(todayShortDate());
+
+    const int item = cbmemsize_->currentIndex();
+    if (item >= 0 && item < static_cast<int>(kMemoryItemKB.size()))
+        r.memorySizeKB.set(kMemoryItemKB[static_cast<std::size_t>(item)]);
+    r.copyAudioFiles = cbcopyfiles_->isChecked() ? 1 : 0;
+
+    createProjectFile(doc_.projectPath, doc_.record);
+
+    doc_.projectOpen = true;
+    accept();  // the caller sets the caption and refreshes the commands
+}
+
+}  // namespace vorn

@@ -1,0 +1,235 @@
+#include "link/advancedform.h"
+#include "link/parportform.h"
+#include "link/statusform.h"
+
+#include "app/services.h"
+#include "link/link.h"
+#include "project/settings.h"
+#include "sim/simulatedunit.h"
+#include "support/fakeclock.h"
+#include "support/recordingmessages.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace vorn {
+namespace {
+
+class LinkDialogs : public ::testing::Test {
+protected:
+    void plugUnit(sim::SimConfig config = {})
+    {
+        unit = std::make_unique<sim::SimulatedUnit>(config, clock);
+        link = std::make_unique<Link>(*unit, clock, pump);
+    }
+    QString field(QWidget* form, const char* name)
+    {
+        auto* e = form->findChild<QLineEdit*>(name);
+        EXPECT_NE(e, nullptr) << name;
+        return e ? e->text() : QString();
+    }
+    static QPushButton* button(QWidget* form, const char* name) { return form->findChild<QPushButton*>(name); }
+    // The status read runs from ShowTimer a moment after the dialog is shown.
+    static bool waitForRead(QWidget* form)
+    {
+        return QTest::qWaitFor([&] { return button(form, "Button3")->isEnabled(); }, 10000);
+    }
+
+    Shell shell;  // never asked: no link is clicked
+    test::FakeClock clock;
+    test::CountingPump pump;
+    Settings settings{"/nonexistent/console.ini", "/nonexistent"};
+    test::RecordingMessages messages;
+    std::unique_ptr<sim::SimulatedUnit> unit;
+    std::unique_ptr<Link> link;
+};
+
+TEST_F(LinkDialogs, StatusDialogShowsTheUnitAndSaysWhichPortItReads)
+{
+    sim::SimConfig config;
+    config.memoryMB = 64;
+    config.firmwareMajor = 3;
+    config.firmwareMinor = 12;
+    const std::uint8_t serial[8] = {0, 12, 0, 0, 0, 0, 0, 255};
+    std::copy(std::begin(serial), std::end(serial), config.serial);
+    plugUnit(config);
+    Tstatusform form(*link, messages, shell);
+    form.show();
+    EXPECT_TRUE(form.windowTitle().startsWith(QString::fromUtf8("VORN Status \u2014 simulated unit on LPT1")))
+        << form.windowTitle().toStdString();
+    // Nothing is asked before the dialog is drawn.
+    EXPECT_FALSE(button(&form, "Button3")->isEnabled());
+    EXPECT_FALSE(button(&form, "BitBtn1")->isEnabled());
+    ASSERT_TRUE(waitForRead(&form));
+
+    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_EQ(field(&form, "productcode"), "VORN-MP3");
+    EXPECT_EQ(field(&form, "serialnum"), "01200000255");
+    EXPECT_EQ(field(&form, "firmwareversion"), "v 3.12");
+    EXPECT_EQ(field(&form, "hardwaredt"), "16/12/2026 10:15:30  Wednesday");
+    EXPECT_EQ(field(&form, "memorysize"), "64 MByte");
+    EXPECT_EQ(field(&form, "hardtriggers"), "Installed");
+    EXPECT_EQ(field(&form, "onboardtimers"), "Installed");
+    EXPECT_EQ(field(&form, "softtriggers"), "Installed");
+    EXPECT_EQ(field(&form, "lastdownload"), "Downloaded on ");  // never downloaded: erased flash
+    EXPECT_EQ(field(&form, "lastproject"), "");
+    EXPECT_TRUE(button(&form, "BitBtn1")->isEnabled());
+    EXPECT_TRUE(button(&form, "updatebut")->isEnabled());
+
+    QGuiApplication::clipboard()->setText("old");
+    QTest::mouseClick(button(&form, "BitBtn1"), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              "Product Code\t\tVORN-MP3\r\n"
+              "Serial Number\t\t01200000255\r\n"
+              "Firmware version\t\tv 3.12\r\n"
+              "Unit date/time\t\t16/12/2026 10:15:30  Wednesday\r\n"
+              "Memory Size\t\t64 MByte\r\n"
+              "Hardware Triggers\t\tInstalled\r\n"
+              "RS485 Triggers\t\tInstalled\r\n"
+              "Onboard Timers\t\tInstalled\r\n"
+              "Last Download\t\tDownloaded on \r\n"
+              "Last Project\t\t\r\n");
+}
+
+TEST_F(LinkDialogs, StatusDialogWithoutClockHidesTheDateAndItsButton)
+{
+    sim::SimConfig config;
+    config.options = 0x02;  // RS-485 only
+    plugUnit(config);
+    Tstatusform form(*link, messages, shell);
+    form.show();
+    ASSERT_TRUE(waitForRead(&form));
+    EXPECT_EQ(field(&form, "hardwaredt"), "-");
+    EXPECT_EQ(field(&form, "hardtriggers"), "Not Installed");
+    EXPECT_EQ(field(&form, "onboardtimers"), "Not Installed");
+    EXPECT_EQ(field(&form, "softtriggers"), "Installed");
+    EXPECT_FALSE(button(&form, "updatebut")->isEnabled());
+}
+
+TEST_F(LinkDialogs, StatusDialogWithoutAUnitCanOnlyBeClosed)
+{
+    sim::SimConfig config;
+    config.absent = true;
+    plugUnit(config);
+    Tstatusform form(*link, messages, shell);
+    form.show();
+    ASSERT_TRUE(waitForRead(&form));
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].icon, MessageIcon::Error);
+    EXPECT_EQ(messages.boxes[0].text, "VORN-Console was unable to establish a connection with your VORN Hardware!");
+    EXPECT_EQ(messages.beeps, 1);
+    EXPECT_EQ(field(&form, "productcode"), "");
+    EXPECT_FALSE(button(&form, "BitBtn1")->isEnabled());
+    EXPECT_FALSE(button(&form, "updatebut")->isEnabled());
+    QTest::mouseClick(button(&form, "Button3"), Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(LinkDialogs, StatusDialogSynchronisesTheClock)
+{
+    plugUnit();
+    Tstatusform form(*link, messages, shell);
+    form.show();
+    ASSERT_TRUE(waitForRead(&form));
+    clock.local = LocalDateTime{2027, 1, 4, 8, 30, 0, 1};
+    QTest::mouseClick(button(&form, "updatebut"), Qt::LeftButton);
+    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_TRUE(field(&form, "hardwaredt").startsWith("04/01/2027 08:30:0")) << field(&form, "hardwaredt").toStdString();
+    EXPECT_TRUE(button(&form, "updatebut")->isEnabled());
+}
+
+struct AdvancedCase {
+    const char* button;
+    bool unitPresent;
+    MessageIcon icon;
+    const char* text;
+};
+
+class AdvancedDialog : public LinkDialogs, public ::testing::WithParamInterface<AdvancedCase> {};
+
+TEST_P(AdvancedDialog, ReportsTheOutcome)
+{
+    const AdvancedCase& c = GetParam();
+    sim::SimConfig config;
+    config.absent = !c.unitPresent;
+    plugUnit(config);
+    Tparportform test(*link, messages, settings);
+    Tadvancedform form(*link, messages, test);
+    form.show();
+    EXPECT_FALSE(button(&form, "Button1")->isVisible());
+    QTest::mouseClick(button(&form, c.button), Qt::LeftButton);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.beeps, 1);
+    EXPECT_EQ(messages.boxes[0].icon, c.icon);
+    EXPECT_EQ(messages.boxes[0].text, c.text);
+    for (const char* name : {"updatebut", "zerodatetime", "resetbut", "butcancel"})
+        EXPECT_TRUE(button(&form, name)->isEnabled()) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, AdvancedDialog,
+    ::testing::Values(
+        AdvancedCase{"updatebut", true, MessageIcon::Information, "Update Successful!"},
+        AdvancedCase{"zerodatetime", true, MessageIcon::Information, "Update Successful!"},
+        AdvancedCase{"resetbut", true, MessageIcon::Confirmation, "FLASH memory erased successfully!"},
+        AdvancedCase{"updatebut", false, MessageIcon::Error,
+                     "VORN-Console was unable to establish a connection with your VORN Hardware!"},
+        AdvancedCase{"zerodatetime", false, MessageIcon::Error,
+                     "VORN-Console was unable to establish a connection with your VORN Hardware!"},
+        AdvancedCase{"resetbut", false, MessageIcon::Error,
+                     "VORN-Console was unable to perform the \"Erase and Reset\" command"}),
+    [](const auto& info) {
+        return std::string(info.param.button) + (info.param.unitPresent ? "WithUnit" : "WithoutUnit");
+    });
+
+TEST_F(LinkDialogs, ZeroDateSetsTheUnitClockToTheLastDayOf2000)
+{
+    plugUnit();
+    Tparportform test(*link, messages, settings);
+    Tadvancedform form(*link, messages, test);
+    form.show();
+    QTest::mouseClick(button(&form, "zerodatetime"), Qt::LeftButton);
+    ASSERT_TRUE(link->readUnitStatus());
+    const UnitStatus& s = link->unitStatus();
+    EXPECT_EQ(s.day, 31);
+    EXPECT_EQ(s.month, 12);
+    EXPECT_EQ(s.year, 0);
+    EXPECT_EQ(s.hour, 0);
+    EXPECT_EQ(s.minute, 0);
+    EXPECT_EQ(s.weekday, 7);
+}
+
+TEST_F(LinkDialogs, TestDialogKeepsItsScratchFilesInTheGivenFolder)
+{
+    const fs::path dir = fs::temp_directory_path() / ("vorn_parport_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    plugUnit();
+    Settings beside((dir / "console.ini").string(), dir.string());
+    Tparportform form(*link, messages, beside);
+    EXPECT_EQ(form.scratchFolder(), dir.string() + "/");
+    form.show();
+    QTest::mouseClick(button(&form, "ReadFile"), Qt::LeftButton);
+    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_EQ(fs::file_size(dir / "readfile.dat"), 51u * 512u);
+
+    // No sendfile.dat there: the send fails with a message, nothing is sent.
+    QTest::mouseClick(button(&form, "SendFile"), Qt::LeftButton);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, "Unsuccessfull!");
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace vorn
