@@ -4,5 +4,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build}
 shift || true
+# moc's generated files go stale when window headers are added or removed in
+# an existing build folder; start them afresh when the list of headers changes.
+list=$(find src tests -name '*.h' | sort | sha1sum)
+if [ -d "$dir" ] && [ "$(cat "$dir/.headers" 2>/dev/null)" != "$list" ]; then
+  rm -rf "$dir"/*_autogen "$dir"/tests/*_autogen
+fi
 cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
 cmake --build "$dir"
+echo "$list" > "$dir/.headers"

@@ -8,6 +8,7 @@
 #include "app/programoptionsform.h"
 #include "app/services.h"
 #include "app/startupform.h"
+#include "download/compileform.h"
 #include "link/advancedform.h"
 #include "link/parportform.h"
 #include "link/statusform.h"
@@ -119,6 +120,9 @@ int main(int argc, char** argv)
     // disabled. The report and the set-up pages come with their own work.
     vorn::Tnewprojectform newprojectform(state, messages, link, clock, shell, &mainform);
     hooks.projectSummary = [&] { return newprojectform.projectSummary(); };
+    vorn::Tcompileform compileform(state.doc, settings, link, messages, clock, pump, &mainform);
+    vorn::CompilePage compilePage(compileform, state);
+    mainform.pages().registerPage(vorn::kPageDownload, compilePage);
     vorn::Taboutform aboutform(settings, shell, &mainform);
     hooks.about = [&] { aboutform.exec(); };
     vorn::Tparportform parportform(link, messages, settings, &mainform);
