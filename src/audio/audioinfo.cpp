@@ -1,6 +1,6 @@
 #include "audio/audioinfo.h"
 
-#include "audio/rounding.h"
+#include "project/rounding.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "audio/audiosummary.h"
 
-#include "audio/rounding.h"
+#include "project/rounding.h"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 
 #include "download/downloadreport.h"
 #include "download/downloadtexts.h"
-#include "download/rounding.h"
+#include "project/rounding.h"
 #include "project/codepage.h"
 #include "project/fileerror.h"
 #include "project/messages.h"
@@ -111,7 +111,7 @@ std::string audioFileUsed(std::string_view path)
 
 std::uint64_t reservedBlocks(std::uint64_t size)
 {
-    return static_cast<std::uint64_t>(nearest(static_cast<double>(size) / kBlockSize)) + 1;
+    return static_cast<std::uint64_t>(roundHalfEven(static_cast<std::int64_t>(size), kBlockSize)) + 1;
 }
 
 std::uint64_t writtenBlocks(std::uint64_t size)
@@ -316,7 +316,7 @@ CapacityCheck checkMemoryCapacity(const ProjectRecord& record, DownloadReport& r
         }
         blocks += reservedBlocks(size);
     }
-    result.requiredKB = nearest(static_cast<double>(blocks) / 2);
+    result.requiredKB = roundHalfEven(static_cast<std::int64_t>(blocks), 2);
     std::int64_t memoryKB = record.memorySizeKB.get();
     if (memoryKB >= result.requiredKB + 10) {
         result.passed = true;

@@ -1,6 +1,7 @@
 #include "link/statustext.h"
 
 #include "link/linktexts.h"
+#include "project/rounding.h"
 
 #include <cstdio>
 
@@ -26,11 +27,7 @@ std::string optionText(bool installed)
 
 std::string memorySizeText(std::uint16_t memoryKB)
 {
-    unsigned mb = memoryKB / 1024u;
-    const unsigned rest = memoryKB % 1024u;
-    if (rest > 512 || (rest == 512 && mb % 2 == 1))
-        ++mb;
-    return std::to_string(mb) + linktext::kMegabyteSuffix;
+    return std::to_string(roundHalfEven(memoryKB, 1024)) + linktext::kMegabyteSuffix;
 }
 
 std::string firmwareText(std::uint8_t major, std::uint8_t minor)

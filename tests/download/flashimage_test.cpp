@@ -1,7 +1,7 @@
 #include "download/flashimage.h"
 
 #include "download/downloadtexts.h"
-#include "download/rounding.h"
+#include "project/rounding.h"
 #include "download/downloadfixture.h"
 #include "project/fileerror.h"
 #include "support/fakeclock.h"
@@ -27,11 +27,13 @@ using Bytes = std::vector<std::uint8_t>;
 TEST(Nearest, HalvesGoToTheEvenNeighbour)
 {
     struct Case {
-        double x;
+        std::int64_t num, den;
         std::int64_t want;
-    } cases[] = {{2.5, 2}, {3.5, 4}, {979.5, 980}, {0.5, 0}, {1.5, 2}, {0.49, 0}, {0.51, 1}, {4.0, 4}};
+    } cases[] = {{5, 2, 2},     {7, 2, 4},       {1959, 2, 980}, {1, 2, 0},
+                 {3, 2, 2},     {49, 100, 0},    {51, 100, 1},   {4, 1, 4},
+                 {1280, 512, 2}, {1792, 512, 4}};
     for (auto c : cases)
-        EXPECT_EQ(nearest(c.x), c.want) << c.x;
+        EXPECT_EQ(roundHalfEven(c.num, c.den), c.want) << c.num << "/" << c.den;
 }
 
 TEST(FlashImage, ReserveIsNearestBlocksPlusOne)

@@ -1,5 +1,6 @@
-// "Nearest whole number" as the program uses it everywhere: halves go to the
-// even neighbour.
+// "Nearest whole number" as the program uses it everywhere (image reserve,
+// capacity, memory texts, durations, sizes): halves go to the even neighbour.
+// Header-only and dependency-free, so the audio analysis uses it too.
 #pragma once
 
 #include <cstdint>
