@@ -67,11 +67,6 @@ inline constexpr std::string_view kStartBlockEnd =
 // Download.
 inline constexpr std::string_view kEstablishing = "Establishing a Connection . . .";
 inline constexpr std::string_view kNoConnection = "VORN-Console was unable to Establish a Connection . . .";
-// The second line under kNoConnection (the link's detection message carries
-// the same line inside its own text).
-inline constexpr std::string_view kMakeSure =
-    "Make sure that the VORN Hardware is powered, and connected via the assigned communications port and "
-    "attached communications cable.";
 inline constexpr std::string_view kNoRs485Option =
     "You have assigned RS-485 triggers, but the connected VORN Hardware does not have the RS-485 Hardware "
     "options installed. Please remove all RS-485 assigned triggers before downloading your project "

@@ -233,7 +233,7 @@ DownloadResult DownloadWorkflow::run()
 
     if (!link_.linkTest() || !link_.readUnitStatus()) {
         report_.addLine(std::string(texts::kNoConnection));
-        report_.addLine(std::string(texts::kMakeSure));
+        report_.addLine(linktext::kCheckCable);
         idle();
         messages_.beep();
         return finish(DownloadOutcome::NoConnection);
@@ -389,7 +389,7 @@ DownloadResult DownloadWorkflow::run()
         return finish(DownloadOutcome::Success);
     if (!link_.readUnitStatus()) {
         report_.addLine(std::string(texts::kNoConnection));
-        report_.addLine(std::string(texts::kMakeSure));
+        report_.addLine(linktext::kCheckCable);
         idle();
         messages_.beep();
         return finish(DownloadOutcome::SuccessClockUnread);

@@ -7,10 +7,13 @@ namespace vorn::linktext {
 // Messages.
 inline constexpr const char* kNoConnection = "VORN-Console was unable to establish a connection with your VORN Hardware!";
 inline constexpr const char* kDetectedOn = "The VORN Hardware was detected on LPT";  // followed by the number
-inline constexpr const char* kNotDetected =
-    "The VORN Hardware was not detected!\r\n"
-    "Make sure that the VORN Hardware is powered, and connected via the assigned communications port and "
-    "attached communications cable.";
+#define VORN_CHECK_CABLE_TEXT                                                                         \
+    "Make sure that the VORN Hardware is powered, and connected via the assigned communications port and " \
+    "attached communications cable."
+// The line that follows a failed connection, in the download's report too.
+inline constexpr const char* kCheckCable = VORN_CHECK_CABLE_TEXT;
+inline constexpr const char* kNotDetected = "The VORN Hardware was not detected!\r\n" VORN_CHECK_CABLE_TEXT;
+#undef VORN_CHECK_CABLE_TEXT
 inline constexpr const char* kUpdateSuccessful = "Update Successful!";
 inline constexpr const char* kEraseSuccessful = "FLASH memory erased successfully!";
 inline constexpr const char* kEraseFailed = "VORN-Console was unable to perform the \"Erase and Reset\" command";
