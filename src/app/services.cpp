@@ -140,4 +140,29 @@ void QtPump::pump()
     lastMs_ = clock_.nowMs();
 }
 
+QGroupBox* tipsPanel(QWidget* parent)
+{
+    return new QGroupBox(kTipsTitle, parent);
+}
+
+QLabel* tipLabel(const char* objectName, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    return label;
+}
+
+QLabel* importantLabel(QWidget* parent)
+{
+    auto* label = new QLabel(kImportantText, parent);
+    label->setObjectName("important");
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setStyleSheet("color: red;");
+    return label;
+}
+
 }  // namespace vorn

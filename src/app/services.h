@@ -7,6 +7,8 @@
 #include "project/messages.h"
 
 #include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
 #include <QUrl>
 
 #include <cstdint>
@@ -91,5 +93,13 @@ private:
     bool pumped_ = false;
     std::int64_t lastMs_ = 0;
 };
+
+// The "VORN - Tips!" panel that several dialogs carry, its word-wrapped tip
+// texts and the red "IMPORTANT" label between them.
+inline constexpr const char* kTipsTitle = "VORN - Tips!";
+inline constexpr const char* kImportantText = "IMPORTANT";
+QGroupBox* tipsPanel(QWidget* parent);
+QLabel* tipLabel(const char* objectName, QWidget* parent);
+QLabel* importantLabel(QWidget* parent);
 
 }  // namespace vorn

@@ -62,15 +62,6 @@ QLabel* heading(const QString& text, QWidget* parent, double scale)
     return label;
 }
 
-QLabel* tipLabel(const char* name, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    return label;
-}
-
 }  // namespace
 
 PortChoiceDialog::PortChoiceDialog(Settings& settings, Link& link, Messages& messages, const char* portHint,

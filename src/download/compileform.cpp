@@ -1,5 +1,6 @@
 #include "download/compileform.h"
 
+#include "app/services.h"
 #include "download/downloadtexts.h"
 #include "project/codepage.h"
 #include "project/settings.h"
@@ -71,15 +72,14 @@ Tcompileform::Tcompileform(ProjectDocument& doc, Settings& settings, Link& link,
     Fileprogress_->setGeometry(16, 420, 430, 18);
     Fileprogress_->setTextVisible(false);
 
-    auto* tips = new QGroupBox("VORN - Tips!", this);
+    auto* tips = tipsPanel(this);
     tips->setGeometry(462, 44, 221, 394);
     auto* tipsLayout = new QVBoxLayout(tips);
     tip1_ = new QLabel(tips);
     tip1_->setObjectName("tip1");
     tip1_->setWordWrap(true);
     tip1_->setTextFormat(Qt::PlainText);
-    auto* important = new QLabel("IMPORTANT", tips);
-    important->setStyleSheet("color: red; font-weight: bold;");
+    auto* important = importantLabel(tips);
     tip3_ = new QLabel(tips);
     tip3_->setObjectName("tip3");
     tip3_->setWordWrap(true);

@@ -63,11 +63,8 @@ Tadvancedform::Tadvancedform(Link& link, Messages& messages, Tparportform& testD
     Button1_->setVisible(false);
     connect(Button1_, &QPushButton::clicked, this, [this] { testDialog_.exec(); });
 
-    tip1_ = new QLabel(this);
-    tip1_->setObjectName("tip1");
-    tip1_->setWordWrap(true);
-    tip1_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    auto* tips = new QGroupBox("VORN - Tips!", this);
+    tip1_ = tipLabel("tip1", this);
+    auto* tips = tipsPanel(this);
     auto* tipsLayout = new QVBoxLayout(tips);
     tipsLayout->addWidget(tip1_);
     tipsLayout->addStretch();

@@ -57,15 +57,6 @@ QString shown(const std::string& cp1252)
     return QString::fromStdString(cp1252ToUtf8(cp1252));
 }
 
-QLabel* wrapped(const char* name, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    return label;
-}
-
 }  // namespace
 
 Tstatusform::Tstatusform(Link& link, Messages& messages, Shell& shell, QWidget* parent)
@@ -112,23 +103,18 @@ Tstatusform::Tstatusform(Link& link, Messages& messages, Shell& shell, QWidget* 
     Button3_->setDefault(true);
     connect(Button3_, &QPushButton::clicked, this, &QDialog::accept);
 
-    tip1_ = wrapped("tip1", this);
-    tip2_ = wrapped("tip2", this);
+    tip1_ = tipLabel("tip1", this);
+    tip2_ = tipLabel("tip2", this);
     tip2_->setText(QString("<a href=\"mailto:%1\">%1</a>").arg(QString(kSupportEmail).toHtmlEscaped()));
     tip2_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(tip2_, &QLabel::linkActivated, this, [this] {
         shell_.openUrl(QUrl(QString("mailto:") + kSupportEmail));
     });
-    tip3_ = wrapped("tip3", this);
-    auto* important = new QLabel("IMPORTANT", this);
-    important->setObjectName("important");
-    QFont bold = important->font();
-    bold.setBold(true);
-    important->setFont(bold);
-    important->setStyleSheet("color: red;");
-    tip5_ = wrapped("tip5", this);
+    tip3_ = tipLabel("tip3", this);
+    auto* important = importantLabel(this);
+    tip5_ = tipLabel("tip5", this);
 
-    auto* tips = new QGroupBox("VORN - Tips!", this);
+    auto* tips = tipsPanel(this);
     auto* tipsLayout = new QVBoxLayout(tips);
     tipsLayout->addWidget(tip1_);
     tipsLayout->addWidget(tip2_);
