@@ -140,6 +140,11 @@ void QtPump::pump()
     lastMs_ = clock_.nowMs();
 }
 
+QString captionText(std::string_view designed)
+{
+    return QString::fromUtf8(designed.data(), qsizetype(designed.size())).replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
 QGroupBox* tipsPanel(QWidget* parent)
 {
     return new QGroupBox(kTipsTitle, parent);

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 class QWidget;
 
@@ -99,6 +100,8 @@ private:
 inline constexpr const char* kTipsTitle = "VORN - Tips!";
 inline constexpr const char* kImportantText = "IMPORTANT";
 QGroupBox* tipsPanel(QWidget* parent);
+// A designed caption as it reads on screen: "&&" stands for one "&".
+QString captionText(std::string_view designed);
 QLabel* tipLabel(const char* objectName, QWidget* parent);
 QLabel* importantLabel(QWidget* parent);
 

@@ -145,7 +145,7 @@ void Tcompileform::FormShow()
 {
     closePending_ = false;
     updatebut_->setEnabled(false);
-    tip1_->setText(qs(texts::kTip1) + "\n\n" + qs(texts::kTip1Second));
+    tip1_->setText(captionText(texts::kTip1) + "\n\n" + captionText(texts::kTip1Second));
     tip3_->setText(qs(texts::kTip3));
     workflow_.prepare(projectFolder());
 }

@@ -36,8 +36,7 @@ Tadvancedform::Tadvancedform(Link& link, Messages& messages, Tparportform& testD
     setObjectName("advancedform");
     setWindowTitle("Hardware Advanced Setup");
 
-    // The design's "&&" is a literal ampersand on screen.
-    auto* heading = new QLabel("VORN Tests & Initialization", this);
+    auto* heading = new QLabel(captionText("VORN Tests && Initialization"), this);
     heading->setTextFormat(Qt::PlainText);
     QFont f = heading->font();
     f.setBold(true);
