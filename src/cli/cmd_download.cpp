@@ -170,24 +170,38 @@ bool parseArgs(const Args& args, std::vector<std::string>& words, std::string* i
     return true;
 }
 
+// What check and compile share: their arguments, the project, and a report
+// that prints to the terminal, without a unit.
+struct OfflineRun {
+    explicit OfflineRun(std::ostream& out) : report(out, false) {}
+    // 0 when the project is open; else the exit status (2 usage, 1 file).
+    int open(const Args& args, std::string* image, const char* usage, std::ostream& err)
+    {
+        std::vector<std::string> words;
+        if (!parseArgs(args, words, image, err, false) || words.size() != 1) {
+            err << usage;
+            return 2;
+        }
+        return openProject(words[0], doc, err) ? 0 : 1;
+    }
+
+    ProjectDocument doc;
+    SystemClock clock;
+    NoPump pump;
+    TerminalReport report;
+};
+
 }  // namespace
 
 int cmdCheck(const Args& args, std::ostream& out, std::ostream& err)
 {
-    std::vector<std::string> words;
-    if (!parseArgs(args, words, nullptr, err, false) || words.size() != 1) {
-        err << "Usage: vornctl check PROJECT.psf\n";
-        return 2;
-    }
-    ProjectDocument doc;
-    if (!openProject(words[0], doc, err))
-        return 1;
-    SystemClock clock;
-    NoPump pump;
-    TerminalReport report(out, false);
+    OfflineRun run(out);
+    if (int status = run.open(args, nullptr, "Usage: vornctl check PROJECT.psf\n", err))
+        return status;
+    ProjectDocument& doc = run.doc;
     PrecheckResult r;
     try {
-        r = runPrechecks(doc.record, report, report, pump, clock);
+        r = runPrechecks(doc.record, run.report, run.report, run.pump, run.clock);
     } catch (const FileError& e) {
         err << "vornctl: " << e.what() << "\n";
         return 1;
@@ -204,24 +218,17 @@ int cmdCheck(const Args& args, std::ostream& out, std::ostream& err)
 
 int cmdCompile(const Args& args, std::ostream& out, std::ostream& err)
 {
-    std::vector<std::string> words;
+    OfflineRun run(out);
     std::string image;
-    if (!parseArgs(args, words, &image, err, false) || words.size() != 1) {
-        err << "Usage: vornctl compile PROJECT.psf [--image FILE]\n";
-        return 2;
-    }
-    ProjectDocument doc;
-    if (!openProject(words[0], doc, err))
-        return 1;
-    SystemClock clock;
-    NoPump pump;
-    TerminalReport report(out, false);
+    if (int status = run.open(args, &image, "Usage: vornctl compile PROJECT.psf [--image FILE]\n", err))
+        return status;
+    ProjectDocument& doc = run.doc;
     try {
-        if (runPrechecks(doc.record, report, report, pump, clock).failed) {
+        if (runPrechecks(doc.record, run.report, run.report, run.pump, run.clock).failed) {
             out << "Not compiled: the pre-checks failed.\n";
             return 1;
         }
-        SetupFileBuild setup = buildSetupFile(doc, doc.projectFolder, clock, report, false);
+        SetupFileBuild setup = buildSetupFile(doc, doc.projectFolder, run.clock, run.report, false);
         out << "Wrote " << setup.path << " (stamp " << setup.stamp << ", " << setup.plan.files.size()
             << " audio files); the project file is unchanged.\n";
         if (!image.empty()) {
