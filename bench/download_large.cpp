@@ -65,6 +65,11 @@ public:
     void setButtons(const DownloadButtons&) override {}
     void beep() override {}
     void show(MessageIcon, const std::string& text) override { std::printf("  box: %s\n", text.c_str()); }
+    bool ask(MessageIcon icon, const std::string& text) override
+    {
+        show(icon, text);
+        return false;
+    }
     long fileSteps = 0;
 };
 

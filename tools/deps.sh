@@ -4,7 +4,7 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ libgtest-dev qt6-base-dev qt6-multimedia-dev
       gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-liberation2
-      poppler-utils xvfb xauth lame)
+      poppler-utils xvfb xauth lame ccache)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

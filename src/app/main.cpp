@@ -1,12 +1,12 @@
 // vorn-console: the desktop program. Builds the settings, the application
 // state, the services and the windows once, wires them together and runs the
 // message loop until the main window closes.
-#include "app/appstate.h"
+#include "project/appstate.h"
 #include "app/commandline.h"
 #include "app/mainform.h"
 #include "app/aboutform.h"
 #include "app/programoptionsform.h"
-#include "app/services.h"
+#include "ui/services.h"
 #include "app/startupform.h"
 #include "download/compileform.h"
 #include "link/advancedform.h"

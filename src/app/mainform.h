@@ -4,9 +4,9 @@
 // sequence. Dialogs built elsewhere plug in through MainHooks and PageLoop.
 #pragma once
 
-#include "app/appstate.h"
+#include "project/appstate.h"
 #include "app/pageloop.h"
-#include "app/services.h"
+#include "ui/services.h"
 #include "project/messages.h"
 #include "project/projectmessages.h"
 

@@ -3,21 +3,13 @@
 // names, until the code is kPageEnd.
 #pragma once
 
-#include "app/appstate.h"
+#include "project/appstate.h"
 #include "link/clock.h"
 
 #include <array>
 #include <cstdint>
 
 namespace vorn {
-
-// A dialog of the loop. showPage() shows it modally and returns when it has
-// closed, with AppState::nextPage set (kPageEnd when closed without a choice).
-class Page {
-public:
-    virtual ~Page() = default;
-    virtual void showPage() = 0;
-};
 
 class PageLoop {
 public:

@@ -1,6 +1,6 @@
 #include "app/startupform.h"
 
-#include "app/services.h"
+#include "ui/services.h"
 #include "link/detect.h"
 #include "link/link.h"
 #include "link/linktexts.h"

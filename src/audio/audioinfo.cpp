@@ -1,6 +1,6 @@
 #include "audio/audioinfo.h"
 
-#include "project/rounding.h"
+#include "base/rounding.h"
 
 #include <algorithm>
 #include <chrono>

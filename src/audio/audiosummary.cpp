@@ -1,6 +1,6 @@
 #include "audio/audiosummary.h"
 
-#include "project/rounding.h"
+#include "base/rounding.h"
 
 #include <cstdio>
 

@@ -9,7 +9,7 @@
 #include "download/downloadworkflow.h"
 #include "download/flashimage.h"
 #include "link/systemclock.h"
-#include "project/fileerror.h"
+#include "base/fileerror.h"
 #include "project/project.h"
 #include "project/projectmessages.h"
 
@@ -68,6 +68,12 @@ public:
         clearBar();
         const char* kind = icon == MessageIcon::Error ? "Error: " : icon == MessageIcon::Warning ? "Warning: " : "";
         out_ << kind << text << "\n" << std::flush;
+    }
+    // vornctl asks nothing interactively: a question is printed and answered No.
+    bool ask(MessageIcon icon, const std::string& text) override
+    {
+        show(icon, text + " (No)");
+        return false;
     }
 
     std::vector<std::string> lines;

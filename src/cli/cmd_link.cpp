@@ -5,7 +5,7 @@
 #include "link/detect.h"
 #include "link/linktexts.h"
 #include "link/statustext.h"
-#include "project/fileerror.h"
+#include "base/fileerror.h"
 
 #include <cerrno>
 #include <charconv>

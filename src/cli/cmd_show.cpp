@@ -2,7 +2,7 @@
 #include "cli/commands.h"
 #include "cli/json.h"
 #include "project/codepage.h"
-#include "project/fileerror.h"
+#include "base/fileerror.h"
 #include "project/project.h"
 #include "project/projectmessages.h"
 

@@ -1,6 +1,6 @@
 #include "download/compileform.h"
 
-#include "app/services.h"
+#include "ui/services.h"
 #include "download/downloadtexts.h"
 #include "project/codepage.h"
 #include "project/settings.h"

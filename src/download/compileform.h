@@ -3,8 +3,7 @@
 // (DownloadWorkflow); this window shows what it reports.
 #pragma once
 
-#include "app/appstate.h"
-#include "app/pageloop.h"
+#include "project/appstate.h"
 #include "download/downloadreport.h"
 #include "download/downloadworkflow.h"
 

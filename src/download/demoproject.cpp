@@ -2,7 +2,7 @@
 
 #include "download/flashimage.h"
 #include "project/codepage.h"
-#include "project/fileerror.h"
+#include "base/fileerror.h"
 #include "project/project.h"
 
 #include <filesystem>

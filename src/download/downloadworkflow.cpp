@@ -3,7 +3,7 @@
 #include "download/downloadtexts.h"
 #include "download/flashimage.h"
 #include "link/linktexts.h"
-#include "project/fileerror.h"
+#include "base/fileerror.h"
 
 #include <sys/stat.h>
 

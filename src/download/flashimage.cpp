@@ -2,9 +2,9 @@
 
 #include "download/downloadreport.h"
 #include "download/downloadtexts.h"
-#include "project/rounding.h"
+#include "base/rounding.h"
 #include "project/codepage.h"
-#include "project/fileerror.h"
+#include "base/fileerror.h"
 #include "project/messages.h"
 
 #include <sys/stat.h>

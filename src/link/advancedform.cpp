@@ -1,6 +1,6 @@
 #include "link/advancedform.h"
 
-#include "app/services.h"
+#include "ui/services.h"
 #include "link/link.h"
 #include "link/linktexts.h"
 #include "link/parportform.h"

@@ -1,7 +1,7 @@
 // Port lines, byte handshake and command protocol of the link.
 #include "link/link.h"
 
-#include "project/fileerror.h"
+#include "base/fileerror.h"
 
 #include <sys/stat.h>
 

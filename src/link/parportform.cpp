@@ -2,7 +2,7 @@
 
 #include "link/link.h"
 #include "link/linktexts.h"
-#include "project/fileerror.h"
+#include "base/fileerror.h"
 #include "project/messages.h"
 #include "project/project.h"
 #include "project/settings.h"

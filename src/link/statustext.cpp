@@ -1,7 +1,7 @@
 #include "link/statustext.h"
 
 #include "link/linktexts.h"
-#include "project/rounding.h"
+#include "base/rounding.h"
 
 #include <cstdio>
 

@@ -14,8 +14,13 @@ public:
     virtual ~Messages() = default;
     // The system's warning sound.
     virtual void beep() = 0;
+    // The system's default beep, which a few checks use instead of the
+    // warning sound; where there is only one sound it is the same.
+    virtual void defaultBeep() { beep(); }
     // A modal box with a single OK button.
     virtual void show(MessageIcon icon, const std::string& text) = 0;
+    // A modal box with Yes and No buttons; true when the answer is Yes.
+    virtual bool ask(MessageIcon icon, const std::string& text) = 0;
 };
 
 }  // namespace vorn

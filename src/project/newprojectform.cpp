@@ -1,6 +1,6 @@
 #include "project/newprojectform.h"
 
-#include "app/services.h"
+#include "ui/services.h"
 #include "link/clock.h"
 #include "link/link.h"
 #include "link/linktexts.h"

@@ -2,7 +2,7 @@
 // copy choice, file name) and edits the summary of the open one.
 #pragma once
 
-#include "app/appstate.h"
+#include "project/appstate.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #include "project/settings.h"
 
-#include "project/fileerror.h"
-#include "project/posixfile.h"
+#include "base/fileerror.h"
+#include "base/posixfile.h"
 
 #include <cerrno>
 #include <cstdlib>

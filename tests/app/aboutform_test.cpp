@@ -1,6 +1,6 @@
 #include "app/aboutform.h"
 
-#include "app/services.h"
+#include "ui/services.h"
 #include "project/settings.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "app/mainform.h"
-#include "project/fileerror.h"
+#include "base/fileerror.h"
 #include "support/gui/waituntil.h"
 #include "support/recordingmessages.h"
 

@@ -2,7 +2,7 @@
 #include "app/programoptionsform.h"
 #include "app/startupform.h"
 
-#include "app/services.h"
+#include "ui/services.h"
 #include "link/link.h"
 #include "project/settings.h"
 #include "sim/simulatedunit.h"

@@ -1,9 +1,9 @@
 #include "download/flashimage.h"
 
 #include "download/downloadtexts.h"
-#include "project/rounding.h"
+#include "base/rounding.h"
 #include "download/downloadfixture.h"
-#include "project/fileerror.h"
+#include "base/fileerror.h"
 #include "support/fakeclock.h"
 #include "support/recordingmessages.h"
 

@@ -1,7 +1,7 @@
 // Command frames, replies, data blocks and file transfer against a scripted device.
 #include "link/fakeunit.h"
 #include "link/link.h"
-#include "project/fileerror.h"
+#include "base/fileerror.h"
 #include "support/fakeclock.h"
 
 #include <gtest/gtest.h>

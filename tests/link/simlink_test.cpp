@@ -2,7 +2,7 @@
 // worked frames read back from the unit's trace, the nibble examples seen on
 // the status lines, every listed failure in fake time, and whole transfers.
 #include "link/link.h"
-#include "project/fileerror.h"
+#include "base/fileerror.h"
 #include "sim/simulatedunit.h"
 #include "support/fakeclock.h"
 

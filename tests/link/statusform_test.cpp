@@ -2,7 +2,7 @@
 #include "link/parportform.h"
 #include "link/statusform.h"
 
-#include "app/services.h"
+#include "ui/services.h"
 #include "link/link.h"
 #include "project/settings.h"
 #include "sim/simulatedunit.h"

@@ -1,7 +1,7 @@
 #include "project/newprojectform.h"
 
-#include "app/appstate.h"
-#include "app/services.h"
+#include "project/appstate.h"
+#include "ui/services.h"
 #include "link/link.h"
 #include "project/project.h"
 #include "project/settings.h"

@@ -1,4 +1,4 @@
-#include "project/fileerror.h"
+#include "base/fileerror.h"
 #include "project/project.h"
 #include "project/tempfolder.h"  // tests/project/
 

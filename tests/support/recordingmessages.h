@@ -3,6 +3,7 @@
 
 #include "project/messages.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,26 @@ public:
     struct Box {
         MessageIcon icon;
         std::string text;
+        bool question = false;  // asked with Yes and No
     };
     void beep() override { ++beeps; }
+    void defaultBeep() override { ++defaultBeeps; }
     void show(MessageIcon icon, const std::string& text) override { boxes.push_back({icon, text}); }
+    // Answers with the next queued answer, No when none is left.
+    bool ask(MessageIcon icon, const std::string& text) override
+    {
+        boxes.push_back({icon, text, true});
+        if (answers.empty())
+            return false;
+        const bool yes = answers.front();
+        answers.pop_front();
+        return yes;
+    }
 
     int beeps = 0;
+    int defaultBeeps = 0;
     std::vector<Box> boxes;
+    std::deque<bool> answers;  // what ask() answers, in turn
 };
 
 }  // namespace vorn::test

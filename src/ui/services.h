@@ -29,6 +29,7 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
     void beep() override;
     void show(MessageIcon icon, const std::string& text) override;
+    bool ask(MessageIcon icon, const std::string& text) override;
 
 private:
     QWidget* parent_;

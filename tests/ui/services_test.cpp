@@ -1,5 +1,5 @@
-#include "app/services.h"
-#include "project/fileerror.h"
+#include "ui/services.h"
+#include "base/fileerror.h"
 #include "support/fakeclock.h"
 #include "support/recordingmessages.h"
 

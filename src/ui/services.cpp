@@ -1,6 +1,6 @@
-#include "app/services.h"
+#include "ui/services.h"
 
-#include "project/fileerror.h"
+#include "base/fileerror.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -32,7 +32,12 @@ void QtMessages::beep()
     QApplication::beep();
 }
 
-void QtMessages::show(MessageIcon icon, const std::string& text)
+namespace {
+
+// A modal box with the icon's symbol and title and the given buttons; returns
+// the button pressed.
+QMessageBox::StandardButton runBox(QWidget* owner, MessageIcon icon, const std::string& text,
+                                   QMessageBox::StandardButtons buttons)
 {
     QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
     const char* title = "";
@@ -58,9 +63,21 @@ void QtMessages::show(MessageIcon icon, const std::string& text)
     // behind it; otherwise over the main window.
     QWidget* parent = QApplication::activeModalWidget();
     if (!parent)
-        parent = parent_ ? parent_ : QApplication::activeWindow();
-    QMessageBox box(boxIcon, QString::fromLatin1(title), QString::fromStdString(text), QMessageBox::Ok, parent);
-    box.exec();
+        parent = owner ? owner : QApplication::activeWindow();
+    QMessageBox box(boxIcon, QString::fromLatin1(title), QString::fromStdString(text), buttons, parent);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace
+
+void QtMessages::show(MessageIcon icon, const std::string& text)
+{
+    runBox(parent_, icon, text, QMessageBox::Ok);
+}
+
+bool QtMessages::ask(MessageIcon icon, const std::string& text)
+{
+    return runBox(parent_, icon, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 BusyCursor::BusyCursor()

@@ -46,4 +46,13 @@ struct AppState {
     Settings& settings;            // read once at start, written whole after each change
 };
 
+// A dialog of the page loop. showPage() shows it modally and returns when it
+// has closed, with AppState::nextPage set (kPageEnd when closed without a
+// choice).
+class Page {
+public:
+    virtual ~Page() = default;
+    virtual void showPage() = 0;
+};
+
 }  // namespace vorn

@@ -1,4 +1,4 @@
-#include "project/posixfile.h"
+#include "base/posixfile.h"
 
 #include <cerrno>
 #include <sys/types.h>
