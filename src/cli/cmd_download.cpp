@@ -10,6 +10,7 @@
 #include "download/flashimage.h"
 #include "link/systemclock.h"
 #include "base/fileerror.h"
+#include "base/terminaltext.h"
 #include "project/project.h"
 #include "project/projectmessages.h"
 
@@ -34,14 +35,14 @@ public:
     void addLine(const std::string& line) override
     {
         clearBar();
-        out_ << line << "\n" << std::flush;
+        out_ << terminalSafeLines(line) << "\n" << std::flush;
         lines.push_back(line);
     }
     void setText(const std::vector<std::string>& text) override
     {
         clearBar();
         for (const auto& l : text)
-            out_ << l << "\n";
+            out_ << terminalSafeLines(l) << "\n";
         out_ << std::flush;
         lines = text;
     }
@@ -67,7 +68,7 @@ public:
     {
         clearBar();
         const char* kind = icon == MessageIcon::Error ? "Error: " : icon == MessageIcon::Warning ? "Warning: " : "";
-        out_ << kind << text << "\n" << std::flush;
+        out_ << kind << terminalSafeLines(text) << "\n" << std::flush;
     }
     // vornctl asks nothing interactively: a question is printed and answered No.
     bool ask(MessageIcon icon, const std::string& text) override
@@ -129,15 +130,15 @@ bool openProject(const std::string& arg, ProjectDocument& doc, std::ostream& err
     try {
         r = loadProjectFile(path, doc.record);
     } catch (const FileError& e) {
-        err << "vornctl: " << e.what() << "\n";
+        err << "vornctl: " << terminalSafe(e.what()) << "\n";
         return false;
     }
     if (r == LoadResult::NotFound) {
-        err << "vornctl: " << path << ": " << kProjectNotFoundText << "\n";
+        err << "vornctl: " << terminalSafe(path) << ": " << kProjectNotFoundText << "\n";
         return false;
     }
     if (r != LoadResult::Ok) {
-        err << "vornctl: " << path << ": " << kInvalidProjectFileText << "\n";
+        err << "vornctl: " << terminalSafe(path) << ": " << kInvalidProjectFileText << "\n";
         return false;
     }
     doc.projectOpen = true;
@@ -167,7 +168,7 @@ bool parseArgs(const Args& args, std::vector<std::string>& words, std::string* i
         } else if (portAllowed && a.starts_with("--")) {
             words.push_back(a);  // a port option, handled by the caller
         } else if (a.starts_with("-") && a != "-") {
-            err << "vornctl: unknown option '" << a << "'\n";
+            err << "vornctl: unknown option '" << terminalSafe(a) << "'\n";
             return false;
         } else {
             words.push_back(a);
@@ -209,7 +210,7 @@ int cmdCheck(const Args& args, std::ostream& out, std::ostream& err)
     try {
         r = runPrechecks(doc.record, run.report, run.report, run.pump, run.clock);
     } catch (const FileError& e) {
-        err << "vornctl: " << e.what() << "\n";
+        err << "vornctl: " << terminalSafe(e.what()) << "\n";
         return 1;
     }
     if (r.failed) {
@@ -235,7 +236,7 @@ int cmdCompile(const Args& args, std::ostream& out, std::ostream& err)
             return 1;
         }
         SetupFileBuild setup = buildSetupFile(doc, doc.projectFolder, run.clock, run.report, false);
-        out << "Wrote " << setup.path << " (stamp " << setup.stamp << ", " << setup.plan.files.size()
+        out << "Wrote " << terminalSafe(setup.path) << " (stamp " << setup.stamp << ", " << setup.plan.files.size()
             << " audio files); the project file is unchanged.\n";
         if (!image.empty()) {
             std::int32_t kb = doc.record.memorySizeKB.get();
@@ -249,13 +250,13 @@ int cmdCompile(const Args& args, std::ostream& out, std::ostream& err)
             f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
             f.close();
             if (!f) {
-                err << "vornctl: " << image << ": cannot be written\n";
+                err << "vornctl: " << terminalSafe(image) << ": cannot be written\n";
                 return 1;
             }
-            out << "Wrote the flash image " << image << " (" << bytes.size() << " bytes).\n";
+            out << "Wrote the flash image " << terminalSafe(image) << " (" << bytes.size() << " bytes).\n";
         }
     } catch (const FileError& e) {
-        err << "vornctl: " << e.what() << "\n";
+        err << "vornctl: " << terminalSafe(e.what()) << "\n";
         return 1;
     }
     return 0;
@@ -267,7 +268,7 @@ int cmdDownload(const Args& args, std::ostream& out, std::ostream& err)
     PortOptions options;
     std::string error;
     if (!parsePortOptions(rest, options, error)) {
-        err << "vornctl: " << error << "\n";
+        err << "vornctl: " << terminalSafe(error) << "\n";
         return 2;
     }
     std::vector<std::string> words;
@@ -280,10 +281,10 @@ int cmdDownload(const Args& args, std::ostream& out, std::ostream& err)
         return 1;
     std::unique_ptr<LinkSession> session = LinkSession::open(options, error);
     if (!session) {
-        err << "vornctl: " << error << "\n";
+        err << "vornctl: " << terminalSafe(error) << "\n";
         return 1;
     }
-    out << "Programming " << session->describe() << "\n" << std::flush;
+    out << "Programming " << terminalSafe(session->describe()) << "\n" << std::flush;
 
     TerminalReport report(out, isatty(STDERR_FILENO) == 1);
     DownloadWorkflow flow(doc, session->link(), session->clock(), session->pump(), report, report);
@@ -295,10 +296,10 @@ int cmdDownload(const Args& args, std::ostream& out, std::ostream& err)
     } else {
         result = flow.download();
         if (result.outcome == DownloadOutcome::FileError)
-            err << "vornctl: " << result.errorText << "\n";
+            err << "vornctl: " << terminalSafe(result.errorText) << "\n";
     }
     if (!session->finish(error)) {
-        err << "vornctl: " << error << "\n";
+        err << "vornctl: " << terminalSafe(error) << "\n";
         return 1;
     }
     return result.successful() ? 0 : 1;
@@ -311,21 +312,26 @@ int cmdDemo(const Args& args, std::ostream& out, std::ostream& err)
         err << "Usage: vornctl demo DIR\n";
         return 2;
     }
+    if (words[0].empty()) {
+        err << "vornctl: demo wants the name of a folder to write the sample project into, not an empty name\n"
+            << "Usage: vornctl demo DIR\n";
+        return 2;
+    }
     SystemClock clock;
     DemoResult r;
     try {
         r = writeDemoProject(words[0], clock);
     } catch (const FileError& e) {
-        err << "vornctl: " << e.what() << "\n";
+        err << "vornctl: " << terminalSafe(e.what()) << "\n";
         return 1;
     }
     if (!r.ok) {
-        err << "vornctl: " << r.error << "\n";
+        err << "vornctl: " << terminalSafe(r.error) << "\n";
         return 1;
     }
     out << "Wrote the demo project (files of an earlier demo are replaced):\n";
     for (const auto& f : r.written)
-        out << "  " << f << "\n";
+        out << "  " << terminalSafe(f) << "\n";
     return 0;
 }
 

@@ -136,6 +136,10 @@ TEST_F(VornctlTest, BadUsageExitsWithTwo)
 {
     for (const char* args : {"--port LPT9 status", "--port sim play 63", "--port sim play x", "--port sim clock",
                              "--port sim clock later", "--port sim dump 65535 2 -o x", "--port sim dump 0 1",
+                             "--port sim dump 1 9223372036854775807 -o x", "--port sim dump 9223372036854775807 1 -o x",
+                             "--port sim dump -1 1 -o x", "--port sim dump 0 0 -o x", "--port sim dump 0 65537 -o x",
+                             "--port sim dump 0x 1 -o x", "--port sim dump 1e3 1 -o x", "--port sim play 18446744073709551617",
+                             "--port sim --sim-lpt 4294967297 status", "--port sim --sim-fault silent=99999999999999999999 status",
                              "--sim-memory 8 status", "--port sim --sim-memory 12 status",
                              "--port sim --sim-fault melt status", "--port sim status extra"}) {
         RunResult r = run(args);
@@ -143,6 +147,25 @@ TEST_F(VornctlTest, BadUsageExitsWithTwo)
         EXPECT_FALSE(r.err.empty()) << args;
         EXPECT_TRUE(r.out.empty()) << args;  // refused before the port is opened
     }
+}
+
+TEST_F(VornctlTest, DumpClaimsOnlyTheBlocksItRead)
+{
+    const auto file = (dir / "dump.bin").string();
+    // The whole last block of the address range.
+    RunResult r = run("--port sim dump 0xFFFF 1 -o '" + file + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Read 1 block from block 65535"), std::string::npos) << r.out;
+    EXPECT_EQ(fs::file_size(file), 512u);
+
+    // A unit that falls silent part of the way: the report and the file agree.
+    r = run("--port sim --sim-fault silent=3000 dump 0 100 -o '" + file + "'");
+    EXPECT_EQ(r.status, 1);
+    const auto blocks = fs::file_size(file) / 512;
+    EXPECT_GT(blocks, 0u);
+    EXPECT_LT(blocks, 100u);
+    EXPECT_NE(r.err.find("; " + std::to_string(blocks) + " blocks written to"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("Read "), std::string::npos) << r.out;
 }
 
 }  // namespace
