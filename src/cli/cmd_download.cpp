@@ -10,6 +10,7 @@
 #include "download/flashimage.h"
 #include "link/systemclock.h"
 #include "base/fileerror.h"
+#include "base/interrupt.h"
 #include "base/terminaltext.h"
 #include "project/project.h"
 #include "project/projectmessages.h"
@@ -77,6 +78,9 @@ public:
         return false;
     }
 
+    // Takes the progress bars off the terminal before another line is printed.
+    void clearProgress() { clearBar(); }
+
     std::vector<std::string> lines;
 
 private:
@@ -117,6 +121,28 @@ private:
     bool shown_ = false;
     int total_ = 0, totalMax_ = 0, file_ = 0, fileMax_ = 0;
     int lastPct_ = -1, lastTotal_ = -1;
+};
+
+// The link's waits call this between bytes, as the dialog's waits let its
+// Abort button run: a Ctrl+C becomes the download's abort request, which the
+// transfer reads after its current block.
+class InterruptPump : public Pump {
+public:
+    InterruptPump(std::ostream& err, TerminalReport& report) : err_(err), report_(report) {}
+    void pump() override
+    {
+        if (!flow || !interruptRequested() || !flow->running() || flow->abortRequested())
+            return;
+        flow->requestAbort();
+        report_.clearProgress();
+        err_ << "vornctl: Ctrl+C: the download stops after the current block (Ctrl+C again stops at once)\n"
+             << std::flush;
+    }
+    DownloadWorkflow* flow = nullptr;
+
+private:
+    std::ostream& err_;
+    TerminalReport& report_;
 };
 
 // The project named on the command line, opened as the open command would.
@@ -279,24 +305,31 @@ int cmdDownload(const Args& args, std::ostream& out, std::ostream& err)
     ProjectDocument doc;
     if (!openProject(words[0], doc, err))
         return 1;
-    std::unique_ptr<LinkSession> session = LinkSession::open(options, error);
+    TerminalReport report(out, isatty(STDERR_FILENO) == 1);
+    InterruptPump pump(err, report);
+    std::unique_ptr<LinkSession> session = LinkSession::open(options, error, &pump);
     if (!session) {
         err << "vornctl: " << terminalSafe(error) << "\n";
         return 1;
     }
     out << "Programming " << terminalSafe(session->describe()) << "\n" << std::flush;
 
-    TerminalReport report(out, isatty(STDERR_FILENO) == 1);
     DownloadWorkflow flow(doc, session->link(), session->clock(), session->pump(), report, report);
+    pump.flow = &flow;
     // The scratch files go beside the project, the folder that opening the
     // project makes the settings' project folder.
     DownloadResult result;
     if (!flow.prepare(doc.projectFolder)) {
         out << "Not downloaded: the pre-checks failed.\n";
     } else {
+        // From here on the first Ctrl+C asks for the abort; the state of the
+        // unit is still saved below.
+        installInterruptHandler();
         result = flow.download();
         if (result.outcome == DownloadOutcome::FileError)
             err << "vornctl: " << terminalSafe(result.errorText) << "\n";
+        if (interruptRequested() && result.successful())
+            err << "vornctl: Ctrl+C came after the last block: the download is complete\n";
     }
     if (!session->finish(error)) {
         err << "vornctl: " << terminalSafe(error) << "\n";

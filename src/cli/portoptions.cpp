@@ -188,9 +188,11 @@ std::string homeFolder()
 
 }  // namespace
 
-std::unique_ptr<LinkSession> LinkSession::open(const PortOptions& o, std::string& error)
+std::unique_ptr<LinkSession> LinkSession::open(const PortOptions& o, std::string& error, Pump* pump)
 {
     std::unique_ptr<LinkSession> s(new LinkSession());
+    if (pump)
+        s->pumpInUse_ = pump;
     const std::string path = o.settingsPath.empty() ? settingsFilePath(programFolder()) : o.settingsPath;
     s->settings_ = std::make_unique<Settings>(path, homeFolder());
     PortAddresses addresses = kLptTable[0];
@@ -233,7 +235,7 @@ std::unique_ptr<LinkSession> LinkSession::open(const PortOptions& o, std::string
         int lpt = lptNumber(addresses);
         s->port_ = openPort(lpt == 0 ? 1 : lpt, s->system_).port;
     }
-    s->link_ = std::make_unique<Link>(*s->port_, s->clock_, s->pump_, addresses);
+    s->link_ = std::make_unique<Link>(*s->port_, s->clock_, *s->pumpInUse_, addresses);
     return s;
 }
 

@@ -44,13 +44,14 @@ public:
     // simulated unit and a folder, its state is loaded from there. Returns
     // nothing and says why in error when the simulated unit's folder cannot
     // be used.
-    static std::unique_ptr<LinkSession> open(const PortOptions& options, std::string& error);
+    // pump: what the link's waits call (nothing happens when none is given).
+    static std::unique_ptr<LinkSession> open(const PortOptions& options, std::string& error, Pump* pump = nullptr);
     ~LinkSession();
 
     Link& link() { return *link_; }
     Settings& settings() { return *settings_; }
     Clock& clock() { return clock_; }
-    Pump& pump() { return pump_; }
+    Pump& pump() { return *pumpInUse_; }
     // The simulated unit when one is in use.
     sim::SimulatedUnit* simulated() { return simulated_; }
     // The backend in use, for the user ("port: ...").
@@ -67,6 +68,7 @@ private:
     LinkSession() = default;
     SystemClock clock_;
     NoPump pump_;
+    Pump* pumpInUse_ = &pump_;
     HostPortSystem system_;
     std::unique_ptr<Settings> settings_;
     bool settingsRead_ = false;
