@@ -175,10 +175,17 @@ bool openProject(const std::string& arg, ProjectDocument& doc, std::ostream& err
 }
 
 // Splits the arguments into words and the value of --image; false on a word
-// it does not know.
-bool parseArgs(const Args& args, std::vector<std::string>& words, std::string* image, std::ostream& err,
-               bool portAllowed)
+// it does not know. Global port options, which travel with every command,
+// are taken out (the commands without a unit have no use for them).
+bool parseArgs(const Args& all, std::vector<std::string>& words, std::string* image, std::ostream& err)
 {
+    Args args = all;
+    PortOptions ignored;
+    std::string error;
+    if (!parsePortOptions(args, ignored, error)) {
+        err << "vornctl: " << terminalSafe(error) << "\n";
+        return false;
+    }
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (image && (a == "--image" || a.starts_with("--image="))) {
@@ -191,8 +198,6 @@ bool parseArgs(const Args& args, std::vector<std::string>& words, std::string* i
             } else {
                 *image = a.substr(8);
             }
-        } else if (portAllowed && a.starts_with("--")) {
-            words.push_back(a);  // a port option, handled by the caller
         } else if (a.starts_with("-") && a != "-") {
             err << "vornctl: unknown option '" << terminalSafe(a) << "'\n";
             return false;
@@ -211,7 +216,7 @@ struct OfflineRun {
     int open(const Args& args, std::string* image, const char* usage, std::ostream& err)
     {
         std::vector<std::string> words;
-        if (!parseArgs(args, words, image, err, false) || words.size() != 1) {
+        if (!parseArgs(args, words, image, err) || words.size() != 1) {
             err << usage;
             return 2;
         }
@@ -298,7 +303,7 @@ int cmdDownload(const Args& args, std::ostream& out, std::ostream& err)
         return 2;
     }
     std::vector<std::string> words;
-    if (!parseArgs(rest, words, nullptr, err, false) || words.size() != 1) {
+    if (!parseArgs(rest, words, nullptr, err) || words.size() != 1) {
         err << "Usage: vornctl [--port PORT] download PROJECT.psf\n";
         return 2;
     }
@@ -341,7 +346,7 @@ int cmdDownload(const Args& args, std::ostream& out, std::ostream& err)
 int cmdDemo(const Args& args, std::ostream& out, std::ostream& err)
 {
     std::vector<std::string> words;
-    if (!parseArgs(args, words, nullptr, err, false) || words.size() != 1) {
+    if (!parseArgs(args, words, nullptr, err) || words.size() != 1) {
         err << "Usage: vornctl demo DIR\n";
         return 2;
     }

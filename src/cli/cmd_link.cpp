@@ -75,7 +75,7 @@ bool parseDump(const Args& rest, DumpArgs& d, std::string& why)
 // simulated unit's state. usageLine is printed for bad usage.
 int withSession(const Args& args, std::ostream& out, std::ostream& err, const char* usageLine,
                 const std::function<bool(const Args&)>& usageOk,
-                const std::function<int(LinkSession&, const Args&)>& body)
+                const std::function<int(LinkSession&, const Args&)>& body, PortUse use = PortUse::OnePort)
 {
     Args rest = args;
     PortOptions options;
@@ -94,7 +94,7 @@ int withSession(const Args& args, std::ostream& out, std::ostream& err, const ch
         return 2;
     }
     try {
-        auto session = LinkSession::open(options, error);
+        auto session = LinkSession::open(options, error, nullptr, use);
         if (!session) {
             err << "vornctl: " << terminalSafe(error) << "\n";
             return 1;
@@ -155,11 +155,15 @@ int cmdDetect(const Args& args, std::ostream& out, std::ostream& err)
         auto lpt = detectUnit(s.link(), s.settings());
         if (!lpt) {
             err << terminalText(linktext::kNotDetected) << "\n";
+            // Ports that other programs hold were not tried.
+            if (LockedPort* port = s.lockedPort())
+                for (int busy : port->busyRows())
+                    err << "vornctl: LPT" << busy << " was not tried: it is busy with another program\n";
             return 1;
         }
         out << linktext::kDetectedOn << *lpt << "\n";
         return 0;
-    });
+    }, PortUse::EveryPort);
 }
 
 int cmdClock(const Args& args, std::ostream& out, std::ostream& err)

@@ -188,7 +188,7 @@ std::string homeFolder()
 
 }  // namespace
 
-std::unique_ptr<LinkSession> LinkSession::open(const PortOptions& o, std::string& error, Pump* pump)
+std::unique_ptr<LinkSession> LinkSession::open(const PortOptions& o, std::string& error, Pump* pump, PortUse use)
 {
     std::unique_ptr<LinkSession> s(new LinkSession());
     if (pump)
@@ -221,6 +221,10 @@ std::unique_ptr<LinkSession> LinkSession::open(const PortOptions& o, std::string
             return nullptr;
         }
         if (!o.simFolder.empty()) {
+            FileLock::Result locked = lockSimulatedUnit(o.simFolder, error);
+            if (!locked.lock)
+                return nullptr;
+            s->unitLock_ = std::move(locked.lock);
             if (!unit->loadState(o.simFolder, error))
                 return nullptr;
             s->simFolder_ = o.simFolder;
@@ -232,8 +236,11 @@ std::unique_ptr<LinkSession> LinkSession::open(const PortOptions& o, std::string
         s->simulated_ = unit.get();
         s->port_ = std::move(unit);
     } else {
-        int lpt = lptNumber(addresses);
-        s->port_ = openPort(lpt == 0 ? 1 : lpt, s->system_).port;
+        const int lpt = lptNumber(addresses);
+        s->port_ = openLockedPort(lpt == 0 ? 1 : lpt, s->system_, portLockFolder()).port;
+        s->lockedPort_ = dynamic_cast<LockedPort*>(s->port_.get());
+        if (s->lockedPort_ && use == PortUse::OnePort && lpt != 0 && !s->lockedPort_->acquire(lpt, error))
+            return nullptr;
     }
     s->link_ = std::make_unique<Link>(*s->port_, s->clock_, *s->pumpInUse_, addresses);
     return s;

@@ -1,5 +1,6 @@
 // vornctl's unit commands, run as a program against the simulated unit.
 #include "link/linktexts.h"
+#include "link/unitlock.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,33 @@ TEST_F(VornctlTest, DumpClaimsOnlyTheBlocksItRead)
     EXPECT_LT(blocks, 100u);
     EXPECT_NE(r.err.find("; " + std::to_string(blocks) + " blocks written to"), std::string::npos) << r.err;
     EXPECT_EQ(r.out.find("Read "), std::string::npos) << r.out;
+}
+
+TEST_F(VornctlTest, ASimulatedUnitServesOneProgramAtATime)
+{
+    ASSERT_EQ(run("--port sim --sim-memory 8 demo '" + (dir / "demo").string() + "'").status, 0);
+    const std::string project = (dir / "demo" / "demo.psf").string();
+    const std::string before = slurp(project);
+
+    // Another program holds the unit: every command says so and changes nothing.
+    std::string message;
+    vorn::FileLock::Result other = vorn::lockSimulatedUnit(unitDir, message);
+    ASSERT_EQ(other.status, vorn::FileLock::Status::Locked) << message;
+    for (const std::string& command : {std::string("status"), std::string("erase"), "download '" + project + "'"}) {
+        RunResult r = run(sim() + command);
+        EXPECT_EQ(r.status, 1) << command;
+        EXPECT_NE(r.err.find("vornctl: the simulated unit in " + unitDir + " is busy with another program"),
+                  std::string::npos)
+            << command << ": " << r.err;
+        EXPECT_EQ(r.out.find("Download"), std::string::npos) << r.out;
+    }
+    EXPECT_EQ(slurp(project), before) << "the project keeps its stamp";
+
+    // A unit in another folder is served meanwhile, and this one again once free.
+    EXPECT_EQ(run("--port 'sim:" + (dir / "other").string() + "' status").status, 0);
+    other.lock.reset();
+    RunResult r = run(sim() + "--sim-memory 8 download '" + project + "'");
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
 }
 
 }  // namespace
