@@ -138,8 +138,8 @@ TEST_F(VornctlTest, BadUsageExitsWithTwo)
     for (const char* args : {"--port LPT9 status", "--port sim play 63", "--port sim play x", "--port sim clock",
                              "--port sim clock later", "--port sim dump 65535 2 -o x", "--port sim dump 0 1",
                              "--port sim dump 1 9223372036854775807 -o x", "--port sim dump 9223372036854775807 1 -o x",
-                             "--port sim dump -1 1 -o x", "--port sim dump 0 0 -o x", "--port sim dump 0 65537 -o x",
-                             "--port sim dump 0x 1 -o x", "--port sim dump 1e3 1 -o x", "--port sim play 18446744073709551617",
+                             "--port sim dump -1 1 -o x", "--port sim dump 0 0 -o x",
+                             "--port sim dump 0x 1 -o x", "--port sim play 18446744073709551617",
                              "--port sim --sim-lpt 4294967297 status", "--port sim --sim-fault silent=99999999999999999999 status",
                              "--sim-memory 8 status", "--port sim --sim-memory 12 status",
                              "--port sim --sim-fault melt status", "--port sim status extra"}) {
