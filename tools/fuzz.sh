@@ -3,7 +3,8 @@
 #   bash tools/fuzz.sh [SECONDS] [TARGET...]
 # Builds the targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer
 # into build-fuzz/, then runs each for SECONDS (default 60) from its seed
-# corpus (tests/fuzz/corpus/<target>). Inputs that reach new code collect in
+# corpus (tests/fuzz/corpus/<target>); an input that takes over 10 s counts as a
+# hang. Inputs that reach new code collect in
 # build-fuzz/corpus/<target>; a failing input is saved in
 # build-fuzz/crashes/<target>/ (replay it: build-fuzz/tests/fuzz/fuzz_<target> FILE).
 set -euo pipefail
@@ -20,6 +21,6 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVORN_LIBFUZZER=ON -DVOR
 cmake --build build-fuzz --target $(printf 'fuzz_%s ' $targets)
 for t in $targets; do
   mkdir -p "build-fuzz/corpus/$t" "build-fuzz/crashes/$t"
-  ASAN_OPTIONS=detect_leaks=1 build-fuzz/tests/fuzz/fuzz_$t -max_total_time="$seconds" -print_final_stats=1 \
+  ASAN_OPTIONS=detect_leaks=1 build-fuzz/tests/fuzz/fuzz_$t -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
     -artifact_prefix="build-fuzz/crashes/$t/" "build-fuzz/corpus/$t" "tests/fuzz/corpus/$t"
 done
