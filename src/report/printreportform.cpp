@@ -12,6 +12,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QToolBar>
 
 namespace vorn {
@@ -62,7 +63,6 @@ Tprintreportform::Tprintreportform(const ProjectDocument& doc, Messages& message
     } else {
         addAction(exportpdf_);
     }
-    resize(900, 1000);
 }
 
 Tprintreportform::~Tprintreportform() = default;
@@ -80,6 +80,14 @@ void Tprintreportform::preview()
     QPrinter* p = printer();
     p->setDocName(title);
     report::setReportPageLayout(*p);
+    if (!sized_) {
+        // A tall page where the screen allows it.
+        sized_ = true;
+        QSize size(900, 1000);
+        if (const QScreen* s = parentWidget() ? parentWidget()->screen() : screen())
+            size = size.boundedTo(s->availableGeometry().size() * 0.9);
+        resize(size);
+    }
     // The dialog paints by itself only when first shown; every run starts afresh.
     if (auto* widget = findChild<QPrintPreviewWidget*>())
         widget->updatePreview();

@@ -51,6 +51,7 @@ private:
     Messages& messages_;
     QAction* exportpdf_ = nullptr;
     int lastPages_ = 0;
+    bool sized_ = false;
 };
 
 }  // namespace vorn

@@ -35,7 +35,9 @@ constexpr qreal kCaptionWidth = 90;  // captions, then their values
 constexpr qreal kHeaderRowGap = 3;
 constexpr qreal kGapBelowHeader = 10;
 constexpr qreal kCellLeftInset = 1;
-constexpr qreal kCellRightInset = 2;
+// Room at a cell's right edge where the next cell's text starts at once (the
+// file name and comments); the other neighbours' texts begin with a blank.
+constexpr qreal kCellRightInset = 4;
 constexpr qreal kLineTopPadding = 2;
 constexpr qreal kLineBottomPadding = 1;
 constexpr qreal kBottomPadding = 4;  // between the last line and the page frame
@@ -266,7 +268,8 @@ private:
             if (!layout[c].visible || line.cells[c].empty())
                 continue;
             const QFont& font = (c == Days) ? days : text;
-            const qreal width = u(layout[c].width - kCellLeftInset - kCellRightInset);
+            const qreal rightInset = (c == AudioFile || c == Comments) ? kCellRightInset : 0;
+            const qreal width = u(layout[c].width - kCellLeftInset - rightInset);
             QString cellText = printable(line.cells[c]);
             if (c == Days)
                 cellText = breakAfterCommas(cellText, font, width, &device_);
@@ -284,11 +287,22 @@ private:
         if (line.heading) {
             painter_.save();
             painter_.setPen(QPen(Qt::black, u(kHeadingRuleWidth), Qt::SolidLine, Qt::FlatCap));
-            const qreal ruleY = y + u(kHeadingRuleWidth) / 2;
+            // One stroke per run of touching cells, so that cells lying over
+            // each other do not darken the line.
+            std::vector<std::pair<int, int>> spans;
             for (const CellLayout& cell : layout)
                 if (cell.visible)
-                    painter_.drawLine(QPointF(bandLeft_ + u(cell.left), ruleY),
-                                      QPointF(bandLeft_ + u(cell.left + cell.width), ruleY));
+                    spans.emplace_back(cell.left, cell.left + cell.width);
+            std::sort(spans.begin(), spans.end());
+            const qreal ruleY = y + u(kHeadingRuleWidth) / 2;
+            for (std::size_t i = 0; i < spans.size();) {
+                int end = spans[i].second;
+                std::size_t j = i + 1;
+                for (; j < spans.size() && spans[j].first <= end; ++j)
+                    end = std::max(end, spans[j].second);
+                painter_.drawLine(QPointF(bandLeft_ + u(spans[i].first), ruleY), QPointF(bandLeft_ + u(end), ruleY));
+                i = j;
+            }
             painter_.restore();
         }
         for (const Cell& cell : laid.cells)

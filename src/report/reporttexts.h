@@ -6,7 +6,7 @@ namespace vorn::report {
 inline constexpr const char* kReportOverProjectText =
     "The report cannot be written over the project file.\r\nPlease choose another file name.";
 // When printing cannot go on, the box says why and then offers the PDF file.
-inline constexpr const char* kNoPrinterText = "No printer is set up on this computer, so the report cannot be printed.";
+inline constexpr const char* kNoPrinterText = "No default printer is set up on this computer, so the report cannot be printed.";
 inline constexpr const char* kPrinterFailedText = "The report could not be sent to the printer";  // + " \"name\"."
 inline constexpr const char* kOfferPdfText = "Do you want to save the report as a PDF file instead?";
 inline constexpr const char* kExportPdfCaption = "Export PDF ...";

@@ -60,7 +60,7 @@ inline void fillFullProject(ProjectRecord& r, std::size_t descriptionLength = 25
         auto& t = r.timer(n);
         t.programmed = 1;
         t.priority = static_cast<std::uint8_t>(100 + n);
-        t.days = static_cast<std::uint8_t>(n % 128);
+        t.days = static_cast<std::uint8_t>(n == kEventSlots ? 0x7F : n);
         t.hour = static_cast<std::uint8_t>(n % 24);
         t.minute = static_cast<std::uint8_t>(n % 60);
         t.audioIndex = static_cast<std::uint8_t>(1 + n % 3);
