@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -96,6 +97,11 @@ struct SequenceCase {
     std::set<std::size_t> pageEnds;
     std::vector<std::string> expected;
 };
+
+void PrintTo(const SequenceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ReportSequence : public ::testing::TestWithParam<SequenceCase> {};
 
