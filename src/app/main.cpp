@@ -13,6 +13,7 @@
 #include "link/parportform.h"
 #include "link/statusform.h"
 #include "project/newprojectform.h"
+#include "report/printreportform.h"
 #include "link/link.h"
 #include "link/portbackends.h"
 #include "project/settings.h"
@@ -128,6 +129,9 @@ int main(int argc, char** argv)
     vorn::Tparportform parportform(link, messages, settings, &mainform);
     vorn::Tstatusform statusform(link, messages, shell, &mainform);
     hooks.hardwareStatus = [&] { statusform.exec(); };
+    vorn::Tprintreportform printreportform(state.doc, messages, &mainform);
+    hooks.printPreview = [&] { printreportform.preview(); };
+    hooks.print = [&] { printreportform.print(); };
     vorn::Tprogramoptionsform programoptionsform(settings, link, messages, &mainform);
     hooks.portOptions = [&] { programoptionsform.exec(); };
     vorn::TStartupForm startupform(settings, link, messages, &mainform);

@@ -29,6 +29,9 @@ constexpr Command kCommands[] = {
     {"compile", "compile PROJECT.psf [--image F]  build the setup file (and the whole flash image)", cmdCompile},
     {"download", "download PROJECT.psf             compile, download and verify", cmdDownload},
     {"demo", "demo DIR                         write a sample project into DIR", cmdDemo},
+#ifdef VORN_REPORT_COMMAND
+    {"report", "report PROJECT.psf -o FILE.pdf   write the project report as a PDF file", cmdReport},
+#endif
 };
 
 void usage(std::ostream& os)
