@@ -15,7 +15,9 @@ contents=$(dpkg-deb -c "$deb")
 echo "$info"
 echo "$contents"
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libc6 libstdc++6 libqt6widgets6 libqt6multimedia6 libqt6printsupport6 \
+# Libraries as the binaries link them (a Qt module joins when the program
+# uses it), and the packages written by hand.
+for dep in libc6 libstdc++6 libqt6core6 libqt6widgets6 \
            gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-liberation2; do
   [[ ", $depends," == *", $dep"[\ ,]* ]] || fail "Depends lacks $dep: $depends"
 done

@@ -52,8 +52,12 @@ install(FILES ${VORN_PACKAGING_DIR}/README.Debian DESTINATION ${CMAKE_INSTALL_DA
 set(CPACK_PACKAGE_NAME vorn-console)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "set up, program and check a VORN Hardware MP3 player")
-set(CPACK_PACKAGE_DESCRIPTION
-  "VORN-Console sets up, programs and checks a VORN Hardware unit, a stand-alone MP3 player that plays files from its own flash memory when one of its events fires. It keeps a unit's configuration in a project file, compiles it into a flash image, downloads it over the PC's parallel port and verifies it. vornctl is its command-line tool.")
+set(CPACK_PACKAGE_DESCRIPTION [=[
+VORN-Console sets up, programs and checks a VORN Hardware unit, a
+stand-alone MP3 player that plays files from its own flash memory when one
+of its events fires. It keeps a unit's configuration in a project file,
+compiles it into a flash image, downloads it over the PC's parallel port and
+verifies it. vornctl is its command-line tool.]=])
 set(CPACK_PACKAGE_CONTACT "VORN-Console developers <vorn-console@localhost>")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
