@@ -118,8 +118,8 @@ int main(int argc, char** argv)
     // the download itself is measured by bench_download_large.
     SetupFileBuild setup = buildSetupFile(doc, dir, clock, report);
     {
-        ExpectedImage image(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(std::ifstream(setup.path, std::ios::binary).rdbuf()), {}),
-                            setup.plan);
+        std::ifstream in(setup.path, std::ios::binary);
+        ExpectedImage image(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}), setup.plan);
         Block b{};
         for (std::uint64_t k = 0; k < image.blockCount(); ++k) {
             image.block(k, b);

@@ -55,10 +55,10 @@ TEST_F(UnitVerify, CleanUnitMatchesEveryBlockUpToTheLastWritten)
     EXPECT_EQ(progress.done, r.totalBlocks);
     EXPECT_EQ(progress.total, r.totalBlocks);
     EXPECT_GE(pump.count, static_cast<long>(r.totalBlocks) - 5);
+    const std::string n = std::to_string(r.totalBlocks);
     EXPECT_EQ(verifyReportLines(r),
-              (std::vector<std::string>{"Verify Successful! All blocks match the project: " + std::to_string(r.totalBlocks)
-                                        + " of " + std::to_string(r.totalBlocks) + " blocks ("
-                                        + std::to_string(r.totalBlocks * 512) + " bytes)."}));
+              (std::vector<std::string>{"Verify Successful! All blocks match the project: " + n + " of " + n
+                                        + " blocks (" + std::to_string(r.totalBlocks * 512) + " bytes)."}));
 }
 
 TEST_F(UnitVerify, FlippedBitDeepInAnAudioFileIsMissedByTheDownloadButFoundHere)
@@ -84,7 +84,8 @@ TEST_F(UnitVerify, FlippedBitDeepInAnAudioFileIsMissedByTheDownloadButFoundHere)
     ASSERT_EQ(r.differences, (std::vector<BlockDifference>{{block, offset, expected, found, 2}}));
     std::vector<std::string> lines = verifyReportLines(r);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "Verify failed! Blocks that differ from the project: 1 of " + std::to_string(imageBlocks()) + ".");
+    EXPECT_EQ(lines[0],
+              "Verify failed! Blocks that differ from the project: 1 of " + std::to_string(imageBlocks()) + ".");
     char text[128];
     std::snprintf(text, sizeof text, "Block %llu, offset 301 (audio file 2): expected 0x%02X, found 0x%02X",
                   static_cast<unsigned long long>(block), expected, found);
@@ -208,7 +209,8 @@ TEST_F(UnitVerify, ExpectedImageBlockByBlockIsTheWholeCompiledImage)
     Block b{};
     for (std::uint64_t k = 0; k < expected.blockCount(); ++k) {
         expected.block(k, b);
-        ASSERT_TRUE(std::equal(b.begin(), b.end(), whole.begin() + static_cast<std::ptrdiff_t>(k * 512))) << "block " << k;
+        ASSERT_TRUE(std::equal(b.begin(), b.end(), whole.begin() + static_cast<std::ptrdiff_t>(k * 512)))
+            << "block " << k;
     }
     EXPECT_TRUE(std::all_of(whole.begin() + static_cast<std::ptrdiff_t>(expected.blockCount() * 512), whole.end(),
                             [](std::uint8_t v) { return v == 0xFF; }));
