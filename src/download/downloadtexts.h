@@ -115,7 +115,6 @@ inline constexpr std::string_view kVerifyTip =
 inline constexpr std::string_view kVerifyNoProject = "Open a project first: verify compares the VORN Hardware "
                                                      "with the open project.";
 inline constexpr std::string_view kVerifyStart = "Verifying the VORN Hardware against ";
-inline constexpr std::string_view kVerifyReading = "Reading blocks 0 to ";
 inline constexpr std::string_view kVerifyMatch = "Verify Successful! All blocks match the project: ";
 inline constexpr std::string_view kVerifyDiffers = "Verify failed! Blocks that differ from the project: ";
 inline constexpr std::string_view kVerifyFirstTen = "First differing byte of each block (ten at most):";
