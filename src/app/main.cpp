@@ -9,6 +9,8 @@
 #include "ui/services.h"
 #include "app/startupform.h"
 #include "download/compileform.h"
+#include "download/downloadtexts.h"
+#include "download/verifyform.h"
 #include "link/advancedform.h"
 #include "link/parportform.h"
 #include "link/statusform.h"
@@ -43,6 +45,11 @@ std::string withSeparator(const QString& folder)
 
 int main(int argc, char** argv)
 {
+    // --help and --version answer at once, without a display.
+    if (auto text = vorn::informationRequest(std::vector<std::string>(argv + 1, argv + argc))) {
+        std::cout << *text;
+        return 0;
+    }
     QApplication app(argc, argv);  // takes Qt's own options out of argv
     QApplication::setApplicationName("VORN-Console");
 
@@ -138,6 +145,12 @@ int main(int argc, char** argv)
     hooks.welcome = [&] { startupform.exec(); };
     vorn::Tadvancedform advancedform(link, messages, parportform, &mainform);
     hooks.advanced = [&] { advancedform.exec(); };
+    // The verify of the whole unit sits above the link, so the advanced
+    // dialog reaches its window through this command.
+    vorn::Tverifyform verifyform(state.doc, link, messages, pump, &advancedform);
+    advancedform.setVerifyCommand({std::string(vorn::texts::kVerifyCommand), std::string(vorn::texts::kVerifyHint),
+                                   std::string(vorn::texts::kVerifyAdvancedTip), [&] { verifyform.exec(); },
+                                   [&] { return state.doc.projectOpen; }});
 
     // A sensible size for desktops that do not maximise (no window manager).
     mainform.resize(1024, 720);
