@@ -17,6 +17,8 @@
 #include "link/portbackends.h"
 #include "project/settings.h"
 #include "sim/simulatedunit.h"
+#include "details/completeness.h"
+#include "details/triggerdetailsform.h"
 
 #include <QApplication>
 #include <QDir>
@@ -134,6 +136,14 @@ int main(int argc, char** argv)
     hooks.welcome = [&] { startupform.exec(); };
     vorn::Tadvancedform advancedform(link, messages, parportform, &mainform);
     hooks.advanced = [&] { advancedform.exec(); };
+    // Trigger details view, page 4, with its two reassign dialogs.
+    vorn::Ttriggerdetailsform triggerdetailsform(state, link, messages, &mainform);
+    vorn::TriggerDetailsPage triggerDetailsPage(triggerdetailsform);
+    mainform.pages().registerPage(vorn::kPageTriggerDetails, triggerDetailsPage);
+    hooks.selectFirstTrigger = [&] { triggerdetailsform.selectFirstTrigger(); };
+    // The compile dialog's "Trigger Details" opens the view on the first incomplete event.
+    vorn::OpenDetailsOnIncompleteEvent compileThenDetails(compilePage, state);
+    mainform.pages().registerPage(vorn::kPageDownload, compileThenDetails);
 
     // A sensible size for desktops that do not maximise (no window manager).
     mainform.resize(1024, 720);

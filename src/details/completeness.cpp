@@ -61,4 +61,14 @@ std::optional<IncompleteEvent> checkEventsComplete(ProjectDocument& doc, Message
     }
 }
 
+bool pointAtFirstIncompleteEvent(AppState& state)
+{
+    const auto found = firstIncompleteEvent(state.doc.record);
+    if (!found || found->hidden)
+        return false;
+    state.currentKind = found->kind;
+    state.currentEvent = found->slot;
+    return true;
+}
+
 }  // namespace vorn

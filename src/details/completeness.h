@@ -36,4 +36,28 @@ std::optional<IncompleteEvent> firstIncompleteEvent(const ProjectRecord& record)
 // Throws FileError when clearing a hidden slot saves and the save fails.
 std::optional<IncompleteEvent> checkEventsComplete(ProjectDocument& doc, Messages& messages);
 
+// Points currentKind and currentEvent at the first incomplete event, so that
+// the details view opens on it. Nothing changes when every event is complete
+// or the first incomplete one is a hidden hardware slot; returns whether it
+// changed anything.
+bool pointAtFirstIncompleteEvent(AppState& state);
+
+// A page of the page loop (the compile dialog) that, when it hands over to
+// the trigger details because the project is incomplete, has the view open
+// on the first incomplete event rather than where the user was last.
+class OpenDetailsOnIncompleteEvent : public Page {
+public:
+    OpenDetailsOnIncompleteEvent(Page& inner, AppState& state) : inner_(inner), state_(state) {}
+    void showPage() override
+    {
+        inner_.showPage();
+        if (state_.nextPage == kPageTriggerDetails)
+            pointAtFirstIncompleteEvent(state_);
+    }
+
+private:
+    Page& inner_;
+    AppState& state_;
+};
+
 }  // namespace vorn
