@@ -235,6 +235,17 @@ DetailsGrid::DetailsGrid(const char* name, int slotCount, const char* const* hea
         if (!selecting_ && row != previousRow && row >= 0)
             emit rowClicked();
     });
+    connect(this, &QTableWidget::cellDoubleClicked, this, &DetailsGrid::rowDoubleClicked);
+}
+
+void DetailsGrid::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentRow() >= 0) {
+        emit rowDoubleClicked();
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
 }
 
 int DetailsGrid::selectedSlot() const
@@ -558,7 +569,7 @@ void Ttriggerdetailsform::buildPopup(PageControls& p, EventKind kind)
     connect(p.description, &QPlainTextEdit::textChanged, this, [this, kind] { descriptionChange(kind); });
     connect(p.browse, &QPushButton::clicked, this, &Ttriggerdetailsform::browseClick);
     connect(p.grid, &DetailsGrid::rowClicked, this, [this, kind] { gridClick(kind); });
-    connect(p.grid, &QTableWidget::cellDoubleClicked, this, [this, kind] { gridDblClick(kind); });
+    connect(p.grid, &DetailsGrid::rowDoubleClicked, this, [this, kind] { gridDblClick(kind); });
     connect(p.grid, &QWidget::customContextMenuRequested, this,
             [this, kind](const QPoint& pos) { popupOpening(kind, pos); });
 

@@ -74,6 +74,11 @@ public:
 signals:
     // The user (mouse or keyboard) moved the selection to another row.
     void rowClicked();
+    // A double-click on a row, or Enter on the selected row.
+    void rowDoubleClicked();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool selecting_ = false;

@@ -176,3 +176,21 @@ TEST(CheckEventsComplete, HiddenHardwareSlotIsNamedAndCanBeCleared)
 }
 
 }  // namespace
+
+TEST(PointAtFirstIncompleteEvent, TheViewOpensOnAVisibleHit)
+{
+    Settings settings("/nonexistent/console.ini", "/");
+    AppState state(settings);
+    state.doc.record = newRecord();
+    state.currentKind = kKindRs485Trigger;
+    state.currentEvent = 40;
+    EXPECT_FALSE(pointAtFirstIncompleteEvent(state));
+    state.doc.record.hardware(17).programmed = 1;  // hidden: the check itself offers to clear it
+    EXPECT_FALSE(pointAtFirstIncompleteEvent(state));
+    EXPECT_EQ(state.currentEvent, 40);
+    state.doc.record.timer(9).programmed = 1;
+    state.doc.record.hardware(17).programmed = 0;
+    EXPECT_TRUE(pointAtFirstIncompleteEvent(state));
+    EXPECT_EQ(state.currentKind, kKindTimer);
+    EXPECT_EQ(state.currentEvent, 9);
+}
