@@ -699,7 +699,9 @@ void Ttriggerdetailsform::showEvent(QShowEvent* event)
 
 void Ttriggerdetailsform::FormShow()
 {
-    tip1_->setPlainText(qt(dt::kTip1).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    const QString tips = qt(dt::kTip1).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (tip1_->toPlainText() != tips)  // laying the text out again costs more than the rest of the opening
+        tip1_->setPlainText(tips);
     state_.nextPage = kPageEnd;
     saver_.reset();
     if (state_.currentEvent == 0)
