@@ -125,9 +125,10 @@ QLabel* label(const char* text, QWidget* parent)
 // ---------------------------------------------------------------------------
 // RadioGroup
 
-RadioGroup::RadioGroup(const QString& title, const QStringList& items, QWidget* parent)
+RadioGroup::RadioGroup(const char* name, const QString& title, const QStringList& items, QWidget* parent)
     : QGroupBox(title, parent), group_(new QButtonGroup(this))
 {
+    setObjectName(name);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 2, 8, 4);
     for (int i = 0; i < items.size(); ++i) {
@@ -408,11 +409,11 @@ void Ttriggerdetailsform::buildHardwarePage(QWidget* w)
     Triggergrid_->setToolTip(qt(dt::kTriggerGridHint));
     p.grid = Triggergrid_;
 
-    invertONOFF_ = new RadioGroup(qt(dt::kPolarityCaption), {qt(dt::kPolarityItems[0]), qt(dt::kPolarityItems[1])}, w);
-    invertONOFF_->setObjectName("invertONOFF");
+    invertONOFF_ = new RadioGroup("invertONOFF", qt(dt::kPolarityCaption),
+                                  {qt(dt::kPolarityItems[0]), qt(dt::kPolarityItems[1])}, w);
     invertONOFF_->setToolTip(qt(dt::kPolarityHint));
-    inputtype_ = new RadioGroup(qt(dt::kInputTypeCaption), {qt(dt::kInputTypeItems[0]), qt(dt::kInputTypeItems[1])}, w);
-    inputtype_->setObjectName("inputtype");
+    inputtype_ = new RadioGroup("inputtype", qt(dt::kInputTypeCaption),
+                                {qt(dt::kInputTypeItems[0]), qt(dt::kInputTypeItems[1])}, w);
     inputtype_->setToolTip(qt(dt::kInputTypeHint));
     connect(invertONOFF_, &RadioGroup::itemClicked, this, &Ttriggerdetailsform::invertONOFFClick);
     connect(invertONOFF_, &RadioGroup::entered, this, &Ttriggerdetailsform::invertONOFFClick);

@@ -41,7 +41,8 @@ class Tmove_triggerform;
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    RadioGroup(const QString& title, const QStringList& items, QWidget* parent = nullptr);
+    // The buttons are named name_0, name_1, ...
+    RadioGroup(const char* name, const QString& title, const QStringList& items, QWidget* parent = nullptr);
     int itemIndex() const;
     void setItemIndex(int index);  // no signal
     QList<QAbstractButton*> buttons() const;

@@ -89,3 +89,24 @@ TEST_F(DetailsLook, DISABLED_ReassignDialogs)
 }
 
 }  // namespace
+
+namespace {
+
+// The order Tab walks through the view's controls, page by page.
+TEST_F(DetailsLook, DISABLED_TabOrder)
+{
+    auto* tabs = child<QTabWidget>("TriggerPageform");
+    for (int page = 0; page < 3; ++page) {
+        tabs->setCurrentIndex(page);
+        QStringList chain;
+        QWidget* w = tabs;
+        do {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(form.get()) && w->isEnabled())
+                chain << (w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName());
+            w = w->nextInFocusChain();
+        } while (w != tabs);
+        std::printf("page %d: %s\n", page, chain.join(" > ").toStdString().c_str());
+    }
+}
+
+}  // namespace
