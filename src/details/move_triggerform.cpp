@@ -179,11 +179,12 @@ void ReassignForm::Button1Click()
         filesBefore += doc_.record.audio(k).path.empty() ? 0 : 1;
 
     MoveOutcome outcome = MoveOutcome::Declined;
-    // A failing save is reported; the record holds the move all the same.
-    runCommand(messages_, [&] {
+    const bool saved = runCommand(messages_, [&] {
         outcome = hardware ? moveHardwareTrigger(doc_, messages_, static_cast<std::size_t>(reassignSource_), *target)
                            : moveRs485Trigger(doc_, messages_, static_cast<std::size_t>(reassignSource_), *target);
     });
+    if (!saved)  // the failing save was reported; the record holds the move all the same
+        outcome = MoveOutcome::Moved;
     if (outcome == MoveOutcome::Declined || outcome == MoveOutcome::OutOfRange)
         return;  // the dialog stays for another choice
     if (hardware)

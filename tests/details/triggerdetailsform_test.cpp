@@ -649,6 +649,22 @@ TEST_F(ReassignFormTest, Rs485DialogMovesAcrossSixtyTwo)
     EXPECT_TRUE(diskEqualsRecord());
 }
 
+TEST_F(ReassignFormTest, AFailingSaveIsSaidAndTheGridShowsTheMove)
+{
+    dltest::makeFile(dir / "plain", 1);
+    state.doc.projectPath = dir / "plain/project.psf";  // cannot be written, also by root
+    Tmove_triggerform& d = form->moveTriggerForm();
+    withDialog(d, [&] { action("Movetoanothertriggerinput1")->trigger(); }, [&] {
+        type(d, "9");
+        QTest::mouseClick(apply(d), Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    });
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_NE(messages.boxes[0].text.find("plain/project.psf"), std::string::npos);
+    EXPECT_EQ(row("Triggergrid", 9), QStringList({"9", "Inverted", "Loop", "42", "one.mp3"}));
+    EXPECT_EQ(row("Triggergrid", 2), QStringList({"2", "", "", "", ""}));
+}
+
 // A damaged file's programmed hardware slot above 16: the check names it and
 // clearing it lets the user leave.
 TEST_F(TriggerDetailsFormTest, AHiddenIncompleteSlotCanBeCleared)
