@@ -20,6 +20,8 @@
 #include "link/portbackends.h"
 #include "project/settings.h"
 #include "sim/simulatedunit.h"
+#include "details/completeness.h"
+#include "details/triggerdetailsform.h"
 
 #include <QApplication>
 #include <QDir>
@@ -151,6 +153,15 @@ int main(int argc, char** argv)
     advancedform.setVerifyCommand({std::string(vorn::texts::kVerifyCommand), std::string(vorn::texts::kVerifyHint),
                                    std::string(vorn::texts::kVerifyAdvancedTip), [&] { verifyform.exec(); },
                                    [&] { return state.doc.projectOpen; }});
+
+    // Trigger details view, page 4, with its two reassign dialogs.
+    vorn::Ttriggerdetailsform triggerdetailsform(state, link, messages, &mainform);
+    vorn::TriggerDetailsPage triggerDetailsPage(triggerdetailsform);
+    mainform.pages().registerPage(vorn::kPageTriggerDetails, triggerDetailsPage);
+    hooks.selectFirstTrigger = [&] { triggerdetailsform.selectFirstTrigger(); };
+    // The compile dialog's "Trigger Details" opens the view on the first incomplete event.
+    vorn::OpenDetailsOnIncompleteEvent compileThenDetails(compilePage, state);
+    mainform.pages().registerPage(vorn::kPageDownload, compileThenDetails);
 
     // A sensible size for desktops that do not maximise (no window manager).
     mainform.resize(1024, 720);
