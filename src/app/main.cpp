@@ -18,6 +18,7 @@
 #include "report/printreportform.h"
 #include "link/link.h"
 #include "link/portbackends.h"
+#include "link/unitlock.h"
 #include "project/settings.h"
 #include "sim/simulatedunit.h"
 #include "details/completeness.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QStatusBar>
 
+#include <cctype>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -84,20 +86,30 @@ int main(int argc, char** argv)
     // Link: the port backend is chosen once here. --simulate-unit forces the
     // simulated unit; otherwise only the real backends (direct port I/O, ppdev)
     // or the empty port, never the simulation.
+    // The unit is this program's while it runs: the simulated unit's folder is
+    // locked for the whole run, a real port while it is the port in use.
     vorn::HostPortSystem portSystem;
+    std::unique_ptr<vorn::FileLock> unitLock;
     std::unique_ptr<vorn::PortIo> port;
     vorn::sim::SimulatedUnit* simulated = nullptr;
+    vorn::LockedPort* lockedPort = nullptr;
     if (commandLine.simulateUnit) {
         auto unit = std::make_unique<vorn::sim::SimulatedUnit>(vorn::sim::SimConfig{}, clock);
         std::string error;
-        if (!commandLine.simulateFolder.empty() && !unit->loadState(commandLine.simulateFolder, error)) {
-            std::cerr << "vorn-console: " << error << '\n';
-            return 1;
+        if (!commandLine.simulateFolder.empty()) {
+            unitLock = vorn::lockSimulatedUnit(commandLine.simulateFolder, error).lock;
+            if (!unitLock || !unit->loadState(commandLine.simulateFolder, error)) {
+                std::cerr << "vorn-console: " << error << '\n';
+                messages.beep();
+                messages.show(vorn::MessageIcon::Error, error);
+                return 1;
+            }
         }
         simulated = unit.get();
         port = std::move(unit);
     } else {
-        port = vorn::openPort(1, portSystem).port;
+        port = vorn::openLockedPort(1, portSystem, vorn::portLockFolder()).port;
+        lockedPort = dynamic_cast<vorn::LockedPort*>(port.get());
     }
     vorn::Link link(*port, clock, pump);
     std::cerr << "vorn-console: port: " << port->describe() << '\n';
@@ -106,6 +118,13 @@ int main(int argc, char** argv)
         const vorn::SettingsRecord& r = settings.record;
         vorn::PortAddresses stored{r.dataPort.get(), r.controlPort.get(), r.statusPort.get()};
         link.setAddresses(settingsRead ? stored : vorn::kLptTable[0]);
+        std::string busy;
+        if (lockedPort && vorn::lptNumber(link.addresses()) != 0
+            && !lockedPort->acquire(vorn::lptNumber(link.addresses()), busy)) {
+            busy[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(busy[0])));
+            messages.beep();
+            messages.show(vorn::MessageIcon::Warning, busy + ".");
+        }
         // A fresh simulated unit hangs on the port the user chose last.
         if (simulated && commandLine.simulateFolder.empty()) {
             if (int lpt = vorn::lptNumber(link.addresses()))

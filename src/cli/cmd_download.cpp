@@ -11,6 +11,8 @@
 #include "download/unitverify.h"
 #include "link/systemclock.h"
 #include "base/fileerror.h"
+#include "base/interrupt.h"
+#include "base/terminaltext.h"
 #include "project/project.h"
 #include "project/projectmessages.h"
 
@@ -36,14 +38,14 @@ public:
     void addLine(const std::string& line) override
     {
         clearBar();
-        out_ << line << "\n" << std::flush;
+        out_ << terminalSafeLines(line) << "\n" << std::flush;
         lines.push_back(line);
     }
     void setText(const std::vector<std::string>& text) override
     {
         clearBar();
         for (const auto& l : text)
-            out_ << l << "\n";
+            out_ << terminalSafeLines(l) << "\n";
         out_ << std::flush;
         lines = text;
     }
@@ -69,7 +71,7 @@ public:
     {
         clearBar();
         const char* kind = icon == MessageIcon::Error ? "Error: " : icon == MessageIcon::Warning ? "Warning: " : "";
-        out_ << kind << text << "\n" << std::flush;
+        out_ << kind << terminalSafeLines(text) << "\n" << std::flush;
     }
     // vornctl asks nothing interactively: a question is printed and answered No.
     bool ask(MessageIcon icon, const std::string& text) override
@@ -77,6 +79,9 @@ public:
         show(icon, text + " (No)");
         return false;
     }
+
+    // Takes the progress bars off the terminal before another line is printed.
+    void clearProgress() { clearBar(); }
 
     std::vector<std::string> lines;
 
@@ -120,6 +125,28 @@ private:
     int lastPct_ = -1, lastTotal_ = -1;
 };
 
+// The link's waits call this between bytes, as the dialog's waits let its
+// Abort button run: a Ctrl+C becomes the download's abort request, which the
+// transfer reads after its current block.
+class InterruptPump : public Pump {
+public:
+    InterruptPump(std::ostream& err, TerminalReport& report) : err_(err), report_(report) {}
+    void pump() override
+    {
+        if (!flow || !interruptRequested() || !flow->running() || flow->abortRequested())
+            return;
+        flow->requestAbort();
+        report_.clearProgress();
+        err_ << "vornctl: Ctrl+C: the download stops after the current block (Ctrl+C again stops at once)\n"
+             << std::flush;
+    }
+    DownloadWorkflow* flow = nullptr;
+
+private:
+    std::ostream& err_;
+    TerminalReport& report_;
+};
+
 // The project named on the command line, opened as the open command would.
 bool openProject(const std::string& arg, ProjectDocument& doc, std::ostream& err)
 {
@@ -131,15 +158,15 @@ bool openProject(const std::string& arg, ProjectDocument& doc, std::ostream& err
     try {
         r = loadProjectFile(path, doc.record);
     } catch (const FileError& e) {
-        err << "vornctl: " << e.what() << "\n";
+        err << "vornctl: " << terminalSafe(e.what()) << "\n";
         return false;
     }
     if (r == LoadResult::NotFound) {
-        err << "vornctl: " << path << ": " << kProjectNotFoundText << "\n";
+        err << "vornctl: " << terminalSafe(path) << ": " << kProjectNotFoundText << "\n";
         return false;
     }
     if (r != LoadResult::Ok) {
-        err << "vornctl: " << path << ": " << kInvalidProjectFileText << "\n";
+        err << "vornctl: " << terminalSafe(path) << ": " << kInvalidProjectFileText << "\n";
         return false;
     }
     doc.projectOpen = true;
@@ -150,10 +177,17 @@ bool openProject(const std::string& arg, ProjectDocument& doc, std::ostream& err
 }
 
 // Splits the arguments into words and the value of --image; false on a word
-// it does not know.
-bool parseArgs(const Args& args, std::vector<std::string>& words, std::string* image, std::ostream& err,
-               bool portAllowed)
+// it does not know. Global port options, which travel with every command,
+// are taken out (the commands without a unit have no use for them).
+bool parseArgs(const Args& all, std::vector<std::string>& words, std::string* image, std::ostream& err)
 {
+    Args args = all;
+    PortOptions ignored;
+    std::string error;
+    if (!parsePortOptions(args, ignored, error)) {
+        err << "vornctl: " << terminalSafe(error) << "\n";
+        return false;
+    }
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (image && (a == "--image" || a.starts_with("--image="))) {
@@ -166,10 +200,8 @@ bool parseArgs(const Args& args, std::vector<std::string>& words, std::string* i
             } else {
                 *image = a.substr(8);
             }
-        } else if (portAllowed && a.starts_with("--")) {
-            words.push_back(a);  // a port option, handled by the caller
         } else if (a.starts_with("-") && a != "-") {
-            err << "vornctl: unknown option '" << a << "'\n";
+            err << "vornctl: unknown option '" << terminalSafe(a) << "'\n";
             return false;
         } else {
             words.push_back(a);
@@ -186,7 +218,7 @@ struct OfflineRun {
     int open(const Args& args, std::string* image, const char* usage, std::ostream& err)
     {
         std::vector<std::string> words;
-        if (!parseArgs(args, words, image, err, false) || words.size() != 1) {
+        if (!parseArgs(args, words, image, err) || words.size() != 1) {
             err << usage;
             return 2;
         }
@@ -238,12 +270,12 @@ private:
 // every block matches.
 bool runVerify(const ProjectDocument& doc, LinkSession& session, std::ostream& out)
 {
-    out << verifyStartLine(doc) << "\n" << std::flush;
+    out << terminalSafeLines(verifyStartLine(doc)) << "\n" << std::flush;
     TerminalVerifyProgress bar(isatty(STDERR_FILENO) == 1);
     VerifyResult result = verifyUnit(doc, session.link(), session.pump(), &bar);
     bar.clear();
     for (const auto& line : verifyReportLines(result))
-        out << line << "\n";
+        out << terminalSafeLines(line) << "\n";
     out << std::flush;
     return result.matches();
 }
@@ -260,7 +292,7 @@ int cmdCheck(const Args& args, std::ostream& out, std::ostream& err)
     try {
         r = runPrechecks(doc.record, run.report, run.report, run.pump, run.clock);
     } catch (const FileError& e) {
-        err << "vornctl: " << e.what() << "\n";
+        err << "vornctl: " << terminalSafe(e.what()) << "\n";
         return 1;
     }
     if (r.failed) {
@@ -286,7 +318,7 @@ int cmdCompile(const Args& args, std::ostream& out, std::ostream& err)
             return 1;
         }
         SetupFileBuild setup = buildSetupFile(doc, doc.projectFolder, run.clock, run.report, false);
-        out << "Wrote " << setup.path << " (stamp " << setup.stamp << ", " << setup.plan.files.size()
+        out << "Wrote " << terminalSafe(setup.path) << " (stamp " << setup.stamp << ", " << setup.plan.files.size()
             << " audio files); the project file is unchanged.\n";
         if (!image.empty()) {
             std::int32_t kb = doc.record.memorySizeKB.get();
@@ -300,13 +332,13 @@ int cmdCompile(const Args& args, std::ostream& out, std::ostream& err)
             f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
             f.close();
             if (!f) {
-                err << "vornctl: " << image << ": cannot be written\n";
+                err << "vornctl: " << terminalSafe(image) << ": cannot be written\n";
                 return 1;
             }
-            out << "Wrote the flash image " << image << " (" << bytes.size() << " bytes).\n";
+            out << "Wrote the flash image " << terminalSafe(image) << " (" << bytes.size() << " bytes).\n";
         }
     } catch (const FileError& e) {
-        err << "vornctl: " << e.what() << "\n";
+        err << "vornctl: " << terminalSafe(e.what()) << "\n";
         return 1;
     }
     return 0;
@@ -318,7 +350,7 @@ int cmdDownload(const Args& args, std::ostream& out, std::ostream& err)
     PortOptions options;
     std::string error;
     if (!parsePortOptions(rest, options, error)) {
-        err << "vornctl: " << error << "\n";
+        err << "vornctl: " << terminalSafe(error) << "\n";
         return 2;
     }
     const auto verifyAll = std::find(rest.begin(), rest.end(), "--verify-all");
@@ -326,31 +358,38 @@ int cmdDownload(const Args& args, std::ostream& out, std::ostream& err)
     if (verify)
         rest.erase(verifyAll);
     std::vector<std::string> words;
-    if (!parseArgs(rest, words, nullptr, err, false) || words.size() != 1) {
+    if (!parseArgs(rest, words, nullptr, err) || words.size() != 1) {
         err << "Usage: vornctl [--port PORT] download [--verify-all] PROJECT.psf\n";
         return 2;
     }
     ProjectDocument doc;
     if (!openProject(words[0], doc, err))
         return 1;
-    std::unique_ptr<LinkSession> session = LinkSession::open(options, error);
+    TerminalReport report(out, isatty(STDERR_FILENO) == 1);
+    InterruptPump pump(err, report);
+    std::unique_ptr<LinkSession> session = LinkSession::open(options, error, &pump);
     if (!session) {
-        err << "vornctl: " << error << "\n";
+        err << "vornctl: " << terminalSafe(error) << "\n";
         return 1;
     }
-    out << "Programming " << session->describe() << "\n" << std::flush;
+    out << "Programming " << terminalSafe(session->describe()) << "\n" << std::flush;
 
-    TerminalReport report(out, isatty(STDERR_FILENO) == 1);
     DownloadWorkflow flow(doc, session->link(), session->clock(), session->pump(), report, report);
+    pump.flow = &flow;
     // The scratch files go beside the project, the folder that opening the
     // project makes the settings' project folder.
     DownloadResult result;
     if (!flow.prepare(doc.projectFolder)) {
         out << "Not downloaded: the pre-checks failed.\n";
     } else {
+        // From here on the first Ctrl+C asks for the abort; the state of the
+        // unit is still saved below.
+        installInterruptHandler();
         result = flow.download();
         if (result.outcome == DownloadOutcome::FileError)
-            err << "vornctl: " << result.errorText << "\n";
+            err << "vornctl: " << terminalSafe(result.errorText) << "\n";
+        if (interruptRequested() && result.successful())
+            err << "vornctl: Ctrl+C came after the last block: the download is complete\n";
         // Every block read back after the download's own check of the
         // setup file; a difference fails the download.
         if (verify && result.successful() && !runVerify(doc, *session, out)) {
@@ -359,7 +398,7 @@ int cmdDownload(const Args& args, std::ostream& out, std::ostream& err)
         }
     }
     if (!session->finish(error)) {
-        err << "vornctl: " << error << "\n";
+        err << "vornctl: " << terminalSafe(error) << "\n";
         return 1;
     }
     return result.successful() ? 0 : 1;
@@ -368,8 +407,13 @@ int cmdDownload(const Args& args, std::ostream& out, std::ostream& err)
 int cmdDemo(const Args& args, std::ostream& out, std::ostream& err)
 {
     std::vector<std::string> words;
-    if (!parseArgs(args, words, nullptr, err, false) || words.size() != 1) {
+    if (!parseArgs(args, words, nullptr, err) || words.size() != 1) {
         err << "Usage: vornctl demo DIR\n";
+        return 2;
+    }
+    if (words[0].empty()) {
+        err << "vornctl: demo wants the name of a folder to write the sample project into, not an empty name\n"
+            << "Usage: vornctl demo DIR\n";
         return 2;
     }
     SystemClock clock;
@@ -377,16 +421,16 @@ int cmdDemo(const Args& args, std::ostream& out, std::ostream& err)
     try {
         r = writeDemoProject(words[0], clock);
     } catch (const FileError& e) {
-        err << "vornctl: " << e.what() << "\n";
+        err << "vornctl: " << terminalSafe(e.what()) << "\n";
         return 1;
     }
     if (!r.ok) {
-        err << "vornctl: " << r.error << "\n";
+        err << "vornctl: " << terminalSafe(r.error) << "\n";
         return 1;
     }
     out << "Wrote the demo project (files of an earlier demo are replaced):\n";
     for (const auto& f : r.written)
-        out << "  " << f << "\n";
+        out << "  " << terminalSafe(f) << "\n";
     return 0;
 }
 
@@ -396,11 +440,11 @@ int cmdVerify(const Args& args, std::ostream& out, std::ostream& err)
     PortOptions options;
     std::string error;
     if (!parsePortOptions(rest, options, error)) {
-        err << "vornctl: " << error << "\n";
+        err << "vornctl: " << terminalSafe(error) << "\n";
         return 2;
     }
     std::vector<std::string> words;
-    if (!parseArgs(rest, words, nullptr, err, false) || words.size() != 1) {
+    if (!parseArgs(rest, words, nullptr, err) || words.size() != 1) {
         err << "Usage: vornctl [--port PORT] verify PROJECT.psf\n";
         return 2;
     }
@@ -409,13 +453,13 @@ int cmdVerify(const Args& args, std::ostream& out, std::ostream& err)
         return 1;
     std::unique_ptr<LinkSession> session = LinkSession::open(options, error);
     if (!session) {
-        err << "vornctl: " << error << "\n";
+        err << "vornctl: " << terminalSafe(error) << "\n";
         return 1;
     }
-    out << "Port: " << session->describe() << "\n" << std::flush;
+    out << "Port: " << terminalSafe(session->describe()) << "\n" << std::flush;
     const bool match = runVerify(doc, *session, out);
     if (!session->finish(error)) {
-        err << "vornctl: " << error << "\n";
+        err << "vornctl: " << terminalSafe(error) << "\n";
         return 1;
     }
     return match ? 0 : 1;

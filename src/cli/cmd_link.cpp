@@ -1,14 +1,16 @@
 // vornctl's unit commands: status, detect, clock, erase, dump, play, stop,
 // init-decoder. Each prints what the desktop program's dialogs show.
 #include "cli/commands.h"
+#include "cli/numbers.h"
 #include "cli/portoptions.h"
 #include "link/detect.h"
 #include "link/linktexts.h"
 #include "link/statustext.h"
 #include "base/fileerror.h"
+#include "base/terminaltext.h"
+#include "project/codepage.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -28,30 +30,26 @@ std::string terminalText(std::string_view text)
     return result;
 }
 
-bool parseInt(const std::string& text, long& value)
-{
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
-}
-
 bool noArguments(const Args& rest)
 {
     return rest.empty();
 }
 
 // 1..62, or 0 when text is not such a number.
-long fileNumber(const std::string& text)
+int fileNumber(const std::string& text)
 {
-    long n = 0;
-    return parseInt(text, n) && n >= 1 && n <= 62 ? n : 0;
+    int n = 0;
+    return parseNumber(text, 1, 62, n) ? n : 0;
 }
 
 struct DumpArgs {
-    long first = 0, count = 0;
+    std::int64_t first = 0, count = 0;
     std::string file;
 };
 
-bool parseDump(const Args& rest, DumpArgs& d)
+// FIRST in 0..65535 and COUNT in 1..65536, ending at block 65535 at most.
+// What is wrong goes to why.
+bool parseDump(const Args& rest, DumpArgs& d, std::string& why)
 {
     std::vector<std::string> numbers;
     for (std::size_t i = 0; i < rest.size(); ++i) {
@@ -60,8 +58,16 @@ bool parseDump(const Args& rest, DumpArgs& d)
         else
             numbers.push_back(rest[i]);
     }
-    return numbers.size() == 2 && !d.file.empty() && parseInt(numbers[0], d.first) && parseInt(numbers[1], d.count)
-           && d.first >= 0 && d.count >= 1 && d.first + d.count - 1 <= 0xFFFF;
+    constexpr std::int64_t kLastBlock = 0xFFFF;
+    if (numbers.size() != 2 || d.file.empty())
+        return false;
+    if (!parseNumber(numbers[0], 0, kLastBlock, d.first))
+        why = "FIRST must be a block number 0..65535, not '" + numbers[0] + "'";
+    else if (!parseNumber(numbers[1], 1, kLastBlock + 1, d.count))
+        why = "COUNT must be a number of blocks 1..65536, not '" + numbers[1] + "'";
+    else if (d.first + d.count - 1 > kLastBlock)
+        why = "blocks " + numbers[0] + " to " + std::to_string(d.first + d.count - 1) + " go past block 65535";
+    return why.empty();
 }
 
 // Parses the port options, checks the command's own arguments with usageOk
@@ -69,18 +75,18 @@ bool parseDump(const Args& rest, DumpArgs& d)
 // simulated unit's state. usageLine is printed for bad usage.
 int withSession(const Args& args, std::ostream& out, std::ostream& err, const char* usageLine,
                 const std::function<bool(const Args&)>& usageOk,
-                const std::function<int(LinkSession&, const Args&)>& body)
+                const std::function<int(LinkSession&, const Args&)>& body, PortUse use = PortUse::OnePort)
 {
     Args rest = args;
     PortOptions options;
     std::string error;
     if (!parsePortOptions(rest, options, error)) {
-        err << "vornctl: " << error << "\n";
+        err << "vornctl: " << terminalSafe(error) << "\n";
         return 2;
     }
     for (const auto& a : rest)
         if (a.starts_with("--")) {
-            err << "vornctl: unknown option '" << a << "'\nUsage: vornctl " << usageLine << "\n";
+            err << "vornctl: unknown option '" << terminalSafe(a) << "'\nUsage: vornctl " << usageLine << "\n";
             return 2;
         }
     if (!usageOk(rest)) {
@@ -88,21 +94,21 @@ int withSession(const Args& args, std::ostream& out, std::ostream& err, const ch
         return 2;
     }
     try {
-        auto session = LinkSession::open(options, error);
+        auto session = LinkSession::open(options, error, nullptr, use);
         if (!session) {
-            err << "vornctl: " << error << "\n";
+            err << "vornctl: " << terminalSafe(error) << "\n";
             return 1;
         }
-        out << "Port: " << session->describe() << "\n";
+        out << "Port: " << terminalSafe(session->describe()) << "\n";
         int status = body(*session, rest);
         if (!session->finish(error)) {
-            err << "vornctl: " << error << "\n";
+            err << "vornctl: " << terminalSafe(error) << "\n";
             if (status == 0)
                 status = 1;
         }
         return status;
     } catch (const FileError& e) {
-        err << "vornctl: " << e.what() << "\n";
+        err << "vornctl: " << terminalSafe(e.what()) << "\n";
         return 1;
     }
 }
@@ -130,7 +136,14 @@ int cmdStatus(const Args& args, std::ostream& out, std::ostream& err)
             err << linktext::kNoConnection << "\n";
             return 1;
         }
-        out << terminalText(copyReport(statusTexts(link.unitStatus(), link.downloadRecord())));
+        // Product code, last download and last project are the unit's own
+        // Windows-1252 bytes: shown as UTF-8, with nothing that drives the terminal.
+        StatusTexts texts = statusTexts(link.unitStatus(), link.downloadRecord());
+        for (std::string* t : {&texts.productcode, &texts.serialnum, &texts.firmwareversion, &texts.hardwaredt,
+                               &texts.memorysize, &texts.hardtriggers, &texts.onboardtimers, &texts.softtriggers,
+                               &texts.lastdownload, &texts.lastproject})
+            *t = terminalSafe(cp1252ToUtf8(*t));
+        out << terminalText(copyReport(texts));
         return 0;
     });
 }
@@ -142,11 +155,15 @@ int cmdDetect(const Args& args, std::ostream& out, std::ostream& err)
         auto lpt = detectUnit(s.link(), s.settings());
         if (!lpt) {
             err << terminalText(linktext::kNotDetected) << "\n";
+            // Ports that other programs hold were not tried.
+            if (LockedPort* port = s.lockedPort())
+                for (int busy : port->busyRows())
+                    err << "vornctl: LPT" << busy << " was not tried: it is busy with another program\n";
             return 1;
         }
         out << linktext::kDetectedOn << *lpt << "\n";
         return 0;
-    });
+    }, PortUse::EveryPort);
 }
 
 int cmdClock(const Args& args, std::ostream& out, std::ostream& err)
@@ -179,30 +196,39 @@ int cmdErase(const Args& args, std::ostream& out, std::ostream& err)
 int cmdDump(const Args& args, std::ostream& out, std::ostream& err)
 {
     DumpArgs d;
-    auto usageOk = [&](const Args& rest) { return parseDump(rest, d); };
+    auto usageOk = [&](const Args& rest) {
+        std::string why;
+        if (parseDump(rest, d, why))
+            return true;
+        if (!why.empty())
+            err << "vornctl: dump: " << terminalSafe(why) << "\n";
+        return false;
+    };
     const char* usage = "dump FIRST COUNT -o FILE   (blocks FIRST .. FIRST+COUNT-1 within 0..65535)";
     return withSession(args, out, err, usage, usageOk, [&](LinkSession& s, const Args&) {
-        const long first = d.first, count = d.count;
-        const std::string& file = d.file;
-        std::ofstream f(file, std::ios::binary | std::ios::trunc);
+        const std::string shownFile = terminalSafe(d.file);
+        std::ofstream f(d.file, std::ios::binary | std::ios::trunc);
         if (!f)
-            throw FileError(file, std::strerror(errno));
+            throw FileError(d.file, std::strerror(errno));
+        // Counts only what was read and written, whatever stops the loop.
+        std::int64_t written = 0;
         Block block;
-        for (long b = first; b < first + count; ++b) {
+        for (std::int64_t b = d.first; written < d.count; ++b) {
             if (!s.link().readBlock(static_cast<std::uint16_t>(b), block)) {
-                err << linktext::kTestReadCommandError << " (block " << b << "; " << (b - first)
-                    << " blocks written to " << file << ")\n";
+                err << linktext::kTestReadCommandError << " (block " << b << "; " << written << " block"
+                    << (written == 1 ? "" : "s") << " written to " << shownFile << ")\n";
                 return 1;
             }
             f.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(block.size()));
             if (!f)
-                throw FileError(file, std::strerror(errno));
+                throw FileError(d.file, std::strerror(errno));
+            ++written;
         }
         f.close();
         if (!f)
-            throw FileError(file, std::strerror(errno));
-        out << "Read " << count << " block" << (count == 1 ? "" : "s") << " from block " << first << " into "
-            << file << "\n";
+            throw FileError(d.file, std::strerror(errno));
+        out << "Read " << written << " block" << (written == 1 ? "" : "s") << " from block " << d.first << " into "
+            << shownFile << "\n";
         return 0;
     });
 }
@@ -211,7 +237,7 @@ int cmdPlay(const Args& args, std::ostream& out, std::ostream& err)
 {
     auto usageOk = [](const Args& rest) { return rest.size() == 1 && fileNumber(rest[0]) != 0; };
     return withSession(args, out, err, "play N   (N = 1..62)", usageOk, [&](LinkSession& s, const Args& rest) {
-        const long n = fileNumber(rest[0]);
+        const int n = fileNumber(rest[0]);
         if (!s.link().playFile(static_cast<std::uint8_t>(n))) {
             err << linktext::kTestCommunicationsError << "\n";
             return 1;

@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 
 #include "audio/audiosummary.h"
+#include "base/terminaltext.h"
 #include "cli/json.h"
 #include "project/codepage.h"
 
@@ -17,17 +18,11 @@ namespace {
 
 constexpr std::string_view kUsage = "Usage: vornctl mp3info [--json] FILE...\n";
 
-// A tag text for the terminal: UTF-8, with control characters shown as '?'
-// so that bytes from the file cannot drive the terminal.
+// A tag text for the terminal: Windows-1252 from the file, shown as UTF-8
+// with nothing that can drive the terminal.
 std::string plainText(std::string_view cp1252)
 {
-    std::string safe(cp1252);
-    for (char& c : safe) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
-            c = '?';
-    }
-    return cp1252ToUtf8(safe);
+    return terminalSafe(cp1252ToUtf8(cp1252));
 }
 
 void printJson(JsonWriter& j, const std::string& path, const TAudioSummary& s)
@@ -67,9 +62,9 @@ void printJson(JsonWriter& j, const std::string& path, const TAudioSummary& s)
 
 void printPlain(std::ostream& out, const std::string& path, const TAudioSummary& s)
 {
-    out << path << "\n";
+    out << terminalSafe(path) << "\n";
     if (s.ReadFailed)
-        out << "  Error:              " << s.ErrorText << "\n";
+        out << "  Error:              " << terminalSafe(s.ErrorText) << "\n";
     out << "  File size:          ";
     if (s.FileSize >= 0)
         out << s.FileSize << " bytes\n";
@@ -123,7 +118,7 @@ int cmdMp3Info(const Args& args, std::ostream& out, std::ostream& err)
         } else if (a.starts_with("--port=")) {
             // likewise
         } else {
-            err << "vornctl mp3info: unknown option '" << a << "'\n" << kUsage;
+            err << "vornctl mp3info: unknown option '" << terminalSafe(a) << "'\n" << kUsage;
             return 2;
         }
     }
@@ -140,7 +135,7 @@ int cmdMp3Info(const Args& args, std::ostream& out, std::ostream& err)
     for (std::size_t i = 0; i < files.size(); ++i) {
         const TAudioSummary summary = summariseAudioFile(info, files[i]);
         if (summary.ReadFailed) {
-            err << "vornctl mp3info: " << files[i] << ": " << summary.ErrorText << "\n";
+            err << "vornctl mp3info: " << terminalSafe(files[i]) << ": " << terminalSafe(summary.ErrorText) << "\n";
             status = 1;
         }
         if (json) {

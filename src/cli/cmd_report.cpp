@@ -1,6 +1,7 @@
 // vornctl report: writes the project report as a PDF file, through the same
 // painter as the desktop program's preview and print. The only command that
 // starts Qt, and then only its offscreen platform: no display is needed.
+#include "base/terminaltext.h"
 #include "cli/commands.h"
 #include "cli/portoptions.h"
 #include "base/fileerror.h"
@@ -38,7 +39,7 @@ int cmdReport(const Args& given, std::ostream& out, std::ostream& err)
     PortOptions ignored;
     std::string error;
     if (!parsePortOptions(args, ignored, error)) {
-        err << "vornctl: " << error << "\n" << kReportUsage;
+        err << "vornctl: " << terminalSafe(error) << "\n" << kReportUsage;
         return 2;
     }
     std::string project;
@@ -52,14 +53,14 @@ int cmdReport(const Args& given, std::ostream& out, std::ostream& err)
         }
         if (a == "-o" || a == "--output") {
             if (i + 1 >= args.size()) {
-                err << "vornctl: " << a << " wants a file name\n" << kReportUsage;
+                err << "vornctl: " << terminalSafe(a) << " wants a file name\n" << kReportUsage;
                 return 2;
             }
             output = args[++i];
         } else if (a.starts_with("--output=")) {
             output = a.substr(9);
         } else if (a.starts_with("-")) {
-            err << "vornctl: report has no option '" << a << "'\n" << kReportUsage;
+            err << "vornctl: report has no option '" << terminalSafe(a) << "'\n" << kReportUsage;
             return 2;
         } else {
             twoProjects = twoProjects || !project.empty();
@@ -85,7 +86,7 @@ int cmdReport(const Args& given, std::ostream& out, std::ostream& err)
             return 1;
         }
     } catch (const FileError& e) {
-        err << "vornctl: " << e.what() << "\n";
+        err << "vornctl: " << terminalSafe(e.what()) << "\n";
         return 1;
     }
     if (report::sameFile(output, project)) {
@@ -106,10 +107,10 @@ int cmdReport(const Args& given, std::ostream& out, std::ostream& err)
     try {
         report::writeReportPdf(*record, output, &pages);
     } catch (const FileError& e) {
-        err << "vornctl: " << e.what() << "\n";
+        err << "vornctl: " << terminalSafe(e.what()) << "\n";
         return 1;
     }
-    out << "Report written to " << output << " (" << pages << (pages == 1 ? " page" : " pages") << ")\n";
+    out << "Report written to " << terminalSafe(output) << " (" << pages << (pages == 1 ? " page" : " pages") << ")\n";
     return 0;
 }
 

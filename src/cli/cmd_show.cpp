@@ -1,6 +1,8 @@
 // vornctl show: prints a project file's summary, audio files and events.
 #include "cli/commands.h"
+#include "base/terminaltext.h"
 #include "cli/json.h"
+#include "cli/portoptions.h"
 #include "project/codepage.h"
 #include "base/fileerror.h"
 #include "project/project.h"
@@ -34,39 +36,10 @@ constexpr SummaryField kSummaryFields[] = {
 
 constexpr const char* kDayNames[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
-// Makes a text safe for a terminal: control characters (C0, DEL and the C1
-// range, which a damaged or hostile file may hold) are shown as \xNN.
-// Line breaks are kept when keepLines is set, followed by indent.
-std::string printable(const std::string& text, bool keepLines = false, const std::string& indent = "")
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        auto c = static_cast<unsigned char>(text[i]);
-        char buf[8];
-        if (keepLines && c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            continue;
-        if (keepLines && c == '\n') {
-            out += '\n';
-            out += indent;
-        } else if (c < 0x20 || c == 0x7F) {
-            std::snprintf(buf, sizeof buf, "\\x%02X", c);
-            out += buf;
-        } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80
-                   && static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
-            std::snprintf(buf, sizeof buf, "\\x%02X", static_cast<unsigned char>(text[i + 1]));
-            out += buf;
-            ++i;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
-
 template <std::size_t N>
 std::string shown(const CountedText<N>& t)
 {
-    return printable(toUtf8(t));
+    return terminalSafe(toUtf8(t));
 }
 
 std::string daysText(std::uint8_t days)
@@ -91,10 +64,10 @@ std::string twoDigits(unsigned v)
 
 void printText(const ProjectRecord& r, const std::string& path, std::ostream& out)
 {
-    out << "Project:          " << printable(path) << "\n";
+    out << "Project:          " << terminalSafe(path) << "\n";
     for (const auto& f : kSummaryFields)
         out << f.label << ":" << std::string(17 - std::string(f.label).size(), ' ') << shown(r.*f.text) << "\n";
-    out << "Comments:         " << printable(toUtf8(r.comments), true, std::string(18, ' ')) << "\n";
+    out << "Comments:         " << terminalSafeLines(toUtf8(r.comments), std::string(18, ' ')) << "\n";
     out << "Summary date:     " << shown(r.summaryDate) << "\n";
     const std::int32_t kb = r.memorySizeKB.get();
     out << "Memory size:      " << kb << " KB";
@@ -247,23 +220,34 @@ void printJson(const ProjectRecord& r, std::ostream& out)
 
 int cmdShow(const Args& args, std::ostream& out, std::ostream& err)
 {
+    // Global port options travel with every command; show has no use for them.
+    Args rest = args;
+    PortOptions ignored;
+    std::string error;
+    if (!parsePortOptions(rest, ignored, error)) {
+        err << "vornctl: " << terminalSafe(error) << "\n";
+        return 2;
+    }
     bool json = false;
-    std::string path;
-    for (const auto& a : args) {
-        if (a == "--json")
+    Args words;
+    for (const auto& a : rest) {
+        if (a == "--json") {
             json = true;
-        else if (a == "--help" || a == "-h") {
+        } else if (a == "--help" || a == "-h") {
             out << kShowUsage;
             return 0;
-        } else if (a.starts_with("-"))
-            continue;  // global port options travel with every command; show has no use for them
-        else
-            path = a;  // the project is the last plain word (a global option's value may come first)
+        } else if (a.starts_with("-") && a != "-") {
+            err << "vornctl: unknown option '" << terminalSafe(a) << "'\n" << kShowUsage;
+            return 2;
+        } else {
+            words.push_back(a);
+        }
     }
-    if (path.empty()) {
+    if (words.size() != 1) {
         err << kShowUsage;
         return 2;
     }
+    const std::string& path = words[0];
 
     auto record = std::make_unique<ProjectRecord>();
     try {
@@ -271,15 +255,15 @@ int cmdShow(const Args& args, std::ostream& out, std::ostream& err)
         case LoadResult::Ok:
             break;
         case LoadResult::NotFound:
-            err << kProjectNotFoundText << "\n";
-            return 2;
+            err << "vornctl: " << terminalSafe(path) << ": " << kProjectNotFoundText << "\n";
+            return 1;
         case LoadResult::WrongSize:
         case LoadResult::BadMagic:
-            err << kInvalidProjectFileText << "\n";
-            return 2;
+            err << "vornctl: " << terminalSafe(path) << ": " << kInvalidProjectFileText << "\n";
+            return 1;
         }
     } catch (const FileError& e) {
-        err << "vornctl: " << e.what() << "\n";
+        err << "vornctl: " << terminalSafe(e.what()) << "\n";
         return 1;
     }
     if (json)

@@ -57,7 +57,16 @@ std::string jsonQuote(std::string_view s)
             out += buf;
             ++i;
         } else if (std::size_t len = utf8SequenceLength(s, i); len > 0) {
-            out.append(s.substr(i, len));
+            // C1 controls (U+0080..U+009F) are escaped too, so that the JSON
+            // can be shown on a terminal as it is.
+            const auto c1 = static_cast<unsigned char>(s[i + 1]);
+            if (c == 0xC2 && c1 <= 0x9F) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04X", c1);
+                out += buf;
+            } else {
+                out.append(s.substr(i, len));
+            }
             i += len;
         } else {
             out += "\\uFFFD";

@@ -1,9 +1,10 @@
 #include "cli/portoptions.h"
 
+#include "cli/numbers.h"
+
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 
@@ -30,22 +31,6 @@ const char* portOptionsHelp()
 
 namespace {
 
-template <class T>
-bool parseNumber(std::string_view text, T& value, long long min, long long max)
-{
-    long long v = 0;
-    int base = 10;
-    if (text.starts_with("0x") || text.starts_with("0X")) {
-        text.remove_prefix(2);
-        base = 16;
-    }
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v, base);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || v < min || v > max)
-        return false;
-    value = static_cast<T>(v);
-    return true;
-}
-
 bool parseFault(const std::string& f, sim::SimConfig& c, std::string& error)
 {
     if (f == "absent")
@@ -61,7 +46,7 @@ bool parseFault(const std::string& f, sim::SimConfig& c, std::string& error)
     else if (f == "bad-ack-checksum")
         c.badAckChecksum = true;
     else if (f.starts_with("silent=")) {
-        if (!parseNumber(std::string_view(f).substr(7), c.silentAfterBytes, 0, 1LL << 40)) {
+        if (!parseNumber(std::string_view(f).substr(7), 0, 1LL << 40, c.silentAfterBytes)) {
             error = "--sim-fault silent=N wants a byte count, not '" + f.substr(7) + "'";
             return false;
         }
@@ -69,13 +54,13 @@ bool parseFault(const std::string& f, sim::SimConfig& c, std::string& error)
         const std::string x = f.substr(4);
         if (x.size() == 1)
             c.endOfFileStatus = static_cast<std::uint8_t>(x[0]);
-        else if (!parseNumber(x, c.endOfFileStatus, 0, 255)) {
+        else if (!parseNumber(x, 0, 255, c.endOfFileStatus)) {
             error = "--sim-fault eof=X wants one character or a number 0..255, not '" + x + "'";
             return false;
         }
     } else if (f.starts_with("flip=")) {
         std::uint32_t block = 0;
-        if (!parseNumber(std::string_view(f).substr(5), block, 0, 0xFFFFFFFFLL)) {
+        if (!parseNumber(std::string_view(f).substr(5), 0, 0xFFFFFFFFLL, block)) {
             error = "--sim-fault flip=BLOCK wants a block number, not '" + f.substr(5) + "'";
             return false;
         }
@@ -146,21 +131,21 @@ bool parsePortOptions(Args& args, PortOptions& o, std::string& error)
             simOptionSeen = true;
             if (name == "--sim-memory") {
                 int mb = 0;
-                if (!parseNumber(value, mb, 8, 64) || (mb != 8 && mb != 16 && mb != 32 && mb != 64)) {
+                if (!parseNumber(value, 8, 64, mb) || (mb != 8 && mb != 16 && mb != 32 && mb != 64)) {
                     error = "--sim-memory wants 8, 16, 32 or 64, not '" + value + "'";
                     return false;
                 }
                 o.simMemoryMB = mb;
             } else if (name == "--sim-options") {
                 std::uint8_t bits = 0;
-                if (!parseNumber(value, bits, 0, 255)) {
+                if (!parseNumber(value, 0, 255, bits)) {
                     error = "--sim-options wants a number 0..255, not '" + value + "'";
                     return false;
                 }
                 o.simOptions = bits;
             } else if (name == "--sim-lpt") {
                 int lpt = 0;
-                if (!parseNumber(value, lpt, 1, kLptCount)) {
+                if (!parseNumber(value, 1, kLptCount, lpt)) {
                     error = "--sim-lpt wants 1..6, not '" + value + "'";
                     return false;
                 }
@@ -203,9 +188,11 @@ std::string homeFolder()
 
 }  // namespace
 
-std::unique_ptr<LinkSession> LinkSession::open(const PortOptions& o, std::string& error)
+std::unique_ptr<LinkSession> LinkSession::open(const PortOptions& o, std::string& error, Pump* pump, PortUse use)
 {
     std::unique_ptr<LinkSession> s(new LinkSession());
+    if (pump)
+        s->pumpInUse_ = pump;
     const std::string path = o.settingsPath.empty() ? settingsFilePath(programFolder()) : o.settingsPath;
     s->settings_ = std::make_unique<Settings>(path, homeFolder());
     PortAddresses addresses = kLptTable[0];
@@ -234,6 +221,10 @@ std::unique_ptr<LinkSession> LinkSession::open(const PortOptions& o, std::string
             return nullptr;
         }
         if (!o.simFolder.empty()) {
+            FileLock::Result locked = lockSimulatedUnit(o.simFolder, error);
+            if (!locked.lock)
+                return nullptr;
+            s->unitLock_ = std::move(locked.lock);
             if (!unit->loadState(o.simFolder, error))
                 return nullptr;
             s->simFolder_ = o.simFolder;
@@ -245,10 +236,13 @@ std::unique_ptr<LinkSession> LinkSession::open(const PortOptions& o, std::string
         s->simulated_ = unit.get();
         s->port_ = std::move(unit);
     } else {
-        int lpt = lptNumber(addresses);
-        s->port_ = openPort(lpt == 0 ? 1 : lpt, s->system_).port;
+        const int lpt = lptNumber(addresses);
+        s->port_ = openLockedPort(lpt == 0 ? 1 : lpt, s->system_, portLockFolder()).port;
+        s->lockedPort_ = dynamic_cast<LockedPort*>(s->port_.get());
+        if (s->lockedPort_ && use == PortUse::OnePort && lpt != 0 && !s->lockedPort_->acquire(lpt, error))
+            return nullptr;
     }
-    s->link_ = std::make_unique<Link>(*s->port_, s->clock_, s->pump_, addresses);
+    s->link_ = std::make_unique<Link>(*s->port_, s->clock_, *s->pumpInUse_, addresses);
     return s;
 }
 

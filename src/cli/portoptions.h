@@ -6,6 +6,7 @@
 #include "cli/commands.h"
 #include "link/link.h"
 #include "link/portbackends.h"
+#include "link/unitlock.h"
 #include "link/systemclock.h"
 #include "project/settings.h"
 #include "sim/simulatedunit.h"
@@ -36,6 +37,10 @@ struct PortOptions {
 // bad usage.
 bool parsePortOptions(Args& args, PortOptions& options, std::string& error);
 
+// Whether a command talks to the one port in use, or tries every port
+// (detection), which passes over the ports that other programs hold.
+enum class PortUse { OnePort, EveryPort };
+
 // Everything one unit command needs, built from the options.
 class LinkSession {
 public:
@@ -44,15 +49,22 @@ public:
     // simulated unit and a folder, its state is loaded from there. Returns
     // nothing and says why in error when the simulated unit's folder cannot
     // be used.
-    static std::unique_ptr<LinkSession> open(const PortOptions& options, std::string& error);
+    // pump: what the link's waits call (nothing happens when none is given).
+    // The unit is locked for this program: the simulated unit's folder, or
+    // the real port in use (with PortUse::OnePort); when another program
+    // holds it, nothing is returned and error says so.
+    static std::unique_ptr<LinkSession> open(const PortOptions& options, std::string& error, Pump* pump = nullptr,
+                                             PortUse use = PortUse::OnePort);
     ~LinkSession();
 
     Link& link() { return *link_; }
     Settings& settings() { return *settings_; }
     Clock& clock() { return clock_; }
-    Pump& pump() { return pump_; }
+    Pump& pump() { return *pumpInUse_; }
     // The simulated unit when one is in use.
     sim::SimulatedUnit* simulated() { return simulated_; }
+    // The real port with its locks, when one is in use.
+    LockedPort* lockedPort() { return lockedPort_; }
     // The backend in use, for the user ("port: ...").
     std::string describe() const;
     // Makes sure there is a settings record to store a port in: when no
@@ -67,11 +79,14 @@ private:
     LinkSession() = default;
     SystemClock clock_;
     NoPump pump_;
+    Pump* pumpInUse_ = &pump_;
     HostPortSystem system_;
     std::unique_ptr<Settings> settings_;
     bool settingsRead_ = false;
     std::unique_ptr<PortIo> port_;
     sim::SimulatedUnit* simulated_ = nullptr;
+    LockedPort* lockedPort_ = nullptr;
+    std::unique_ptr<FileLock> unitLock_;  // the simulated unit's folder
     std::string simFolder_;
     std::unique_ptr<Link> link_;
 };

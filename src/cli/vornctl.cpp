@@ -1,4 +1,5 @@
 // vornctl: the command-line front end over the same core as the desktop program.
+#include "base/terminaltext.h"
 #include "cli/commands.h"
 #include "buildconfig.h"
 
@@ -68,7 +69,7 @@ int main(int argc, char** argv)
                 if (c.name == a)
                     command = &c;
             if (!command) {
-                std::cerr << "vornctl: unknown command '" << a << "'\n";
+                std::cerr << "vornctl: unknown command '" << vorn::terminalSafe(a) << "'\n";
                 usage(std::cerr);
                 return 2;
             }

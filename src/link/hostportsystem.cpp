@@ -2,6 +2,7 @@
 #include "link/portbackends.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -65,6 +66,15 @@ int HostPortSystem::ioctl(int fd, unsigned long request, void* argument)
 void HostPortSystem::close(int fd)
 {
     ::close(fd);
+}
+
+int HostPortSystem::lock(int fd, bool on)
+{
+    int rc;
+    do
+        rc = ::flock(fd, on ? LOCK_EX | LOCK_NB : LOCK_UN);
+    while (rc != 0 && errno == EINTR);
+    return rc;
 }
 
 std::vector<std::string> HostPortSystem::listFolder(const std::string& path)

@@ -130,13 +130,8 @@ std::unique_ptr<PpdevPortIo> PpdevPortIo::open(PortSystem& system, int lpt)
     port->lpt_ = lpt;
     for (const PpdevDevice& d : findPpdevDevices(system)) {
         const int fd = system.open(d.path, O_RDWR);
-        if (fd < 0)
-            continue;
-        if (system.ioctl(fd, PPCLAIM, nullptr) != 0) {
-            system.close(fd);
-            continue;
-        }
-        port->devices_.push_back({d, fd, true});
+        if (fd >= 0)
+            port->devices_.push_back({d, fd});
     }
     if (port->devices_.empty())
         return nullptr;
@@ -146,18 +141,51 @@ std::unique_ptr<PpdevPortIo> PpdevPortIo::open(PortSystem& system, int lpt)
 PpdevPortIo::~PpdevPortIo()
 {
     for (auto& d : devices_) {
-        if (d.claimed)
-            system_.ioctl(d.fd, PPRELEASE, nullptr);
+        release(d);
         system_.close(d.fd);
     }
+}
+
+// The lock first: a claim on a device that another program of ours holds
+// would wait until that program ends.
+bool PpdevPortIo::claim(Open& d)
+{
+    if (system_.lock(d.fd, true) != 0) {
+        d.refused = true;
+        return false;
+    }
+    if (system_.ioctl(d.fd, PPCLAIM, nullptr) != 0) {
+        system_.lock(d.fd, false);
+        d.refused = true;
+        return false;
+    }
+    d.claimed = true;
+    d.refused = false;
+    return true;
+}
+
+void PpdevPortIo::release(Open& d)
+{
+    if (!d.claimed)
+        return;
+    system_.ioctl(d.fd, PPRELEASE, nullptr);
+    system_.lock(d.fd, false);
+    d.claimed = false;
 }
 
 PpdevPortIo::Open* PpdevPortIo::deviceFor(std::uint16_t address, int& index)
 {
     for (auto& d : devices_) {
         index = registerIndex(kLptTable[d.device.lpt - 1], address);
-        if (index >= 0)
-            return d.claimed ? &d : nullptr;
+        if (index < 0)
+            continue;
+        if (!d.claimed) {
+            for (auto& other : devices_)
+                release(other);
+            if (!claim(d))
+                return nullptr;
+        }
+        return &d;
     }
     return nullptr;
 }
@@ -185,24 +213,14 @@ void PpdevPortIo::out(std::uint16_t address, std::uint8_t value)
     system_.ioctl(d->fd, index == 0 ? PPWDATA : PPWCONTROL, &v);
 }
 
-// Claims again any device that lost its claim; true while any device is claimed.
-bool PpdevPortIo::requestAccess()
-{
-    bool any = false;
-    for (auto& d : devices_) {
-        if (!d.claimed)
-            d.claimed = system_.ioctl(d.fd, PPCLAIM, nullptr) == 0;
-        any = any || d.claimed;
-    }
-    return any;
-}
-
 std::string PpdevPortIo::describe() const
 {
     std::string text = "Linux ppdev:";
     bool inUse = false;
     for (const auto& d : devices_) {
         text += " LPT" + std::to_string(d.device.lpt) + " = " + d.device.path + " (" + hex(d.device.base) + ")";
+        if (d.refused)
+            text += " in use elsewhere";
         inUse = inUse || d.device.lpt == lpt_;
     }
     if (!inUse)

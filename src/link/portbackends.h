@@ -29,6 +29,9 @@ public:
     // 0 on success, as the system call.
     virtual int ioctl(int fd, unsigned long request, void* argument) = 0;
     virtual void close(int fd) = 0;
+    // An exclusive lock on fd without waiting (on), or its release; 0 on
+    // success, as flock.
+    virtual int lock(int fd, bool on) = 0;
     // Names of the entries of a folder (empty when it cannot be read).
     virtual std::vector<std::string> listFolder(const std::string& path) = 0;
     // A small text file's content, or nothing.
@@ -43,6 +46,7 @@ public:
     int open(const std::string& path, int flags) override;
     int ioctl(int fd, unsigned long request, void* argument) override;
     void close(int fd) override;
+    int lock(int fd, bool on) override;
     std::vector<std::string> listFolder(const std::string& path) override;
     std::optional<std::string> readTextFile(const std::string& path) override;
 };
@@ -75,16 +79,19 @@ std::vector<PpdevDevice> findPpdevDevices(PortSystem& system);
 
 class PpdevPortIo : public PortIo {
 public:
-    // Opens and claims every device found; nothing when none could be used.
-    // lpt is the port in use, named in the description when it has no device.
+    // Opens every device found; nothing when none could be opened. lpt is the
+    // port in use, named in the description when it has no device.
     static std::unique_ptr<PpdevPortIo> open(PortSystem& system, int lpt);
     ~PpdevPortIo() override;
 
     // Register addresses of an LPT row map to the device's data, status and
     // control requests; addresses of a row without a device read 0xFF.
+    // Only the device in use is claimed, and locked against other programs
+    // (a lock on the device itself), when its registers are first reached;
+    // the one used before is given back. So programs on other ports are not
+    // kept waiting, and a device another program holds reads 0xFF.
     std::uint8_t in(std::uint16_t address) override;
     void out(std::uint16_t address, std::uint8_t value) override;
-    bool requestAccess() override;
     std::string describe() const override;
 
 private:
@@ -92,7 +99,10 @@ private:
         PpdevDevice device;
         int fd = -1;
         bool claimed = false;
+        bool refused = false;  // the last attempt to lock or claim it failed
     };
+    bool claim(Open& d);
+    void release(Open& d);
     explicit PpdevPortIo(PortSystem& system) : system_(system) {}
     Open* deviceFor(std::uint16_t address, int& registerIndex);
     PortSystem& system_;

@@ -2,6 +2,7 @@
 #include "download/downloadfixture.h"
 #include "download/flashimage.h"
 #include "project/project.h"
+#include "support/runprogram.h"
 
 #include "buildconfig.h"
 
@@ -119,6 +120,33 @@ TEST(VornctlDownload, FailuresExitWithOne)
     EXPECT_EQ(vornctl("compile " + psf).status, 1);
     EXPECT_EQ(vornctl("check").status, 2);
     EXPECT_EQ(vornctl("check " + (dir / "none.psf")).status, 1);
+}
+
+TEST(VornctlDownload, CtrlCStopsTheTransferAfterTheCurrentBlock)
+{
+    TempFolder dir;
+    const std::string demo = dir / "demo", psf = demo + "/demo.psf", unit = dir / "unit";
+    ASSERT_EQ(vornctl("demo " + demo).status, 0);
+    const std::string vornctl = VORNCTL_PATH, settings = "--settings=" + (dir / "console.ini"),
+                      port = "--port=sim:" + unit;
+
+    // Ctrl+C is waiting when the download starts: the erase runs whole, then
+    // the first block of the setup file goes over and the transfer stops.
+    test::RunOptions options;
+    options.interruptPending = true;
+    test::ProgramRun run = test::runProgram({vornctl, settings, port, "download", psf}, options);
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE(run.out.find("Downloading Setup File . . .\nDownloading was unsuccessful!\n"), std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("Downloading File:"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("Ctrl+C"), std::string::npos) << run.err;
+
+    run = test::runProgram({vornctl, settings, port, "dump", "0", "2", "-o", dir / "dump.bin"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::uint8_t> dump = readBytes(dir / "dump.bin");
+    ASSERT_EQ(dump.size(), 1024u);
+    EXPECT_NE(std::count(dump.begin(), dump.begin() + 512, 0xFF), 512) << "block 0 was written";
+    EXPECT_EQ(std::count(dump.begin() + 512, dump.end(), 0xFF), 512) << "block 1 was not";
 }
 
 TEST(VornctlDownload, VerifyReadsBackEveryBlockAndFailsOnADifference)

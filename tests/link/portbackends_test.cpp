@@ -21,6 +21,7 @@ struct FakeSystem : PortSystem {
     std::map<std::string, std::string> files;  // /proc/sys/dev/parport/<name>/base-addr
     std::map<std::string, int> openable;       // path -> fd
     std::set<int> claimRefused;
+    std::set<int> lockedElsewhere;  // devices another program holds
     std::uint8_t statusValue = 0x78;
 
     std::vector<std::string> log;
@@ -77,6 +78,11 @@ struct FakeSystem : PortSystem {
         return 0;
     }
     void close(int fd) override { log.push_back("close " + std::to_string(fd)); }
+    int lock(int fd, bool on) override
+    {
+        log.push_back((on ? "lock " : "unlock ") + std::to_string(fd));
+        return on && lockedElsewhere.count(fd) ? -1 : 0;
+    }
     std::vector<std::string> listFolder(const std::string& path) override
     {
         std::vector<std::string> names;
@@ -138,25 +144,36 @@ TEST(PortBackends, PpdevMapsRegistersToItsRequests)
         EXPECT_EQ(p.in(0x27A), 0x00);
         p.out(0x278, 7);
         EXPECT_EQ(p.in(0x3BD), 0xFF);       // LPT3 has no device
-        EXPECT_EQ(sys.log, (std::vector<std::string>{"rstatus 10", "wcontrol 10 4", "wdata 10 165", "rcontrol 11",
-                                                     "wdata 11 7"}));
+        // Only the device in use is locked and claimed; moving to another
+        // gives the first back.
+        EXPECT_EQ(sys.log, (std::vector<std::string>{"lock 10", "claim 10", "rstatus 10", "wcontrol 10 4",
+                                                     "wdata 10 165", "release 10", "unlock 10", "lock 11", "claim 11",
+                                                     "rcontrol 11", "wdata 11 7"}));
         sys.log.clear();
     }
-    EXPECT_EQ(sys.log, (std::vector<std::string>{"release 10", "close 10", "release 11", "close 11"}));
+    EXPECT_EQ(sys.log, (std::vector<std::string>{"close 10", "release 11", "unlock 11", "close 11"}));
 }
 
-TEST(PortBackends, PpdevSkipsDevicesItCannotClaimAndNamesAMissingPort)
+TEST(PortBackends, PpdevNeverClaimsADeviceAnotherProgramHolds)
 {
     FakeSystem sys;
-    sys.files["parport0"] = "888\t0\n";
-    sys.files["parport1"] = "956\t0\n";  // LPT3 (0x3BC)
+    sys.files["parport0"] = "888\t0\n";  // LPT1: the claim is refused
+    sys.files["parport1"] = "956\t0\n";  // LPT3 (0x3BC): another program holds it
     sys.openable = {{"/dev/parport0", 10}, {"/dev/parport1", 11}};
     sys.claimRefused = {10};
-    OpenedPort opened = openPort(1, sys);
+    sys.lockedElsewhere = {11};
+    OpenedPort opened = openPort(2, sys);
     ASSERT_EQ(opened.backend, PortBackend::Ppdev);
-    EXPECT_EQ(opened.port->describe(), "Linux ppdev: LPT3 = /dev/parport1 (0x3BC); LPT1 has no ppdev device");
+    EXPECT_EQ(opened.port->describe(),
+              "Linux ppdev: LPT1 = /dev/parport0 (0x378) LPT3 = /dev/parport1 (0x3BC); LPT2 has no ppdev device");
+    sys.log.clear();
     EXPECT_EQ(opened.port->in(0x379), 0xFF);
-    EXPECT_NE(std::find(sys.log.begin(), sys.log.end(), "close 10"), sys.log.end());
+    EXPECT_EQ(opened.port->in(0x3BD), 0xFF);
+    opened.port->out(0x3BC, 1);
+    // A claim of a device another program holds would wait for it: never tried.
+    EXPECT_EQ(std::count(sys.log.begin(), sys.log.end(), "claim 11"), 0);
+    EXPECT_EQ(std::count(sys.log.begin(), sys.log.end(), "unlock 10"), 1) << "the refused device's lock is given back";
+    EXPECT_NE(opened.port->describe().find("LPT3 = /dev/parport1 (0x3BC) in use elsewhere"), std::string::npos);
 }
 
 TEST(PortBackends, WithoutAccessTheEmptyPortReadsAsNothingConnected)

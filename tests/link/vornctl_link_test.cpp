@@ -1,5 +1,6 @@
 // vornctl's unit commands, run as a program against the simulated unit.
 #include "link/linktexts.h"
+#include "link/unitlock.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,10 @@ TEST_F(VornctlTest, BadUsageExitsWithTwo)
 {
     for (const char* args : {"--port LPT9 status", "--port sim play 63", "--port sim play x", "--port sim clock",
                              "--port sim clock later", "--port sim dump 65535 2 -o x", "--port sim dump 0 1",
+                             "--port sim dump 1 9223372036854775807 -o x", "--port sim dump 9223372036854775807 1 -o x",
+                             "--port sim dump -1 1 -o x", "--port sim dump 0 0 -o x",
+                             "--port sim dump 0x 1 -o x", "--port sim play 18446744073709551617",
+                             "--port sim --sim-lpt 4294967297 status", "--port sim --sim-fault silent=99999999999999999999 status",
                              "--sim-memory 8 status", "--port sim --sim-memory 12 status",
                              "--port sim --sim-fault melt status", "--port sim status extra"}) {
         RunResult r = run(args);
@@ -143,6 +148,52 @@ TEST_F(VornctlTest, BadUsageExitsWithTwo)
         EXPECT_FALSE(r.err.empty()) << args;
         EXPECT_TRUE(r.out.empty()) << args;  // refused before the port is opened
     }
+}
+
+TEST_F(VornctlTest, DumpClaimsOnlyTheBlocksItRead)
+{
+    const auto file = (dir / "dump.bin").string();
+    // The whole last block of the address range.
+    RunResult r = run("--port sim dump 0xFFFF 1 -o '" + file + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Read 1 block from block 65535"), std::string::npos) << r.out;
+    EXPECT_EQ(fs::file_size(file), 512u);
+
+    // A unit that falls silent part of the way: the report and the file agree.
+    r = run("--port sim --sim-fault silent=3000 dump 0 100 -o '" + file + "'");
+    EXPECT_EQ(r.status, 1);
+    const auto blocks = fs::file_size(file) / 512;
+    EXPECT_GT(blocks, 0u);
+    EXPECT_LT(blocks, 100u);
+    EXPECT_NE(r.err.find("; " + std::to_string(blocks) + " blocks written to"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("Read "), std::string::npos) << r.out;
+}
+
+TEST_F(VornctlTest, ASimulatedUnitServesOneProgramAtATime)
+{
+    ASSERT_EQ(run("--port sim --sim-memory 8 demo '" + (dir / "demo").string() + "'").status, 0);
+    const std::string project = (dir / "demo" / "demo.psf").string();
+    const std::string before = slurp(project);
+
+    // Another program holds the unit: every command says so and changes nothing.
+    std::string message;
+    vorn::FileLock::Result other = vorn::lockSimulatedUnit(unitDir, message);
+    ASSERT_EQ(other.status, vorn::FileLock::Status::Locked) << message;
+    for (const std::string& command : {std::string("status"), std::string("erase"), "download '" + project + "'"}) {
+        RunResult r = run(sim() + command);
+        EXPECT_EQ(r.status, 1) << command;
+        EXPECT_NE(r.err.find("vornctl: the simulated unit in " + unitDir + " is busy with another program"),
+                  std::string::npos)
+            << command << ": " << r.err;
+        EXPECT_EQ(r.out.find("Download"), std::string::npos) << r.out;
+    }
+    EXPECT_EQ(slurp(project), before) << "the project keeps its stamp";
+
+    // A unit in another folder is served meanwhile, and this one again once free.
+    EXPECT_EQ(run("--port 'sim:" + (dir / "other").string() + "' status").status, 0);
+    other.lock.reset();
+    RunResult r = run(sim() + "--sim-memory 8 download '" + project + "'");
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
 }
 
 }  // namespace

@@ -176,7 +176,7 @@ TEST_F(VornctlShow, TextListsEventsReadablyAndEscapesControls)
     EXPECT_EQ(t.find('\x01'), std::string::npos) << "control characters reach the terminal";
 }
 
-TEST_F(VornctlShow, BadFilesAndUsageExitWithStatusTwo)
+TEST_F(VornctlShow, BadFilesExitWithOneAndBadUsageWithTwo)
 {
     std::vector<char> shortFile(kProjectFileSize - 1, 0);
     writeBytes(dir.file("short.psf"), shortFile.data(), shortFile.size());
@@ -185,20 +185,28 @@ TEST_F(VornctlShow, BadFilesAndUsageExitWithStatusTwo)
 
     struct Case {
         std::string args;
+        int status;
         std::string message;
     };
     const Case cases[] = {
-        {"show '" + dir.file("missing.psf") + "'", kProjectNotFoundText},
-        {"show --json '" + dir.file("short.psf") + "'", kInvalidProjectFileText},
-        {"show '" + dir.file("magic.psf") + "'", kInvalidProjectFileText},
-        {"show --json", "Usage: vornctl show"},
+        {"show '" + dir.file("missing.psf") + "'", 1, kProjectNotFoundText},
+        {"show --json '" + dir.file("short.psf") + "'", 1, kInvalidProjectFileText},
+        {"show '" + dir.file("magic.psf") + "'", 1, kInvalidProjectFileText},
+        {"show --json", 2, "Usage: vornctl show"},
+        {"show '" + project + "' '" + dir.file("magic.psf") + "'", 2, "Usage: vornctl show"},
+        {"show --colour '" + project + "'", 2, "unknown option '--colour'"},
+        {"show --port LPT9 '" + project + "'", 2, "--port wants"},
     };
     for (const auto& c : cases) {
         Outcome run = vornctl(c.args);
-        EXPECT_EQ(run.status, 2) << c.args;
+        EXPECT_EQ(run.status, c.status) << c.args;
         EXPECT_TRUE(run.out.empty()) << c.args;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << ": " << run.err;
     }
+    // A global option before the command keeps its value, which is not taken
+    // for the project.
+    Outcome run = vornctl("--port LPT2 show '" + project + "'");
+    EXPECT_EQ(run.status, 0) << run.err;
 }
 
 TEST(ProjectMessages, TextsAreExact)
