@@ -60,6 +60,7 @@ int main(int argc, char** argv)
 
     // Services.
     vorn::QtMessages messages;
+    settings.reportWriteFailuresTo(&messages);  // a settings file that cannot be written is said once
     vorn::Shell shell;
     vorn::QtClock clock;
     vorn::QtPump pump(clock);  // for the link's waits
@@ -80,7 +81,9 @@ int main(int argc, char** argv)
     if (commandLine.simulateUnit) {
         auto unit = std::make_unique<vorn::sim::SimulatedUnit>(vorn::sim::SimConfig{}, clock);
         std::string error;
-        if (!commandLine.simulateFolder.empty() && !unit->loadState(commandLine.simulateFolder, error)) {
+        if (!commandLine.simulateFolder.empty()
+            && (!unit->loadState(commandLine.simulateFolder, error)
+                || !unit->persistTo(commandLine.simulateFolder, error))) {
             std::cerr << "vorn-console: " << error << '\n';
             return 1;
         }

@@ -5,6 +5,7 @@
 #include "link/detect.h"
 #include "link/linktexts.h"
 #include "link/statustext.h"
+#include "base/atomicfile.h"
 #include "base/fileerror.h"
 
 #include <cerrno>
@@ -93,6 +94,8 @@ int withSession(const Args& args, std::ostream& out, std::ostream& err, const ch
             err << "vornctl: " << error << "\n";
             return 1;
         }
+        if (!session->notice().empty())
+            err << "vornctl: " << session->notice() << "\n";
         out << "Port: " << session->describe() << "\n";
         int status = body(*session, rest);
         if (!session->finish(error)) {
@@ -145,6 +148,12 @@ int cmdDetect(const Args& args, std::ostream& out, std::ostream& err)
             return 1;
         }
         out << linktext::kDetectedOn << *lpt << "\n";
+        // Storing the port is what detect is for: a settings file that could
+        // not be written fails the command.
+        if (!s.settings().writeError().empty()) {
+            err << "vornctl: the port was not stored: " << s.settings().writeError() << "\n";
+            return 1;
+        }
         return 0;
     });
 }
@@ -184,23 +193,20 @@ int cmdDump(const Args& args, std::ostream& out, std::ostream& err)
     return withSession(args, out, err, usage, usageOk, [&](LinkSession& s, const Args&) {
         const long first = d.first, count = d.count;
         const std::string& file = d.file;
-        std::ofstream f(file, std::ios::binary | std::ios::trunc);
-        if (!f)
-            throw FileError(file, std::strerror(errno));
+        // Written beside the file under a name of its own and renamed into
+        // place when complete: a link or a FIFO at the name is never written.
+        ReplacementFile f(file);
         Block block;
         for (long b = first; b < first + count; ++b) {
             if (!s.link().readBlock(static_cast<std::uint16_t>(b), block)) {
+                f.commit();  // the blocks read so far
                 err << linktext::kTestReadCommandError << " (block " << b << "; " << (b - first)
                     << " blocks written to " << file << ")\n";
                 return 1;
             }
-            f.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(block.size()));
-            if (!f)
-                throw FileError(file, std::strerror(errno));
+            f.write(block.data(), block.size());
         }
-        f.close();
-        if (!f)
-            throw FileError(file, std::strerror(errno));
+        f.commit();
         out << "Read " << count << " block" << (count == 1 ? "" : "s") << " from block " << first << " into "
             << file << "\n";
         return 0;

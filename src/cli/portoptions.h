@@ -53,6 +53,9 @@ public:
     Pump& pump() { return pump_; }
     // The simulated unit when one is in use.
     sim::SimulatedUnit* simulated() { return simulated_; }
+    // Said once on standard error when not empty: the settings file was
+    // damaged and has been replaced by the defaults.
+    const std::string& notice() const { return notice_; }
     // The backend in use, for the user ("port: ...").
     std::string describe() const;
     // Makes sure there is a settings record to store a port in: when no
@@ -70,6 +73,7 @@ private:
     HostPortSystem system_;
     std::unique_ptr<Settings> settings_;
     bool settingsRead_ = false;
+    std::string notice_;
     std::unique_ptr<PortIo> port_;
     sim::SimulatedUnit* simulated_ = nullptr;
     std::string simFolder_;

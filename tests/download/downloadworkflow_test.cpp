@@ -27,6 +27,7 @@ const std::string kMakeSure =
 const std::string kUnableToConnect = "VORN-Console was unable to establish a connection with your VORN Hardware!";
 const std::string kUnsuccessful = "Downloading was unsuccessful!";
 const std::string kSuccessful = "Download Successful!";
+const std::string kIncomplete = "The VORN Hardware no longer holds a complete project: a new download is needed.";
 
 class HookPump : public Pump {
 public:
@@ -176,13 +177,13 @@ TEST_F(WorkflowTest, CommunicationFailuresEndWithTheirLines)
         {"erase", [](WorkflowTest& t) { t.unplugAt("Erasing Flash Memory . . ."); }, DownloadOutcome::EraseFailed,
          {"Erasing Flash Memory . . .", kUnableToConnect}, false},
         {"setup file", [](WorkflowTest& t) { t.unplugAt("Downloading Setup File . . ."); },
-         DownloadOutcome::TransferFailed, {"Downloading Setup File . . .", kUnsuccessful}, true},
+         DownloadOutcome::TransferFailed, {"Downloading Setup File . . .", kUnsuccessful, kIncomplete}, true},
         {"audio file", [](WorkflowTest& t) { t.unplugAt("Downloading File: two.mp3"); },
-         DownloadOutcome::TransferFailed, {"Downloading File: two.mp3", kUnsuccessful}, true},
+         DownloadOutcome::TransferFailed, {"Downloading File: two.mp3", kUnsuccessful, kIncomplete}, true},
         {"end of file", [](WorkflowTest& t) { t.config.endOfFileStatus = 'X'; }, DownloadOutcome::TransferFailed,
-         {"Downloading Setup File . . .", kUnsuccessful}, true},
+         {"Downloading Setup File . . .", kUnsuccessful, kIncomplete}, true},
         {"flipped byte in block 2", [](WorkflowTest& t) { t.config.flipBlocks = {2}; },
-         DownloadOutcome::VerifyFailed, {"Testing downloaded data . . .", kUnsuccessful}, true},
+         DownloadOutcome::VerifyFailed, {"Testing downloaded data . . .", kUnsuccessful, kIncomplete}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,7 +221,9 @@ TEST_F(WorkflowTest, FailedReadBackShowsTheBoxAndEndsAsFileError)
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].icon, MessageIcon::Error);
     EXPECT_EQ(messages.boxes[0].text, kUnableToConnect);
-    EXPECT_EQ(report.last(), "Testing downloaded data . . .");
+    ASSERT_GE(report.lines.size(), 2u);
+    EXPECT_EQ(report.lines[report.lines.size() - 2], "Testing downloaded data . . .");
+    EXPECT_EQ(report.last(), kIncomplete);
     expectIdle(true);
 }
 
@@ -250,7 +253,9 @@ TEST_F(WorkflowTest, AbortDuringTheSecondFileStopsAfterItsBlock)
     };
     DownloadResult r = download();
     EXPECT_EQ(r.outcome, DownloadOutcome::Aborted);
-    EXPECT_EQ(report.last(), kUnsuccessful);
+    ASSERT_GE(report.lines.size(), 2u);
+    EXPECT_EQ(report.lines[report.lines.size() - 2], kUnsuccessful);
+    EXPECT_EQ(report.last(), kIncomplete);
     // Stopped within the second file (10 blocks), soon after the request.
     EXPECT_GE(report.file, 3);
     EXPECT_LE(report.file, 4);

@@ -66,7 +66,12 @@ protected:
         createProjectFile(doc.projectPath, doc.record);
         clock.advanceMs(0x1234);  // the tick the stamp is taken from
     }
-    SetupFileBuild build(bool store = true) { return buildSetupFile(doc, dir.path(), clock, report, store); }
+    SetupFileBuild build(bool store = true)
+    {
+        SetupFileBuild b = buildSetupFile(doc, dir.path(), clock, report, store);
+        b.commit();
+        return b;
+    }
 
     TempFolder dir;
     ProjectDocument doc;
