@@ -326,20 +326,26 @@ DownloadResult DownloadWorkflow::run()
     // place ("temp1.dat", "readfile.dat") however the download ends, so
     // that two runs never read each other's files.
     std::unique_ptr<ReplacementFile> readBack;
+    bool readBackMade = false;  // "readfile.dat" is made by the read-back step only
     struct PutInPlace {
         SetupFileBuild& setup;
         std::unique_ptr<ReplacementFile>& readBack;
+        bool& readBackMade;
         ~PutInPlace()
         {
             try {
                 setup.commit();
-                if (readBack)
+                if (readBack && readBackMade)
                     readBack->commit();
             } catch (const vorn::FileError&) {
                 // By-products of the download: their fate does not change its outcome.
             }
         }
-    } putInPlace{setup, readBack};
+    } putInPlace{setup, readBack, readBackMade};
+    // Before the unit is touched, so that a name that cannot take the
+    // read-back (a FIFO, a folder) ends the download while the unit still
+    // holds its project.
+    readBack = std::make_unique<ReplacementFile>(folder_ + kReadBackFileName);
 
     const int totalSteps = audioFileCount_ + 1;
     int totalDone = 0;
@@ -387,7 +393,7 @@ DownloadResult DownloadWorkflow::run()
     report_.addLine(std::string(texts::kTesting));
     pump_.pump();
     clock_.sleepMs(100);
-    readBack = std::make_unique<ReplacementFile>(folder_ + kReadBackFileName);
+    readBackMade = true;
     Block block{};
     for (std::uint16_t k = 0; k < kSetupBlocks; ++k) {
         if (!link_.readBlock(k, block)) {

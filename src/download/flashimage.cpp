@@ -343,6 +343,15 @@ SetupFileBuild buildSetupFile(ProjectDocument& doc, const std::string& projectFo
     result.bytes =
         composeSetupFile(doc.record, result.plan, tick, shortDateText(now) + " " + longTimeText(now), projectName);
 
+    // Under a name of this run's own until commit(): a link at "temp1.dat"
+    // is never followed, and a second run never reads a half-written file.
+    // Created first, as the file is in the designed order, so that a name
+    // that cannot take it leaves the project as it was.
+    result.pending = std::make_unique<ReplacementFile>(result.path);
+    result.pending->write(result.bytes.data(), result.bytes.size());
+    result.pending->finish();
+    result.writtenPath = result.pending->tempPath();
+
     if (storeStamp) {
         doc.record.downloadStamp.set(result.stamp);
         if (doc.readOnly)
@@ -350,13 +359,6 @@ SetupFileBuild buildSetupFile(ProjectDocument& doc, const std::string& projectFo
         else
             saveProject(doc);
     }
-
-    // Under a name of this run's own until commit(): a link at "temp1.dat"
-    // is never followed, and a second run never reads a half-written file.
-    result.pending = std::make_unique<ReplacementFile>(result.path);
-    result.pending->write(result.bytes.data(), result.bytes.size());
-    result.pending->finish();
-    result.writtenPath = result.pending->tempPath();
     return result;
 }
 

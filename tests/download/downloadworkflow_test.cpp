@@ -11,8 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace vorn;
 using namespace vorn::test;
@@ -412,4 +416,81 @@ TEST_F(WorkflowTest, ClockSynchronisation)
     EXPECT_EQ(report.last(), kUnableToConnect);
     EXPECT_TRUE(report.buttons.updateEnabled);
     EXPECT_EQ(messages.beeps, 2);
+}
+
+// A scratch name that cannot take its file (a FIFO, which would hang an
+// ordinary open, or a folder) ends the download as a file error while the
+// unit still holds its project.
+TEST_F(WorkflowTest, ScratchNamesThatAreNoFilesEndTheDownloadBeforeTheErase)
+{
+    struct Case {
+        std::string name;
+        bool fifo;  // else a folder
+    };
+    const Case cases[] = {{"temp1.dat", true}, {"readfile.dat", true}, {"temp1.dat", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name + (c.fifo ? " FIFO" : " folder"));
+        report = {};
+        flow.reset();
+        doc.record = newRecord(8192);
+        threeFiles();
+        const std::string path = dir / c.name;
+        if (c.fifo)
+            ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        else
+            std::filesystem::create_directory(path);
+        connect();
+        unit->flashMemory().program(7u << 20, 0x00);  // a mark the erase would remove
+        DownloadResult r = download();
+        EXPECT_EQ(r.outcome, DownloadOutcome::FileError);
+        EXPECT_NE(r.errorText.find(c.name), std::string::npos) << r.errorText;
+        EXPECT_EQ(unit->flashByte(7u << 20), 0x00) << "the unit was erased";
+        EXPECT_EQ(std::count(report.lines.begin(), report.lines.end(), kIncomplete), 0);
+        EXPECT_EQ(c.fifo ? std::filesystem::is_fifo(path) : std::filesystem::is_directory(path), true);
+        for (const char* name : {"temp1.dat", "readfile.dat"})
+            std::filesystem::remove(dir / name);
+    }
+}
+
+// Links at the scratch names are replaced by the scratch files; the files
+// they lead to stay as they were.
+TEST_F(WorkflowTest, LinkedScratchFilesAreReplacedNotWrittenThrough)
+{
+    threeFiles();
+    const std::string victim = dir / "victim.txt";
+    {
+        std::ofstream(victim) << "keep";
+    }
+    std::filesystem::create_symlink(victim, dir / "temp1.dat");
+    std::filesystem::create_symlink(victim, dir / "readfile.dat");
+    ASSERT_EQ(download().outcome, DownloadOutcome::Success);
+    EXPECT_EQ(readBytes(victim), (std::vector<std::uint8_t>{'k', 'e', 'e', 'p'}));
+    for (const char* name : {"temp1.dat", "readfile.dat"})
+        EXPECT_FALSE(std::filesystem::is_symlink(dir / name)) << name;
+    EXPECT_EQ(readBytes(dir / "temp1.dat").size(), 2250u);
+    EXPECT_EQ(readBytes(dir / "readfile.dat").size(), 5u * 512u);
+}
+
+// A run reads back only its own scratch files: while one run is between its
+// setup file and its read-back, another run's files take the shared names,
+// and the first still verifies against what it sent.
+TEST_F(WorkflowTest, AnotherRunsScratchFilesDoNotDisturbTheDownload)
+{
+    threeFiles();
+    report.onLine = [this](const std::string& l) {
+        if (l == "Testing downloaded data . . .") {
+            std::vector<std::uint8_t> other(2560, 0x5A);
+            std::ofstream(dir / "temp1.dat", std::ios::binary)
+                .write(reinterpret_cast<const char*>(other.data()), std::streamsize(other.size()));
+        }
+    };
+    DownloadResult r = download();
+    EXPECT_EQ(r.outcome, DownloadOutcome::Success) << r.errorText;
+    // At the end its own setup file is put in place.
+    EXPECT_EQ(readBytes(dir / "temp1.dat").size(), 2250u);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(e.path().filename().string());
+    EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string& n) { return n.ends_with(".tmp"); }), 0)
+        << "no scratch file of the run stays behind";
 }
