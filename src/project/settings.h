@@ -93,7 +93,7 @@ private:
 // Shown once when the settings cannot be stored.
 inline constexpr const char* kSettingsNotSavedStart = "The program settings could not be saved in ";
 inline constexpr const char* kSettingsNotSavedEnd =
-    "\r\nYour choices stay in force until the program ends, but will be forgotten then.";
+    ".\r\nYour choices stay in force until the program ends, but will be forgotten then.";
 
 // Where console.ini lives. Beside the program only for a portable copy;
 // otherwise in the user's config folder, $XDG_CONFIG_HOME/vorn-console/
