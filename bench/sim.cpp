@@ -1,11 +1,15 @@
 // Cost of the simulated unit per port access and per byte each way, measured
 // with a bare handshake (no time-outs, no pumping) so that the figures are the
-// unit's share of what the link pays.
+// unit's share of what the link pays; once with the state in memory only,
+// once kept in a folder as the unit changes.
 #include "sim/simulatedunit.h"
 
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -66,13 +70,28 @@ double seconds(std::chrono::steady_clock::time_point t0)
 
 }  // namespace
 
-int main()
+// Erases the whole flash, writes 1 MByte and reads it back; prints the
+// figures under label.
+void measure(vorn::sim::SimulatedUnit& unit, const char* label)
 {
-    WallClock clock;
-    vorn::sim::SimConfig cfg;
-    cfg.memoryMB = 64;
-    vorn::sim::SimulatedUnit unit(cfg, clock);
     Wire w{unit};
+    std::printf("%s\n", label);
+
+    // The 1024 erase commands of a download.
+    auto t0 = std::chrono::steady_clock::now();
+    std::uint8_t r = 0;
+    for (unsigned k = 0; k < 1024; ++k) {
+        const std::uint8_t frame[] = {0xE2, 'C', 0, 2, std::uint8_t(16 * k), std::uint8_t((16 * k) >> 8)};
+        unsigned s = 0;
+        for (std::uint8_t b : frame) {
+            w.send(b);
+            s += b;
+        }
+        w.send(std::uint8_t(s));
+        for (int i = 0; i < 5; ++i) w.receive(r);
+    }
+    const double te = seconds(t0);
+    w.accesses = 0;
 
     // Write 2048 blocks (1 MByte) from block 5: command, blocks, replies.
     const unsigned blocks = 2048;
@@ -80,13 +99,12 @@ int main()
     const std::uint8_t head[] = {0xE2, 'W', 0, 8, 0, 5, std::uint8_t(size >> 16), std::uint8_t(size >> 8),
                                  std::uint8_t(size), std::uint8_t(blocks), std::uint8_t(blocks >> 8), 0};
     unsigned sum = 0;
-    auto t0 = std::chrono::steady_clock::now();
+    t0 = std::chrono::steady_clock::now();
     for (std::uint8_t b : head) {
         w.send(b);
         sum += b;
     }
     w.send(std::uint8_t(sum));
-    std::uint8_t r = 0;
     for (int i = 0; i < 5; ++i) w.receive(r);
     long sent = 13, received = 5;
     for (unsigned k = 0; k < blocks; ++k) {
@@ -124,9 +142,38 @@ int main()
     }
     const double tr = seconds(t0);
 
-    std::printf("write 1 MByte: %.3f s, %ld bytes to the unit, %ld back, %.1f ns per byte, %.1f ns per port access\n",
+    std::printf("  erase (1024 commands): %.3f s, %.1f us per command\n", te, te * 1e6 / 1024);
+    std::printf("  write 1 MByte: %.3f s, %ld bytes to the unit, %ld back, %.1f ns per byte, %.1f ns per port access\n",
                 tw, sent, received, tw * 1e9 / double(sent + received), tw * 1e9 / double(writeAccesses));
-    std::printf("read 1 MByte:  %.3f s, %ld bytes from the unit, %.1f ns per byte, %.1f ns per port access\n", tr,
+    std::printf("  read 1 MByte:  %.3f s, %ld bytes from the unit, %.1f ns per byte, %.1f ns per port access\n", tr,
                 readBytes, tr * 1e9 / double(readBytes), tr * 1e9 / double(w.accesses));
+}
+
+int main()
+{
+    WallClock clock;
+    vorn::sim::SimConfig cfg;
+    cfg.memoryMB = 64;
+    {
+        vorn::sim::SimulatedUnit unit(cfg, clock);
+        measure(unit, "simulated unit, state in memory only (--port sim):");
+    }
+    // The same with the state kept in a folder as it changes (--port sim:DIR).
+    char folder[] = "/tmp/vorn-bench-sim-XXXXXX";
+    if (!::mkdtemp(folder)) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    {
+        vorn::sim::SimulatedUnit unit(cfg, clock);
+        std::string error;
+        if (!unit.persistTo(folder, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        measure(unit, (std::string("simulated unit kept in ") + folder + " as it changes (--port sim:DIR):").c_str());
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
     return 0;
 }

@@ -72,6 +72,7 @@ int main(int argc, char** argv)
 
     // Services.
     vorn::QtMessages messages;
+    settings.reportWriteFailuresTo(&messages);  // a settings file that cannot be written is said once
     vorn::Shell shell;
     vorn::QtClock clock;
     vorn::QtPump pump(clock);  // for the link's waits
@@ -98,7 +99,8 @@ int main(int argc, char** argv)
         std::string error;
         if (!commandLine.simulateFolder.empty()) {
             unitLock = vorn::lockSimulatedUnit(commandLine.simulateFolder, error).lock;
-            if (!unitLock || !unit->loadState(commandLine.simulateFolder, error)) {
+            if (!unitLock || !unit->loadState(commandLine.simulateFolder, error)
+                || !unit->persistTo(commandLine.simulateFolder, error)) {
                 std::cerr << "vorn-console: " << error << '\n';
                 messages.beep();
                 messages.show(vorn::MessageIcon::Error, error);

@@ -1,5 +1,11 @@
 #include "audio/audiostream.h"
 
+#include "base/regularfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -44,14 +50,19 @@ TFileAudioStream::TFileAudioStream(const std::string& path)
         throw AudioReadError(systemText(EISDIR));
     if (!std::filesystem::is_regular_file(status_))
         throw AudioReadError("not a regular file");
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec)
-        throw AudioReadError(ec.message());
-
-    errno = 0;
-    file_ = std::fopen(path.c_str(), "rb");
-    if (file_ == nullptr)
-        throw AudioReadError(systemText(errno != 0 ? errno : EIO));
+    // Opened so that it cannot block; the descriptor is checked again, as a
+    // FIFO may have taken the file's place since the look above.
+    int error = 0;
+    const int fd = tryOpenRegular(path, O_RDONLY, error);
+    if (fd < 0)
+        throw AudioReadError(openErrorText(error));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || (file_ = ::fdopen(fd, "rb")) == nullptr) {
+        const int e = errno != 0 ? errno : EIO;
+        ::close(fd);
+        throw AudioReadError(systemText(e));
+    }
+    const auto size = static_cast<std::uintmax_t>(st.st_size);
     // The window is the buffer; the stream's own would only add copies.
     std::setvbuf(file_, nullptr, _IONBF, 0);
     size_ = static_cast<std::int64_t>(std::min<std::uintmax_t>(size, INT64_MAX));

@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 
 namespace vorn::cli {
@@ -318,24 +317,16 @@ int cmdCompile(const Args& args, std::ostream& out, std::ostream& err)
             return 1;
         }
         SetupFileBuild setup = buildSetupFile(doc, doc.projectFolder, run.clock, run.report, false);
+        setup.commit();
         out << "Wrote " << terminalSafe(setup.path) << " (stamp " << setup.stamp << ", " << setup.plan.files.size()
             << " audio files); the project file is unchanged.\n";
         if (!image.empty()) {
-            std::int32_t kb = doc.record.memorySizeKB.get();
-            if (kb <= 0) {
-                err << "vornctl: the project has no memory size\n";
+            if (std::string conflict = imageOutputConflict(doc, setup, image); !conflict.empty()) {
+                err << "vornctl: " << conflict << "\n";
                 return 1;
             }
-            std::vector<std::uint8_t> bytes =
-                composeFlashImage(doc.record, setup.path, static_cast<std::size_t>(kb) * 1024);
-            std::ofstream f(image, std::ios::binary | std::ios::trunc);
-            f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-            f.close();
-            if (!f) {
-                err << "vornctl: " << terminalSafe(image) << ": cannot be written\n";
-                return 1;
-            }
-            out << "Wrote the flash image " << terminalSafe(image) << " (" << bytes.size() << " bytes).\n";
+            const std::uint64_t size = writeFlashImage(doc.record, setup, doc.record.memorySizeKB.get(), image);
+            out << "Wrote the flash image " << terminalSafe(image) << " (" << size << " bytes).\n";
         }
     } catch (const FileError& e) {
         err << "vornctl: " << terminalSafe(e.what()) << "\n";
@@ -372,6 +363,8 @@ int cmdDownload(const Args& args, std::ostream& out, std::ostream& err)
         err << "vornctl: " << terminalSafe(error) << "\n";
         return 1;
     }
+    if (!session->notice().empty())
+        err << "vornctl: " << terminalSafe(session->notice()) << "\n";
     out << "Programming " << terminalSafe(session->describe()) << "\n" << std::flush;
 
     DownloadWorkflow flow(doc, session->link(), session->clock(), session->pump(), report, report);

@@ -6,6 +6,7 @@
 #include "link/detect.h"
 #include "link/linktexts.h"
 #include "link/statustext.h"
+#include "base/atomicfile.h"
 #include "base/fileerror.h"
 #include "base/terminaltext.h"
 #include "project/codepage.h"
@@ -99,6 +100,8 @@ int withSession(const Args& args, std::ostream& out, std::ostream& err, const ch
             err << "vornctl: " << terminalSafe(error) << "\n";
             return 1;
         }
+        if (!session->notice().empty())
+            err << "vornctl: " << terminalSafe(session->notice()) << "\n";
         out << "Port: " << terminalSafe(session->describe()) << "\n";
         int status = body(*session, rest);
         if (!session->finish(error)) {
@@ -162,6 +165,12 @@ int cmdDetect(const Args& args, std::ostream& out, std::ostream& err)
             return 1;
         }
         out << linktext::kDetectedOn << *lpt << "\n";
+        // Storing the port is what detect is for: a settings file that could
+        // not be written fails the command.
+        if (!s.settings().writeError().empty()) {
+            err << "vornctl: the port was not stored: " << s.settings().writeError() << "\n";
+            return 1;
+        }
         return 0;
     }, PortUse::EveryPort);
 }
@@ -207,26 +216,23 @@ int cmdDump(const Args& args, std::ostream& out, std::ostream& err)
     const char* usage = "dump FIRST COUNT -o FILE   (blocks FIRST .. FIRST+COUNT-1 within 0..65535)";
     return withSession(args, out, err, usage, usageOk, [&](LinkSession& s, const Args&) {
         const std::string shownFile = terminalSafe(d.file);
-        std::ofstream f(d.file, std::ios::binary | std::ios::trunc);
-        if (!f)
-            throw FileError(d.file, std::strerror(errno));
+        // Written beside the file under a name of its own and renamed into
+        // place when complete: a link or a FIFO at the name is never written.
+        ReplacementFile f(d.file);
         // Counts only what was read and written, whatever stops the loop.
         std::int64_t written = 0;
         Block block;
         for (std::int64_t b = d.first; written < d.count; ++b) {
             if (!s.link().readBlock(static_cast<std::uint16_t>(b), block)) {
+                f.commit();  // the blocks read so far
                 err << linktext::kTestReadCommandError << " (block " << b << "; " << written << " block"
                     << (written == 1 ? "" : "s") << " written to " << shownFile << ")\n";
                 return 1;
             }
-            f.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(block.size()));
-            if (!f)
-                throw FileError(d.file, std::strerror(errno));
+            f.write(block.data(), block.size());
             ++written;
         }
-        f.close();
-        if (!f)
-            throw FileError(d.file, std::strerror(errno));
+        f.commit();
         out << "Read " << written << " block" << (written == 1 ? "" : "s") << " from block " << d.first << " into "
             << shownFile << "\n";
         return 0;

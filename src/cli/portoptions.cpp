@@ -195,8 +195,20 @@ std::unique_ptr<LinkSession> LinkSession::open(const PortOptions& o, std::string
         s->pumpInUse_ = pump;
     const std::string path = o.settingsPath.empty() ? settingsFilePath(programFolder()) : o.settingsPath;
     s->settings_ = std::make_unique<Settings>(path, homeFolder());
+    s->settings_->setNamedByUser(!o.settingsPath.empty());
     PortAddresses addresses = kLptTable[0];
-    if (s->settings_->readSettings() != Settings::ReadResult::Unreadable) {
+    const Settings::ReadResult read = s->settings_->readSettings();
+    // A file named with --settings that exists but cannot serve is refused;
+    // the program's own file is set aside when damaged (said as a notice).
+    if (read == Settings::ReadResult::NotSettings
+        || (read == Settings::ReadResult::Unreadable && !o.settingsPath.empty() && !s->settings_->problem().empty())) {
+        error = s->settings_->problem();
+        return nullptr;
+    }
+    if (read == Settings::ReadResult::Damaged)
+        s->notice_ = "the settings file " + path + " was damaged and has been reset to the defaults. "
+                     + s->settings_->problem();
+    if (read != Settings::ReadResult::Unreadable) {
         s->settingsRead_ = true;
         const auto& r = s->settings_->record;
         addresses = {r.dataPort.get(), r.controlPort.get(), r.statusPort.get()};
@@ -232,6 +244,10 @@ std::unique_ptr<LinkSession> LinkSession::open(const PortOptions& o, std::string
                 unit->config().options = *o.simOptions;
             if (o.simLpt)
                 unit->config().lpt = *o.simLpt;
+            // Kept in the folder as it changes, so that a killed run leaves
+            // what a real unit would hold.
+            if (!unit->persistTo(o.simFolder, error))
+                return nullptr;
         }
         s->simulated_ = unit.get();
         s->port_ = std::move(unit);

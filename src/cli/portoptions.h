@@ -65,6 +65,9 @@ public:
     sim::SimulatedUnit* simulated() { return simulated_; }
     // The real port with its locks, when one is in use.
     LockedPort* lockedPort() { return lockedPort_; }
+    // Said once on standard error when not empty: the settings file was
+    // damaged and has been replaced by the defaults.
+    const std::string& notice() const { return notice_; }
     // The backend in use, for the user ("port: ...").
     std::string describe() const;
     // Makes sure there is a settings record to store a port in: when no
@@ -83,6 +86,7 @@ private:
     HostPortSystem system_;
     std::unique_ptr<Settings> settings_;
     bool settingsRead_ = false;
+    std::string notice_;
     std::unique_ptr<PortIo> port_;
     sim::SimulatedUnit* simulated_ = nullptr;
     LockedPort* lockedPort_ = nullptr;

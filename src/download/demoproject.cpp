@@ -2,11 +2,11 @@
 
 #include "download/flashimage.h"
 #include "project/codepage.h"
+#include "base/atomicfile.h"
 #include "base/fileerror.h"
 #include "project/project.h"
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace vorn {
@@ -101,13 +101,7 @@ DemoResult writeDemoProject(const std::string& folderIn, Clock& clock)
             return result;
         }
         std::vector<std::uint8_t> mp3 = makeSilentMp3(kDemoFiles[k].seconds);
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(mp3.data()), static_cast<std::streamsize>(mp3.size()));
-        out.close();
-        if (!out) {
-            result.error = path + ": cannot be written";
-            return result;
-        }
+        writeFileAtomically(path, mp3.data(), mp3.size());
         auto& a = r.audio(k + 1);
         a.sampleRate.set(kSampleRate);
         a.bitRate.set(kBitRate / 1000);

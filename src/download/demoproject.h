@@ -29,6 +29,7 @@ struct DemoResult {
 // files, two hardware triggers, a timer and an RS-485 trigger, 8 MByte, files
 // copied into the project folder. An existing demo.psf that is not a demo
 // project written here is left alone and reported. folder is created if needed.
+// Throws FileError when a file cannot be written.
 DemoResult writeDemoProject(const std::string& folder, Clock& clock);
 
 }  // namespace vorn

@@ -87,6 +87,9 @@ inline constexpr std::string_view kDownloadingSetup = "Downloading Setup File . 
 inline constexpr std::string_view kDownloadingFile = "Downloading File: ";
 inline constexpr std::string_view kUnsuccessful = "Downloading was unsuccessful!";
 inline constexpr std::string_view kTesting = "Testing downloaded data . . .";
+// After a download that failed or was aborted once the erase had begun.
+inline constexpr std::string_view kUnitIncomplete =
+    "The VORN Hardware no longer holds a complete project: a new download is needed.";
 inline constexpr std::string_view kSuccessful = "Download Successful!";
 inline constexpr std::string_view kUnitDateTime = "VORN date/time: ";
 inline constexpr std::string_view kPcDateTime = "PC date/time:     ";

@@ -3,7 +3,13 @@
 #include "download/downloadtexts.h"
 #include "download/flashimage.h"
 #include "link/linktexts.h"
+#include "base/atomicfile.h"
 #include "base/fileerror.h"
+#include "base/posixfile.h"
+#include "base/regularfile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <sys/stat.h>
 
@@ -16,10 +22,37 @@ namespace vorn {
 
 namespace {
 
+// Whether the file that will be sent is there. One that exists but is no
+// regular file (a FIFO, a folder) would hang or fail the download: a file
+// error, said at once.
 bool fileExists(const std::string& path)
 {
     struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (::stat(path.c_str(), &st) != 0)
+        return false;
+    if (!S_ISREG(st.st_mode))
+        throw vorn::FileError(path, openErrorText(S_ISDIR(st.st_mode) ? EISDIR : kNotRegularFile));
+    return true;
+}
+
+// Reads up to size bytes of a regular file; fewer when it is shorter.
+std::vector<std::uint8_t> readHead(const std::string& path, std::size_t size)
+{
+    Fd fd(openRegular(path, O_RDONLY));
+    std::vector<std::uint8_t> bytes(size);
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd.get(), bytes.data() + got, size - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throwFileError(path);
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return bytes;
 }
 
 std::string fileNamePart(const std::string& path)
@@ -43,11 +76,6 @@ std::int64_t secondsOf(int y, int mo, int d, int h, int mi, int s)
 {
     return daysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + s;
 }
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 std::string dateTimeLine(std::string_view label, const LocalDateTime& t)
 {
@@ -88,7 +116,8 @@ PrecheckResult runPrechecks(const ProjectRecord& record, DownloadReport& report,
         if (e.path.empty())
             continue;
         ++result.audioFileCount;
-        std::string path = recordPath(e);
+        // The file that will be sent: a WAV entry's MP3 namesake.
+        std::string path = audioFileUsed(recordPath(e));
         if (!fileExists(path))
             missing.push_back(path);
     }
@@ -203,6 +232,7 @@ DownloadResult DownloadWorkflow::download()
     if (precheckFailed_ || running_)
         return finish(DownloadOutcome::NotOffered);
     running_ = true;
+    unitErased_ = false;
     DownloadResult r;
     try {
         r = run();
@@ -212,6 +242,8 @@ DownloadResult DownloadWorkflow::download()
         idle(true);
         r.outcome = DownloadOutcome::FileError;
         r.errorText = e.what();
+        if (unitErased_)
+            report_.addLine(std::string(texts::kUnitIncomplete));
     }
     running_ = false;
     return r;
@@ -290,6 +322,30 @@ DownloadResult DownloadWorkflow::run()
     pump_.pump();
     clock_.sleepMs(10);
     SetupFileBuild setup = buildSetupFile(doc_, folder_, clock_, report_);
+    // The scratch files are read under this run's own names and put in
+    // place ("temp1.dat", "readfile.dat") however the download ends, so
+    // that two runs never read each other's files.
+    std::unique_ptr<ReplacementFile> readBack;
+    bool readBackMade = false;  // "readfile.dat" is made by the read-back step only
+    struct PutInPlace {
+        SetupFileBuild& setup;
+        std::unique_ptr<ReplacementFile>& readBack;
+        bool& readBackMade;
+        ~PutInPlace()
+        {
+            try {
+                setup.commit();
+                if (readBack && readBackMade)
+                    readBack->commit();
+            } catch (const vorn::FileError&) {
+                // By-products of the download: their fate does not change its outcome.
+            }
+        }
+    } putInPlace{setup, readBack, readBackMade};
+    // Before the unit is touched, so that a name that cannot take the
+    // read-back (a FIFO, a folder) ends the download while the unit still
+    // holds its project.
+    readBack = std::make_unique<ReplacementFile>(folder_ + kReadBackFileName);
 
     const int totalSteps = audioFileCount_ + 1;
     int totalDone = 0;
@@ -304,18 +360,20 @@ DownloadResult DownloadWorkflow::run()
         report_.addLine(linktext::kNoConnection);
         return finish(DownloadOutcome::EraseFailed);
     }
+    unitErased_ = true;
 
     Observer observer(*this);
     auto transferFailed = [&] {
         idle();
         messages_.beep();
         report_.addLine(std::string(texts::kUnsuccessful));
+        report_.addLine(std::string(texts::kUnitIncomplete));
         return finish(abortRequested_ ? DownloadOutcome::Aborted : DownloadOutcome::TransferFailed);
     };
 
     report_.addLine(std::string(texts::kDownloadingSetup));
     pump_.pump();
-    if (!link_.sendFile(0, setup.path, &observer))
+    if (!link_.sendFile(0, setup.writtenPath, &observer))
         return transferFailed();
     report_.setTotalProgress(++totalDone, totalSteps);
 
@@ -323,7 +381,7 @@ DownloadResult DownloadWorkflow::run()
         const AudioFileEntry& e = rec.audio(i);
         if (e.path.empty())
             continue;
-        std::uint16_t start = fileStartBlock(setup.path, i);
+        std::uint16_t start = fileStartBlock(setup.writtenPath, i);
         std::string used = audioFileUsed(recordPath(e));
         report_.addLine(std::string(texts::kDownloadingFile) + fileNamePart(used));
         pump_.pump();
@@ -335,49 +393,33 @@ DownloadResult DownloadWorkflow::run()
     report_.addLine(std::string(texts::kTesting));
     pump_.pump();
     clock_.sleepMs(100);
-    const std::string readPath = folder_ + kReadBackFileName;
-    {
-        FilePtr out(std::fopen(readPath.c_str(), "wb"));
-        if (!out)
-            throwFileError(readPath);
-        Block block{};
-        for (std::uint16_t k = 0; k < kSetupBlocks; ++k) {
-            if (!link_.readBlock(k, block)) {
-                messages_.beep();
-                messages_.show(MessageIcon::Error, linktext::kNoConnection);
-                break;
-            }
-            if (std::fwrite(block.data(), 1, block.size(), out.get()) != block.size())
-                throwFileError(readPath);
+    readBackMade = true;
+    Block block{};
+    for (std::uint16_t k = 0; k < kSetupBlocks; ++k) {
+        if (!link_.readBlock(k, block)) {
+            messages_.beep();
+            messages_.show(MessageIcon::Error, linktext::kNoConnection);
+            break;
         }
-        std::FILE* raw = out.release();
-        if (std::fclose(raw) != 0)
-            throwFileError(readPath);
+        readBack->write(block.data(), block.size());
     }
+    readBack->finish();
 
-    {
-        FilePtr written(std::fopen(setup.path.c_str(), "rb"));
-        if (!written)
-            throwFileError(setup.path);
-        FilePtr readBack(std::fopen(readPath.c_str(), "rb"));
-        if (!readBack)
-            throwFileError(readPath);
-        std::vector<std::uint8_t> a(kVerifiedBytes), c(kVerifiedBytes);
-        std::size_t na = std::fread(a.data(), 1, a.size(), written.get());
-        std::size_t nc = std::fread(c.data(), 1, c.size(), readBack.get());
-        for (std::size_t i = 0; i < kVerifiedBytes; ++i) {
-            // Reading past the end of either file is a file error, as when
-            // the read-back stopped early.
-            if (i >= na)
-                throw vorn::FileError(setup.path, "shorter than " + std::to_string(kVerifiedBytes) + " bytes");
-            if (i >= nc)
-                throw vorn::FileError(readPath, "shorter than " + std::to_string(kVerifiedBytes) + " bytes");
-            if (a[i] != c[i]) {
-                report_.addLine(std::string(texts::kUnsuccessful));
-                idle();
-                messages_.beep();
-                return finish(DownloadOutcome::VerifyFailed);
-            }
+    // Reading past the end of either file is a file error, as when the
+    // read-back stopped early.
+    const std::vector<std::uint8_t> written = readHead(setup.writtenPath, kVerifiedBytes);
+    const std::vector<std::uint8_t> read = readHead(readBack->tempPath(), kVerifiedBytes);
+    for (std::size_t i = 0; i < kVerifiedBytes; ++i) {
+        if (i >= written.size())
+            throw vorn::FileError(setup.path, "shorter than " + std::to_string(kVerifiedBytes) + " bytes");
+        if (i >= read.size())
+            throw vorn::FileError(readBack->path(), "shorter than " + std::to_string(kVerifiedBytes) + " bytes");
+        if (written[i] != read[i]) {
+            report_.addLine(std::string(texts::kUnsuccessful));
+            report_.addLine(std::string(texts::kUnitIncomplete));
+            idle();
+            messages_.beep();
+            return finish(DownloadOutcome::VerifyFailed);
         }
     }
 

@@ -101,6 +101,7 @@ private:
     int nextPage_ = 6;
     bool abortRequested_ = false;
     bool running_ = false;
+    bool unitErased_ = false;  // the unit's project is gone from here on
     DownloadButtons buttons_;
 };
 

@@ -7,54 +7,131 @@
 #include "base/fileerror.h"
 #include "project/messages.h"
 
+#include "base/atomicfile.h"
+#include "base/posixfile.h"
+#include "base/regularfile.h"
+#include "project/memorysize.h"
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace vorn {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-FilePtr openFile(const std::string& path, const char* mode)
-{
-    FilePtr f(std::fopen(path.c_str(), mode));
-    if (!f)
-        throwFileError(path);
-    return f;
-}
-
 // Opens the file for reading, takes its size and closes it again.
 std::uint64_t sizeOfFile(const std::string& path)
 {
-    FilePtr f = openFile(path, "rb");
-    struct stat st {};
-    if (fstat(fileno(f.get()), &st) != 0)
-        throwFileError(path);
-    if (!S_ISREG(st.st_mode))
-        throw FileError(path, "not a regular file");
-    return static_cast<std::uint64_t>(st.st_size);
+    Fd fd(openRegular(path, O_RDONLY));
+    return regularFileSize(fd.get(), path);
 }
 
-std::vector<std::uint8_t> readWholeFile(const std::string& path)
+// Reads up to size bytes from fd; fewer only at the end of the file.
+std::size_t readSome(int fd, std::uint8_t* data, std::size_t size, const std::string& path)
 {
-    FilePtr f = openFile(path, "rb");
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0)
-        bytes.insert(bytes.end(), buf, buf + n);
-    if (std::ferror(f.get()))
-        throwFileError(path);
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, data + got, size - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throwFileError(path);
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
+}
+
+// The setup file is small; anything much larger is not one.
+constexpr std::uint64_t kSetupFileMaxSize = 64 * 1024;
+
+std::vector<std::uint8_t> readSetupFile(const std::string& path)
+{
+    Fd fd(openRegular(path, O_RDONLY));
+    const std::uint64_t size = regularFileSize(fd.get(), path);
+    if (size > kSetupFileMaxSize)
+        throw FileError(path, "too large for a setup file");
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    bytes.resize(readSome(fd.get(), bytes.data(), bytes.size(), path));
     return bytes;
+}
+
+std::uint16_t startBlockIn(const std::vector<std::uint8_t>& setup, std::size_t index, const std::string& path)
+{
+    if (index < 1 || index > kAudioSlots || setup.size() < 8 * index + 3)
+        throw FileError(path, "no file table entry " + std::to_string(index));
+    return static_cast<std::uint16_t>(setup[8 * index + 1] | (setup[8 * index + 2] << 8));
+}
+
+// Hands the image to sink piece by piece, in order: the setup file at block
+// 0, each audio file at its start block, 0xFF everywhere else, imageBytes in
+// all. Never more than one buffer of it is in memory.
+void streamFlashImage(const ProjectRecord& record, const std::vector<std::uint8_t>& setup,
+                      const std::string& setupPath, std::uint64_t imageBytes,
+                      const std::function<void(const std::uint8_t*, std::size_t)>& sink)
+{
+    struct Piece {
+        std::uint64_t at;
+        std::string path;
+    };
+    std::vector<Piece> pieces;
+    for (std::size_t i = 1; i <= kAudioSlots; ++i) {
+        const AudioFileEntry& e = record.audio(i);
+        if (!e.path.empty())
+            pieces.push_back({std::uint64_t(startBlockIn(setup, i, setupPath)) * kBlockSize,
+                              audioFileUsed(recordPath(e))});
+    }
+    std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.at < b.at; });
+
+    std::vector<std::uint8_t> buffer(64 * 1024);
+    std::uint64_t pos = 0;
+    auto fill = [&](std::uint64_t until) {
+        std::fill(buffer.begin(), buffer.end(), 0xFF);
+        while (pos < until) {
+            const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), until - pos));
+            sink(buffer.data(), n);
+            pos += n;
+        }
+    };
+    auto tooLarge = [&](const std::string& path) {
+        return FileError(path, "does not fit into the flash image of " + std::to_string(imageBytes) + " bytes");
+    };
+
+    if (setup.size() > imageBytes)
+        throw tooLarge(setupPath);
+    sink(setup.data(), setup.size());
+    pos = setup.size();
+    for (const Piece& p : pieces) {
+        if (p.at < pos)
+            throw FileError(p.path, "would overlap the file before it in the flash image");
+        Fd fd(openRegular(p.path, O_RDONLY));
+        const std::uint64_t size = regularFileSize(fd.get(), p.path);
+        if (p.at > imageBytes || size > imageBytes - p.at)
+            throw tooLarge(p.path);
+        fill(p.at);
+        // At most the size it had when opened: a file that grows meanwhile
+        // cannot run into the next one.
+        std::uint64_t left = size;
+        while (left > 0) {
+            const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), left));
+            const std::size_t got = readSome(fd.get(), buffer.data(), want, p.path);
+            if (got == 0)
+                break;  // it shrank
+            sink(buffer.data(), got);
+            pos += got;
+            left -= got;
+        }
+    }
+    fill(imageBytes);
 }
 
 std::string twoDigits(int v)
@@ -245,6 +322,15 @@ std::vector<std::uint8_t> composeSetupFile(const ProjectRecord& record, const Im
     return out;
 }
 
+void SetupFileBuild::commit()
+{
+    if (pending) {
+        pending->commit();
+        pending.reset();
+        writtenPath = path;
+    }
+}
+
 SetupFileBuild buildSetupFile(ProjectDocument& doc, const std::string& projectFolder, Clock& clock,
                               DownloadReport& report, bool storeStamp)
 {
@@ -259,9 +345,17 @@ SetupFileBuild buildSetupFile(ProjectDocument& doc, const std::string& projectFo
     auto tick = static_cast<std::uint16_t>(clock.nowMs() & 0xFFFF);
     result.stamp = stampValue(static_cast<std::uint8_t>(tick), static_cast<std::uint8_t>(tick >> 8));
     LocalDateTime now = clock.localNow();
-    std::vector<std::uint8_t> bytes = composeSetupFile(doc.record, result.plan, tick,
-                                                       shortDateText(now) + " " + longTimeText(now),
-                                                       setupFileProjectName(doc.projectPath));
+    result.bytes = composeSetupFile(doc.record, result.plan, tick, shortDateText(now) + " " + longTimeText(now),
+                                    setupFileProjectName(doc.projectPath));
+
+    // Under a name of this run's own until commit(): a link at "temp1.dat"
+    // is never followed, and a second run never reads a half-written file.
+    // Created first, as the file is in the designed order, so that a name
+    // that cannot take it leaves the project as it was.
+    result.pending = std::make_unique<ReplacementFile>(result.path);
+    result.pending->write(result.bytes.data(), result.bytes.size());
+    result.pending->finish();
+    result.writtenPath = result.pending->tempPath();
 
     if (storeStamp) {
         doc.record.downloadStamp.set(result.stamp);
@@ -270,22 +364,15 @@ SetupFileBuild buildSetupFile(ProjectDocument& doc, const std::string& projectFo
         else
             saveProject(doc);
     }
-
-    FilePtr f = openFile(result.path, "wb");
-    if (std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size())
-        throwFileError(result.path);
-    std::FILE* raw = f.release();
-    if (std::fclose(raw) != 0)
-        throwFileError(result.path);
     return result;
 }
 
 std::uint16_t fileStartBlock(const std::string& setupFilePath, std::size_t index)
 {
-    FilePtr f = openFile(setupFilePath, "rb");
+    Fd fd(openRegular(setupFilePath, O_RDONLY));
     std::uint8_t entry[3];
-    if (index < 1 || index > kAudioSlots || std::fseek(f.get(), static_cast<long>(8 * index), SEEK_SET) != 0
-        || std::fread(entry, 1, 3, f.get()) != 3)
+    if (index < 1 || index > kAudioSlots
+        || ::pread(fd.get(), entry, 3, static_cast<off_t>(8 * index)) != 3)
         throw FileError(setupFilePath, "no file table entry " + std::to_string(index));
     return static_cast<std::uint16_t>(entry[1] | (entry[2] << 8));
 }
@@ -293,6 +380,13 @@ std::uint16_t fileStartBlock(const std::string& setupFilePath, std::size_t index
 CapacityCheck checkMemoryCapacity(const ProjectRecord& record, DownloadReport& report, Messages& messages)
 {
     CapacityCheck result;
+    // Only the unit's four sizes mean anything; 0 (never chosen) or a value
+    // from a damaged file is said plainly rather than compared.
+    if (!isValidMemorySize(record.memorySizeKB.get())) {
+        report.setText({invalidMemorySizeText(record.memorySizeKB.get())});
+        messages.beep();
+        return result;
+    }
     std::uint64_t blocks = kSetupBlocks;
     for (std::size_t i = 1; i <= kAudioSlots; ++i) {
         const AudioFileEntry& e = record.audio(i);
@@ -340,21 +434,40 @@ CapacityCheck checkMemoryCapacity(const ProjectRecord& record, DownloadReport& r
 std::vector<std::uint8_t> composeFlashImage(const ProjectRecord& record, const std::string& setupFilePath,
                                             std::size_t imageBytes)
 {
-    std::vector<std::uint8_t> image(imageBytes, 0xFF);
-    auto place = [&](const std::string& path, std::uint64_t startBlock) {
-        std::vector<std::uint8_t> bytes = readWholeFile(path);
-        std::uint64_t at = startBlock * kBlockSize;
-        if (at > imageBytes || bytes.size() > imageBytes - at)
-            throw FileError(path, "does not fit into the flash image of " + std::to_string(imageBytes) + " bytes");
-        std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<std::ptrdiff_t>(at));
-    };
-    place(setupFilePath, 0);
-    for (std::size_t i = 1; i <= kAudioSlots; ++i) {
-        const AudioFileEntry& e = record.audio(i);
-        if (!e.path.empty())
-            place(audioFileUsed(recordPath(e)), fileStartBlock(setupFilePath, i));
-    }
+    std::vector<std::uint8_t> image;
+    image.reserve(imageBytes);
+    streamFlashImage(record, readSetupFile(setupFilePath), setupFilePath, imageBytes,
+                     [&](const std::uint8_t* data, std::size_t n) { image.insert(image.end(), data, data + n); });
     return image;
+}
+
+std::uint64_t writeFlashImage(const ProjectRecord& record, const SetupFileBuild& setup, std::int32_t memorySizeKB,
+                              const std::string& imagePath)
+{
+    if (!isValidMemorySize(memorySizeKB))
+        throw FileError(imagePath, invalidMemorySizeText(memorySizeKB));
+    const std::uint64_t imageBytes = std::uint64_t(memorySizeKB) * 1024;
+    ReplacementFile out(imagePath);
+    streamFlashImage(record, setup.bytes, setup.writtenPath, imageBytes,
+                     [&](const std::uint8_t* data, std::size_t n) { out.write(data, n); });
+    out.commit();
+    return imageBytes;
+}
+
+std::string imageOutputConflict(const ProjectDocument& doc, const SetupFileBuild& setup, const std::string& imagePath)
+{
+    const auto image = fileIdentity(imagePath);
+    if (!image)
+        return {};  // a new file is none of the inputs
+    auto is = [&](const std::string& path) { return fileIdentity(path) == image; };
+    if (is(doc.projectPath))
+        return imagePath + ": is the project file " + doc.projectPath + "; the flash image is never written over it";
+    if (is(setup.writtenPath) || is(setup.path))
+        return imagePath + ": is the setup file " + setup.path + ", which the flash image is built from";
+    for (const AudioPlacement& p : setup.plan.files)
+        if (is(p.path))
+            return imagePath + ": is the audio file " + p.path + ", which the flash image is built from";
+    return {};
 }
 
 }  // namespace vorn

@@ -3,12 +3,14 @@
 // capacity rule applied before a download.
 #pragma once
 
+#include "base/atomicfile.h"
 #include "link/clock.h"
 #include "link/link.h"
 #include "project/project.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,16 +80,22 @@ std::vector<std::uint8_t> composeSetupFile(const ProjectRecord& record, const Im
                                            std::string_view projectFileName);
 
 struct SetupFileBuild {
-    std::string path;        // the setup file written
-    std::uint16_t stamp = 0; // value stored in downloadStamp
+    std::string path;         // where the setup file goes: "temp1.dat" in the project folder
+    std::string writtenPath;  // where it is now: a name unique to this run until commit()
+    std::uint16_t stamp = 0;  // value stored in downloadStamp
     ImagePlan plan;
+    std::vector<std::uint8_t> bytes;  // the setup file's content
+    std::unique_ptr<ReplacementFile> pending;
+    // Renames the file into place (once; throws FileError).
+    void commit();
 };
 
-// Writes "temp1.dat" into projectFolder, puts the new stamp into the record and
-// stores the project (a read-only project gets a report line instead). With
-// storeStamp false nothing of the project changes (a dry run). Throws FileError
-// when a file cannot be read or written, and for an audio file the setup file
-// cannot describe.
+// Writes the setup file for "temp1.dat" in projectFolder, under a name of
+// this run's own until the caller commits it, puts the new stamp into the
+// record and stores the project (a read-only project gets a report line
+// instead). With storeStamp false nothing of the project changes (a dry run).
+// Throws FileError when a file cannot be read or written, and for an audio
+// file the setup file cannot describe.
 SetupFileBuild buildSetupFile(ProjectDocument& doc, const std::string& projectFolder, Clock& clock,
                               DownloadReport& report, bool storeStamp = true);
 
@@ -109,8 +117,22 @@ CapacityCheck checkMemoryCapacity(const ProjectRecord& record, DownloadReport& r
 // The whole flash as the unit holds it after a download of this setup file:
 // the setup file at block 0, each audio file at the start block the setup file
 // gives it, all other bytes 0xFF, imageBytes long. Throws FileError when a file
-// cannot be read or does not fit into imageBytes.
+// cannot be read or does not fit into imageBytes. Holds the image in memory:
+// for comparisons; writeFlashImage writes one without doing so.
 std::vector<std::uint8_t> composeFlashImage(const ProjectRecord& record, const std::string& setupFilePath,
                                             std::size_t imageBytes);
+
+// Writes the same image for a unit of memorySizeKB into imagePath, block by
+// block, through a file of its own renamed into place. Returns its size.
+// Throws FileError when a file cannot be read or written, or the size is not
+// one of the unit's memory sizes.
+std::uint64_t writeFlashImage(const ProjectRecord& record, const SetupFileBuild& setup, std::int32_t memorySizeKB,
+                              const std::string& imagePath);
+
+// Why the image may not be written to imagePath: it is (by identity, whatever
+// name or link leads to it) the project file, the setup file or an audio
+// file that the image is built from. Empty when it may be written.
+std::string imageOutputConflict(const ProjectDocument& doc, const SetupFileBuild& setup,
+                                const std::string& imagePath);
 
 }  // namespace vorn

@@ -3,7 +3,11 @@
 #include "download/downloadtexts.h"
 #include "download/downloadworkflow.h"
 #include "base/fileerror.h"
+#include "base/regularfile.h"
 #include "link/linktexts.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -92,9 +96,13 @@ void ExpectedImage::block(std::uint64_t k, Block& out)
         return;
     const AudioPlacement& f = files_[current_];
     if (!file_) {
-        file_.reset(std::fopen(f.path.c_str(), "rb"));
-        if (!file_)
+        // A regular file only, opened so that the open cannot block.
+        const int fd = openRegular(f.path, O_RDONLY);
+        file_.reset(::fdopen(fd, "rb"));
+        if (!file_) {
+            ::close(fd);
             throwFileError(f.path);
+        }
         std::setvbuf(file_.get(), nullptr, _IOFBF, kReadBufferSize);
         filePos_ = 0;
     }

@@ -1,6 +1,8 @@
 // The real system calls behind the port backends.
 #include "link/portbackends.h"
 
+#include "base/regularfile.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
@@ -8,7 +10,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -88,15 +89,20 @@ std::vector<std::string> HostPortSystem::listFolder(const std::string& path)
 
 std::optional<std::string> HostPortSystem::readTextFile(const std::string& path)
 {
-    std::ifstream in(path);
-    if (!in)
+    int error = 0;
+    const int fd = tryOpenRegular(path, O_RDONLY, error);
+    if (fd < 0)
         return std::nullopt;
-    std::string text;
     // /proc files report size 0: read a bounded amount.
     char buffer[256];
-    in.read(buffer, sizeof buffer);
-    text.assign(buffer, static_cast<std::size_t>(in.gcount()));
-    return text;
+    ssize_t n;
+    do
+        n = ::read(fd, buffer, sizeof buffer);
+    while (n < 0 && errno == EINTR);
+    ::close(fd);
+    if (n < 0)
+        return std::nullopt;
+    return std::string(buffer, static_cast<std::size_t>(n));
 }
 
 }  // namespace vorn

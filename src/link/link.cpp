@@ -2,8 +2,12 @@
 #include "link/link.h"
 
 #include "base/fileerror.h"
+#include "base/posixfile.h"
+#include "base/regularfile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -257,25 +261,12 @@ bool Link::sendDataBlock()
     return receiveBlockReply(reply);
 }
 
-namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-}  // namespace
-
 bool Link::sendFile(std::uint16_t startBlock, const std::string& path, TransferObserver* observer)
 {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        throw FileError(path, std::strerror(errno));
-    struct stat st {};
-    if (fstat(fileno(file.get()), &st) != 0)
-        throw FileError(path, std::strerror(errno));
-    if (!S_ISREG(st.st_mode))
-        throw FileError(path, "not a regular file");
-    const auto size = static_cast<std::uint64_t>(st.st_size);
+    // A regular file only, opened so that the open cannot block (a FIFO in
+    // the file's place is refused, not waited on).
+    Fd file(openRegular(path, O_RDONLY));
+    const std::uint64_t size = regularFileSize(file.get(), path);
     // The write command carries the size in 24 bits: a larger file would be
     // announced with a wrong size and stored cut short.
     if (size > kMaxSendFileSize)
@@ -299,13 +290,15 @@ bool Link::sendFile(std::uint16_t startBlock, const std::string& path, TransferO
     bool atEnd = false;
     for (std::uint32_t b = 0; b < blocks; ++b) {
         std::size_t got = 0;
-        if (!atEnd) {
-            got = std::fread(linkBuffer_.data(), 1, kBlockSize, file.get());
-            if (got < kBlockSize) {
-                if (std::ferror(file.get()))
-                    throw FileError(path, std::strerror(errno));
+        while (!atEnd && got < kBlockSize) {
+            const ssize_t n = ::read(file.get(), linkBuffer_.data() + got, kBlockSize - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                throw FileError(path, std::strerror(errno));
+            if (n == 0)
                 atEnd = true;  // the file shrank or this is its last block
-            }
+            got += static_cast<std::size_t>(n > 0 ? n : 0);
         }
         std::memset(linkBuffer_.data() + got, 0xFF, kBlockSize - got);
         if (!sendDataBlock())
@@ -316,7 +309,7 @@ bool Link::sendFile(std::uint16_t startBlock, const std::string& path, TransferO
         if (observer && observer->abortRequested())
             return false;
     }
-    file.reset();
+    file.close();
 
     std::array<std::uint8_t, 5> reply;
     return receiveBlockReply(reply) && reply[2] == command::FileStored;

@@ -2,6 +2,7 @@
 
 #include "link/link.h"
 #include "link/linktexts.h"
+#include "base/atomicfile.h"
 #include "base/fileerror.h"
 #include "project/messages.h"
 #include "project/project.h"
@@ -14,7 +15,6 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
-#include <fstream>
 
 namespace vorn {
 
@@ -147,31 +147,31 @@ void Tparportform::readFileClick()
 {
     Memo1_->clear();
     const std::string path = scratchFolder_ + kTestReadFileName;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
+    QStringList text;
+    try {
+        // Written under a name of its own and renamed into place, so that a
+        // link or a FIFO at the name is never written through.
+        ReplacementFile out(path);
+        Block block{};
+        for (int k = 0; k < kTestReadBlocks; ++k) {
+            if (!link_.readBlock(static_cast<std::uint16_t>(k), block)) {
+                out.commit();  // what was read so far
+                Memo1_->setPlainText(text.join('\n'));
+                fail(linktext::kTestReadCommandError);
+                return;
+            }
+            out.write(block.data(), block.size());
+            for (std::size_t i = 0; i < block.size(); i += 16)
+                text << dumpLine(static_cast<std::size_t>(k) * kBlockSize + i, block.data() + i, 16);
+        }
+        out.commit();
+    } catch (const FileError& e) {
+        Memo1_->setPlainText(text.join('\n'));
         messages_.beep();
-        messages_.show(MessageIcon::Error, path + ": cannot be created");
+        messages_.show(MessageIcon::Error, e.what());
         return;
     }
-    QStringList text;
-    Block block{};
-    for (int k = 0; k < kTestReadBlocks; ++k) {
-        const bool ok = link_.readBlock(static_cast<std::uint16_t>(k), block);
-        if (!ok) {
-            Memo1_->setPlainText(text.join('\n'));
-            fail(linktext::kTestReadCommandError);
-            return;
-        }
-        out.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(block.size()));
-        for (std::size_t i = 0; i < block.size(); i += 16)
-            text << dumpLine(static_cast<std::size_t>(k) * kBlockSize + i, block.data() + i, 16);
-    }
-    out.close();
     Memo1_->setPlainText(text.join('\n'));
-    if (!out) {
-        messages_.beep();
-        messages_.show(MessageIcon::Error, path + ": could not be written completely");
-    }
 }
 
 void Tparportform::initMp3Click()

@@ -1,7 +1,9 @@
 #include "project/project.h"
 
+#include "base/atomicfile.h"
 #include "base/fileerror.h"
 #include "base/posixfile.h"
+#include "base/regularfile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -95,26 +97,23 @@ void saveProject(const ProjectDocument& doc)
 {
     if (!doc.projectOpen || doc.readOnly)
         return;
-    // No O_CREAT and no O_TRUNC: the file keeps its identity, and a file that
-    // was deleted or moved away is reported rather than silently re-created.
-    Fd fd(::open(doc.projectPath.c_str(), O_WRONLY | O_CLOEXEC));
-    if (fd.get() < 0)
-        throwFileError(doc.projectPath);
-    if (!writeAll(fd.get(), &doc.record, sizeof doc.record))
-        throwFileError(doc.projectPath);
-    if (!fd.close())
-        throwFileError(doc.projectPath);
+    // Through a temporary file and a rename, so that a reader (or a crash)
+    // sees the old project or the new one, never a mixture. The file must
+    // still be there: one that was deleted or moved away is reported rather
+    // than silently re-created. A link is followed, and a file whose owner or
+    // hard links a rename would change is written in place instead.
+    WholeFileOptions options;
+    options.followLink = true;
+    options.mustExist = true;
+    options.inPlaceFallback = true;
+    writeFileAtomically(doc.projectPath, &doc.record, sizeof doc.record, options);
 }
 
 void createProjectFile(const std::string& path, const ProjectRecord& record)
 {
-    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (fd.get() < 0)
-        throwFileError(path);
-    if (!writeAll(fd.get(), &record, sizeof record))
-        throwFileError(path);
-    if (!fd.close())
-        throwFileError(path);
+    WholeFileOptions options;
+    options.followLink = true;
+    writeFileAtomically(path, &record, sizeof record, options);
 }
 
 void clearHardwareTrigger(ProjectDocument& doc, std::size_t n)
@@ -143,26 +142,19 @@ void releaseAudioFile(ProjectRecord& record, std::size_t k)
 
 LoadResult loadProjectFile(const std::string& path, ProjectRecord& record)
 {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return LoadResult::NotFound;
-        throwFileError(path);
-    }
-    if (!S_ISREG(st.st_mode) || st.st_size != static_cast<off_t>(kProjectFileSize))
-        return LoadResult::WrongSize;
-
-    // O_NONBLOCK: a FIFO put in the file's place must not hang the open.
-    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    int error = 0;
+    Fd fd(tryOpenRegular(path, O_RDONLY, error));
     if (fd.get() < 0) {
-        if (errno == ENOENT)
+        if (error == ENOENT || error == ENOTDIR)
             return LoadResult::NotFound;
-        throwFileError(path);
+        if (error == kNotRegularFile || error == EISDIR)
+            return LoadResult::WrongSize;
+        throw FileError(path, openErrorText(error));
     }
-    // Check the size again on the open file: it may have changed since.
+    struct stat st {};
     if (::fstat(fd.get(), &st) != 0)
         throwFileError(path);
-    if (!S_ISREG(st.st_mode) || st.st_size != static_cast<off_t>(kProjectFileSize))
+    if (st.st_size != static_cast<off_t>(kProjectFileSize))
         return LoadResult::WrongSize;
 
     // Read into a scratch record so that a rejected file leaves record alone.

@@ -20,9 +20,11 @@ struct ProjectDocument {
 // Resets the record for a new project (audio slot 0 is left as it is).
 void initProject(ProjectRecord& record);
 
-// Writes the whole record over the open file in place (no truncate, no
-// re-create). Does nothing without an open project or on a read-only one.
-// Throws FileError when the file cannot be opened or written.
+// Replaces the open file with the whole record, through a temporary file
+// in the same folder, so that the file always holds the old or the new
+// project; its mode and owner are kept. Does nothing without an open project
+// or on a read-only one. Throws FileError when the file is gone (it is not
+// re-created), is not a regular file, or cannot be written.
 void saveProject(const ProjectDocument& doc);
 
 // Empty event slot n (1..62) and release its audio slot when no event of any

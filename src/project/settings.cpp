@@ -1,11 +1,15 @@
 #include "project/settings.h"
 
+#include "base/atomicfile.h"
 #include "base/fileerror.h"
 #include "base/posixfile.h"
+#include "base/regularfile.h"
+#include "project/messages.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -19,20 +23,6 @@ namespace {
 constexpr std::uint16_t kDefaultDataPort = 0x378;
 constexpr std::uint16_t kDefaultControlPort = 0x37A;
 constexpr std::uint16_t kDefaultStatusPort = 0x379;
-
-// Creates or truncates path and writes the record; errno tells why on false.
-bool writeRecord(const std::string& path, const SettingsRecord& record)
-{
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    bool ok = writeAll(fd, &record, sizeof record);
-    int saved = errno;
-    if (::close(fd) != 0 && ok)
-        return false;
-    errno = saved;
-    return ok;
-}
 
 // The default folder: the home folder with a trailing '/', or "/" when it
 // is unknown or does not fit the field.
@@ -70,15 +60,51 @@ std::string userHome()
     return "/tmp";
 }
 
-// mkdir -p; failures are left to the later write, which fails silently.
+// mkdir -p for the config folder; a failure shows at the first write.
 void makeFolders(const std::string& folder)
 {
     for (std::size_t i = 1; i <= folder.size(); ++i) {
         if (i == folder.size() || folder[i] == '/') {
             std::string part = folder.substr(0, i);
-            ::mkdir(part.c_str(), 0755);
+            ::mkdir(part.c_str(), 0700);
         }
     }
+}
+
+std::string withSlash(std::string folder)
+{
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+bool isFolder(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Folders of the system, where programs are installed by the package manager
+// or an administrator; nothing of one user's belongs there.
+bool isSystemFolder(const std::string& folder)
+{
+    static constexpr const char* kSystemFolders[] = {"/usr/", "/bin/", "/sbin/", "/lib/", "/lib32/",
+                                                     "/lib64/", "/libx32/", "/opt/", "/snap/"};
+    for (const char* system : kSystemFolders)
+        if (folder.starts_with(system))
+            return true;
+    return false;
+}
+
+// PREFIX/bin with the help pages in PREFIX/share/vorn-console: how
+// "cmake --install" and the package lay the program out, at any prefix.
+bool isInstalledLayout(const std::string& folder)
+{
+    const std::string trimmed = folder.substr(0, folder.size() - 1);  // without the last '/'
+    const auto slash = trimmed.rfind('/');
+    if (slash == std::string::npos || trimmed.substr(slash + 1) != "bin")
+        return false;
+    return isFolder(trimmed.substr(0, slash + 1) + "share/vorn-console");
 }
 
 }  // namespace
@@ -88,51 +114,96 @@ Settings::Settings(std::string path, std::string homeFolder)
 {
 }
 
+void Settings::store() const
+{
+    // Only a settings file is ever replaced: whatever else stands at the path
+    // (a project named by mistake, a FIFO, a folder) is left alone.
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || st.st_size != off_t(kSettingsFileSize)))
+        throw FileError(path_, "not a settings file of this program; left unchanged");
+    WholeFileOptions options;
+    options.followLink = true;
+    options.inPlaceFallback = true;
+    writeFileAtomically(path_, &record, sizeof record, options);
+}
+
 void Settings::writeDefaultSettings()
 {
     fillDefaults(record, home_);
-    if (!writeRecord(path_, record))
-        throwFileError(path_);
+    try {
+        store();
+    } catch (const FileError& e) {
+        writeError_ = e.what();
+        failureShown_ = true;  // the caller shows this one
+        throw;
+    }
+    writeError_.clear();
+}
+
+void Settings::setAside()
+{
+    const std::string aside = damagedPath();
+    if (::rename(path_.c_str(), aside.c_str()) == 0)
+        problem_ = "The damaged settings file was kept as " + aside + ".";
+    else
+        problem_ = path_ + ": the damaged settings file could not be set aside (" + openErrorText(errno) + ")";
 }
 
 Settings::ReadResult Settings::readSettings()
 {
-    // O_NONBLOCK: a FIFO at the settings path must not hang the start.
-    int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return ReadResult::Unreadable;
+    problem_.clear();
+    int error = 0;
+    Fd fd(tryOpenRegular(path_, O_RDONLY, error));
+    if (fd.get() < 0) {
+        if (error == ENOENT || error == ENOTDIR)
+            return ReadResult::Unreadable;
+        const bool notAFile = error == kNotRegularFile || error == EISDIR;
+        problem_ = path_ + ": " + (notAFile ? "not a settings file (" + openErrorText(error) + ")" : openErrorText(error));
+        return notAFile && namedByUser_ ? ReadResult::NotSettings : ReadResult::Unreadable;
+    }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    if (::fstat(fd.get(), &st) != 0) {
+        problem_ = path_ + ": " + openErrorText(errno);
         return ReadResult::Unreadable;
     }
-    if (st.st_size != static_cast<off_t>(kSettingsFileSize)) {
-        ::close(fd);
+    if (st.st_size != off_t(kSettingsFileSize)) {
+        if (namedByUser_) {
+            problem_ = path_ + ": not a settings file of this program (" + std::to_string(st.st_size)
+                       + " bytes; a settings file has " + std::to_string(kSettingsFileSize) + "); left unchanged";
+            return ReadResult::NotSettings;
+        }
+        // Never written over: kept beside under another name, then the
+        // defaults take its place (a failed write is reported as usual).
+        fd.close();
+        setAside();
         fillDefaults(record, home_);
         writeSettings();
         return ReadResult::Damaged;
     }
     SettingsRecord scratch{};
-    auto p = reinterpret_cast<unsigned char*>(&scratch);
-    std::size_t got = 0;
-    while (got < sizeof scratch) {
-        ssize_t n = ::read(fd, p + got, sizeof scratch - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    if (got != sizeof scratch)
+    if (!readAll(fd.get(), &scratch, sizeof scratch)) {
+        problem_ = path_ + ": " + openErrorText(errno);
         return ReadResult::Unreadable;
+    }
     record = scratch;
     return ReadResult::Ok;
 }
 
 bool Settings::writeSettings() const
 {
-    return writeRecord(path_, record);
+    try {
+        store();
+    } catch (const FileError& e) {
+        writeError_ = e.what();
+        if (reporter_ && !failureShown_) {
+            failureShown_ = true;
+            reporter_->beep();
+            reporter_->show(MessageIcon::Warning, kSettingsNotSavedStart + writeError_ + kSettingsNotSavedEnd);
+        }
+        return false;
+    }
+    writeError_.clear();
+    return true;
 }
 
 bool Settings::addRecentProject(const std::string& path)
@@ -154,13 +225,30 @@ bool Settings::addRecentProject(const std::string& path)
     return true;
 }
 
+// The rule for where the settings live:
+// - Beside the program ("console.ini" in its folder) only for a portable
+//   copy: a build folder, or a copy the user unpacked into a folder of his
+//   own. That is a folder owned by the user who runs the program, writable
+//   by him (or already holding its console.ini, for a copy he made
+//   read-only), that is neither a system folder (/usr, /bin, /opt ...) nor
+//   an installed layout (PREFIX/bin beside PREFIX/share/vorn-console).
+// - Everywhere else, and so always for an installed program, even when it
+//   runs as root: $XDG_CONFIG_HOME/vorn-console/console.ini, by default
+//   ~/.config/vorn-console/console.ini.
+// Ownership, not mere write permission, decides: root may write everywhere,
+// and must still never leave a console.ini in /usr/bin.
 std::string settingsFilePath(const std::string& programFolder)
 {
-    std::string folder = programFolder.empty() ? std::string("./") : programFolder;
-    if (folder.back() != '/')
-        folder += '/';
+    std::string folder = withSlash(programFolder.empty() ? std::string("./") : programFolder);
+    std::unique_ptr<char, decltype(&std::free)> real(::realpath(folder.c_str(), nullptr), &std::free);
+    const std::string realFolder = real ? withSlash(real.get()) : folder;
     const std::string besideProgram = folder + kSettingsFileName;
-    if (::access(folder.c_str(), W_OK) == 0 || ::access(besideProgram.c_str(), F_OK) == 0)
+
+    struct stat st {};
+    const bool ownFolder = ::stat(realFolder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+    if (ownFolder && !isSystemFolder(realFolder) && !isInstalledLayout(realFolder)
+        && (::faccessat(AT_FDCWD, realFolder.c_str(), W_OK, AT_EACCESS) == 0
+            || ::access(besideProgram.c_str(), F_OK) == 0))
         return besideProgram;
 
     std::string config;
@@ -169,11 +257,9 @@ std::string settingsFilePath(const std::string& programFolder)
         config = xdg;
     else
         config = userHome() + "/.config";
-    if (config.back() != '/')
-        config += '/';
-    const std::string ownFolder = config + "vorn-console";
-    makeFolders(ownFolder);
-    return ownFolder + "/" + kSettingsFileName;
+    const std::string ownFolderPath = withSlash(config) + "vorn-console";
+    makeFolders(ownFolderPath);
+    return ownFolderPath + "/" + kSettingsFileName;
 }
 
 }  // namespace vorn

@@ -24,6 +24,8 @@ struct SettingsRecord {
 };
 static_assert(sizeof(SettingsRecord) == kSettingsFileSize);
 
+class Messages;
+
 class Settings {
 public:
     // path: the full path of the settings file (see settingsFilePath).
@@ -31,27 +33,72 @@ public:
 
     SettingsRecord record{};
     const std::string& path() const { return path_; }
+    // Where a damaged settings file is set aside before the defaults replace it.
+    std::string damagedPath() const { return path_ + ".damaged"; }
 
-    // Fills the defaults into memory and writes a new file (throws FileError).
+    // A file the user named himself (vornctl --settings FILE) is never set
+    // aside: one that exists but is not a settings file is refused instead.
+    void setNamedByUser(bool named) { namedByUser_ = named; }
+
+    // Fills the defaults into memory and writes a new file. Throws FileError
+    // when it cannot be written or something that is not a settings file
+    // stands at the path.
     void writeDefaultSettings();
-    // Reads the file into memory. Missing or unreadable: memory unchanged,
-    // returns Unreadable. Wrong size: memory set to the defaults, the file
-    // rewritten with them, returns Damaged, so the caller can say so once.
-    enum class ReadResult { Ok, Unreadable, Damaged };
+
+    enum class ReadResult {
+        Ok,
+        // Memory unchanged: the file is missing (problem() empty), or cannot
+        // be read or is no regular file (problem() says why).
+        Unreadable,
+        // A regular file of the wrong size: it was renamed to damagedPath()
+        // and the defaults were put into memory and written (problem() says
+        // where the old file went, or why it could not be set aside).
+        Damaged,
+        // Only for a file named by the user: it exists but is not a settings
+        // file. Nothing was changed; problem() says why.
+        NotSettings,
+    };
     ReadResult readSettings();
-    // Writes memory over the file; fails silently (returns false).
+    // Why the last read did not give Ok (empty for a missing file).
+    const std::string& problem() const { return problem_; }
+
+    // Writes memory over the file (only ever over a settings file, through a
+    // temporary file and a rename). False when it could not; writeError()
+    // says why, the in-memory settings stay in force, and the first failure
+    // of the run is shown to the user when reportWriteFailuresTo was called.
     bool writeSettings() const;
+    // Why the last write failed; empty after a successful one.
+    const std::string& writeError() const { return writeError_; }
+    // The desktop program: the first failed write of the run is shown in a
+    // box (later ones would only repeat it).
+    void reportWriteFailuresTo(Messages* messages) { reporter_ = messages; }
+
     // Puts path at the head of the recent list (exchange, then shift).
     // Returns true when it was newly put at the head (not merely moved up).
     bool addRecentProject(const std::string& path);
 
 private:
+    void store() const;
+    void setAside();
+
     std::string path_;
     std::string home_;
+    bool namedByUser_ = false;
+    std::string problem_;
+    mutable std::string writeError_;
+    mutable bool failureShown_ = false;
+    Messages* reporter_ = nullptr;
 };
 
-// Where console.ini lives: beside the program when that folder is writable or
-// the file is already there, else $XDG_CONFIG_HOME/vorn-console/ (~/.config/...).
+// Shown once when the settings cannot be stored.
+inline constexpr const char* kSettingsNotSavedStart = "The program settings could not be saved in ";
+inline constexpr const char* kSettingsNotSavedEnd =
+    ".\r\nYour choices stay in force until the program ends, but will be forgotten then.";
+
+// Where console.ini lives. Beside the program only for a portable copy;
+// otherwise in the user's config folder, $XDG_CONFIG_HOME/vorn-console/
+// (~/.config/vorn-console/), which is created when missing. See settings.cpp
+// for the rule.
 std::string settingsFilePath(const std::string& programFolder);
 
 }  // namespace vorn

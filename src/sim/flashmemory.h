@@ -43,6 +43,7 @@ public:
     // Sectors changed since markClean(); a save writes only these.
     const std::bitset<kSectors>& dirty() const { return dirty_; }
     void markClean() { dirty_.reset(); }
+    void markClean(std::uint32_t n) { dirty_.reset(n); }
     void markAllDirty() { dirty_.set(); }
     // Grows by one with every change; lets a copy of the flash be reused.
     std::uint64_t generation() const { return generation_; }

@@ -3,10 +3,13 @@
 #include "sim/flashmemory.h"
 #include "sim/unitstate.h"
 
+#include "base/regularfile.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
 #include <stdexcept>
 
 namespace vorn::sim {
@@ -85,9 +88,18 @@ struct SimulatedUnit::Impl {
             throw std::invalid_argument("simulated unit: product code longer than 8 characters");
         flash = std::make_unique<FlashMemory>(std::uint32_t(cfg.memoryMB) << 20);
         if (!cfg.tracePath.empty()) {
-            trace.open(cfg.tracePath, std::ios::out | std::ios::trunc);
-            if (!trace)
-                traceError = "cannot write the trace file " + cfg.tracePath;
+            // A log written as it goes, so in place; but never into a FIFO
+            // or a device, where the open or a write could hang.
+            int error = 0;
+            const int fd = tryOpenRegular(cfg.tracePath, O_WRONLY | O_CREAT | O_TRUNC, error);
+            if (fd >= 0)
+                trace.reset(::fdopen(fd, "w"));
+            if (!trace) {
+                if (fd >= 0 && error == 0)
+                    ::close(fd);
+                traceError = "cannot write the trace file " + cfg.tracePath + ": "
+                             + openErrorText(fd >= 0 ? ENOMEM : error);
+            }
         }
         refreshStatus();
     }
@@ -291,7 +303,7 @@ struct SimulatedUnit::Impl {
         }
         push(std::uint8_t(s + (cfg.badReplyChecksum ? 1 : 0)));
         if (trace)
-            trace.flush();  // once per command, so a trace survives an abrupt end
+            std::fflush(trace.get());  // once per command, so a trace survives an abrupt end
     }
 
     void blockReply(std::uint8_t replyStatus, std::uint8_t extra)
@@ -336,14 +348,14 @@ struct SimulatedUnit::Impl {
         case kCmdPlay:
             if (param <= kMaxFileNumber) {
                 playing = param;
-                reply(kOk, nullptr, 0);
+                reply(unitChanged() ? kOk : kRefused, nullptr, 0);
             } else {
                 reply(kRefused, nullptr, 0);
             }
             break;
         case kCmdInitDecoder:
             playing = 0;  // a reset decoder plays nothing
-            reply(kOk, nullptr, 0);
+            reply(unitChanged() ? kOk : kRefused, nullptr, 0);
             break;
         default:
             reply(kRefused, nullptr, 0);
@@ -359,7 +371,12 @@ struct SimulatedUnit::Impl {
         flash = std::make_unique<FlashMemory>(std::uint32_t(cfg.memoryMB) << 20);
         flash->markAllDirty();
         ++flashEpoch;
+        if (live && writeUnitState(live->folder(), cfg, clockOffset, playing, *flash, false, persistError))
+            flash->markClean();
     }
+
+    // The clock or the playing file changed: a kept state follows at once.
+    bool unitChanged() { return !live || live->unitChanged(cfg, clockOffset, playing, persistError); }
 
     LocalDateTime unitNow()
     {
@@ -421,7 +438,7 @@ struct SimulatedUnit::Impl {
         const LocalDateTime pc = clock.localNow();
         clockOffset = secondsOf(year, month, day, hour, minute, second)
                       - secondsOf(pc.year, pc.month, pc.day, pc.hour, pc.minute, pc.second);
-        reply(kOk, nullptr, 0);
+        reply(unitChanged() ? kOk : kRefused, nullptr, 0);
     }
 
     void eraseCommand()
@@ -431,8 +448,15 @@ struct SimulatedUnit::Impl {
             return;
         }
         const std::uint32_t address = params[0] | std::uint32_t(params[1]) << 8;
+        const std::uint32_t sector = address / kEraseStep;
         // Addresses past the last sector erase nothing.
-        reply(flash->eraseSector(address / kEraseStep) ? kOk : kRefused, nullptr, 0);
+        bool done = flash->eraseSector(sector);
+        if (done && live) {
+            done = live->sectorErased(sector, persistError);
+            if (done)
+                flash->markClean(sector);
+        }
+        reply(done ? kOk : kRefused, nullptr, 0);
     }
 
     void writeCommand()
@@ -457,11 +481,26 @@ struct SimulatedUnit::Impl {
     {
         if (checksumRight) {
             const std::uint64_t first = std::uint64_t(blocksDone) * kBlockSize;
+            std::uint32_t stored = 0;
             for (std::size_t i = 0; i < kBlockSize && first + i < writeSize; ++i) {
                 const std::uint64_t address = writeStart + first + i;
                 // Bytes past the end of the memory are dropped and fail the file.
                 if (address >= flash->size() || !flash->program(std::uint32_t(address), block[i]))
                     writeFailed = true;
+                else
+                    ++stored;
+            }
+            // The stored bytes reach the state folder before the block is
+            // acknowledged, as a real unit has programmed them by then.
+            if (stored > 0 && live) {
+                const auto at = std::uint32_t(writeStart + first);
+                if (live->programmed(*flash, at, stored, persistError)) {
+                    const std::uint32_t ss = flash->sectorSize();
+                    for (std::uint32_t n = at / ss; n <= (at + stored - 1) / ss; ++n)
+                        flash->markClean(n);
+                } else {
+                    writeFailed = true;
+                }
             }
         } else {
             traceNote("data block checksum wrong: block not stored");
@@ -512,13 +551,13 @@ struct SimulatedUnit::Impl {
             return;
         static constexpr char kHex[] = "0123456789ABCDEF";
         const char line[] = {direction, ' ', kHex[b >> 4], kHex[b & 0x0F], '\n'};
-        trace.write(line, sizeof line);
+        std::fwrite(line, 1, sizeof line, trace.get());
     }
 
     void traceNote(const char* text)
     {
         if (trace)
-            trace << "# " << text << '\n';
+            std::fprintf(trace.get(), "# %s\n", text);
     }
 
     // ---- members -------------------------------------------------------------
@@ -561,7 +600,10 @@ struct SimulatedUnit::Impl {
     std::uint32_t writeSize = 0, writeBlocks = 0, blocksDone = 0;
     bool writeFailed = false;
 
-    std::ofstream trace;
+    struct FileCloser {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    std::unique_ptr<std::FILE, FileCloser> trace;
     std::string traceError;
 
     // Copy of the flash for flash().
@@ -570,6 +612,10 @@ struct SimulatedUnit::Impl {
 
     // Folder whose flash files match the flash as far as its dirty marks say.
     std::string syncedFolder;
+    // The folder kept in step as the unit changes (persistTo), and the first
+    // failure to write it.
+    std::unique_ptr<LiveState> live;
+    std::string persistError;
 };
 
 SimulatedUnit::SimulatedUnit(SimConfig config, Clock& clock) : impl_(std::make_unique<Impl>(std::move(config), clock)) {}
@@ -662,6 +708,7 @@ bool SimulatedUnit::loadState(const std::string& folder, std::string& error)
     impl_->playing = s.playing;
     impl_->flash = std::move(s.flash);
     impl_->flash->markClean();
+    impl_->live.reset();
     ++impl_->flashEpoch;
     impl_->syncedFolder = folder;
     return true;
@@ -671,11 +718,24 @@ bool SimulatedUnit::saveState(const std::string& folder, std::string& error) con
 {
     Impl& m = *impl_;
     m.syncGeometry();
+    if (m.live && m.live->folder() == folder && !m.persistError.empty()) {
+        error = "the simulated unit's state could not be kept in " + folder + ": " + m.persistError;
+        return false;
+    }
     const bool onlyChanged = m.syncedFolder == folder;
     if (!writeUnitState(folder, m.cfg, m.clockOffset, m.playing, *m.flash, onlyChanged, error))
         return false;
     m.flash->markClean();
     m.syncedFolder = folder;
+    return true;
+}
+
+bool SimulatedUnit::persistTo(const std::string& folder, std::string& error)
+{
+    if (!saveState(folder, error))
+        return false;
+    impl_->live = std::make_unique<LiveState>(folder);
+    impl_->persistError.clear();
     return true;
 }
 

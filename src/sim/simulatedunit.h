@@ -82,6 +82,13 @@ public:
     // file and flash; the faults and the trace stay as configured.
     bool loadState(const std::string& folder, std::string& error);
     bool saveState(const std::string& folder, std::string& error) const;
+    // Saves the state into folder now and from then on keeps it there as
+    // the unit changes (every erase, every stored block, clock and playing
+    // file), so that a killed program leaves the folder as a real unit's
+    // flash would be: erased where it was erased, written where it was
+    // written. A failure to write makes the command fail as a flash failure
+    // would; saveState then reports it.
+    bool persistTo(const std::string& folder, std::string& error);
 
     const SimConfig& config() const;
     SimConfig& config();

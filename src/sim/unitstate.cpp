@@ -1,9 +1,18 @@
 #include "sim/unitstate.h"
 
+#include "base/atomicfile.h"
+#include "base/fileerror.h"
+#include "base/posixfile.h"
+#include "base/regularfile.h"
+
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -88,29 +97,65 @@ bool unhex(const std::string& text, std::string& bytes)
     return true;
 }
 
-// Writes a file through a temporary name so that a failed write leaves the old one.
-bool writeFileAtomically(const fs::path& path, const char* bytes, std::size_t n, std::string& error)
+// Replaces a file through a temporary name, so that a reader, or a program
+// killed meanwhile, sees the old file or the new one. No fsync: the unit's
+// state has to survive a killed program, as a real unit's flash would; a
+// power loss of the PC is beyond what the simulation promises.
+bool replaceFile(const fs::path& path, const void* bytes, std::size_t n, std::string& error)
 {
-    const fs::path tmp = path.string() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(bytes, std::streamsize(n));
-        out.close();
-        if (!out) {
-            error = "cannot write " + tmp.string();
-            std::error_code ec;
-            fs::remove(tmp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(tmp, path, ec);
-    if (ec) {
-        error = "cannot write " + path.string() + ": " + ec.message();
-        fs::remove(tmp, ec);
+    try {
+        WholeFileOptions options;
+        options.durable = false;
+        writeFileAtomically(path.string(), bytes, n, options);
+    } catch (const FileError& e) {
+        error = std::string("cannot write ") + e.what();
         return false;
     }
     return true;
+}
+
+// Reads at most limit bytes of a regular file; false when it is none or
+// cannot be read.
+bool readSmallFile(const fs::path& path, std::size_t limit, std::string& bytes)
+{
+    int error = 0;
+    Fd fd(tryOpenRegular(path.string(), O_RDONLY, error));
+    if (fd.get() < 0)
+        return false;
+    bytes.assign(limit + 1, '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        got += std::size_t(n);
+    }
+    bytes.resize(got);
+    return got <= limit;
+}
+
+std::string unitText(const SimConfig& config, std::int64_t clockOffsetSeconds, int playing)
+{
+    std::ostringstream text;
+    text << kFirstLine << '\n'
+         << "memoryMB " << config.memoryMB << '\n'
+         << "options " << unsigned(config.options) << '\n'
+         << "lpt " << config.lpt << '\n'
+         << "firmware " << unsigned(config.firmwareMajor) << ' ' << unsigned(config.firmwareMinor) << '\n'
+         << "serial";
+    for (std::uint8_t b : config.serial)
+        text << ' ' << unsigned(b);
+    std::string code = config.productCode.substr(0, 8);
+    code.resize(8, ' ');
+    text << '\n'
+         << "productCode " << hexOf(code) << '\n'
+         << "clockOffsetSeconds " << clockOffsetSeconds << '\n'
+         << "playing " << playing << '\n';
+    return text.str();
 }
 
 }  // namespace
@@ -135,11 +180,10 @@ bool readUnitState(const std::string& folder, UnitState& state, bool& found, std
     }
 
     // unit.txt
-    if (!fs::is_regular_file(unitFile, ec) || fs::file_size(unitFile, ec) > kMaxUnitFileSize || ec)
+    std::string unitBytes;
+    if (!readSmallFile(unitFile, kMaxUnitFileSize, unitBytes))
         return fail(error, folder, std::string(kUnitFile) + " is not a small text file");
-    std::ifstream in(unitFile, std::ios::binary);
-    if (!in)
-        return fail(error, folder, std::string("cannot read ") + kUnitFile);
+    std::istringstream in(unitBytes);
     std::string line;
     if (std::getline(in, line) && !line.empty() && line.back() == '\r')
         line.pop_back();  // written on another system
@@ -212,12 +256,13 @@ bool readUnitState(const std::string& folder, UnitState& state, bool& found, std
             std::uint32_t n = 0;
             if (!parseSectorFileName(name, n))
                 return fail(error, folder, "unexpected file " + name + " in " + kFlashFolder);
-            std::error_code sizeError;
-            if (!e.is_regular_file(sizeError) || e.file_size(sizeError) != flash->sectorSize() || sizeError)
+            int openError = 0;
+            Fd sector(tryOpenRegular(e.path().string(), O_RDONLY, openError));
+            struct stat st {};
+            if (sector.get() < 0 || ::fstat(sector.get(), &st) != 0 || st.st_size != off_t(flash->sectorSize()))
                 return fail(error, folder,
                             name + " is not " + std::to_string(flash->sectorSize()) + " bytes long");
-            std::ifstream sector(e.path(), std::ios::binary);
-            if (!sector.read(reinterpret_cast<char*>(buffer.data()), std::streamsize(buffer.size())))
+            if (!readAll(sector.get(), buffer.data(), buffer.size()))
                 return fail(error, folder, "cannot read " + name);
             flash->setSector(n, buffer.data());
         }
@@ -266,7 +311,7 @@ bool writeUnitState(const std::string& folder, const SimConfig& config, std::int
             continue;
         const fs::path file = flashDir / sectorFileName(n);
         if (const std::uint8_t* bytes = flash.sectorData(n)) {
-            if (!writeFileAtomically(file, reinterpret_cast<const char*>(bytes), flash.sectorSize(), error))
+            if (!replaceFile(file, bytes, flash.sectorSize(), error))
                 return false;
         } else {
             fs::remove(file, ec);
@@ -277,23 +322,92 @@ bool writeUnitState(const std::string& folder, const SimConfig& config, std::int
         }
     }
 
-    std::ostringstream text;
-    text << kFirstLine << '\n'
-         << "memoryMB " << config.memoryMB << '\n'
-         << "options " << unsigned(config.options) << '\n'
-         << "lpt " << config.lpt << '\n'
-         << "firmware " << unsigned(config.firmwareMajor) << ' ' << unsigned(config.firmwareMinor) << '\n'
-         << "serial";
-    for (std::uint8_t b : config.serial)
-        text << ' ' << unsigned(b);
-    std::string code = config.productCode.substr(0, 8);
-    code.resize(8, ' ');
-    text << '\n'
-         << "productCode " << hexOf(code) << '\n'
-         << "clockOffsetSeconds " << clockOffsetSeconds << '\n'
-         << "playing " << playing << '\n';
-    const std::string s = text.str();
-    return writeFileAtomically(dir / kUnitFile, s.data(), s.size(), error);
+    const std::string text = unitText(config, clockOffsetSeconds, playing);
+    return replaceFile(dir / kUnitFile, text.data(), text.size(), error);
+}
+
+LiveState::LiveState(std::string folder) : folder_(std::move(folder)) {}
+
+LiveState::~LiveState()
+{
+    closeSector();
+}
+
+void LiveState::closeSector()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+bool LiveState::sectorErased(std::uint32_t n, std::string& error)
+{
+    if (fd_ >= 0 && fdSector_ == n)
+        closeSector();
+    const fs::path file = fs::path(folder_) / kFlashFolder / sectorFileName(n);
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
+        error = "cannot remove " + file.string() + ": " + openErrorText(errno);
+        return false;
+    }
+    return true;
+}
+
+bool LiveState::programmed(const FlashMemory& flash, std::uint32_t address, std::uint32_t count, std::string& error)
+{
+    const std::uint32_t size = flash.sectorSize();
+    while (count > 0) {
+        const std::uint32_t n = address / size, offset = address % size;
+        const std::uint32_t part = std::min(count, size - offset);
+        if (!writeInto(flash, n, offset, part, error))
+            return false;
+        address += part;
+        count -= part;
+    }
+    return true;
+}
+
+bool LiveState::writeInto(const FlashMemory& flash, std::uint32_t n, std::uint32_t offset, std::uint32_t count,
+                          std::string& error)
+{
+    const std::uint8_t* sector = flash.sectorData(n);
+    if (!sector)
+        return true;  // nothing was programmed after all: the sector is still erased
+    const fs::path file = fs::path(folder_) / kFlashFolder / sectorFileName(n);
+    if (fd_ < 0 || fdSector_ != n) {
+        closeSector();
+        int openError = 0;
+        fd_ = tryOpenRegular(file.string(), O_WRONLY | O_NOFOLLOW, openError);
+        if (fd_ < 0) {
+            if (openError != ENOENT) {
+                error = "cannot write " + file.string() + ": " + openErrorText(openError);
+                return false;
+            }
+            // The sector's first bytes since its erase: the whole sector file
+            // appears at once, holding them.
+            return replaceFile(file, sector, flash.sectorSize(), error);
+        }
+        fdSector_ = n;
+    }
+    const std::uint8_t* bytes = sector + offset;
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t w = ::pwrite(fd_, bytes + done, count - done, off_t(offset + done));
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0) {
+            error = "cannot write " + file.string() + ": " + openErrorText(w < 0 ? errno : ENOSPC);
+            closeSector();
+            return false;
+        }
+        done += std::size_t(w);
+    }
+    return true;
+}
+
+bool LiveState::unitChanged(const SimConfig& config, std::int64_t clockOffsetSeconds, int playing, std::string& error)
+{
+    const std::string text = unitText(config, clockOffsetSeconds, playing);
+    return replaceFile(fs::path(folder_) / kUnitFile, text.data(), text.size(), error);
 }
 
 }  // namespace vorn::sim

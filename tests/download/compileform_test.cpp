@@ -186,7 +186,10 @@ TEST_F(CompileFormTest, AbortClickedDuringTheSecondFileEndsTheDownloadAndCloses)
     EXPECT_TRUE(clicked);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->lastResult().outcome, DownloadOutcome::Aborted);
-    EXPECT_EQ(reportLines().back(), "Downloading was unsuccessful!");
+    const auto lines = reportLines();
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[lines.size() - 2], "Downloading was unsuccessful!");
+    EXPECT_EQ(lines.back(), "The VORN Hardware no longer holds a complete project: a new download is needed.");
     EXPECT_LT(child<QProgressBar>("Fileprogress")->value(), 40);
     EXPECT_EQ(close->text(), "CLOSE");
     EXPECT_EQ(form->nextPage(), 6);

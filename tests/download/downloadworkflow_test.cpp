@@ -11,8 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace vorn;
 using namespace vorn::test;
@@ -27,6 +31,7 @@ const std::string kMakeSure =
 const std::string kUnableToConnect = "VORN-Console was unable to establish a connection with your VORN Hardware!";
 const std::string kUnsuccessful = "Downloading was unsuccessful!";
 const std::string kSuccessful = "Download Successful!";
+const std::string kIncomplete = "The VORN Hardware no longer holds a complete project: a new download is needed.";
 
 class HookPump : public Pump {
 public:
@@ -176,13 +181,13 @@ TEST_F(WorkflowTest, CommunicationFailuresEndWithTheirLines)
         {"erase", [](WorkflowTest& t) { t.unplugAt("Erasing Flash Memory . . ."); }, DownloadOutcome::EraseFailed,
          {"Erasing Flash Memory . . .", kUnableToConnect}, false},
         {"setup file", [](WorkflowTest& t) { t.unplugAt("Downloading Setup File . . ."); },
-         DownloadOutcome::TransferFailed, {"Downloading Setup File . . .", kUnsuccessful}, true},
+         DownloadOutcome::TransferFailed, {"Downloading Setup File . . .", kUnsuccessful, kIncomplete}, true},
         {"audio file", [](WorkflowTest& t) { t.unplugAt("Downloading File: two.mp3"); },
-         DownloadOutcome::TransferFailed, {"Downloading File: two.mp3", kUnsuccessful}, true},
+         DownloadOutcome::TransferFailed, {"Downloading File: two.mp3", kUnsuccessful, kIncomplete}, true},
         {"end of file", [](WorkflowTest& t) { t.config.endOfFileStatus = 'X'; }, DownloadOutcome::TransferFailed,
-         {"Downloading Setup File . . .", kUnsuccessful}, true},
+         {"Downloading Setup File . . .", kUnsuccessful, kIncomplete}, true},
         {"flipped byte in block 2", [](WorkflowTest& t) { t.config.flipBlocks = {2}; },
-         DownloadOutcome::VerifyFailed, {"Testing downloaded data . . .", kUnsuccessful}, true},
+         DownloadOutcome::VerifyFailed, {"Testing downloaded data . . .", kUnsuccessful, kIncomplete}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,7 +225,9 @@ TEST_F(WorkflowTest, FailedReadBackShowsTheBoxAndEndsAsFileError)
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].icon, MessageIcon::Error);
     EXPECT_EQ(messages.boxes[0].text, kUnableToConnect);
-    EXPECT_EQ(report.last(), "Testing downloaded data . . .");
+    ASSERT_GE(report.lines.size(), 2u);
+    EXPECT_EQ(report.lines[report.lines.size() - 2], "Testing downloaded data . . .");
+    EXPECT_EQ(report.last(), kIncomplete);
     expectIdle(true);
 }
 
@@ -250,7 +257,9 @@ TEST_F(WorkflowTest, AbortDuringTheSecondFileStopsAfterItsBlock)
     };
     DownloadResult r = download();
     EXPECT_EQ(r.outcome, DownloadOutcome::Aborted);
-    EXPECT_EQ(report.last(), kUnsuccessful);
+    ASSERT_GE(report.lines.size(), 2u);
+    EXPECT_EQ(report.lines[report.lines.size() - 2], kUnsuccessful);
+    EXPECT_EQ(report.last(), kIncomplete);
     // Stopped within the second file (10 blocks), soon after the request.
     EXPECT_GE(report.file, 3);
     EXPECT_LE(report.file, 4);
@@ -407,4 +416,81 @@ TEST_F(WorkflowTest, ClockSynchronisation)
     EXPECT_EQ(report.last(), kUnableToConnect);
     EXPECT_TRUE(report.buttons.updateEnabled);
     EXPECT_EQ(messages.beeps, 2);
+}
+
+// A scratch name that cannot take its file (a FIFO, which would hang an
+// ordinary open, or a folder) ends the download as a file error while the
+// unit still holds its project.
+TEST_F(WorkflowTest, ScratchNamesThatAreNoFilesEndTheDownloadBeforeTheErase)
+{
+    struct Case {
+        std::string name;
+        bool fifo;  // else a folder
+    };
+    const Case cases[] = {{"temp1.dat", true}, {"readfile.dat", true}, {"temp1.dat", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name + (c.fifo ? " FIFO" : " folder"));
+        report = {};
+        flow.reset();
+        doc.record = newRecord(8192);
+        threeFiles();
+        const std::string path = dir / c.name;
+        if (c.fifo)
+            ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        else
+            std::filesystem::create_directory(path);
+        connect();
+        unit->flashMemory().program(7u << 20, 0x00);  // a mark the erase would remove
+        DownloadResult r = download();
+        EXPECT_EQ(r.outcome, DownloadOutcome::FileError);
+        EXPECT_NE(r.errorText.find(c.name), std::string::npos) << r.errorText;
+        EXPECT_EQ(unit->flashByte(7u << 20), 0x00) << "the unit was erased";
+        EXPECT_EQ(std::count(report.lines.begin(), report.lines.end(), kIncomplete), 0);
+        EXPECT_EQ(c.fifo ? std::filesystem::is_fifo(path) : std::filesystem::is_directory(path), true);
+        for (const char* name : {"temp1.dat", "readfile.dat"})
+            std::filesystem::remove(dir / name);
+    }
+}
+
+// Links at the scratch names are replaced by the scratch files; the files
+// they lead to stay as they were.
+TEST_F(WorkflowTest, LinkedScratchFilesAreReplacedNotWrittenThrough)
+{
+    threeFiles();
+    const std::string victim = dir / "victim.txt";
+    {
+        std::ofstream(victim) << "keep";
+    }
+    std::filesystem::create_symlink(victim, dir / "temp1.dat");
+    std::filesystem::create_symlink(victim, dir / "readfile.dat");
+    ASSERT_EQ(download().outcome, DownloadOutcome::Success);
+    EXPECT_EQ(readBytes(victim), (std::vector<std::uint8_t>{'k', 'e', 'e', 'p'}));
+    for (const char* name : {"temp1.dat", "readfile.dat"})
+        EXPECT_FALSE(std::filesystem::is_symlink(dir / name)) << name;
+    EXPECT_EQ(readBytes(dir / "temp1.dat").size(), 2250u);
+    EXPECT_EQ(readBytes(dir / "readfile.dat").size(), 5u * 512u);
+}
+
+// A run reads back only its own scratch files: while one run is between its
+// setup file and its read-back, another run's files take the shared names,
+// and the first still verifies against what it sent.
+TEST_F(WorkflowTest, AnotherRunsScratchFilesDoNotDisturbTheDownload)
+{
+    threeFiles();
+    report.onLine = [this](const std::string& l) {
+        if (l == "Testing downloaded data . . .") {
+            std::vector<std::uint8_t> other(2560, 0x5A);
+            std::ofstream(dir / "temp1.dat", std::ios::binary)
+                .write(reinterpret_cast<const char*>(other.data()), std::streamsize(other.size()));
+        }
+    };
+    DownloadResult r = download();
+    EXPECT_EQ(r.outcome, DownloadOutcome::Success) << r.errorText;
+    // At the end its own setup file is put in place.
+    EXPECT_EQ(readBytes(dir / "temp1.dat").size(), 2250u);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(e.path().filename().string());
+    EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string& n) { return n.ends_with(".tmp"); }), 0)
+        << "no scratch file of the run stays behind";
 }

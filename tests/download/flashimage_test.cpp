@@ -1,4 +1,5 @@
 #include "download/flashimage.h"
+#include "project/memorysize.h"
 
 #include "download/downloadtexts.h"
 #include "base/rounding.h"
@@ -66,7 +67,12 @@ protected:
         createProjectFile(doc.projectPath, doc.record);
         clock.advanceMs(0x1234);  // the tick the stamp is taken from
     }
-    SetupFileBuild build(bool store = true) { return buildSetupFile(doc, dir.path(), clock, report, store); }
+    SetupFileBuild build(bool store = true)
+    {
+        SetupFileBuild b = buildSetupFile(doc, dir.path(), clock, report, store);
+        b.commit();
+        return b;
+    }
 
     TempFolder dir;
     ProjectDocument doc;
@@ -200,6 +206,47 @@ TEST_F(SetupFileTest, FlashImagePlacesEveryFileAtItsStartBlock)
     EXPECT_THROW(composeFlashImage(doc.record, dir / "temp1.dat", 8 * 512), FileError);
 }
 
+// compile --image writes the same image block by block, never over a file
+// it is built from.
+TEST_F(SetupFileTest, ImageFileMatchesTheImageAndIsNeverAnInput)
+{
+    bindAudio(doc.record, 2, makeFile(dir / "a.mp3", 1000, 3));
+    bindAudio(doc.record, 4, makeFile(dir / "b.mp3", 70000, 9));
+    SetupFileBuild setup = build(false);
+    const std::string image = dir / "image.bin";
+    EXPECT_EQ(writeFlashImage(doc.record, setup, 8192, image), 8192u * 1024);
+    EXPECT_EQ(readBytes(image), composeFlashImage(doc.record, dir / "temp1.dat", 8192 * 1024));
+
+    for (std::int32_t kb : {0, 1, 8191, 0x7FFFFFFF, -8192}) {
+        EXPECT_THROW(writeFlashImage(doc.record, setup, kb, dir / "other.bin"), FileError) << kb;
+        EXPECT_FALSE(std::filesystem::exists(dir / "other.bin")) << kb;
+    }
+
+    std::filesystem::create_symlink(doc.projectPath, dir / "link.psf");
+    std::filesystem::create_hard_link(dir / "b.mp3", dir / "hard.mp3");
+    struct Case {
+        std::string output;
+        std::string conflict;  // "" when allowed
+    };
+    const Case cases[] = {
+        {doc.projectPath, "is the project file"},
+        {dir / "link.psf", "is the project file"},
+        {dir.path() + "./show.psf", "is the project file"},
+        {dir / "temp1.dat", "is the setup file"},
+        {dir / "hard.mp3", "is the audio file " + (dir / "b.mp3")},
+        {dir / "a.mp3", "is the audio file"},
+        {image, ""},
+        {dir / "new.bin", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string why = imageOutputConflict(doc, setup, c.output);
+        if (c.conflict.empty())
+            EXPECT_EQ(why, "") << c.output;
+        else
+            EXPECT_NE(why.find(c.conflict), std::string::npos) << c.output << ": " << why;
+    }
+}
+
 // The capacity rule on whole projects.
 class CapacityTest : public ::testing::Test {
 protected:
@@ -241,6 +288,25 @@ TEST_F(CapacityTest, ExceededAndWithinTheReserveBothFail)
     EXPECT_EQ(report.lines[0], "There are not enough memory available on the VORN Hardware, the capacity are "
                                "exceeded by approx. 975 kByte");
     EXPECT_TRUE(check(16384).passed);
+}
+
+// Only the unit's four sizes are memory sizes; anything else is said plainly
+// instead of being compared.
+TEST_F(CapacityTest, OnlyTheFourMemorySizesAreAccepted)
+{
+    bindAudio(record, 1, makeFile(dir / "a.mp3", 1000));
+    for (int kb : {8192, 16384, 32768, 65536})
+        EXPECT_TRUE(check(kb).passed) << kb;
+    for (int kb : {0, -1, 1, 8191, 8193, 65535, 65537, 0x7FFFFFFF, -0x7FFFFFFF - 1}) {
+        report = {};
+        messages.beeps = 0;
+        EXPECT_FALSE(check(kb).passed) << kb;
+        EXPECT_EQ(report.lines, std::vector<std::string>{invalidMemorySizeText(kb)}) << kb;
+        EXPECT_EQ(messages.beeps, 1);
+        EXPECT_FALSE(isValidMemorySize(kb));
+    }
+    EXPECT_EQ(invalidMemorySizeText(0), "The memory size of this project (0 kByte) is not one the VORN Hardware has; "
+                                        "please choose 8, 16, 32 or 64 MByte in the project's properties.");
 }
 
 TEST_F(CapacityTest, WavAddsNothingAndOtherExtensionsAreRefused)

@@ -1,10 +1,14 @@
 #include "download/downloadworkflow.h"
 
+#include "base/fileerror.h"
+
 #include "download/downloadfixture.h"
 #include "support/fakeclock.h"
 #include "support/recordingmessages.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace vorn;
 using namespace vorn::test;
@@ -136,4 +140,34 @@ TEST_F(PrecheckTest, ButtonModesFollowTheOutcomeAndTheReadOnlyFlag)
     EXPECT_FALSE(report.buttons.triggerDetailsMode);
     EXPECT_FALSE(report.buttons.updateEnabled);
     EXPECT_FALSE(report.buttons.closeIsAbort);
+}
+
+// The pre-checks look at the file that will be sent: a WAV entry's MP3
+// namesake. One that is there but is no regular file (a FIFO would hang the
+// download) is a file error at once, which the dialog shows as a failure.
+TEST_F(PrecheckTest, TheFileThatWillBeSentIsChecked)
+{
+    makeFile(dir / "song.wav", 100);
+    bindAudio(record, 1, dir / "song.wav");
+    PrecheckResult r = run();
+    EXPECT_TRUE(r.failed);
+    EXPECT_EQ(report.lines, (std::vector<std::string>{"One or more audio files have not been found!",
+                                                       "The following files are missing:", dir / "song.mp3"}));
+
+    for (const std::string name : {"song.mp3", "other.mp3"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(::mkfifo((dir / name).c_str(), 0644), 0);
+        record = newRecord();
+        bindAudio(record, 1, dir / (name == "song.mp3" ? "song.wav" : name));
+        EXPECT_THROW(run(), FileError);
+
+        UntouchablePort port;
+        Link link(port, clock, pump);
+        ProjectDocument doc;
+        doc.record = record;
+        DownloadWorkflow flow(doc, link, clock, pump, messages, report);
+        EXPECT_FALSE(flow.prepare(dir.path()));
+        ASSERT_FALSE(report.lines.empty());
+        EXPECT_EQ(report.lines.back(), dir / name + ": not a regular file");
+    }
 }

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace vorn;
 using vorn::test::readBytes;
@@ -29,13 +31,6 @@ std::vector<unsigned char> bytesOf(const ProjectRecord& r)
 {
     auto p = reinterpret_cast<const unsigned char*>(&r);
     return std::vector<unsigned char>(p, p + sizeof r);
-}
-
-ino_t inodeOf(const std::string& path)
-{
-    struct stat st {};
-    EXPECT_EQ(::stat(path.c_str(), &st), 0);
-    return st.st_ino;
 }
 
 }  // namespace
@@ -215,22 +210,83 @@ protected:
     ProjectDocument doc;
 };
 
-TEST_F(OpenProject, SaveWritesInPlaceWithoutTruncating)
+TEST_F(OpenProject, SaveReplacesTheWholeFileKeepingItsModeAndOwner)
 {
-    // Bytes past the record show whether the file was truncated.
+    // Bytes past the record show that the file is replaced whole.
     {
         std::ofstream out(path, std::ios::binary | std::ios::app);
         out << "TAIL";
     }
-    const ino_t inode = inodeOf(path);
+    ASSERT_EQ(::chmod(path.c_str(), 0604), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    }
     doc.record.title.assign("changed");
     saveProject(doc);
 
-    auto bytes = file();
-    ASSERT_EQ(bytes.size(), kProjectFileSize + 4);
-    EXPECT_EQ(std::vector<unsigned char>(bytes.begin(), bytes.begin() + kProjectFileSize), bytesOf(doc.record));
-    EXPECT_EQ(std::string(bytes.end() - 4, bytes.end()), "TAIL");
-    EXPECT_EQ(inodeOf(path), inode);
+    EXPECT_EQ(file(), bytesOf(doc.record));
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0604u);
+    if (root) {
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_gid, 65534u);
+    }
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"p.psf"}) << "no scratch file may stay behind";
+}
+
+// While one process saves again and again, another that reads the file sees
+// one whole project or the other, never a mixture of the two.
+TEST_F(OpenProject, ReaderSeesTheOldOrTheNewProjectNeverAMixture)
+{
+    auto a = newRecord(), b = newRecord();
+    a->title.assign(std::string(100, 'a'));
+    a->rs485(62).description.assign(std::string(255, 'a'));
+    b->title.assign(std::string(100, 'b'));
+    b->rs485(62).description.assign(std::string(255, 'b'));
+    doc.record = *a;
+    saveProject(doc);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        try {
+            for (int i = 0; i < 100; ++i) {
+                doc.record = i % 2 ? *a : *b;
+                saveProject(doc);
+            }
+        } catch (...) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    const auto wantA = bytesOf(*a), wantB = bytesOf(*b);
+    int reads = 0, torn = 0, status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        const auto got = file();
+        ++reads;
+        if (got != wantA && got != wantB)
+            ++torn;
+    }
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the saving process failed";
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+}
+
+TEST_F(OpenProject, FifoInThePlaceOfTheProjectIsRefusedNotWaitedFor)
+{
+    ASSERT_EQ(std::remove(path.c_str()), 0);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    try {
+        saveProject(doc);
+        FAIL() << "no FileError";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
 }
 
 TEST_F(OpenProject, SaveDoesNothingWithoutAWritableOpenProject)

@@ -1,6 +1,7 @@
 #include "base/fileerror.h"
 #include "project/settings.h"
 #include "project/tempfolder.h"  // tests/project/
+#include "support/recordingmessages.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 using namespace vorn;
 using vorn::test::readBytes;
+using vorn::test::RecordingMessages;
 using vorn::test::TempFolder;
 using vorn::test::writeBytes;
 
@@ -116,10 +118,12 @@ TEST(Settings, UnreadableFileLeavesMemoryAlone)
     }
 }
 
-TEST(Settings, WrongSizeIsReplacedByTheDefaults)
+// The program's own file, damaged, is kept aside before the defaults take
+// its place: nothing the user had is written over.
+TEST(Settings, WrongSizeIsSetAsideAndReplacedByTheDefaults)
 {
     TempFolder dir;
-    for (std::size_t size : {0u, 1803u, 1805u}) {
+    for (std::size_t size : {0u, 1803u, 1805u, 66426u}) {
         const std::string path = dir.file("console.ini");
         std::vector<unsigned char> junk(size, 0xEE);
         writeBytes(path, junk.data(), junk.size());
@@ -131,16 +135,65 @@ TEST(Settings, WrongSizeIsReplacedByTheDefaults)
         ASSERT_EQ(b.size(), 1804u);
         EXPECT_EQ(wordAt(b, 2), 0x37Au);
         EXPECT_EQ(textAt(b, 1548), "/home/u/");
+        EXPECT_EQ(readBytes(path + ".damaged"), junk) << size;
+        EXPECT_NE(s.problem().find(path + ".damaged"), std::string::npos) << s.problem();
     }
 }
 
-TEST(Settings, WriteFailureIsSilentAndMemoryStays)
+// A file named by the user (vornctl --settings) that is not a settings file
+// is refused and left exactly as it was.
+TEST(Settings, NamedFileThatIsNoSettingsFileIsRefusedAndKept)
 {
     TempFolder dir;
-    Settings s(dir.file("no/such/console.ini"), "/home/u");
-    s.record.showWelcome = 1;
-    EXPECT_FALSE(s.writeSettings());
-    EXPECT_EQ(s.record.showWelcome, 1);
+    const std::string project = dir.file("demo.psf"), fifo = dir.file("fifo"), empty = dir.file("empty");
+    std::vector<unsigned char> psf(66426, 0x07);
+    writeBytes(project, psf.data(), psf.size());
+    writeBytes(empty, "", 0);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (const std::string& path : {project, empty, fifo, dir.path()}) {
+        Settings s(path, "/home/u");
+        s.setNamedByUser(true);
+        EXPECT_EQ(s.readSettings(), Settings::ReadResult::NotSettings) << path;
+        EXPECT_NE(s.problem().find(path), std::string::npos) << s.problem();
+        EXPECT_EQ(s.record.dataPort.get(), 0) << "memory unchanged";
+        EXPECT_FALSE(s.writeSettings()) << path;
+        EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+    }
+    EXPECT_EQ(readBytes(project), psf);
+    EXPECT_EQ(readBytes(empty).size(), 0u);
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
+
+// Writes replace only a settings file (or create a missing one); every
+// failure is told through writeError(), and the first one of the run in a box.
+TEST(Settings, WriteFailuresAreToldAndTheFirstIsShownOnce)
+{
+    TempFolder dir;
+    const std::string aFile = dir.file("file"), fifo = dir.file("fifo");
+    writeBytes(aFile, "x", 1);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    RecordingMessages messages;
+    for (const std::string& path : {aFile + "/console.ini", fifo, aFile, dir.path()}) {
+        Settings s(path, "/home/u");
+        s.reportWriteFailuresTo(&messages);
+        s.record.showWelcome = 1;
+        EXPECT_FALSE(s.writeSettings()) << path;
+        EXPECT_FALSE(s.writeSettings()) << path;
+        EXPECT_NE(s.writeError().find(path), std::string::npos) << s.writeError();
+        EXPECT_EQ(s.record.showWelcome, 1);
+    }
+    EXPECT_EQ(readBytes(aFile).size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    ASSERT_EQ(messages.boxes.size(), 4u) << "one box per run, that is per Settings";
+    EXPECT_EQ(messages.boxes[0].icon, MessageIcon::Warning);
+    EXPECT_TRUE(messages.boxes[0].text.starts_with(kSettingsNotSavedStart + aFile + "/console.ini"))
+        << messages.boxes[0].text;
+
+    Settings good(dir.file("console.ini"), "/home/u");
+    good.reportWriteFailuresTo(&messages);
+    EXPECT_TRUE(good.writeSettings());
+    EXPECT_TRUE(good.writeError().empty());
+    EXPECT_EQ(messages.boxes.size(), 4u);
 }
 
 struct RecentCase {
@@ -274,14 +327,59 @@ std::string settingsFilePathAsUser(const std::string& programFolder)
     return result;
 }
 
-TEST(SettingsFilePath, ExistingFileInAReadOnlyProgramFolderIsUsed)
+// A portable copy that its user made read-only keeps the console.ini it
+// has; a copy in someone else's folder uses the user's own settings.
+TEST(SettingsFilePath, ExistingFileBesideTheProgramOnlyInTheUsersOwnFolder)
 {
     TempFolder dir;
     ::chmod(dir.path().c_str(), 0755);
-    const std::string programFolder = dir.file("program");
-    std::filesystem::create_directory(programFolder);
-    writeBytes(programFolder + "/console.ini", "", 0);
-    ::chmod(programFolder.c_str(), 0555);
     EnvVar xdg("XDG_CONFIG_HOME", dir.file("config"));
-    EXPECT_EQ(settingsFilePathAsUser(programFolder), programFolder + "/console.ini");
+    const uid_t user = ::geteuid() == 0 ? 65534 : ::geteuid();
+    for (bool own : {true, false}) {
+        const std::string programFolder = dir.file(own ? "own" : "foreign");
+        std::filesystem::create_directory(programFolder);
+        writeBytes(programFolder + "/console.ini", "", 0);
+        if (::geteuid() == 0 && own) {
+            ASSERT_EQ(::chown(programFolder.c_str(), user, user), 0);
+        }
+        ::chmod(programFolder.c_str(), 0555);
+        if (!own && ::geteuid() != 0)
+            continue;  // only root can make a folder that is not the user's
+        EXPECT_EQ(settingsFilePathAsUser(programFolder),
+                  own ? programFolder + "/console.ini" : dir.file("config") + "/vorn-console/console.ini")
+            << programFolder;
+    }
+}
+
+// The settings of an installed program are the user's, wherever it is
+// installed and whoever runs it: never a console.ini in a system folder.
+TEST(SettingsFilePath, InstalledProgramUsesTheConfigFolderEvenAsRoot)
+{
+    TempFolder dir;
+    const std::string config = dir.file("config");
+    EnvVar xdg("XDG_CONFIG_HOME", config);
+    const std::string prefix = dir.file("prefix");
+    std::filesystem::create_directories(prefix + "/bin");
+    std::filesystem::create_directories(prefix + "/share/vorn-console");
+    std::filesystem::create_directories(dir.file("build/bin"));  // a bin without share/vorn-console
+    struct Case {
+        std::string programFolder;
+        bool beside;
+    };
+    const Case cases[] = {
+        {"/usr/bin", false},
+        {"/usr/local/bin/", false},
+        {"/bin", false},
+        {prefix + "/bin", false},
+        {dir.file("build/bin"), true},
+        {dir.path(), true},
+    };
+    for (const auto& c : cases) {
+        const std::string got = settingsFilePath(c.programFolder);
+        std::string folder = c.programFolder;
+        if (folder.back() != '/')
+            folder += '/';
+        EXPECT_EQ(got, c.beside ? folder + "console.ini" : config + "/vorn-console/console.ini") << c.programFolder;
+    }
+    EXPECT_FALSE(std::filesystem::exists("/usr/bin/console.ini"));
 }

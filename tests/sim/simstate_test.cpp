@@ -249,3 +249,118 @@ TEST_F(SimState, UnwritableFolderIsReported)
     EXPECT_FALSE(error.empty());
     fs::remove(dir);
 }
+
+namespace {
+
+// Writes data from block start through the write command; the end-of-file
+// reply's status byte, or 0 when the unit did not answer.
+std::uint8_t writeFile(Wire& wire, std::uint16_t start, const Bytes& data)
+{
+    const std::uint32_t size = std::uint32_t(data.size());
+    const std::uint16_t blocks = std::uint16_t((size + 511) / 512);
+    if (!wire.send(command('W', 0,
+                           {std::uint8_t(start >> 8), std::uint8_t(start), std::uint8_t(size >> 16),
+                            std::uint8_t(size >> 8), std::uint8_t(size), std::uint8_t(blocks),
+                            std::uint8_t(blocks >> 8), 0}))
+        || !wire.replyFrame())
+        return 0;
+    for (std::uint16_t k = 0; k < blocks; ++k) {
+        Bytes chunk(512, 0xFF);
+        for (std::size_t i = 0; i < 512 && k * 512u + i < size; ++i)
+            chunk[i] = data[k * 512u + i];
+        if (!wire.send(dataBlock(chunk)) || !wire.receive(5))
+            return 0;
+    }
+    auto eof = wire.receive(5);
+    return eof ? (*eof)[2] : 0;
+}
+
+// The status byte of a command's reply, or 0 when none came.
+std::uint8_t replyStatus(Wire& wire, const Bytes& frame)
+{
+    if (!wire.send(frame))
+        return 0;
+    auto r = wire.replyFrame();
+    return r ? (*r)[2] : 0;
+}
+
+}  // namespace
+
+// A unit kept in a folder is there as it changes, not only when the program
+// ends: a program killed half-way leaves the folder as a real unit's flash
+// would be. Here the unit is simply never saved; a second unit loads the
+// folder after each step.
+TEST_F(SimState, KeptFolderFollowsEveryEraseAndStoredBlockAtOnce)
+{
+    SimConfig cfg;
+    cfg.memoryMB = 8;  // sectors of 8192 bytes, 16 blocks
+    std::string error;
+    {
+        SimulatedUnit before(cfg, clock);  // the old project in sectors 0, 1 and 2
+        for (std::uint32_t a : {0u, 8192u, 16384u})
+            before.flashMemory().program(a + 100, 0x00);
+        ASSERT_TRUE(before.saveState(dir.string(), error)) << error;
+    }
+    SimulatedUnit unit(SimConfig{}, clock);
+    ASSERT_TRUE(unit.loadState(dir.string(), error)) << error;
+    ASSERT_TRUE(unit.persistTo(dir.string(), error)) << error;
+    Wire wire(unit, 0x378);
+    auto kept = [&] {
+        auto u = std::make_unique<SimulatedUnit>(SimConfig{}, clock);
+        std::string e;
+        EXPECT_TRUE(u->loadState(dir.string(), e)) << e;
+        return u;
+    };
+
+    // Erase sectors 0 and 1 (erase addresses 0 and 16).
+    EXPECT_EQ(replyStatus(wire, command('C', 0, {0, 0})), 'O');
+    EXPECT_EQ(replyStatus(wire, command('C', 0, {16, 0})), 'O');
+    EXPECT_EQ(sectorFiles(), std::vector<std::string>{"sector-0002.bin"});
+    EXPECT_EQ(kept()->flashByte(100), 0xFF);
+    EXPECT_EQ(kept()->flashByte(16384 + 100), 0x00);
+
+    // Blocks into an erased sector, then more into the same sector's file.
+    Bytes first(1300), second(512);
+    for (std::size_t i = 0; i < first.size(); ++i)
+        first[i] = std::uint8_t(i * 7 + 1);
+    for (std::size_t i = 0; i < second.size(); ++i)
+        second[i] = std::uint8_t(i * 3 + 2);
+    EXPECT_EQ(writeFile(wire, 0, first), 'O');
+    {
+        auto u = kept();
+        for (std::size_t i = 0; i < first.size(); ++i)
+            ASSERT_EQ(u->flashByte(std::uint32_t(i)), first[i]) << i;
+        EXPECT_EQ(u->flashByte(1300), 0xFF);
+    }
+    EXPECT_EQ(writeFile(wire, 5, second), 'O');
+    {
+        auto u = kept();
+        EXPECT_EQ(u->flashByte(0), first[0]);
+        for (std::size_t i = 0; i < second.size(); ++i)
+            ASSERT_EQ(u->flashByte(std::uint32_t(5 * 512 + i)), second[i]) << i;
+    }
+
+    // The clock goes to unit.txt at once too.
+    EXPECT_EQ(replyStatus(wire, command('U', 0, {31, 12, 0, 0, 0, 1, 7, 0, 0, 0})), 'O');
+    EXPECT_EQ(kept()->clockOffsetSeconds(), unit.clockOffsetSeconds());
+    EXPECT_NE(unit.clockOffsetSeconds(), 0);
+}
+
+// When the folder cannot follow, the unit fails the command as a flash
+// failure would, and the save at the end says why.
+TEST_F(SimState, KeptFolderThatCannotBeWrittenFailsTheCommand)
+{
+    SimConfig cfg;
+    cfg.memoryMB = 8;
+    SimulatedUnit unit(cfg, clock);
+    unit.flashMemory().program(100, 0x00);
+    std::string error;
+    ASSERT_TRUE(unit.persistTo(dir.string(), error)) << error;
+    fs::remove_all(dir / "flash");
+    writeText(dir / "flash", "a file where the sectors' folder was");
+    Wire wire(unit, 0x378);
+    EXPECT_EQ(replyStatus(wire, command('C', 0, {0, 0})), 'E');
+    EXPECT_EQ(writeFile(wire, 20, Bytes(10, 0x11)), 'E');
+    EXPECT_FALSE(unit.saveState(dir.string(), error));
+    EXPECT_NE(error.find("flash"), std::string::npos) << error;
+}

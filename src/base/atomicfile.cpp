@@ -1,0 +1,227 @@
+#include "base/atomicfile.h"
+
+#include "base/fileerror.h"
+#include "base/posixfile.h"
+#include "base/regularfile.h"
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vorn {
+
+namespace {
+
+std::string folderPart(const std::string& path)
+{
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string namePart(const std::string& path)
+{
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a symbolic link at path leads to; path itself when it is no link.
+std::string resolveLink(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return path;
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+    if (!resolved)
+        throwFileError(path);  // a link that leads nowhere
+    return resolved.get();
+}
+
+// Only a regular file (or, when links are not followed, a link) is ever
+// replaced: a FIFO, a device or a folder at the path is left alone.
+void checkReplaceable(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))
+        return;
+    throw FileError(path, openErrorText(S_ISDIR(st.st_mode) ? EISDIR : kNotRegularFile));
+}
+
+// Creates ".NAME.PID-N.tmp" beside path; returns the descriptor or -1 (errno).
+int createTemp(const std::string& path, std::string& temp)
+{
+    static std::atomic<unsigned> counter{0};
+    // Short enough that the temporary name stays within the 255 bytes of a name.
+    const std::string base = namePart(path).substr(0, 200);
+    const std::string prefix = folderPart(path) + "." + base + "." + std::to_string(::getpid()) + "-";
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        temp = prefix + std::to_string(counter.fetch_add(1)) + ".tmp";
+        // O_EXCL: never an existing file, never through a link; 0666 less
+        // the umask, as any new file of the user's.
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+void syncFolder(const std::string& path)
+{
+    const std::string folder = folderPart(path);
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);  // best effort: the rename itself has happened
+        ::close(fd);
+    }
+}
+
+// Writes the bytes over the existing regular file, keeping its identity.
+void writeInPlace(const std::string& path, const void* data, std::size_t size, bool durable)
+{
+    Fd fd(openRegular(path, O_WRONLY));
+    if (!writeAll(fd.get(), data, size) || ::ftruncate(fd.get(), static_cast<off_t>(size)) != 0
+        || (durable && ::fsync(fd.get()) != 0) || !fd.close())
+        throwFileError(path);
+}
+
+}  // namespace
+
+ReplacementFile::ReplacementFile(const std::string& path, ReplaceOptions options) : options_(options)
+{
+    path_ = options.followLink ? resolveLink(path) : path;
+    checkReplaceable(path_);
+    fd_ = createTemp(path_, temp_);
+    if (fd_ < 0)
+        throwFileError(path_);
+}
+
+ReplacementFile::~ReplacementFile()
+{
+    if (!done_)
+        discard();
+}
+
+void ReplacementFile::write(const void* data, std::size_t size)
+{
+    if (fd_ < 0 || finished_) {
+        errno = EBADF;
+        throwFileError(path_);
+    }
+    if (!writeAll(fd_, data, size))
+        throwFileError(path_);
+}
+
+void ReplacementFile::finish()
+{
+    if (finished_)
+        return;
+    if (options_.durable && ::fsync(fd_) != 0)
+        throwFileError(path_);
+    finished_ = true;
+}
+
+bool ReplacementFile::adoptModeAndOwner()
+{
+    struct stat old {};
+    if (::lstat(path_.c_str(), &old) != 0 || !S_ISREG(old.st_mode))
+        return true;  // nothing to keep: a new file, or a link that is replaced
+    struct stat mine {};
+    bool ownerKept = true;
+    if (::fstat(fd_, &mine) == 0 && (mine.st_uid != old.st_uid || mine.st_gid != old.st_gid))
+        ownerKept = ::fchown(fd_, old.st_uid, old.st_gid) == 0;
+    // After the owner: a change of owner clears the set-id bits.
+    ::fchmod(fd_, old.st_mode & 07777);
+    return ownerKept;
+}
+
+void ReplacementFile::commit()
+{
+    try {
+        finish();
+    } catch (...) {
+        discard();
+        throw;
+    }
+    try {
+        checkReplaceable(path_);  // again: something may have taken its place
+    } catch (...) {
+        discard();
+        throw;
+    }
+    adoptModeAndOwner();
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 || ::rename(temp_.c_str(), path_.c_str()) != 0) {
+        const int error = errno;
+        discard();
+        errno = error;
+        throwFileError(path_);
+    }
+    done_ = true;
+    if (options_.durable)
+        syncFolder(path_);
+}
+
+void ReplacementFile::discard()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    if (!done_)
+        ::unlink(temp_.c_str());
+    done_ = true;
+}
+
+void writeFileAtomically(const std::string& path, const void* data, std::size_t size,
+                         const WholeFileOptions& options)
+{
+    const std::string target = options.followLink ? resolveLink(path) : path;
+    struct stat before {};
+    bool exists = false;
+    if (options.mustExist) {
+        // Opened as a reader would: a missing file is reported, and anything
+        // but a regular file is refused without blocking.
+        Fd fd(openRegular(target, O_RDONLY));
+        if (::fstat(fd.get(), &before) != 0)
+            throwFileError(target);
+        exists = true;
+    } else {
+        exists = ::lstat(target.c_str(), &before) == 0 && S_ISREG(before.st_mode);
+    }
+
+    if (options.inPlaceFallback && exists) {
+        const std::string folder = folderPart(target);
+        if (before.st_nlink > 1
+            || ::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK, AT_EACCESS) != 0) {
+            writeInPlace(target, data, size, options.durable);
+            return;
+        }
+    }
+
+    ReplaceOptions replace = options;
+    replace.followLink = false;  // resolved above
+    ReplacementFile file(target, replace);
+    file.write(data, size);
+    file.finish();
+    if (options.inPlaceFallback && exists && !file.adoptModeAndOwner()) {
+        file.discard();
+        writeInPlace(target, data, size, options.durable);
+        return;
+    }
+    if (options.mustExist) {
+        struct stat now {};
+        if (::stat(target.c_str(), &now) != 0 || now.st_dev != before.st_dev || now.st_ino != before.st_ino) {
+            file.discard();
+            throw FileError(target, "was deleted or moved away while it was being saved");
+        }
+    }
+    file.commit();
+}
+
+}  // namespace vorn

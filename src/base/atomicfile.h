@@ -1,0 +1,81 @@
+// Replacing a file as a whole: the new bytes go into a temporary file beside
+// it, under a name unique to this run, and are renamed over the old file only
+// when complete. A reader (or a second run of the program) sees the old file
+// or the new one, never a half-written one; a crash leaves the old file.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <sys/types.h>
+
+namespace vorn {
+
+struct ReplaceOptions {
+    // A symbolic link at the path: false replaces the link itself, so that a
+    // link can never redirect a write (scratch files, outputs); true replaces
+    // the file it leads to and keeps the link (the user's own project and
+    // settings files, opened through the link).
+    bool followLink = false;
+    // fsync the file before the rename and the folder after it, so that a
+    // power loss too leaves the old or the new file. Off for files whose only
+    // concern is a killed program (the simulated unit's flash).
+    bool durable = true;
+};
+
+class ReplacementFile {
+public:
+    // Creates the temporary file beside path (O_CREAT | O_EXCL, so a link
+    // or an existing file is never opened). Only a regular file, a link or
+    // nothing is ever replaced: a FIFO, a device or a folder at path gives
+    // FileError, as does a failure to create the file.
+    explicit ReplacementFile(const std::string& path, ReplaceOptions options = {});
+    // Removes the temporary file unless it was committed.
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    // The file that commit() replaces (with followLink: the link's target).
+    const std::string& path() const { return path_; }
+    // Where the bytes are until commit(); readable by this path meanwhile.
+    const std::string& tempPath() const { return temp_; }
+    int fd() const { return fd_; }
+
+    // Appends bytes; throws FileError for path().
+    void write(const void* data, std::size_t size);
+    // All bytes written out (fsync when durable); the file stays open.
+    void finish();
+    // Gives the temporary file the mode, owner and group of the regular file
+    // it will replace, if there is one. False when the owner or group could
+    // not be kept (only root may give a file away).
+    bool adoptModeAndOwner();
+    // finish(), adoptModeAndOwner() as far as allowed, then rename over
+    // path(). Throws FileError; the temporary file is removed then.
+    void commit();
+    // Removes the temporary file; path() is left as it was.
+    void discard();
+
+private:
+    std::string path_;
+    std::string temp_;
+    ReplaceOptions options_;
+    int fd_ = -1;
+    bool finished_ = false;
+    bool done_ = false;
+};
+
+struct WholeFileOptions : ReplaceOptions {
+    // The file must exist already: a file that was deleted or moved away is
+    // reported (ENOENT), not silently created again.
+    bool mustExist = false;
+    // Where a replacement would change what the file is, write over it in
+    // place instead: a file with several hard links (each keeps seeing the
+    // new bytes), an owner this user cannot give the new file, or a folder
+    // where this user may not create the temporary file.
+    bool inPlaceFallback = false;
+};
+
+// Replaces (or creates) path with these bytes. Throws FileError.
+void writeFileAtomically(const std::string& path, const void* data, std::size_t size,
+                         const WholeFileOptions& options = {});
+
+}  // namespace vorn
