@@ -17,6 +17,13 @@
 #include "link/portbackends.h"
 #include "project/settings.h"
 #include "sim/simulatedunit.h"
+#include "audio/audioinfo.h"
+#include "wizard/choosesoundform.h"
+#include "wizard/choosetriggertypeform.h"
+#include "wizard/myfilecopyform.h"
+#include "wizard/rs485setupform.h"
+#include "wizard/schedulesetupform.h"
+#include "wizard/triggersetupform.h"
 
 #include <QApplication>
 #include <QDir>
@@ -134,6 +141,21 @@ int main(int argc, char** argv)
     hooks.welcome = [&] { startupform.exec(); };
     vorn::Tadvancedform advancedform(link, messages, parportform, &mainform);
     hooks.advanced = [&] { advancedform.exec(); };
+
+    // The trigger set-up wizard and the sound page. The audio information
+    // object belongs to the main window's run; the sound page analyses with it.
+    vorn::TAudioInfo audioInfo;
+    vorn::Ttriggersetupform triggersetupform(state, messages, &mainform);
+    mainform.pages().registerPage(vorn::kPageHardwareTrigger, triggersetupform);
+    vorn::Tchoosetriggertypeform choosetriggertypeform(state, messages, &mainform);
+    mainform.pages().registerPage(vorn::kPageTriggerChooser, choosetriggertypeform);
+    vorn::Tmyfilecopyform myfilecopyform(&mainform);
+    vorn::Tchoosesoundform choosesoundform(state, messages, shell, audioInfo, myfilecopyform, &mainform);
+    mainform.pages().registerPage(vorn::kPageSound, choosesoundform);
+    vorn::Tschedulesetupform schedulesetupform(state, messages, &mainform);
+    mainform.pages().registerPage(vorn::kPageTimer, schedulesetupform);
+    vorn::Trs485setupform rs485setupform(state, messages, &mainform);
+    mainform.pages().registerPage(vorn::kPageRs485Trigger, rs485setupform);
 
     // A sensible size for desktops that do not maximise (no window manager).
     mainform.resize(1024, 720);
