@@ -2,6 +2,7 @@
 
 #include "audio/audiosummary.h"
 #include "project/codepage.h"
+#include "wizard/soundfolder.h"
 #include "wizard/wizardrules.h"
 
 #include <QAudioOutput>
@@ -17,7 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
+#include <QListWidget>
 #include <QMediaPlayer>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -45,7 +46,6 @@ constexpr const char* kMemoHint = "Shows the associated audio file name";
 constexpr const char* kPlayerHint = "Click to Play, Pause or Stop playback";
 constexpr const char* kApplyHint = "Click APPLY to close and open the Trigger Details Dialog";
 constexpr const char* kCloseHint = "Click CANCEL to return";
-constexpr const char* kMp3Mask = "*.mp3";
 constexpr const char* kHomeDriveText = "Home folder";
 
 constexpr const char* kTip1 =
@@ -121,7 +121,7 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     DirectoryListBox1->setHeaderHidden(true);
     folderLabel->setBuddy(DirectoryListBox1);
     auto* fileLabel = new QLabel("MP3 &files:", browser);
-    FileListBox1 = new QListView(browser);
+    FileListBox1 = new QListWidget(browser);
     FileListBox1->setObjectName("FileListBox1");
     FileListBox1->setToolTip(kFileHint);
     FileListBox1->setUniformItemSizes(true);  // keeps a folder of thousands of files quick
@@ -138,11 +138,6 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     DirectoryListBox1->setModel(folders_);
     for (int c = 1; c < folders_->columnCount(); ++c)
         DirectoryListBox1->hideColumn(c);
-    files_ = new QFileSystemModel(this);
-    files_->setFilter(QDir::Files);
-    files_->setNameFilters({kMp3Mask});  // letter case does not count in name filters
-    files_->setNameFilterDisables(false);
-    FileListBox1->setModel(files_);
 
     // The chosen file's figures and the preview player.
     auto* details = new QWidget(this);
@@ -262,8 +257,13 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     connect(DriveComboBox1, &QComboBox::activated, this, &Tchoosesoundform::driveChosen);
     connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { folderChosen(current); });
-    connect(FileListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) { FileListBox1Click(current); });
+    // A choice is a selected row (by mouse or keys); the focus alone puts
+    // the list's cursor on a row without choosing it.
+    connect(FileListBox1, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> chosen = FileListBox1->selectedItems();
+        if (!chosen.isEmpty())
+            FileListBox1Click(FileListBox1->row(chosen.first()));
+    });
     connect(butApply, &QPushButton::clicked, this, [this] { guarded([this] { butApplyClick(); }); });
     connect(butClose, &QPushButton::clicked, this, [this] { butCloseClick(); });
 
@@ -339,12 +339,13 @@ void Tchoosesoundform::folderChosen(const QModelIndex& index)
 
 void Tchoosesoundform::showFolderFiles(const std::string& folder)
 {
-    if (folder == currentFolder_)
-        return;
     currentFolder_ = folder;
-    const QString path = qs(folder);
-    files_->setRootPath(path);
-    FileListBox1->setRootIndex(files_->index(path));
+    QStringList names;
+    for (const std::string& name : listMp3Files(folder))
+        names << qs(name);
+    const QSignalBlocker quiet(FileListBox1);  // filling the list is no click
+    FileListBox1->clear();
+    FileListBox1->addItems(names);
 }
 
 void Tchoosesoundform::showMemoPath(const std::string& path)
@@ -393,9 +394,9 @@ void Tchoosesoundform::formShow()
     FileListBox1->setFocus();
 }
 
-void Tchoosesoundform::FileListBox1Click(const QModelIndex& index)
+void Tchoosesoundform::FileListBox1Click(int row)
 {
-    if (soundListBusy_ || !index.isValid())
+    if (soundListBusy_ || row < 0 || row >= FileListBox1->count())
         return;
     soundListBusy_ = true;
     // Let the list settle: run, pause, run, run, pause, run.
@@ -406,7 +407,7 @@ void Tchoosesoundform::FileListBox1Click(const QModelIndex& index)
     QThread::msleep(kSettlePauseMs);
     QCoreApplication::processEvents();
 
-    selectedSoundFile_ = files_->filePath(index).toStdString();
+    selectedSoundFile_ = currentFolder_ + FileListBox1->item(row)->text().toStdString();
     SoundClick click;
     {
         BusyCursor busy;
@@ -486,30 +487,45 @@ void Tchoosesoundform::openPreview(const std::string& path)
 {
     if (path.empty() || !QFileInfo(qs(path)).isFile())
         return;
+    previewFile_ = path;
+    previewLoaded_ = false;
+    setPlayerButtons(true);
+}
+
+void Tchoosesoundform::loadPreview()
+{
+    if (previewLoaded_)
+        return;
+    BusyCursor busy;
     if (!player_) {
         player_ = new QMediaPlayer(this);
         audioOutput_ = new QAudioOutput(this);
         player_->setAudioOutput(audioOutput_);
         // Errors of the player are ignored: a file it cannot play simply stays silent.
     }
-    player_->setSource(QUrl::fromLocalFile(qs(path)));
-    setPlayerButtons(true);
+    player_->setSource(QUrl::fromLocalFile(qs(previewFile_)));
+    previewLoaded_ = true;
 }
 
 void Tchoosesoundform::closePlayer()
 {
-    if (player_) {
+    if (player_ && previewLoaded_) {
         player_->stop();
         player_->setSource(QUrl());
     }
+    previewLoaded_ = false;
     if (playButton_)
         setPlayerButtons(false);
 }
 
 void Tchoosesoundform::MediaPlayer1Click(PlayerButton button)
 {
-    if (!player_ || player_->source().isEmpty())
+    if (previewFile_.empty() || !playButton_->isEnabled())
         return;
+    if (button == PlayerButton::Play)
+        loadPreview();
+    if (!previewLoaded_)
+        return;  // nothing plays yet: Pause and Stop have nothing to do
     switch (button) {
     case PlayerButton::Play:
         player_->play();

@@ -16,7 +16,7 @@ class QComboBox;
 class QFileSystemModel;
 class QLabel;
 class QLineEdit;
-class QListView;
+class QListWidget;
 class QMediaPlayer;
 class QPlainTextEdit;
 class QPushButton;
@@ -34,7 +34,7 @@ public:
                      QWidget* parent = nullptr);
     ~Tchoosesoundform() override;
 
-    void FileListBox1Click(const QModelIndex& index);
+    void FileListBox1Click(int row);
     void butApplyClick();
     void butCloseClick();
     enum class PlayerButton { Play, Pause, Stop };
@@ -59,7 +59,10 @@ private:
     void showFolderFiles(const std::string& folder);
     void showMemoPath(const std::string& path);
     void showBoxes(const SoundBoxes& boxes);
+    // Makes path the preview file and enables the player's buttons; the
+    // player loads it at the first Play, so browsing never waits for it.
     void openPreview(const std::string& path);
+    void loadPreview();
     void closePlayer();
     void setPlayerButtons(bool on);
     void openSoundHelp();
@@ -72,13 +75,13 @@ private:
     std::string previewFile_;
     std::string currentFolder_;
     bool soundListBusy_ = false;
+    bool previewLoaded_ = false;  // the player holds previewFile_
     BindResult lastBinding_;
 
     QComboBox* DriveComboBox1 = nullptr;
     QTreeView* DirectoryListBox1 = nullptr;
-    QListView* FileListBox1 = nullptr;
+    QListWidget* FileListBox1 = nullptr;
     QFileSystemModel* folders_ = nullptr;
-    QFileSystemModel* files_ = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QLineEdit* cbfilesize = nullptr;
     QLineEdit* cbduration = nullptr;

@@ -18,6 +18,9 @@ namespace vorn {
 namespace {
 
 constexpr std::int64_t kStepBytes = kCopyBlockSize * kCopyBlocksPerStep;
+// The disk starts writing the copy every this many bytes, so that the flush
+// at the end has little left to do.
+constexpr std::int64_t kWritebackBytes = std::int64_t(8) << 20;
 constexpr const char* kTempNamePart = ".vorn-copy-";
 
 CopyResult failure(const std::string& file, const std::string& reason)
@@ -138,6 +141,7 @@ CopyResult copyFileSafely(const std::string& source, const std::string& target, 
     std::vector<char> buffer(static_cast<std::size_t>(kStepBytes));
     std::int64_t copied = 0;
     std::int64_t position = 0;
+    std::int64_t writtenBack = 0;
     while (copied < size) {
         const std::size_t want = static_cast<std::size_t>(std::min<std::int64_t>(kStepBytes, size - copied));
         std::size_t got = 0;
@@ -164,6 +168,10 @@ CopyResult copyFileSafely(const std::string& source, const std::string& target, 
             put += static_cast<std::size_t>(n);
         }
         copied += static_cast<std::int64_t>(got);
+        if (copied - writtenBack >= kWritebackBytes) {
+            ::sync_file_range(out.get(), writtenBack, copied - writtenBack, SYNC_FILE_RANGE_WRITE);
+            writtenBack = copied;
+        }
         const std::int64_t reached = std::min(copied / kStepBytes, maximum);
         if (reached != position && observer) {
             position = reached;

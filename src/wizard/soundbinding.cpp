@@ -2,9 +2,9 @@
 
 #include "audio/audiosummary.h"
 #include "project/codepage.h"
+#include "wizard/soundfolder.h"
 #include "wizard/wizardrules.h"
 
-#include <cctype>
 #include <sys/stat.h>
 
 namespace vorn {
@@ -37,18 +37,6 @@ bool entryUsedByOthers(const ProjectRecord& r, std::size_t k, EventKind kind, st
             return true;
     }
     return false;
-}
-
-std::string lowerExtension(const std::string& path)
-{
-    const std::string name = fileNameOf(path);
-    const auto dot = name.rfind('.');
-    if (dot == std::string::npos)
-        return {};
-    std::string ext = name.substr(dot);
-    for (char& c : ext)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return ext;
 }
 
 std::string copyFailureText(const CopyResult& r)
@@ -103,7 +91,7 @@ SoundPageStart soundPageStart(const ProjectRecord& record, EventKind kind, std::
 SoundClick soundFileClicked(TAudioInfo& info, const std::string& path)
 {
     SoundClick c;
-    if (lowerExtension(path) != ".mp3")
+    if (!hasMp3Extension(fileNameOf(path)))
         return c;
     c.isMp3 = true;
     const TAudioSummary summary = summariseAudioFile(info, path);

@@ -2,14 +2,12 @@
 
 #include "audio/audiosummary.h"
 #include "project/codepage.h"
-#include "support/gui/waituntil.h"
 #include "wizard/myfilecopyform.h"
 #include "wizard/wizardformfixture.h"
 
-#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -49,27 +47,21 @@ protected:
         state.nextPage = kPageSound;
         form->show();
     }
-    QListView* list() { return control<QListView>(form.get(), "FileListBox1"); }
+    QListWidget* list() { return control<QListWidget>(form.get(), "FileListBox1"); }
     QStringList listedFiles()
     {
-        QListView* view = list();
-        EXPECT_TRUE(test::waitUntil([&] { return view->model()->rowCount(view->rootIndex()) >= 3; }));
         QStringList names;
-        for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r)
-            names << view->model()->index(r, 0, view->rootIndex()).data().toString();
-        names.sort();
+        for (int r = 0; r < list()->count(); ++r)
+            names << list()->item(r)->text();
         return names;
     }
     void clickFile(const QString& name)
     {
-        listedFiles();
-        QListView* view = list();
-        const auto* model = static_cast<QFileSystemModel*>(view->model());
-        const QModelIndex index = model->index(model->rootPath() + "/" + name);
-        ASSERT_TRUE(index.isValid()) << name.toStdString();
-        view->scrollTo(index);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-        ASSERT_EQ(view->currentIndex(), index);
+        const auto found = list()->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        list()->scrollToItem(found[0]);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(found[0]).center());
+        ASSERT_EQ(list()->currentItem(), found[0]);
     }
     std::string box(const char* name) { return control<QLineEdit>(form.get(), name)->text().toStdString(); }
     void click(const char* name) { QTest::mouseClick(control<QPushButton>(form.get(), name), Qt::LeftButton); }
@@ -93,7 +85,7 @@ TEST_F(SoundPage, ListsMp3FilesAndShowsTheClickedOnesFigures)
     state.doc.record.hardware(2).programmed = 1;
     showFor(kKindHardwareTrigger, 2, 0);
     EXPECT_EQ(form->currentFolder(), dir / "music/");
-    EXPECT_EQ(listedFiles(), (QStringList{"LOUD.MP3", "Mixed.Mp3", "first.mp3"}));
+    EXPECT_EQ(listedFiles(), (QStringList{"first.mp3", "LOUD.MP3", "Mixed.Mp3"}));
     EXPECT_FALSE(control<QPushButton>(form.get(), "butApply")->isEnabled());
     EXPECT_FALSE(playerEnabled());
     EXPECT_EQ(box("cbstereo"), "Stereo");  // a programmed event without a file

@@ -7,7 +7,6 @@
 #include "project/newprojectform.h"
 #include "sim/simulatedunit.h"
 #include "support/fakeclock.h"
-#include "support/gui/waituntil.h"
 #include "ui/starttimeedit.h"
 #include "wizard/choosesoundform.h"
 #include "wizard/choosetriggertypeform.h"
@@ -20,9 +19,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileSystemModel>
 #include <QLineEdit>
-#include <QListView>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 
@@ -90,13 +88,10 @@ void clickButton(QWidget* form, const char* name)
 
 void pickFile(QWidget* form, const QString& name)
 {
-    auto* view = control<QListView>(form, "FileListBox1");
-    auto* model = static_cast<QFileSystemModel*>(view->model());
-    const QString path = model->rootPath() + "/" + name;
-    ASSERT_TRUE(test::waitUntil([&] { return view->visualRect(model->index(path)).isValid(); }))
-        << path.toStdString() << " root " << view->rootIndex().data().toString().toStdString();
-    const QModelIndex index = model->index(path);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    auto* list = control<QListWidget>(form, "FileListBox1");
+    const auto found = list->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name.toStdString();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
 }
 
 // One event through the wizard: the chooser, the event's page, the sound page,
