@@ -255,6 +255,18 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
                    butApply, butClose, tip2, tip4, tip5});
 
     connect(DriveComboBox1, &QComboBox::activated, this, &Tchoosesoundform::driveChosen);
+    // The tree reads folders in the background: bring the current one into
+    // sight once its parents are there.
+    connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] {
+        const QModelIndex current = folders_->index(QDir::cleanPath(qs(currentFolder_)));
+        if (!current.isValid() || current == DirectoryListBox1->rootIndex())
+            return;
+        if (DirectoryListBox1->currentIndex() != current) {
+            const QSignalBlocker quiet(DirectoryListBox1->selectionModel());  // the files are listed already
+            DirectoryListBox1->setCurrentIndex(current);
+        }
+        DirectoryListBox1->scrollTo(current, QAbstractItemView::PositionAtCenter);
+    });
     connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { folderChosen(current); });
     // A choice is a selected row (by mouse or keys); the focus alone puts

@@ -87,10 +87,10 @@ Tchoosetriggertypeform::Tchoosetriggertypeform(AppState& state, Messages& messag
         button->setObjectName(c.buttonName);
         button->setToolTip(c.hint);
         button->setAutoDefault(false);
-        grid->addWidget(link, i * 2, 0);
-        grid->addWidget(explanation, i * 2 + 1, 0);
-        grid->addWidget(button, i * 2 + 1, 1, Qt::AlignTop);
-        grid->setRowMinimumHeight(i * 2 + 1, 56);
+        grid->addWidget(link, i * 3, 0);
+        grid->addWidget(explanation, i * 3 + 1, 0);
+        grid->addWidget(button, i * 3 + 1, 1, Qt::AlignTop);
+        grid->setRowMinimumHeight(i * 3 + 2, 18);  // space between the three choices
         links[i] = link;
         buttons[i] = button;
     }

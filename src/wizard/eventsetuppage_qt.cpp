@@ -88,9 +88,9 @@ void EventSetupPage::build()
     memo_ = new DescriptionMemo(messages_, steps);
     memo_->setObjectName(design_.memoName);
     memo_->setToolTip(kMemoHint);
-    memo_->setMinimumHeight(72);
+    memo_->setMinimumHeight(memo_->fontMetrics().lineSpacing() * 4 + 12);
+    memo_->setMaximumHeight(memo_->fontMetrics().lineSpacing() * 8 + 12);
     grid->addWidget(memo_, row, 2);
-    grid->setRowStretch(row, 1);
     ++row;
     ++step;
 
@@ -100,6 +100,7 @@ void EventSetupPage::build()
     Button1_->setToolTip(kNextHint);
     Button1_->setAutoDefault(false);
     grid->addWidget(Button1_, row, 2, Qt::AlignLeft);
+    grid->setRowStretch(row + 1, 1);  // spare height goes below the steps
 
     Button2_ = new QPushButton(kCloseCaption, this);
     Button2_->setObjectName("Button2");

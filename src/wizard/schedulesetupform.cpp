@@ -60,6 +60,7 @@ Tschedulesetupform::Tschedulesetupform(AppState& state, Messages& messages, QWid
 std::vector<QWidget*> Tschedulesetupform::stepOneExtras()
 {
     auto* label = new QLabel("H:M", this);
+    label->setContentsMargins(12, 0, 0, 0);
     starttime_ = new StartTimeEdit(this);
     starttime_->setObjectName("starttime");
     starttime_->setToolTip(kTimeHint);

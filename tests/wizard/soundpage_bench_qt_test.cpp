@@ -88,10 +88,11 @@ TEST(SoundPageBench, DISABLED_TenThousandFiles)
         clicks.push_back(ms);
     }
     std::sort(clicks.begin(), clicks.end());
-    std::printf("sound page, %d MP3 files: shown after %lld ms, all listed after %lld ms, longest time without "
-                "answering messages %lld ms\n",
+    // Showing lists the folder before it returns, so its time is a pause too.
+    std::printf("sound page, %d MP3 files: shown and listed after %lld ms (all rows after %lld ms), longest time "
+                "without answering messages %lld ms\n",
                 kFiles, static_cast<long long>(showMs), static_cast<long long>(listedMs),
-                static_cast<long long>(longestGap));
+                static_cast<long long>(std::max(longestGap, showMs)));
     std::printf("click to five boxes filled: median %.1f ms, slowest %.1f ms (of which 20 ms are the settling "
                 "pauses)\n",
                 clicks[clicks.size() / 2], clicks.back());
