@@ -18,6 +18,8 @@ namespace vorn {
 namespace {
 
 constexpr std::int64_t kStepBytes = kCopyBlockSize * kCopyBlocksPerStep;
+// Bytes moved per read and write: many steps at once, as a step is small.
+constexpr std::int64_t kChunkBytes = std::int64_t(1) << 20;
 // The disk starts writing the copy every this many bytes, so that the flush
 // at the end has little left to do.
 constexpr std::int64_t kWritebackBytes = std::int64_t(8) << 20;
@@ -138,12 +140,12 @@ CopyResult copyFileSafely(const std::string& source, const std::string& target, 
     if (observer)
         observer->copyStarted(maximum);
 
-    std::vector<char> buffer(static_cast<std::size_t>(kStepBytes));
+    std::vector<char> buffer(static_cast<std::size_t>(kChunkBytes));
     std::int64_t copied = 0;
     std::int64_t position = 0;
     std::int64_t writtenBack = 0;
     while (copied < size) {
-        const std::size_t want = static_cast<std::size_t>(std::min<std::int64_t>(kStepBytes, size - copied));
+        const std::size_t want = static_cast<std::size_t>(std::min<std::int64_t>(kChunkBytes, size - copied));
         std::size_t got = 0;
         while (got < want) {
             const ssize_t n = sys.read(in.get(), buffer.data() + got, want - got);
@@ -172,11 +174,10 @@ CopyResult copyFileSafely(const std::string& source, const std::string& target, 
             ::sync_file_range(out.get(), writtenBack, copied - writtenBack, SYNC_FILE_RANGE_WRITE);
             writtenBack = copied;
         }
+        // One step after every 20 blocks, however many a chunk held.
         const std::int64_t reached = std::min(copied / kStepBytes, maximum);
-        if (reached != position && observer) {
-            position = reached;
-            observer->copyAdvanced(position);
-        }
+        while (observer && position < reached)
+            observer->copyAdvanced(++position);
     }
 
     // The copy gets the source's permission bits and time stamps, and reaches

@@ -122,7 +122,7 @@ TEST(CopyFileSafely, OneFileUnderTwoNamesIsLeftAlone)
 TEST(CopyFileSafely, ReportsTheFileAndReasonAndLeavesTheTargetAsItWas)
 {
     TempFolder dir;
-    const std::string good = dltest::makeFile(dir / "good.mp3", 100000);
+    const std::string good = dltest::makeFile(dir / "good.mp3", 3000000);  // several chunks
     const std::string regular = dltest::makeFile(dir / "plain", 10);
     fs::create_directory(dir / "folder.mp3");
     fs::create_directory(dir / "out");
