@@ -17,6 +17,14 @@
 #include <cstring>
 #include <filesystem>
 
+// The sound server's client library keeps the connection it failed to make
+// (a machine without a sound server, as CI) until the process ends; the leak
+// checker is told so, and nothing else of the player is excused.
+extern "C" __attribute__((used)) const char* __lsan_default_suppressions()
+{
+    return "leak:libpulse.so\n";
+}
+
 namespace vorn {
 namespace {
 
