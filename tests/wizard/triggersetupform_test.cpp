@@ -2,6 +2,7 @@
 
 #include "wizard/wizardformfixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -142,6 +143,28 @@ TEST_F(HardwarePage, TheDescriptionHoldsWhatTheFileCanStore)
     memo->setPlainText("ok \u65E5");
     EXPECT_EQ(memo->toPlainText(), QString(254, 'x'));
     EXPECT_EQ(boxTexts(), std::vector<std::string>{kDescriptionNotStorableText});
+}
+
+}  // namespace
+}  // namespace vorn
+
+namespace vorn {
+namespace {
+
+TEST_F(HardwarePage, TabFollowsTheStepNumbers)
+{
+    state.doc.record.hardware(1).programmed = 1;
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    list()->setFocus();
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order, (QStringList{"triggertype", "Button3", "invertONOFF_0", "inputtype_0", "triggerPRIORITY",
+                                  "triggerDESCRIPTION", "Button1", "Button2"}));
 }
 
 }  // namespace
