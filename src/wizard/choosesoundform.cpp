@@ -18,7 +18,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
+#include <QStringListModel>
 #include <QMediaPlayer>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -121,10 +122,13 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     DirectoryListBox1->setHeaderHidden(true);
     folderLabel->setBuddy(DirectoryListBox1);
     auto* fileLabel = new QLabel("MP3 &files:", browser);
-    FileListBox1 = new QListWidget(browser);
+    FileListBox1 = new QListView(browser);
     FileListBox1->setObjectName("FileListBox1");
     FileListBox1->setToolTip(kFileHint);
     FileListBox1->setUniformItemSizes(true);  // keeps a folder of thousands of files quick
+    FileListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fileNames_ = new QStringListModel(this);
+    FileListBox1->setModel(fileNames_);
     fileLabel->setBuddy(FileListBox1);
     browse->addWidget(driveLabel);
     browse->addWidget(DriveComboBox1);
@@ -271,10 +275,10 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
             [this](const QModelIndex& current) { folderChosen(current); });
     // A choice is a selected row (by mouse or keys); the focus alone puts
     // the list's cursor on a row without choosing it.
-    connect(FileListBox1, &QListWidget::itemSelectionChanged, this, [this] {
-        const QList<QListWidgetItem*> chosen = FileListBox1->selectedItems();
+    connect(FileListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList chosen = FileListBox1->selectionModel()->selectedIndexes();
         if (!chosen.isEmpty())
-            FileListBox1Click(FileListBox1->row(chosen.first()));
+            FileListBox1Click(chosen.first().row());
     });
     connect(butApply, &QPushButton::clicked, this, [this] { guarded([this] { butApplyClick(); }); });
     connect(butClose, &QPushButton::clicked, this, [this] { butCloseClick(); });
@@ -355,9 +359,8 @@ void Tchoosesoundform::showFolderFiles(const std::string& folder)
     QStringList names;
     for (const std::string& name : listMp3Files(folder))
         names << qs(name);
-    const QSignalBlocker quiet(FileListBox1);  // filling the list is no click
-    FileListBox1->clear();
-    FileListBox1->addItems(names);
+    const QSignalBlocker quiet(FileListBox1->selectionModel());  // filling the list is no click
+    fileNames_->setStringList(names);
 }
 
 void Tchoosesoundform::showMemoPath(const std::string& path)
@@ -408,7 +411,7 @@ void Tchoosesoundform::formShow()
 
 void Tchoosesoundform::FileListBox1Click(int row)
 {
-    if (soundListBusy_ || row < 0 || row >= FileListBox1->count())
+    if (soundListBusy_ || row < 0 || row >= fileNames_->rowCount())
         return;
     soundListBusy_ = true;
     // Let the list settle: run, pause, run, run, pause, run.
@@ -419,7 +422,7 @@ void Tchoosesoundform::FileListBox1Click(int row)
     QThread::msleep(kSettlePauseMs);
     QCoreApplication::processEvents();
 
-    selectedSoundFile_ = currentFolder_ + FileListBox1->item(row)->text().toStdString();
+    selectedSoundFile_ = currentFolder_ + fileNames_->index(row).data().toString().toStdString();
     SoundClick click;
     {
         BusyCursor busy;

@@ -16,7 +16,8 @@ class QComboBox;
 class QFileSystemModel;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
+class QStringListModel;
 class QMediaPlayer;
 class QPlainTextEdit;
 class QPushButton;
@@ -80,7 +81,8 @@ private:
 
     QComboBox* DriveComboBox1 = nullptr;
     QTreeView* DirectoryListBox1 = nullptr;
-    QListWidget* FileListBox1 = nullptr;
+    QListView* FileListBox1 = nullptr;
+    QStringListModel* fileNames_ = nullptr;
     QFileSystemModel* folders_ = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QLineEdit* cbfilesize = nullptr;

@@ -7,7 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -55,21 +55,22 @@ protected:
         state.nextPage = kPageSound;
         form->show();
     }
-    QListWidget* list() { return control<QListWidget>(form.get(), "FileListBox1"); }
+    QListView* list() { return control<QListView>(form.get(), "FileListBox1"); }
     QStringList listedFiles()
     {
         QStringList names;
-        for (int r = 0; r < list()->count(); ++r)
-            names << list()->item(r)->text();
+        for (int r = 0; r < list()->model()->rowCount(); ++r)
+            names << list()->model()->index(r, 0).data().toString();
         return names;
     }
     void clickFile(const QString& name)
     {
-        const auto found = list()->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << name.toStdString();
-        list()->scrollToItem(found[0]);
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(found[0]).center());
-        ASSERT_EQ(list()->currentItem(), found[0]);
+        const int row = static_cast<int>(listedFiles().indexOf(name));
+        ASSERT_GE(row, 0) << name.toStdString();
+        const QModelIndex index = list()->model()->index(row, 0);
+        list()->scrollTo(index);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(index).center());
+        ASSERT_EQ(list()->currentIndex(), index);
     }
     std::string box(const char* name) { return control<QLineEdit>(form.get(), name)->text().toStdString(); }
     void click(const char* name) { QTest::mouseClick(control<QPushButton>(form.get(), name), Qt::LeftButton); }

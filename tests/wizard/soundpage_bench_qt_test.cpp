@@ -11,7 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QThread>
 #include <QTimer>
 
@@ -44,7 +44,7 @@ TEST(SoundPageBench, DISABLED_TenThousandFiles)
     DirectCopier copier;
     Tchoosesoundform form(state, messages, shell, info, copier);
     form.resize(980, 620);
-    auto* view = form.findChild<QListWidget*>("FileListBox1");
+    auto* view = form.findChild<QListView*>("FileListBox1");
 
     // A 1 ms tick shows how long the window's thread was kept from its messages.
     QElapsedTimer sinceTick;
@@ -61,12 +61,12 @@ TEST(SoundPageBench, DISABLED_TenThousandFiles)
     ticker.start();
     form.show();
     const qint64 showMs = shown.elapsed();
-    while (view->count() < kFiles && shown.elapsed() < 60000) {
+    while (view->model()->rowCount() < kFiles && shown.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QThread::usleep(200);
     }
     const qint64 listedMs = shown.elapsed();
-    ASSERT_EQ(view->count(), kFiles);
+    ASSERT_EQ(view->model()->rowCount(), kFiles);
     // Let the list paint once with all rows, and measure that too.
     sinceTick.restart();
     view->repaint();
@@ -76,13 +76,13 @@ TEST(SoundPageBench, DISABLED_TenThousandFiles)
     std::vector<double> clicks;
     auto* rate = form.findChild<QLineEdit*>("cbsamplerate");
     for (int i = 0; i < 25; ++i) {
-        QListWidgetItem* item = view->item((i * 397) % kFiles);
-        view->scrollToItem(item);
+        const QModelIndex item = view->model()->index((i * 397) % kFiles, 0);
+        view->scrollTo(item);
         QCoreApplication::processEvents();
         rate->clear();
         QElapsedTimer t;
         t.start();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
         const double ms = double(t.nsecsElapsed()) / 1e6;
         ASSERT_EQ(rate->text(), "44100");
         clicks.push_back(ms);

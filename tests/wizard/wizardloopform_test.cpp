@@ -20,7 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTimer>
 
@@ -88,10 +88,11 @@ void clickButton(QWidget* form, const char* name)
 
 void pickFile(QWidget* form, const QString& name)
 {
-    auto* list = control<QListWidget>(form, "FileListBox1");
-    const auto found = list->findItems(name, Qt::MatchExactly);
+    auto* list = control<QListView>(form, "FileListBox1");
+    const QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, name, 1,
+                                                       Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << name.toStdString();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(found[0]).center());
 }
 
 // One event through the wizard: the chooser, the event's page, the sound page,
