@@ -1,6 +1,7 @@
 #include "ui/services.h"
 
 #include "base/fileerror.h"
+#include "base/installlayout.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -97,7 +98,7 @@ bool Shell::openUrl(const QUrl& url)
 
 QUrl helpPageUrl(const std::string& programFolder, const std::string& page)
 {
-    return QUrl::fromLocalFile(QString::fromStdString(programFolder + kHelpFolder + page));
+    return QUrl::fromLocalFile(QString::fromStdString(helpPagesFolder(programFolder) + page));
 }
 
 bool openHelpPage(Shell& shell, const std::string& programFolder, const std::string& page)

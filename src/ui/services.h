@@ -52,12 +52,12 @@ public:
     virtual bool openUrl(const QUrl& url);
 };
 
-inline constexpr const char* kHelpFolder = "HTMLHelp/";
 inline constexpr const char* kHelpStartPage = "default.htm";
 inline constexpr const char* kHelpOverviewPage = "overview.htm";
 inline constexpr const char* kHelpSoundFilesPage = "soundfiles.htm";
 
-// The help page `page` in the folder "HTMLHelp" beside the program.
+// The help page `page` in the help folder: beside the program, or where the
+// program is installed (helpPagesFolder).
 QUrl helpPageUrl(const std::string& programFolder, const std::string& page);
 // Opens a help page; a missing page is left to the desktop to report.
 bool openHelpPage(Shell& shell, const std::string& programFolder, const std::string& page);
