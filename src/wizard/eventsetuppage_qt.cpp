@@ -211,7 +211,7 @@ void EventSetupPage::eventPicked(int row)
 void EventSetupPage::resetClick()
 {
     try {
-        clearEvent(state_.doc, design_.kind, current());
+        design_.clear(state_.doc, current());
     } catch (...) {
         showEventFields(current());  // cleared in memory; the save failure goes on up
         throw;

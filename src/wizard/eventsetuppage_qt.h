@@ -34,6 +34,8 @@ public:
         const char* memoLabel;
         const char* tip;
         bool closeUsesDefaultBeep;
+        // The project's clear operation for this kind of event.
+        void (*clear)(ProjectDocument& doc, std::size_t n);
     };
 
     // The handlers, public so that tests and the loop can reach them.

@@ -28,6 +28,7 @@ const EventSetupPage::Design kDesign{
     "Enter Event Description:",
     kTip,
     false,
+    clearRs485Trigger,
 };
 
 }  // namespace

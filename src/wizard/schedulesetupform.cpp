@@ -46,6 +46,7 @@ const EventSetupPage::Design kDesign{
     "Enter Schedule Description:",
     kTip,
     true,
+    clearTimer,
 };
 
 }  // namespace

@@ -37,6 +37,7 @@ const EventSetupPage::Design kDesign{
     "Enter Event Description:",
     kTip,
     false,
+    clearHardwareTrigger,
 };
 
 // A radio group of two options side by side, named name_0 and name_1.

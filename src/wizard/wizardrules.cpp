@@ -1,7 +1,6 @@
 #include "wizard/wizardrules.h"
 
 #include "project/codepage.h"
-#include "project/project.h"
 
 namespace vorn {
 
@@ -154,21 +153,6 @@ CountedText<255>& descriptionOf(ProjectRecord& record, EventKind kind, std::size
         break;
     }
     return record.rs485(n).description;
-}
-
-void clearEvent(ProjectDocument& doc, EventKind kind, std::size_t n)
-{
-    switch (kind) {
-    case kKindHardwareTrigger:
-        clearHardwareTrigger(doc, n);
-        return;
-    case kKindTimer:
-        clearTimer(doc, n);
-        return;
-    case kKindRs485Trigger:
-        clearRs485Trigger(doc, n);
-        return;
-    }
 }
 
 const char* pageLeaveProblem(EventKind kind, PageExit exit, const PageShown& shown)

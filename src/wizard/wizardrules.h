@@ -71,10 +71,6 @@ std::uint8_t& audioIndexOf(ProjectRecord& record, EventKind kind, std::size_t n)
 std::uint8_t audioIndexOf(const ProjectRecord& record, EventKind kind, std::size_t n);
 CountedText<255>& descriptionOf(ProjectRecord& record, EventKind kind, std::size_t n);
 
-// Clears event n of the kind (clearHardwareTrigger, clearTimer or
-// clearRs485Trigger); saves when the event had an audio file.
-void clearEvent(ProjectDocument& doc, EventKind kind, std::size_t n);
-
 // What a page shows when it is about to be left by NEXT > or CLOSE.
 enum class PageExit { Next, Close };
 struct PageShown {
