@@ -389,6 +389,8 @@ void Tchoosesoundform::formShow()
     const std::string lastFolder = cp1252ToUtf8(state_.settings.record.lastAudioFolder.view());
     if (!lastFolder.empty() && QFileInfo(qs(lastFolder)).isDir())
         moveToFolder(lastFolder);
+    else
+        showFolderFiles(currentFolder_);  // the list is read afresh at every showing
 
     const auto kind = static_cast<EventKind>(state_.currentKind);
     const SoundPageStart start = soundPageStart(state_.doc.record, kind, state_.currentEvent, info_);
