@@ -23,6 +23,13 @@
 #include "sim/simulatedunit.h"
 #include "details/completeness.h"
 #include "details/triggerdetailsform.h"
+#include "audio/audioinfo.h"
+#include "wizard/choosesoundform.h"
+#include "wizard/choosetriggertypeform.h"
+#include "wizard/myfilecopyform.h"
+#include "wizard/rs485setupform.h"
+#include "wizard/schedulesetupform.h"
+#include "wizard/triggersetupform.h"
 
 #include <QApplication>
 #include <QDir>
@@ -183,6 +190,21 @@ int main(int argc, char** argv)
     // The compile dialog's "Trigger Details" opens the view on the first incomplete event.
     vorn::OpenDetailsOnIncompleteEvent compileThenDetails(compilePage, state);
     mainform.pages().registerPage(vorn::kPageDownload, compileThenDetails);
+
+    // The trigger set-up wizard and the sound page. The audio information
+    // object belongs to the main window's run; the sound page analyses with it.
+    vorn::TAudioInfo audioInfo;
+    vorn::Ttriggersetupform triggersetupform(state, messages, &mainform);
+    mainform.pages().registerPage(vorn::kPageHardwareTrigger, triggersetupform);
+    vorn::Tchoosetriggertypeform choosetriggertypeform(state, messages, &mainform);
+    mainform.pages().registerPage(vorn::kPageTriggerChooser, choosetriggertypeform);
+    vorn::Tmyfilecopyform myfilecopyform(&mainform);
+    vorn::Tchoosesoundform choosesoundform(state, messages, shell, audioInfo, myfilecopyform, &mainform);
+    mainform.pages().registerPage(vorn::kPageSound, choosesoundform);
+    vorn::Tschedulesetupform schedulesetupform(state, messages, &mainform);
+    mainform.pages().registerPage(vorn::kPageTimer, schedulesetupform);
+    vorn::Trs485setupform rs485setupform(state, messages, &mainform);
+    mainform.pages().registerPage(vorn::kPageRs485Trigger, rs485setupform);
 
     // A sensible size for desktops that do not maximise (no window manager).
     mainform.resize(1024, 720);

@@ -1,0 +1,565 @@
+#include "wizard/choosesoundform.h"
+
+#include "audio/audiosummary.h"
+#include "project/codepage.h"
+#include "wizard/soundfolder.h"
+#include "wizard/wizardrules.h"
+
+#include <QAudioOutput>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QStringListModel>
+#include <QMediaPlayer>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QStyle>
+#include <QThread>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace vorn {
+
+namespace {
+
+constexpr const char* kCaption = "Sound File Setup";
+constexpr const char* kTitle = "Sound File Selection";
+constexpr const char* kMemoHeading = "File:";
+
+constexpr const char* kDriveHint = "Open to select a Hard-drive or Network path";
+constexpr const char* kFolderHint = "Double-click to open, close or explore folders";
+constexpr const char* kFileHint = "Click on an MP3 audio file to associate with this trigger";
+constexpr const char* kMemoHint = "Shows the associated audio file name";
+constexpr const char* kPlayerHint = "Click to Play, Pause or Stop playback";
+constexpr const char* kApplyHint = "Click APPLY to close and open the Trigger Details Dialog";
+constexpr const char* kCloseHint = "Click CANCEL to return";
+constexpr const char* kHomeDriveText = "Home folder";
+
+constexpr const char* kTip1 =
+    "Please select a MP3 audio file to associate with this trigger. The file should comply with the \"MP3 "
+    "Standardized\" restrictions and optimizations, so that the VORN Hardware plays it as intended: a constant "
+    "sample rate and bit rate, and no other audio format inside an .mp3 file.";
+constexpr const char* kTip3 =
+    "MP3 Audio Compression Quality: the sample rate and bit rate of a file decide both its sound and the memory "
+    "it takes in the VORN Hardware. See \"More info\" below for the sample rates and bit rates appropriate for "
+    "MP3 files.";
+constexpr const char* kMoreInfo = "More info...";
+constexpr const char* kMoreInfoMp3 = "More Info on Working with .MP3 files";
+
+// The two pauses of 10 ms while the file list settles after a click.
+constexpr int kSettlePauseMs = 10;
+
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+std::string withSeparator(const QString& folder)
+{
+    std::string f = folder.toStdString();
+    if (f.empty() || f.back() != '/')
+        f += '/';
+    return f;
+}
+
+QLineEdit* readOnlyBox(const char* name, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+QLabel* link(const char* name, const char* text, QWidget* parent)
+{
+    auto* label = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(QString::fromUtf8(text).toHtmlEscaped()),
+                             parent);
+    label->setObjectName(name);
+    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    return label;
+}
+
+}  // namespace
+
+Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& shell, TAudioInfo& info,
+                                   AudioCopier& copier, QWidget* parent)
+    : WizardPage(state, messages, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      shell_(shell),
+      info_(info),
+      copier_(copier)
+{
+    setObjectName("choosesoundform");
+    setWindowTitle(kCaption);
+
+    // The browser: drives, folders, MP3 files.
+    auto* browser = new QWidget(this);
+    auto* browse = new QVBoxLayout(browser);
+    browse->setContentsMargins(0, 0, 0, 0);
+    auto* driveLabel = new QLabel("&Drive:", browser);
+    DriveComboBox1 = new QComboBox(browser);
+    DriveComboBox1->setObjectName("DriveComboBox1");
+    DriveComboBox1->setToolTip(kDriveHint);
+    driveLabel->setBuddy(DriveComboBox1);
+    auto* folderLabel = new QLabel("F&olders:", browser);
+    DirectoryListBox1 = new QTreeView(browser);
+    DirectoryListBox1->setObjectName("DirectoryListBox1");
+    DirectoryListBox1->setToolTip(kFolderHint);
+    DirectoryListBox1->setHeaderHidden(true);
+    folderLabel->setBuddy(DirectoryListBox1);
+    auto* fileLabel = new QLabel("MP3 &files:", browser);
+    FileListBox1 = new QListView(browser);
+    FileListBox1->setObjectName("FileListBox1");
+    FileListBox1->setToolTip(kFileHint);
+    FileListBox1->setUniformItemSizes(true);  // keeps a folder of thousands of files quick
+    FileListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fileNames_ = new QStringListModel(this);
+    FileListBox1->setModel(fileNames_);
+    fileLabel->setBuddy(FileListBox1);
+    browse->addWidget(driveLabel);
+    browse->addWidget(DriveComboBox1);
+    browse->addWidget(folderLabel);
+    browse->addWidget(DirectoryListBox1, 1);
+    browse->addWidget(fileLabel);
+    browse->addWidget(FileListBox1, 1);
+
+    folders_ = new QFileSystemModel(this);
+    folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    DirectoryListBox1->setModel(folders_);
+    for (int c = 1; c < folders_->columnCount(); ++c)
+        DirectoryListBox1->hideColumn(c);
+
+    // The chosen file's figures and the preview player.
+    auto* details = new QWidget(this);
+    auto* detail = new QVBoxLayout(details);
+    detail->setContentsMargins(0, 0, 0, 0);
+    Memo1 = new QPlainTextEdit(details);
+    Memo1->setObjectName("Memo1");
+    Memo1->setToolTip(kMemoHint);
+    Memo1->setReadOnly(true);
+    Memo1->setTabChangesFocus(true);
+    Memo1->setMaximumHeight(Memo1->fontMetrics().lineSpacing() * 5 + 12);
+    detail->addWidget(Memo1);
+    auto* figures = new QGridLayout;
+    struct BoxRow {
+        QLineEdit** box;
+        const char* name;
+        const char* label;
+        const char* unit;
+    };
+    const BoxRow rows[] = {{&cbfilesize, "cbfilesize", "File Size", "kByte"},
+                           {&cbduration, "cbduration", "Duration", "H:MM:SS"},
+                           {&cbsamplerate, "cbsamplerate", "Sample Rate", "/s"},
+                           {&cbbitrate, "cbbitrate", "Bit Rate", "kbs"},
+                           {&cbstereo, "cbstereo", "Channel", ""}};
+    int r = 0;
+    for (const BoxRow& row : rows) {
+        *row.box = readOnlyBox(row.name, details);
+        figures->addWidget(new QLabel(row.label, details), r, 0);
+        figures->addWidget(*row.box, r, 1);
+        figures->addWidget(new QLabel(row.unit, details), r, 2);
+        ++r;
+    }
+    figures->setColumnStretch(1, 1);
+    detail->addLayout(figures);
+
+    auto* playerLabel = new QLabel("Audio Playback", details);
+    MediaPlayer1 = new QWidget(details);
+    MediaPlayer1->setObjectName("MediaPlayer1");
+    MediaPlayer1->setToolTip(kPlayerHint);
+    auto* playerRow = new QHBoxLayout(MediaPlayer1);
+    playerRow->setContentsMargins(0, 0, 0, 0);
+    const struct {
+        QToolButton** button;
+        const char* name;
+        const char* text;
+        QStyle::StandardPixmap icon;
+        PlayerButton which;
+    } playerButtons[] = {{&playButton_, "Play", "Play", QStyle::SP_MediaPlay, PlayerButton::Play},
+                         {&pauseButton_, "Pause", "Pause", QStyle::SP_MediaPause, PlayerButton::Pause},
+                         {&stopButton_, "Stop", "Stop", QStyle::SP_MediaStop, PlayerButton::Stop}};
+    for (const auto& b : playerButtons) {
+        auto* button = new QToolButton(MediaPlayer1);
+        button->setObjectName(b.name);
+        button->setText(b.text);
+        button->setIcon(style()->standardIcon(b.icon));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setToolTip(kPlayerHint);
+        button->setFocusPolicy(Qt::StrongFocus);
+        const PlayerButton which = b.which;
+        connect(button, &QToolButton::clicked, this, [this, which] { MediaPlayer1Click(which); });
+        playerRow->addWidget(button);
+        *b.button = button;
+    }
+    playerRow->addStretch();
+    setPlayerButtons(false);
+    detail->addSpacing(8);
+    detail->addWidget(playerLabel);
+    detail->addWidget(MediaPlayer1);
+    detail->addStretch();
+
+    butApply = new QPushButton("APPLY", this);
+    butApply->setObjectName("butApply");
+    butApply->setToolTip(kApplyHint);
+    butApply->setAutoDefault(false);
+    butClose = new QPushButton("CANCEL", this);
+    butClose->setObjectName("butClose");
+    butClose->setToolTip(kCloseHint);
+    butClose->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(butApply);
+    buttons->addWidget(butClose);
+    detail->addLayout(buttons);
+
+    auto* tips = tipsPanel(this);
+    auto* tipsLayout = new QVBoxLayout(tips);
+    tip1 = tipLabel("tip1", tips);
+    tip2 = link("tip2", kMoreInfo, tips);
+    tip3 = tipLabel("tip3", tips);
+    tip4 = link("tip4", kMoreInfo, tips);
+    tip5 = link("tip5", kMoreInfoMp3, tips);
+    tip5->setWordWrap(true);
+    for (QLabel* l : {tip1, tip3})
+        l->setTextFormat(Qt::PlainText);
+    for (QLabel* l : {tip1, tip2, tip3, tip4, tip5})
+        tipsLayout->addWidget(l);
+    tipsLayout->addStretch();
+    tips->setFixedWidth(250);
+    for (QLabel* l : {tip2, tip4, tip5})
+        connect(l, &QLabel::linkActivated, this, [this] { openSoundHelp(); });
+
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(browser, 3);
+    columns->addWidget(details, 2);
+    auto* left = new QVBoxLayout;
+    left->addWidget(headingLabel(kTitle, this));
+    left->addSpacing(8);
+    left->addLayout(columns, 1);
+    auto* main = new QHBoxLayout(this);
+    main->addLayout(left, 1);
+    main->addWidget(tips);
+    resize(980, 620);
+
+    chainTabOrder({DriveComboBox1, DirectoryListBox1, FileListBox1, Memo1, playButton_, pauseButton_, stopButton_,
+                   butApply, butClose, tip2, tip4, tip5});
+
+    connect(DriveComboBox1, &QComboBox::activated, this, &Tchoosesoundform::driveChosen);
+    // The tree reads folders in the background: bring the current one into
+    // sight once its parents are there.
+    connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] {
+        const QModelIndex current = folders_->index(QDir::cleanPath(qs(currentFolder_)));
+        if (!current.isValid() || current == DirectoryListBox1->rootIndex())
+            return;
+        if (DirectoryListBox1->currentIndex() != current) {
+            const QSignalBlocker quiet(DirectoryListBox1->selectionModel());  // the files are listed already
+            DirectoryListBox1->setCurrentIndex(current);
+        }
+        DirectoryListBox1->scrollTo(current, QAbstractItemView::PositionAtCenter);
+    });
+    connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { folderChosen(current); });
+    // A choice is a selected row (by mouse or keys); the focus alone puts
+    // the list's cursor on a row without choosing it.
+    connect(FileListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList chosen = FileListBox1->selectionModel()->selectedIndexes();
+        if (!chosen.isEmpty())
+            FileListBox1Click(chosen.first().row());
+    });
+    connect(butApply, &QPushButton::clicked, this, [this] { guarded([this] { butApplyClick(); }); });
+    connect(butClose, &QPushButton::clicked, this, [this] { butCloseClick(); });
+
+    fillDrives();
+    moveToFolder(withSeparator(QDir::homePath()));
+}
+
+Tchoosesoundform::~Tchoosesoundform()
+{
+    closePlayer();
+}
+
+void Tchoosesoundform::fillDrives()
+{
+    DriveComboBox1->clear();
+    const QString home = QDir::homePath();
+    DriveComboBox1->addItem(QStringLiteral("%1  (%2)").arg(kHomeDriveText, home), home);
+    QStringList roots;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (!volume.isValid() || !volume.isReady())
+            continue;
+        const QString root = volume.rootPath();
+        if (roots.contains(root))
+            continue;
+        roots << root;
+    }
+    std::sort(roots.begin(), roots.end());
+    for (const QString& root : roots) {
+        const QString name = QStorageInfo(root).displayName();
+        DriveComboBox1->addItem(name.isEmpty() || name == root ? root : QStringLiteral("%1  (%2)").arg(root, name),
+                                root);
+    }
+}
+
+void Tchoosesoundform::moveToFolder(const std::string& folder)
+{
+    const QString path = QDir::cleanPath(qs(folder));
+    // The drive is the longest root that holds the folder.
+    int best = -1;
+    qsizetype bestLength = -1;
+    for (int i = 0; i < DriveComboBox1->count(); ++i) {
+        const QString root = DriveComboBox1->itemData(i).toString();
+        const bool holds = path == root || path.startsWith(root.endsWith('/') ? root : root + '/');
+        if (holds && root.size() > bestLength) {
+            best = i;
+            bestLength = root.size();
+        }
+    }
+    const QString root = best >= 0 ? DriveComboBox1->itemData(best).toString() : QStringLiteral("/");
+    if (best >= 0)
+        DriveComboBox1->setCurrentIndex(best);
+    folders_->setRootPath(root);
+    DirectoryListBox1->setRootIndex(folders_->index(root));
+    const QModelIndex index = folders_->index(path);
+    if (index.isValid() && path != root) {
+        DirectoryListBox1->setCurrentIndex(index);  // shows the folder's files through folderChosen
+        DirectoryListBox1->scrollTo(index);
+    }
+    showFolderFiles(withSeparator(path));
+}
+
+void Tchoosesoundform::driveChosen(int index)
+{
+    if (index >= 0)
+        moveToFolder(withSeparator(DriveComboBox1->itemData(index).toString()));
+}
+
+void Tchoosesoundform::folderChosen(const QModelIndex& index)
+{
+    if (index.isValid())
+        showFolderFiles(withSeparator(folders_->filePath(index)));
+}
+
+void Tchoosesoundform::showFolderFiles(const std::string& folder)
+{
+    currentFolder_ = folder;
+    QStringList names;
+    for (const std::string& name : listMp3Files(folder))
+        names << qs(name);
+    const QSignalBlocker quiet(FileListBox1->selectionModel());  // filling the list is no click
+    fileNames_->setStringList(names);
+}
+
+void Tchoosesoundform::showMemoPath(const std::string& path)
+{
+    Memo1->setPlainText(path.empty() ? QString(kMemoHeading) : QString(kMemoHeading) + '\n' + qs(path));
+}
+
+void Tchoosesoundform::showBoxes(const SoundBoxes& boxes)
+{
+    cbfilesize->setText(qs(boxes.fileSize));
+    cbduration->setText(qs(boxes.duration));
+    cbsamplerate->setText(qs(boxes.sampleRate));
+    cbbitrate->setText(qs(boxes.bitRate));
+    cbstereo->setText(qs(boxes.channel));
+}
+
+void Tchoosesoundform::formShow()
+{
+    tip1->setText(kTip1);
+    tip3->setText(kTip3);
+    butApply->setEnabled(false);
+    showMemoPath({});
+    showBoxes({});
+    selectedSoundFile_.clear();
+
+    const std::string lastFolder = cp1252ToUtf8(state_.settings.record.lastAudioFolder.view());
+    if (!lastFolder.empty() && QFileInfo(qs(lastFolder)).isDir())
+        moveToFolder(lastFolder);
+    else
+        showFolderFiles(currentFolder_);  // the list is read afresh at every showing
+
+    const auto kind = static_cast<EventKind>(state_.currentKind);
+    const SoundPageStart start = soundPageStart(state_.doc.record, kind, state_.currentEvent, info_);
+    if (start.locationChanged) {
+        messages_.beep();
+        messages_.show(MessageIcon::Error, kLocationChangedText);
+    } else {
+        showMemoPath(start.path);
+        showBoxes(start.boxes);
+        if (start.readFailed) {
+            messages_.beep();
+            messages_.show(MessageIcon::Error, std::string(kAudioReadErrorText));
+        }
+        if (start.preview)
+            openPreview(start.path);
+    }
+    soundListBusy_ = false;
+    FileListBox1->setFocus();
+}
+
+void Tchoosesoundform::FileListBox1Click(int row)
+{
+    if (soundListBusy_ || row < 0 || row >= fileNames_->rowCount())
+        return;
+    soundListBusy_ = true;
+    // Let the list settle: run, pause, run, run, pause, run.
+    QCoreApplication::processEvents();
+    QThread::msleep(kSettlePauseMs);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QThread::msleep(kSettlePauseMs);
+    QCoreApplication::processEvents();
+
+    selectedSoundFile_ = currentFolder_ + fileNames_->index(row).data().toString().toStdString();
+    SoundClick click;
+    {
+        BusyCursor busy;
+        click = soundFileClicked(info_, selectedSoundFile_);
+        if (click.isMp3) {
+            showMemoPath(selectedSoundFile_);
+            previewFile_ = selectedSoundFile_;
+            showBoxes(click.boxes);
+        }
+    }
+    if (!click.isMp3) {
+        showMemoPath({});
+        soundListBusy_ = false;
+        return;
+    }
+    if (click.readFailed) {
+        messages_.beep();
+        messages_.show(MessageIcon::Error, std::string(kAudioReadErrorText));
+    }
+    soundListBusy_ = false;
+    openPreview(previewFile_);
+    butApply->setEnabled(true);
+}
+
+void Tchoosesoundform::butApplyClick()
+{
+    if (selectedSoundFile_.empty())
+        return;
+    closePlayer();
+    BindRequest request;
+    request.kind = static_cast<EventKind>(state_.currentKind);
+    request.event = state_.currentEvent;
+    request.file = selectedSoundFile_;
+    request.sampleRateText = cbsamplerate->text().toStdString();
+    request.bitRateText = cbbitrate->text().toStdString();
+    request.channelText = cbstereo->text().toStdString();
+    lastBinding_ = BindResult{};
+    lastBinding_ = bindAudioFile(state_.doc, request, messages_, copier_);
+    // A file that cannot be taken leaves the page open for another choice;
+    // a full table ends the page as usual.
+    if (lastBinding_.outcome == BindOutcome::PathRefused || lastBinding_.outcome == BindOutcome::CopyFailed) {
+        openPreview(previewFile_);
+        return;
+    }
+    if (lastBinding_.outcome == BindOutcome::Bound)
+        selectedSoundFile_ = lastBinding_.boundPath;
+    rememberAudioFolder(state_.settings, currentFolder_);
+    state_.nextPage = nextPageAfterSound(state_.returnPage);
+    accept();
+}
+
+void Tchoosesoundform::butCloseClick()
+{
+    closePlayer();
+    state_.nextPage = nextPageAfterSound(state_.returnPage);
+    QDialog::reject();
+}
+
+void Tchoosesoundform::reject()
+{
+    butCloseClick();
+}
+
+void Tchoosesoundform::done(int result)
+{
+    closePlayer();
+    WizardPage::done(result);
+}
+
+void Tchoosesoundform::setPlayerButtons(bool on)
+{
+    for (QToolButton* b : {playButton_, pauseButton_, stopButton_})
+        b->setEnabled(on);
+}
+
+void Tchoosesoundform::openPreview(const std::string& path)
+{
+    if (path.empty() || !QFileInfo(qs(path)).isFile())
+        return;
+    previewFile_ = path;
+    previewLoaded_ = false;
+    setPlayerButtons(true);
+}
+
+void Tchoosesoundform::loadPreview()
+{
+    if (previewLoaded_)
+        return;
+    BusyCursor busy;
+    if (!player_) {
+        player_ = new QMediaPlayer(this);
+        audioOutput_ = new QAudioOutput(this);
+        player_->setAudioOutput(audioOutput_);
+        // Errors of the player are ignored: a file it cannot play simply stays silent.
+    }
+    player_->setSource(QUrl::fromLocalFile(qs(previewFile_)));
+    previewLoaded_ = true;
+}
+
+void Tchoosesoundform::closePlayer()
+{
+    if (player_ && previewLoaded_) {
+        player_->stop();
+        player_->setSource(QUrl());
+    }
+    previewLoaded_ = false;
+    if (playButton_)
+        setPlayerButtons(false);
+}
+
+void Tchoosesoundform::MediaPlayer1Click(PlayerButton button)
+{
+    if (previewFile_.empty() || !playButton_->isEnabled())
+        return;
+    if (button == PlayerButton::Play)
+        loadPreview();
+    if (!previewLoaded_)
+        return;  // nothing plays yet: Pause and Stop have nothing to do
+    switch (button) {
+    case PlayerButton::Play:
+        player_->play();
+        break;
+    case PlayerButton::Pause:
+        player_->pause();
+        break;
+    case PlayerButton::Stop:
+        player_->stop();
+        player_->setPosition(0);
+        break;
+    }
+}
+
+void Tchoosesoundform::openSoundHelp()
+{
+    openHelpPage(shell_, state_.programFolder, kHelpSoundFilesPage);
+}
+
+}  // namespace vorn

@@ -1,0 +1,108 @@
+// The sound page: browse drives and folders for MP3 files, see a clicked
+// file's size, duration, sample rate, bit rate and channel mode, listen to
+// it, and bind it to the event being edited (APPLY), copying it into the
+// project folder when the project asks for that.
+#pragma once
+
+#include "audio/audioinfo.h"
+#include "ui/services.h"
+#include "wizard/soundbinding.h"
+#include "wizard/wizardwidgets_qt.h"
+
+#include <QModelIndex>
+
+class QAudioOutput;
+class QComboBox;
+class QFileSystemModel;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QStringListModel;
+class QMediaPlayer;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+class QTreeView;
+
+namespace vorn {
+
+class Tchoosesoundform : public WizardPage {
+    Q_OBJECT
+public:
+    // info: the main window's audio information object; copier: the copy
+    // window (or, in tests, a direct copy).
+    Tchoosesoundform(AppState& state, Messages& messages, Shell& shell, TAudioInfo& info, AudioCopier& copier,
+                     QWidget* parent = nullptr);
+    ~Tchoosesoundform() override;
+
+    void FileListBox1Click(int row);
+    void butApplyClick();
+    void butCloseClick();
+    enum class PlayerButton { Play, Pause, Stop };
+    void MediaPlayer1Click(PlayerButton button);
+
+    // The folder the tree shows and the file list lists.
+    const std::string& currentFolder() const { return currentFolder_; }
+    // Moves the drive list, the tree and the file list to folder.
+    void moveToFolder(const std::string& folder);
+    // The result of the last APPLY.
+    const BindResult& lastBinding() const { return lastBinding_; }
+
+protected:
+    void formShow() override;
+    void reject() override;  // Escape acts as CANCEL
+    void done(int result) override;
+
+private:
+    void fillDrives();
+    void driveChosen(int index);
+    void folderChosen(const QModelIndex& index);
+    void showFolderFiles(const std::string& folder);
+    void showMemoPath(const std::string& path);
+    void showBoxes(const SoundBoxes& boxes);
+    // Makes path the preview file and enables the player's buttons; the
+    // player loads it at the first Play, so browsing never waits for it.
+    void openPreview(const std::string& path);
+    void loadPreview();
+    void closePlayer();
+    void setPlayerButtons(bool on);
+    void openSoundHelp();
+
+    Shell& shell_;
+    TAudioInfo& info_;
+    AudioCopier& copier_;
+
+    std::string selectedSoundFile_;
+    std::string previewFile_;
+    std::string currentFolder_;
+    bool soundListBusy_ = false;
+    bool previewLoaded_ = false;  // the player holds previewFile_
+    BindResult lastBinding_;
+
+    QComboBox* DriveComboBox1 = nullptr;
+    QTreeView* DirectoryListBox1 = nullptr;
+    QListView* FileListBox1 = nullptr;
+    QStringListModel* fileNames_ = nullptr;
+    QFileSystemModel* folders_ = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QLineEdit* cbfilesize = nullptr;
+    QLineEdit* cbduration = nullptr;
+    QLineEdit* cbsamplerate = nullptr;
+    QLineEdit* cbbitrate = nullptr;
+    QLineEdit* cbstereo = nullptr;
+    QWidget* MediaPlayer1 = nullptr;
+    QToolButton* playButton_ = nullptr;
+    QToolButton* pauseButton_ = nullptr;
+    QToolButton* stopButton_ = nullptr;
+    QMediaPlayer* player_ = nullptr;
+    QAudioOutput* audioOutput_ = nullptr;
+    QPushButton* butApply = nullptr;
+    QPushButton* butClose = nullptr;
+    QLabel* tip1 = nullptr;
+    QLabel* tip2 = nullptr;
+    QLabel* tip3 = nullptr;
+    QLabel* tip4 = nullptr;
+    QLabel* tip5 = nullptr;
+};
+
+}  // namespace vorn

@@ -1,0 +1,175 @@
+#include "wizard/choosetriggertypeform.h"
+
+#include "ui/services.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vorn {
+
+namespace {
+
+constexpr const char* kCaption = "Select Trigger Set-up";
+constexpr const char* kTitle = "Trigger Set-up Wizard";
+
+struct Choice {
+    const char* labelName;
+    const char* link;
+    const char* buttonName;
+    const char* hint;
+    const char* explanation;
+};
+
+constexpr Choice kHardware{
+    "Label2", "Hardware Trigger Set-up", "hardwarenext", "Click to activate the Hardware Trigger Setup",
+    "Select this option to start the Hardware Trigger Set-up Wizard. This will provide you with step-by-step "
+    "options to guide you through the various settings available."};
+constexpr Choice kSchedule{
+    "Label4", "Schedule Timer Set-up", "schedulenext", "Click to activate the Schedule Timer Setup dialog",
+    "Select this option to start the Schedule Timer Set-up Wizard. This will provide you with step-by-step "
+    "options to guide you through the various settings available and schedule triggers based on timed (H:M) "
+    "events."};
+constexpr Choice kRs485{
+    "Label6", "RS-485 Serial Triggers Set-up", "rs485next", "Click to activate the RS-485 Trigger Setup",
+    "Select this option to start the RS-485 Serial Trigger Set-up Wizard. This will provide you with step-by-step "
+    "options to guide you through the various settings available."};
+
+constexpr const char* kNextCaption = "NEXT >";
+constexpr const char* kCancelCaption = "CANCEL";
+constexpr const char* kCancelHint = "Click to CANCEL and return";
+
+constexpr const char* kTip =
+    "Select from either a Hardware Trigger, Schedule Timer or RS-485 Trigger Setup to configure. Hardware "
+    "Triggers are activated for audio playback by being hardwired to the VORN Hardware, whereas Scheduled Timers "
+    "are events that are activated at a specific time at specified day(s) for audio playback. 16 Hardware "
+    "Triggers offer various options such as Normal/Inverted hardware signals, Pulse/Loop playback activation as "
+    "well up to 250 Priority Levels. \n\n"
+    "62 Scheduled Timers offer options for playback at a specific time, at specific selected day(s). Up to 250 "
+    "Priority Levels can also be assigned to each Scheduled Timer trigger.\n\n"
+    "62 RS485 Triggers can be assigned by interfacing to the VORN Hardware via a RS485 compatible connection. "
+    "External triggers can then activate playback as required.\n\n"
+    "A maximum of 62 Audio files can be downloaded to the VORN Hardware.";
+
+}  // namespace
+
+Tchoosetriggertypeform::Tchoosetriggertypeform(AppState& state, Messages& messages, QWidget* parent)
+    : WizardPage(state, messages, parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName("choosetriggertypeform");
+    setWindowTitle(kCaption);
+
+    auto* choices = new QWidget(this);
+    auto* grid = new QGridLayout(choices);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(6);
+    grid->setColumnStretch(0, 1);
+    QLabel* links[3] = {};
+    QPushButton* buttons[3] = {};
+    const Choice* kinds[3] = {&kHardware, &kSchedule, &kRs485};
+    for (int i = 0; i < 3; ++i) {
+        const Choice& c = *kinds[i];
+        auto* link = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(QString::fromUtf8(c.link).toHtmlEscaped()),
+                                choices);
+        link->setObjectName(c.labelName);
+        link->setToolTip(c.hint);
+        link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+        QFont f = link->font();
+        f.setBold(true);
+        f.setPointSizeF(f.pointSizeF() * 1.15);
+        link->setFont(f);
+        auto* explanation = new QLabel(QString::fromUtf8(c.explanation), choices);
+        explanation->setWordWrap(true);
+        auto* button = new QPushButton(kNextCaption, choices);
+        button->setObjectName(c.buttonName);
+        button->setToolTip(c.hint);
+        button->setAutoDefault(false);
+        grid->addWidget(link, i * 3, 0);
+        grid->addWidget(explanation, i * 3 + 1, 0);
+        grid->addWidget(button, i * 3 + 1, 1, Qt::AlignTop);
+        grid->setRowMinimumHeight(i * 3 + 2, 18);  // space between the three choices
+        links[i] = link;
+        buttons[i] = button;
+    }
+    Label2_ = links[0];
+    Label4_ = links[1];
+    Label6_ = links[2];
+    hardwarenext_ = buttons[0];
+    schedulenext_ = buttons[1];
+    rs485next_ = buttons[2];
+
+    cancelnext_ = new QPushButton(kCancelCaption, this);
+    cancelnext_->setObjectName("cancelnext");
+    cancelnext_->setToolTip(kCancelHint);
+    cancelnext_->setAutoDefault(false);
+
+    auto* tips = tipsPanel(this);
+    auto* tipsLayout = new QVBoxLayout(tips);
+    tip1_ = tipLabel("tip1", tips);
+    tipsLayout->addWidget(tip1_);
+    tipsLayout->addStretch();
+    tips->setFixedWidth(260);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(headingLabel(kTitle, this));
+    left->addSpacing(8);
+    left->addWidget(choices);
+    left->addStretch();
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(cancelnext_);
+    left->addLayout(bottom);
+    auto* main = new QHBoxLayout(this);
+    main->addLayout(left, 1);
+    main->addWidget(tips);
+    resize(720, 460);
+
+    connect(Label2_, &QLabel::linkActivated, this, [this] { hardwarenextClick(); });
+    connect(Label4_, &QLabel::linkActivated, this, [this] { schedulenextClick(); });
+    connect(Label6_, &QLabel::linkActivated, this, [this] { rs485nextClick(); });
+    connect(hardwarenext_, &QPushButton::clicked, this, &Tchoosetriggertypeform::hardwarenextClick);
+    connect(schedulenext_, &QPushButton::clicked, this, &Tchoosetriggertypeform::schedulenextClick);
+    connect(rs485next_, &QPushButton::clicked, this, &Tchoosetriggertypeform::rs485nextClick);
+    connect(cancelnext_, &QPushButton::clicked, this, &Tchoosetriggertypeform::cancelnextClick);
+    chainTabOrder({hardwarenext_, schedulenext_, rs485next_, cancelnext_});
+}
+
+void Tchoosetriggertypeform::formShow()
+{
+    tip1_->setText(QString::fromUtf8(kTip));
+    state_.nextPage = kPageEnd;
+    hardwarenext_->setFocus();
+}
+
+void Tchoosetriggertypeform::choose(std::uint8_t page)
+{
+    state_.nextPage = page;
+    state_.currentEvent = 1;
+    accept();
+}
+
+void Tchoosetriggertypeform::hardwarenextClick()
+{
+    choose(kPageHardwareTrigger);
+}
+
+void Tchoosetriggertypeform::schedulenextClick()
+{
+    choose(kPageTimer);
+}
+
+void Tchoosetriggertypeform::rs485nextClick()
+{
+    choose(kPageRs485Trigger);
+}
+
+void Tchoosetriggertypeform::cancelnextClick()
+{
+    state_.nextPage = kPageEnd;
+    reject();
+}
+
+}  // namespace vorn

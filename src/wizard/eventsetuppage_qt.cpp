@@ -1,0 +1,260 @@
+#include "wizard/eventsetuppage_qt.h"
+
+#include "ui/services.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vorn {
+
+namespace {
+
+constexpr const char* kCaption = "Event Type & Details";
+constexpr const char* kResetCaption = "Reset/Clear Trigger";
+constexpr const char* kPriorityLabel = "Set Event Priority:";
+constexpr const char* kPriorityHint = "Select the priority level, from 1 to 250";
+constexpr const char* kMemoHint =
+    "Enter information or details describing this unique event. Details entered will be used in the Printed "
+    "report as well.";
+constexpr const char* kNextLabel = "Select Audio File to play:";
+constexpr const char* kNextCaption = "NEXT >";
+constexpr const char* kNextHint =
+    "The NEXT > option allows you to select a specific audio file to associate with this unique event.";
+constexpr const char* kCloseCaption = "CLOSE";
+constexpr const char* kCloseHint =
+    "Click to CLOSE and return. Any changes or options selected will be shown in the Trigger Details dialog.";
+constexpr int kVisibleRows = 16;
+
+}  // namespace
+
+EventSetupPage::EventSetupPage(AppState& state, Messages& messages, const Design& design, QWidget* parent)
+    : WizardPage(state, messages, parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      design_(design)
+{
+    setObjectName(design.formName);
+    setWindowTitle(captionText(kCaption));
+}
+
+void EventSetupPage::build()
+{
+    auto* steps = new QWidget(this);
+    auto* grid = new QGridLayout(steps);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(12);
+    grid->setColumnStretch(2, 1);
+
+    int row = 0;
+    int step = 1;
+    addStepLabels(grid, row, step, design_.listLabel, steps);
+    auto* stepOne = new QHBoxLayout;
+    list_ = new QComboBox(steps);
+    list_->setObjectName(design_.listName);
+    list_->setToolTip(design_.listHint);
+    list_->setMaxVisibleItems(kVisibleRows);
+    list_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    stepOne->addWidget(list_);
+    const std::vector<QWidget*> extras = stepOneExtras();
+    for (QWidget* w : extras)
+        stepOne->addWidget(w);
+    stepOne->addSpacing(12);
+    reset_ = new QPushButton(kResetCaption, steps);
+    reset_->setObjectName(design_.resetName);
+    reset_->setToolTip(design_.resetHint);
+    reset_->setAutoDefault(false);
+    stepOne->addWidget(reset_);
+    stepOne->addStretch();
+    grid->addLayout(stepOne, row, 2);
+    ++row;
+    ++step;
+
+    std::tie(row, step) = addOwnSteps(grid, row, step);
+
+    addStepLabels(grid, row, step, kPriorityLabel, steps);
+    priority_ = new QComboBox(steps);
+    priority_->setObjectName(design_.priorityName);
+    priority_->setToolTip(kPriorityHint);
+    priority_->setMaxVisibleItems(kVisibleRows);
+    priority_->setMinimumContentsLength(4);
+    grid->addWidget(priority_, row, 2, Qt::AlignLeft);
+    ++row;
+    ++step;
+
+    addStepLabels(grid, row, step, design_.memoLabel, steps);
+    memo_ = new DescriptionMemo(messages_, steps);
+    memo_->setObjectName(design_.memoName);
+    memo_->setToolTip(kMemoHint);
+    memo_->setMinimumHeight(memo_->fontMetrics().lineSpacing() * 4 + 12);
+    memo_->setMaximumHeight(memo_->fontMetrics().lineSpacing() * 8 + 12);
+    grid->addWidget(memo_, row, 2);
+    ++row;
+    ++step;
+
+    addStepLabels(grid, row, step, kNextLabel, steps);
+    Button1_ = new QPushButton(kNextCaption, steps);
+    Button1_->setObjectName("Button1");
+    Button1_->setToolTip(kNextHint);
+    Button1_->setAutoDefault(false);
+    grid->addWidget(Button1_, row, 2, Qt::AlignLeft);
+    grid->setRowStretch(row + 1, 1);  // spare height goes below the steps
+
+    Button2_ = new QPushButton(kCloseCaption, this);
+    Button2_->setObjectName("Button2");
+    Button2_->setToolTip(kCloseHint);
+    Button2_->setAutoDefault(false);
+
+    auto* tips = tipsPanel(this);
+    auto* tipsLayout = new QVBoxLayout(tips);
+    tip1_ = tipLabel("tip1", tips);
+    tip1_->setTextFormat(Qt::PlainText);
+    tipsLayout->addWidget(tip1_);
+    tipsLayout->addStretch();
+    tips->setFixedWidth(280);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(headingLabel(design_.title, this));
+    left->addSpacing(8);
+    left->addWidget(steps, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(Button2_);
+    left->addLayout(bottom);
+    auto* main = new QHBoxLayout(this);
+    main->addLayout(left, 1);
+    main->addWidget(tips);
+
+    // Reading order: the steps, then CLOSE.
+    std::vector<QWidget*> order{list_};
+    order.insert(order.end(), extras.begin(), extras.end());
+    order.push_back(reset_);
+    const std::vector<QWidget*> own = ownTabOrder();
+    order.insert(order.end(), own.begin(), own.end());
+    for (QWidget* w : {static_cast<QWidget*>(priority_), static_cast<QWidget*>(memo_),
+                       static_cast<QWidget*>(Button1_), static_cast<QWidget*>(Button2_)})
+        order.push_back(w);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+
+    connect(list_, &QComboBox::activated, this, [this](int r) { guarded([&] { eventPicked(r); }); });
+    connect(reset_, &QPushButton::clicked, this, [this] { guarded([&] { resetClick(); }); });
+    connect(priority_, &QComboBox::activated, this, [this](int r) { priorityChange(r); });
+    connect(memo_, &DescriptionMemo::edited, this, [this] { descriptionChange(); });
+    connect(Button1_, &QPushButton::clicked, this, [this] { guarded([&] { Button1Click(); }); });
+    connect(Button2_, &QPushButton::clicked, this, [this] { guarded([&] { Button2Click(); }); });
+}
+
+void EventSetupPage::formShow()
+{
+    tip1_->setText(QString::fromUtf8(design_.tip));
+    state_.nextPage = kPageEnd;
+    state_.currentEvent = firstEventToShow(design_.kind, state_.currentEvent);
+    state_.currentKind = design_.kind;
+    updating_ = true;
+    fillPriorityList(priority_);
+    updating_ = false;
+    showEventFields(current());
+    list_->setFocus();
+}
+
+void EventSetupPage::fillEventList()
+{
+    const bool wasUpdating = updating_;
+    updating_ = true;
+    list_->clear();
+    for (std::size_t t = 1; t <= eventCount(design_.kind); ++t)
+        list_->addItem(QString::fromStdString(eventRowText(design_.kind, t, isProgrammed(record(), design_.kind, t))));
+    list_->setCurrentIndex(static_cast<int>(current()) - 1);
+    updating_ = wasUpdating;
+}
+
+void EventSetupPage::setEditorsEnabled(bool on)
+{
+    priority_->setEnabled(on);
+    memo_->setEnabled(on);
+}
+
+void EventSetupPage::showEventFields(std::size_t n)
+{
+    updating_ = true;
+    fillEventList();
+    const bool programmed = isProgrammed(record(), design_.kind, n);
+    setEditorsEnabled(programmed);
+    priority_->setCurrentIndex(programmed ? priorityRow(priorityOf(record(), design_.kind, n)) : 0);
+    memo_->showStored(memoDescription(descriptionOf(record(), design_.kind, n)));
+    updating_ = false;
+}
+
+PageShown EventSetupPage::shown() const
+{
+    PageShown s;
+    s.programmed = isProgrammed(state_.doc.record, design_.kind, current());
+    s.priorityChosen = priority_->currentIndex() > 0;
+    return s;
+}
+
+void EventSetupPage::eventPicked(int row)
+{
+    const auto n = eventNumberFromRow(design_.kind, list_->itemText(row).toStdString());
+    if (!n)
+        return;
+    state_.currentEvent = static_cast<std::uint8_t>(*n);
+    programmedFlag(record(), design_.kind, *n) = 1;
+    setEditorsEnabled(true);
+    showEventFields(*n);
+    saveProject(state_.doc);
+}
+
+void EventSetupPage::resetClick()
+{
+    try {
+        design_.clear(state_.doc, current());
+    } catch (...) {
+        showEventFields(current());  // cleared in memory; the save failure goes on up
+        throw;
+    }
+    showEventFields(current());
+}
+
+void EventSetupPage::priorityChange(int row)
+{
+    if (updating_ || row <= 0 || !validEvent(design_.kind, current()))
+        return;
+    priorityOf(record(), design_.kind, current()) = static_cast<std::uint8_t>(row);
+}
+
+void EventSetupPage::descriptionChange()
+{
+    if (updating_ || !validEvent(design_.kind, current()))
+        return;
+    descriptionOf(record(), design_.kind, current()).assign(memo_->stored());
+}
+
+void EventSetupPage::Button1Click()
+{
+    if (const char* problem = pageLeaveProblem(design_.kind, PageExit::Next, shown())) {
+        refuse(problem);
+        return;
+    }
+    saveProject(state_.doc);
+    state_.returnPage = returnPageOf(design_.kind);
+    state_.nextPage = kPageSound;
+    state_.currentKind = design_.kind;
+    accept();
+}
+
+void EventSetupPage::Button2Click()
+{
+    if (const char* problem = pageLeaveProblem(design_.kind, PageExit::Close, shown())) {
+        refuse(problem, design_.closeUsesDefaultBeep);
+        return;
+    }
+    saveProject(state_.doc);
+    state_.nextPage = kPageEnd;
+    accept();
+}
+
+}  // namespace vorn

@@ -1,0 +1,85 @@
+// What the hardware trigger, timer and RS-485 trigger pages have in common:
+// step 1 picks the event in a list (picking programs it) beside a reset
+// button, then come the page's own steps, the priority, the description and
+// NEXT > to the sound page, with CLOSE and the tips panel.
+#pragma once
+
+#include "wizard/wizardrules.h"
+#include "wizard/wizardwidgets_qt.h"
+
+#include <vector>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+namespace vorn {
+
+class EventSetupPage : public WizardPage {
+    Q_OBJECT
+public:
+    // Names and texts that differ between the pages.
+    struct Design {
+        EventKind kind;
+        const char* formName;
+        const char* title;
+        const char* listName;
+        const char* listLabel;
+        const char* listHint;
+        const char* resetName;
+        const char* resetHint;
+        const char* priorityName;
+        const char* memoName;
+        const char* memoLabel;
+        const char* tip;
+        bool closeUsesDefaultBeep;
+        // The project's clear operation for this kind of event.
+        void (*clear)(ProjectDocument& doc, std::size_t n);
+    };
+
+    // The handlers, public so that tests and the loop can reach them.
+    void eventPicked(int row);     // triggertypeChange / timernumberChange
+    void resetClick();             // Button3Click / resetcleartriggerClick
+    void priorityChange(int row);  // triggerPRIORITYChange / timerPRIORITYChange
+    void descriptionChange();      // triggerDESCRIPTIONChange / timerDESCRIPTIONChange
+    void Button1Click();           // NEXT >
+    void Button2Click();           // CLOSE
+
+protected:
+    EventSetupPage(AppState& state, Messages& messages, const Design& design, QWidget* parent);
+    // Builds the controls; the page's constructor calls it once its own
+    // members can be created.
+    void build();
+
+    // Widgets that stand in step 1 between the list and the reset button.
+    virtual std::vector<QWidget*> stepOneExtras() { return {}; }
+    // Adds the page's own steps from grid row `row`, numbered from `step`;
+    // returns the next free row and step.
+    virtual std::pair<int, int> addOwnSteps(QGridLayout*, int row, int step) { return {row, step}; }
+    // Widgets of the page's own steps, in tab order.
+    virtual std::vector<QWidget*> ownTabOrder() { return {}; }
+    // Fills the page for event n (showHardwareTrigger, showTimer, showRs485Trigger).
+    virtual void showEventFields(std::size_t n);
+    // Enables or disables the editors of a programmed event.
+    virtual void setEditorsEnabled(bool on);
+    // What the page shows for the leave checks.
+    virtual PageShown shown() const;
+
+    void formShow() override;
+    void fillEventList();
+    std::size_t current() const { return state_.currentEvent; }
+    ProjectRecord& record() { return state_.doc.record; }
+
+    Design design_;
+    bool updating_ = false;  // the page fills its controls; no edit is stored
+    QComboBox* list_ = nullptr;
+    QPushButton* reset_ = nullptr;
+    QComboBox* priority_ = nullptr;
+    DescriptionMemo* memo_ = nullptr;
+    QPushButton* Button1_ = nullptr;
+    QPushButton* Button2_ = nullptr;
+    QLabel* tip1_ = nullptr;
+};
+
+}  // namespace vorn

@@ -1,0 +1,50 @@
+// The small progress window that copies an audio file into the project
+// folder. The copy starts from the window's 100 ms timer, so that the window
+// is painted first, and lets window messages run as the bar moves.
+#pragma once
+
+#include "ui/services.h"
+#include "wizard/filecopy.h"
+#include "wizard/soundbinding.h"
+
+#include <QDialog>
+
+class QProgressBar;
+class QTimer;
+
+namespace vorn {
+
+class Tmyfilecopyform : public QDialog, public AudioCopier, private CopyObserver {
+    Q_OBJECT
+public:
+    explicit Tmyfilecopyform(QWidget* parent = nullptr);
+
+    // Shows the window modally and copies source over target; returns when
+    // the copy has ended and the window has closed.
+    CopyResult copy(const std::string& source, const std::string& target) override;
+
+    // The system calls the copy makes (tests make them fail); null: the real ones.
+    void setCopySystem(CopySystem* system) { system_ = system; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void reject() override;  // Escape and the window's close wait for the copy
+
+private:
+    void FormShow();
+    void Timer1Timer();
+    void copyStarted(std::int64_t maximum) override;
+    void copyAdvanced(std::int64_t position) override;
+
+    QProgressBar* ProgressBar1;
+    QTimer* Timer1;
+    QtClock clock_;
+    QtPump pump_{clock_};
+    CopySystem* system_ = nullptr;
+    std::string source_;
+    std::string target_;
+    CopyResult result_;
+    bool copying_ = false;
+};
+
+}  // namespace vorn

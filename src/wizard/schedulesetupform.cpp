@@ -1,0 +1,163 @@
+#include "wizard/schedulesetupform.h"
+
+#include "project/eventtime.h"
+#include "ui/starttimeedit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+
+namespace vorn {
+
+namespace {
+
+constexpr const char* kTip =
+    "1.  Start by selecting a unique Schedule number, then enter the time at which it fires. A \">\" at the end "
+    "of a row shows a timer that has already been programmed; it is also marked so in the Trigger Details "
+    "dialog.\n"
+    "2.  Select one or more days of the week on which the timer is active.\n"
+    "3.  Set the priority level, from 1 to 250, with Priority = 1 the highest, i.e. a Priority = 1 event WILL "
+    "OVERRIDE any Priority set as greater than 1. Any two or more events of the same Priority will be activated "
+    "first-in-first-out.\n"
+    "4.  You can optionally add a unique description, which will appear in the printed Project Report file;\n"
+    "5.  Selecting NEXT > will allow you to choose a unique audio file to associate with this timer;";
+
+constexpr const char* kTimeHint =
+    "Enter the start time, in HOUR:MINUTE e.g. 03:15 will imply 3:15 AM, whereas 15:15 will mean 3:15 PM - +1 "
+    "second accuracy.";
+constexpr const char* kDayHint = "Enable/Disable this day for the selected timer to activate.";
+constexpr std::array<const char*, 7> kDayNames{"cbMonday",   "cbTuesday",  "cbWednesday", "cbThursday",
+                                               "cbFriday",   "cbSaturday", "cbSunday"};
+constexpr std::array<const char*, 7> kDayCaptions{"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                                  "Friday", "Saturday", "Sunday"};
+
+const EventSetupPage::Design kDesign{
+    kKindTimer,
+    "schedulesetupform",
+    "Scheduled Event Set-up",
+    "timernumber",
+    "Select a Schedule Number, and Set the Trigger Time:",
+    "Please select any one of up to 62 Timers to program.",
+    "Button3",
+    "Reset will clear/remove the configuration of the displayed Scheduled Trigger.",
+    "timerPRIORITY",
+    "timerDESCRIPTION",
+    "Enter Schedule Description:",
+    kTip,
+    true,
+    clearTimer,
+};
+
+}  // namespace
+
+Tschedulesetupform::Tschedulesetupform(AppState& state, Messages& messages, QWidget* parent)
+    : EventSetupPage(state, messages, kDesign, parent)
+{
+    build();
+    resize(860, 560);
+}
+
+std::vector<QWidget*> Tschedulesetupform::stepOneExtras()
+{
+    auto* label = new QLabel("H:M", this);
+    label->setContentsMargins(12, 0, 0, 0);
+    starttime_ = new StartTimeEdit(this);
+    starttime_->setObjectName("starttime");
+    starttime_->setToolTip(kTimeHint);
+    starttime_->setMaximumWidth(starttime_->fontMetrics().horizontalAdvance("00:00") * 2 + 16);
+    label->setBuddy(starttime_);
+    connect(starttime_, &StartTimeEdit::applyRequested, this, [this] { guarded([this] { applyStartTime(); }); });
+    return {label, starttime_};
+}
+
+std::pair<int, int> Tschedulesetupform::addOwnSteps(QGridLayout* grid, int row, int step)
+{
+    QWidget* parent = grid->parentWidget();
+    addStepLabels(grid, row, step, "Select Day(s) of week Active:", parent);
+    auto* boxes = new QWidget(parent);
+    auto* dayGrid = new QGridLayout(boxes);
+    dayGrid->setContentsMargins(0, 0, 0, 0);
+    for (std::size_t d = 0; d < days_.size(); ++d) {
+        auto* box = new QCheckBox(kDayCaptions[d], boxes);
+        box->setObjectName(kDayNames[d]);
+        box->setToolTip(kDayHint);
+        dayGrid->addWidget(box, static_cast<int>(d / 4), static_cast<int>(d % 4));
+        connect(box, &QCheckBox::clicked, this, [this, d] { dayClick(d); });
+        days_[d] = box;
+    }
+    grid->addWidget(boxes, row, 2);
+    return {row + 1, step + 1};
+}
+
+std::vector<QWidget*> Tschedulesetupform::ownTabOrder()
+{
+    return {days_.begin(), days_.end()};
+}
+
+void Tschedulesetupform::setTimeFieldsEnabled(bool on)
+{
+    starttime_->setEnabled(on);
+    for (QCheckBox* box : days_)
+        box->setEnabled(on);
+}
+
+void Tschedulesetupform::setEditorsEnabled(bool on)
+{
+    EventSetupPage::setEditorsEnabled(on);
+    setTimeFieldsEnabled(on);
+}
+
+void Tschedulesetupform::showEventFields(std::size_t n)
+{
+    updating_ = true;
+    fillEventList();
+    const TimerEntry& t = record().timer(n);
+    const bool programmed = t.programmed == 1;
+    setEditorsEnabled(programmed);
+    starttime_->setFieldText(programmed ? startTimeText(t.hour, t.minute) : std::string());
+    priority_->setCurrentIndex(programmed ? priorityRow(t.priority) : 0);
+    memo_->showStored(programmed ? memoDescription(t.description) : std::string());
+    for (std::size_t d = 0; d < days_.size(); ++d)
+        days_[d]->setChecked(programmed && (t.days & kDayBits[d]) != 0);
+    updating_ = false;
+}
+
+PageShown Tschedulesetupform::shown() const
+{
+    PageShown s = EventSetupPage::shown();
+    s.anyDay = false;
+    for (QCheckBox* box : days_)
+        s.anyDay = s.anyDay || box->isChecked();
+    return s;
+}
+
+void Tschedulesetupform::applyStartTime()
+{
+    if (!validEvent(kKindTimer, current()))
+        return;
+    const auto time = parseStartTime(starttime_->fieldText());
+    if (!time) {
+        refuse(kInvalidTimeText, true);
+        return;
+    }
+    TimerEntry& t = record().timer(current());
+    t.programmed = 1;
+    t.hour = time->hour;
+    t.minute = time->minute;
+    setEditorsEnabled(true);
+    showTimer(current());
+}
+
+void Tschedulesetupform::dayClick(std::size_t day)
+{
+    if (updating_ || !validEvent(kKindTimer, current()) || day >= days_.size())
+        return;
+    std::uint8_t& bits = record().timer(current()).days;
+    if (days_[day]->isChecked())
+        bits = static_cast<std::uint8_t>(bits | kDayBits[day]);
+    else
+        bits = static_cast<std::uint8_t>(bits & ~kDayBits[day]);
+}
+
+}  // namespace vorn

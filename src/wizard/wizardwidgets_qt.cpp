@@ -1,0 +1,128 @@
+#include "wizard/wizardwidgets_qt.h"
+
+#include "project/codepage.h"
+#include "ui/services.h"
+#include "wizard/wizardrules.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QShowEvent>
+#include <QTextCursor>
+
+#include <algorithm>
+
+namespace vorn {
+
+WizardPage::WizardPage(AppState& state, Messages& messages, QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags), state_(state), messages_(messages)
+{
+}
+
+void WizardPage::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        guarded([this] { formShow(); });
+}
+
+bool WizardPage::guarded(const std::function<void()>& handler)
+{
+    return runCommand(messages_, handler);
+}
+
+void WizardPage::refuse(const char* text, bool defaultBeep)
+{
+    if (defaultBeep)
+        messages_.defaultBeep();
+    else
+        messages_.beep();
+    messages_.show(MessageIcon::Error, text);
+}
+
+DescriptionMemo::DescriptionMemo(Messages& messages, QWidget* parent) : QPlainTextEdit(parent), messages_(messages)
+{
+    setTabChangesFocus(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    connect(this, &QPlainTextEdit::textChanged, this, &DescriptionMemo::changed);
+}
+
+void DescriptionMemo::showStored(const std::string& memoText)
+{
+    restoring_ = true;
+    lastGood_ = QString::fromStdString(memoText);
+    setPlainText(lastGood_);
+    restoring_ = false;
+}
+
+std::string DescriptionMemo::stored() const
+{
+    return storedDescription(lastGood_.toStdString()).value_or(std::string());
+}
+
+void DescriptionMemo::changed()
+{
+    if (restoring_)
+        return;
+    const QString text = toPlainText();
+    const std::string utf8 = text.toStdString();
+    if (storedDescription(utf8)) {
+        lastGood_ = text;
+        emit edited();
+        return;
+    }
+    // Too long or not storable: the memo keeps its previous text.
+    const bool foreign = !utf8ToCp1252(utf8).has_value();
+    const int cursor = textCursor().position() - static_cast<int>(text.size() - lastGood_.size());
+    restoring_ = true;
+    setPlainText(lastGood_);
+    QTextCursor c = textCursor();
+    c.setPosition(std::clamp(cursor, 0, static_cast<int>(lastGood_.size())));
+    setTextCursor(c);
+    restoring_ = false;
+    if (foreign) {
+        messages_.beep();
+        messages_.show(MessageIcon::Error, kDescriptionNotStorableText);
+    }
+}
+
+void fillPriorityList(QComboBox* list)
+{
+    list->clear();
+    for (const std::string& row : priorityRows())
+        list->addItem(QString::fromStdString(row));
+}
+
+QLabel* headingLabel(const char* text, QWidget* parent)
+{
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName("heading");
+    QFont f = label->font();
+    f.setPointSizeF(f.pointSizeF() * 1.5);
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+}
+
+void addStepLabels(QGridLayout* grid, int row, int step, const char* label, QWidget* parent)
+{
+    auto* number = new QLabel(QStringLiteral("%1.").arg(step), parent);
+    QFont f = number->font();
+    f.setBold(true);
+    number->setFont(f);
+    grid->addWidget(number, row, 0, Qt::AlignTop | Qt::AlignRight);
+    auto* text = new QLabel(QString::fromUtf8(label), parent);
+    grid->addWidget(text, row, 1, Qt::AlignTop | Qt::AlignLeft);
+}
+
+void chainTabOrder(std::initializer_list<QWidget*> widgets)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* w : widgets) {
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+}  // namespace vorn

@@ -1,0 +1,78 @@
+// Pieces the wizard's windows share: the page base (a modal dialog of the
+// page loop), the description memo, the priority list, headings and the
+// numbered step rows.
+#pragma once
+
+#include "project/appstate.h"
+#include "project/messages.h"
+
+#include <QDialog>
+#include <QPlainTextEdit>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+
+namespace vorn {
+
+// A dialog of the page loop: showPage() shows it modally; the steps of its
+// showing run from formShow(), before it is first painted.
+class WizardPage : public QDialog, public Page {
+    Q_OBJECT
+public:
+    WizardPage(AppState& state, Messages& messages, QWidget* parent, Qt::WindowFlags flags);
+    void showPage() override { exec(); }
+
+protected:
+    virtual void formShow() = 0;
+    void showEvent(QShowEvent* event) override;
+    // Runs a handler through the top-level error handler, so that a project
+    // file that cannot be written is reported and the page stays usable.
+    bool guarded(const std::function<void()>& handler);
+    // The warning beep (or the default beep) and an error box.
+    void refuse(const char* text, bool defaultBeep = false);
+
+    AppState& state_;
+    Messages& messages_;
+};
+
+// A memo that holds only what the project file can store as a description:
+// at most 254 bytes in Windows-1252, line breaks as CR LF. An edit that would
+// not fit is undone; a character outside the code page is refused with a box.
+class DescriptionMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    DescriptionMemo(Messages& messages, QWidget* parent);
+    // Shows a stored description without asking the page to store it.
+    void showStored(const std::string& memoText);
+    // The text as the file stores it (always storable).
+    std::string stored() const;
+
+signals:
+    // The user changed the text; stored() holds it.
+    void edited();
+
+private:
+    void changed();
+    Messages& messages_;
+    QString lastGood_;
+    bool restoring_ = false;
+};
+
+// Fills a priority list: the empty row, then "1" to "250".
+void fillPriorityList(QComboBox* list);
+
+// The page's title in large bold letters.
+QLabel* headingLabel(const char* text, QWidget* parent);
+
+// A numbered step row: "1." and its label in the first two columns of grid.
+void addStepLabels(QGridLayout* grid, int row, int step, const char* label, QWidget* parent);
+
+// Tab order in the order given.
+void chainTabOrder(std::initializer_list<QWidget*> widgets);
+
+}  // namespace vorn

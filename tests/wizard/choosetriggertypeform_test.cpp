@@ -1,0 +1,49 @@
+#include "wizard/choosetriggertypeform.h"
+
+#include "wizard/wizardformfixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace vorn {
+namespace {
+
+using namespace wiztest;
+
+class Chooser : public WizardForm {};
+
+TEST_F(Chooser, EachChoiceLeadsToItsPageOnEventOne)
+{
+    openProject();
+    Tchoosetriggertypeform form(state, messages);
+    const struct {
+        const char* button;
+        const char* link;
+        std::uint8_t page;
+    } cases[] = {{"hardwarenext", "Label2", kPageHardwareTrigger},
+                 {"schedulenext", "Label4", kPageTimer},
+                 {"rs485next", "Label6", kPageRs485Trigger},
+                 {"cancelnext", nullptr, kPageEnd}};
+    for (const auto& c : cases) {
+        for (bool byLink : {false, true}) {
+            if (byLink && !c.link)
+                continue;
+            state.currentEvent = 40;
+            state.nextPage = kPageSound;
+            form.show();
+            EXPECT_EQ(state.nextPage, kPageEnd);  // closing by the title bar ends the wizard
+            if (byLink)
+                emit control<QLabel>(&form, c.link)->linkActivated("#");
+            else
+                QTest::mouseClick(control<QPushButton>(&form, c.button), Qt::LeftButton);
+            EXPECT_FALSE(form.isVisible()) << c.button;
+            EXPECT_EQ(state.nextPage, c.page) << c.button;
+            EXPECT_EQ(state.currentEvent, c.page == kPageEnd ? 40 : 1) << c.button;
+        }
+    }
+    EXPECT_TRUE(control<QLabel>(&form, "tip1")->text().startsWith("Select from either a Hardware Trigger"));
+    EXPECT_TRUE(control<QLabel>(&form, "tip1")->text().endsWith("can be downloaded to the VORN Hardware."));
+}
+
+}  // namespace
+}  // namespace vorn
