@@ -4,6 +4,7 @@
 #include "cli/portoptions.h"
 #include "link/detect.h"
 #include "link/linktexts.h"
+#include "link/portaccess.h"
 #include "link/statustext.h"
 #include "base/fileerror.h"
 
@@ -112,7 +113,7 @@ int simpleCommand(const Args& args, std::ostream& out, std::ostream& err, const 
 {
     return withSession(args, out, err, usageLine, noArguments, [&](LinkSession& s, const Args&) {
         if (!run(s.link())) {
-            err << failureText << "\n";
+            err << terminalText(withPortAdvice(s.link().port(), failureText)) << "\n";
             return 1;
         }
         out << linktext::kTestCommandOk << "\n";
@@ -127,7 +128,7 @@ int cmdStatus(const Args& args, std::ostream& out, std::ostream& err)
     return withSession(args, out, err, "status", noArguments, [&](LinkSession& s, const Args&) {
         Link& link = s.link();
         if (!link.readUnitStatus() || !link.readDownloadRecord()) {
-            err << linktext::kNoConnection << "\n";
+            err << terminalText(withPortAdvice(link.port(), linktext::kNoConnection)) << "\n";
             return 1;
         }
         out << terminalText(copyReport(statusTexts(link.unitStatus(), link.downloadRecord())));
@@ -141,7 +142,7 @@ int cmdDetect(const Args& args, std::ostream& out, std::ostream& err)
         s.prepareSettings();
         auto lpt = detectUnit(s.link(), s.settings());
         if (!lpt) {
-            err << terminalText(linktext::kNotDetected) << "\n";
+            err << terminalText(withPortAdvice(s.link().port(), linktext::kNotDetected)) << "\n";
             return 1;
         }
         out << linktext::kDetectedOn << *lpt << "\n";
@@ -156,7 +157,7 @@ int cmdClock(const Args& args, std::ostream& out, std::ostream& err)
         Link& link = s.link();
         link.fillClockRecord(rest[0] == "sync" ? ClockSource::PcClock : ClockSource::ZeroDate);
         if (!link.setUnitClock()) {
-            err << linktext::kNoConnection << "\n";
+            err << terminalText(withPortAdvice(link.port(), linktext::kNoConnection)) << "\n";
             return 1;
         }
         out << linktext::kUpdateSuccessful << "\n";
@@ -168,7 +169,7 @@ int cmdErase(const Args& args, std::ostream& out, std::ostream& err)
 {
     return withSession(args, out, err, "erase", noArguments, [&](LinkSession& s, const Args&) {
         if (!s.link().eraseFlash()) {
-            err << linktext::kEraseFailed << "\n";
+            err << terminalText(withPortAdvice(s.link().port(), linktext::kEraseFailed)) << "\n";
             return 1;
         }
         out << linktext::kEraseSuccessful << "\n";

@@ -3,6 +3,7 @@
 #include "download/downloadtexts.h"
 #include "download/flashimage.h"
 #include "link/linktexts.h"
+#include "link/portaccess.h"
 #include "base/fileerror.h"
 
 #include <sys/stat.h>
@@ -53,6 +54,15 @@ std::string dateTimeLine(std::string_view label, const LocalDateTime& t)
 {
     return std::string(label) + shortDateText(t) + " " + longTimeText(t) + std::string(texts::kDay)
            + std::to_string(t.weekday);
+}
+
+// After a connection failure: why the program has no port access and what
+// to do, when that is the cause.
+void addPortProblem(DownloadReport& report, Link& link)
+{
+    const std::string problem = link.port().accessProblem();
+    if (!problem.empty())
+        report.addLine(problem);
 }
 
 }  // namespace
@@ -234,6 +244,7 @@ DownloadResult DownloadWorkflow::run()
     if (!link_.linkTest() || !link_.readUnitStatus()) {
         report_.addLine(std::string(texts::kNoConnection));
         report_.addLine(linktext::kCheckCable);
+        addPortProblem(report_, link_);
         idle();
         messages_.beep();
         return finish(DownloadOutcome::NoConnection);
@@ -302,6 +313,7 @@ DownloadResult DownloadWorkflow::run()
         idle();
         messages_.beep();
         report_.addLine(linktext::kNoConnection);
+        addPortProblem(report_, link_);
         return finish(DownloadOutcome::EraseFailed);
     }
 
@@ -344,7 +356,7 @@ DownloadResult DownloadWorkflow::run()
         for (std::uint16_t k = 0; k < kSetupBlocks; ++k) {
             if (!link_.readBlock(k, block)) {
                 messages_.beep();
-                messages_.show(MessageIcon::Error, linktext::kNoConnection);
+                messages_.show(MessageIcon::Error, withPortAdvice(link_.port(), linktext::kNoConnection));
                 break;
             }
             if (std::fwrite(block.data(), 1, block.size(), out.get()) != block.size())
@@ -390,6 +402,7 @@ DownloadResult DownloadWorkflow::run()
     if (!link_.readUnitStatus()) {
         report_.addLine(std::string(texts::kNoConnection));
         report_.addLine(linktext::kCheckCable);
+        addPortProblem(report_, link_);
         idle();
         messages_.beep();
         return finish(DownloadOutcome::SuccessClockUnread);
@@ -442,6 +455,7 @@ bool DownloadWorkflow::synchronizeClock()
     setButtons(b);
     messages_.beep();
     report_.addLine(linktext::kNoConnection);
+    addPortProblem(report_, link_);
     return false;
 }
 

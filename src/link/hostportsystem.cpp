@@ -2,6 +2,8 @@
 #include "link/portbackends.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <sys/io.h>
@@ -87,6 +90,19 @@ std::optional<std::string> HostPortSystem::readTextFile(const std::string& path)
     in.read(buffer, sizeof buffer);
     text.assign(buffer, static_cast<std::size_t>(in.gcount()));
     return text;
+}
+
+std::string HostPortSystem::fileGroup(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return {};
+    std::vector<char> buffer(4096);
+    struct group entry {};
+    struct group* found = nullptr;
+    if (::getgrgid_r(st.st_gid, &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->gr_name)
+        return {};
+    return found->gr_name;
 }
 
 }  // namespace vorn
