@@ -10,6 +10,7 @@
 #include "download/flashimage.h"
 #include "link/systemclock.h"
 #include "base/fileerror.h"
+#include "base/readabletext.h"
 #include "project/project.h"
 #include "project/projectmessages.h"
 
@@ -34,14 +35,14 @@ public:
     void addLine(const std::string& line) override
     {
         clearBar();
-        out_ << line << "\n" << std::flush;
+        out_ << readableText(line) << "\n" << std::flush;
         lines.push_back(line);
     }
     void setText(const std::vector<std::string>& text) override
     {
         clearBar();
         for (const auto& l : text)
-            out_ << l << "\n";
+            out_ << readableText(l) << "\n";
         out_ << std::flush;
         lines = text;
     }
@@ -67,7 +68,7 @@ public:
     {
         clearBar();
         const char* kind = icon == MessageIcon::Error ? "Error: " : icon == MessageIcon::Warning ? "Warning: " : "";
-        out_ << kind << text << "\n" << std::flush;
+        out_ << kind << readableText(text) << "\n" << std::flush;
     }
     // vornctl asks nothing interactively: a question is printed and answered No.
     bool ask(MessageIcon icon, const std::string& text) override

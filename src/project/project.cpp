@@ -3,7 +3,9 @@
 #include "base/fileerror.h"
 #include "base/posixfile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <fcntl.h>
@@ -195,6 +197,14 @@ std::string fileNameOf(const std::string& path)
 {
     auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string summaryDateText(int year, int month, int day)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", std::clamp(day, 1, 31), std::clamp(month, 1, 12),
+                  std::clamp(year, 0, 9999));
+    return text;
 }
 
 }  // namespace vorn
