@@ -14,14 +14,13 @@
 #include "link/statusform.h"
 #include "project/newprojectform.h"
 #include "link/link.h"
+#include "link/portaccess.h"
 #include "link/portbackends.h"
 #include "project/settings.h"
 #include "sim/simulatedunit.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLabel>
-#include <QStatusBar>
 
 #include <iostream>
 #include <memory>
@@ -44,6 +43,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);  // takes Qt's own options out of argv
     QApplication::setApplicationName("VORN-Console");
+    vorn::handBackKeyboardAfterDialogs();
 
     std::vector<std::string> args(argv + 1, argv + argc);
     const vorn::CommandLine commandLine = vorn::parseCommandLine(args);
@@ -60,7 +60,7 @@ int main(int argc, char** argv)
 
     // Services.
     vorn::QtMessages messages;
-    vorn::Shell shell;
+    vorn::Shell shell(&messages);
     vorn::QtClock clock;
     vorn::QtPump pump(clock);  // for the link's waits
 
@@ -91,6 +91,8 @@ int main(int argc, char** argv)
     }
     vorn::Link link(*port, clock, pump);
     std::cerr << "vorn-console: port: " << port->describe() << '\n';
+    if (const std::string problem = port->accessProblem(); !problem.empty())
+        std::cerr << "vorn-console: " << problem << '\n';
 
     hooks.useStoredPort = [&](bool settingsRead) {
         const vorn::SettingsRecord& r = settings.record;
@@ -102,15 +104,9 @@ int main(int argc, char** argv)
                 simulated->config().lpt = lpt;
         }
     };
-    // The port in use stays in sight, so the user always knows whether a real
-    // unit is being programmed.
-    auto* portLabel = new QLabel(&mainform);
-    portLabel->setObjectName("portlabel");
-    mainform.statusBar()->addPermanentWidget(portLabel);
-    const auto showPort = [&] { portLabel->setText(QString::fromStdString("Port: " + port->describe())); };
-    showPort();
+    // The status bar names the port the program will use and how it is reached.
+    hooks.portInUse = [&] { return vorn::portInUseText(link.addresses(), *port); };
     hooks.idleHandshake = [&] {
-        showPort();
         link.rwLow();
         link.strobeHigh();
     };

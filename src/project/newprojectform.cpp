@@ -4,6 +4,7 @@
 #include "link/clock.h"
 #include "link/link.h"
 #include "link/linktexts.h"
+#include "link/portaccess.h"
 #include "project/codepage.h"
 #include "project/messages.h"
 #include "project/settings.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -19,10 +19,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include <array>
@@ -367,21 +365,12 @@ void Tnewprojectform::Button1Click()
     {
         BusyCursor busy;
         // The buttons wait while the link asks the unit (it lets window messages run).
-        const std::array<QPushButton*, 3> buttons{Button1_, butnext_, butcancel_};
-        std::array<bool, 3> wasEnabled{};
-        for (std::size_t i = 0; i < buttons.size(); ++i) {
-            wasEnabled[i] = buttons[i]->isEnabled();
-            buttons[i]->setEnabled(false);
-        }
-        const auto enableAgain = qScopeGuard([&] {
-            for (std::size_t i = 0; i < buttons.size(); ++i)
-                buttons[i]->setEnabled(wasEnabled[i]);
-        });
+        DisabledWhileWorking working{Button1_, butnext_, butcancel_};
         ok = link_.readUnitStatus();
     }
     if (!ok) {
         messages_.beep();
-        messages_.show(MessageIcon::Error, linktext::kNoConnection);
+        messages_.show(MessageIcon::Error, withPortAdvice(link_.port(), linktext::kNoConnection));
         return;
     }
     if (auto item = memoryItemForUnitKB(link_.unitStatus().memoryKB))
@@ -396,8 +385,7 @@ std::string Tnewprojectform::runSaveDialog(const std::string& startFolder, const
     dialog.setObjectName("SaveDialog1");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter("project setup file (*.psf)");
-    dialog.setDefaultSuffix("psf");
+    prepareProjectFileDialog(dialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     if (!startFolder.empty())
         dialog.setDirectory(fromLocal(startFolder));
@@ -410,11 +398,7 @@ std::string Tnewprojectform::runSaveDialog(const std::string& startFolder, const
 std::string Tnewprojectform::todayShortDate()
 {
     const LocalDateTime now = clock_.localNow();
-    const QDate date(now.year, now.month, now.day);
-    auto text = utf8ToCp1252(QLocale().toString(date, QLocale::ShortFormat).toStdString());
-    if (!text)  // a format the file's code page cannot hold
-        text = date.toString(Qt::ISODate).toStdString();
-    return text->substr(0, CountedText<10>::capacity);
+    return summaryDateText(now.year, now.month, now.day);
 }
 
 void Tnewprojectform::butnextClick()
