@@ -1,6 +1,7 @@
 #include "app/startupform.h"
 
 #include "ui/services.h"
+#include "base/readabletext.h"
 #include "link/detect.h"
 #include "link/link.h"
 #include "link/linktexts.h"
@@ -147,7 +148,7 @@ void PortChoiceDialog::detectbutClick()
     } catch (const std::exception& e) {
         // The search ended early; the controls and the cursor are back.
         messages_.beep();
-        messages_.show(MessageIcon::Error, e.what());
+        messages_.show(MessageIcon::Error, asDesignedText(e.what()));
         return;
     }
     messages_.beep();

@@ -1,5 +1,6 @@
 // Designed texts as the user reads them. In the program's designed captions
-// and messages "&&" stands for one "&"; a window or a terminal shows the one.
+// and message boxes "&&" stands for one "&"; a window or a terminal shows the
+// one.
 #pragma once
 
 #include <string>
@@ -15,6 +16,20 @@ inline std::string readableText(std::string_view designed)
         text += designed[i];
         if (designed[i] == '&' && i + 1 < designed.size() && designed[i + 1] == '&')
             ++i;
+    }
+    return text;
+}
+
+// A text from outside (a path, the system's error text) put where a designed
+// text goes: every "&" doubled, so that it reads as itself.
+inline std::string asDesignedText(std::string_view literal)
+{
+    std::string text;
+    text.reserve(literal.size());
+    for (char c : literal) {
+        text += c;
+        if (c == '&')
+            text += '&';
     }
     return text;
 }

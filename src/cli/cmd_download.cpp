@@ -35,14 +35,14 @@ public:
     void addLine(const std::string& line) override
     {
         clearBar();
-        out_ << readableText(line) << "\n" << std::flush;
+        out_ << line << "\n" << std::flush;
         lines.push_back(line);
     }
     void setText(const std::vector<std::string>& text) override
     {
         clearBar();
         for (const auto& l : text)
-            out_ << readableText(l) << "\n";
+            out_ << l << "\n";
         out_ << std::flush;
         lines = text;
     }

@@ -198,14 +198,16 @@ void Tcompileform::updatebutClick()
 
 void Tcompileform::addLine(const std::string& line)
 {
-    resultinfo_->appendPlainText(captionText(line));
+    // Report lines are shown as they are: none of the designed ones holds a
+    // "&&", and a file name in them keeps its every "&".
+    resultinfo_->appendPlainText(qs(line));
 }
 
 void Tcompileform::setText(const std::vector<std::string>& lines)
 {
     QStringList list;
     for (const auto& l : lines)
-        list << captionText(l);
+        list << qs(l);
     resultinfo_->setPlainText(list.join('\n'));
 }
 

@@ -1,6 +1,7 @@
 #include "project/newprojectform.h"
 
 #include "ui/services.h"
+#include "base/readabletext.h"
 #include "link/clock.h"
 #include "link/link.h"
 #include "link/linktexts.h"
@@ -213,7 +214,7 @@ void Tnewprojectform::buildControls()
             butnextClick();
         } catch (const std::exception& e) {
             messages_.beep();
-            messages_.show(MessageIcon::Error, e.what());
+            messages_.show(MessageIcon::Error, asDesignedText(e.what()));
         }
     });
     butcancel_ = new QPushButton("CANCEL", this);
@@ -242,9 +243,10 @@ void Tnewprojectform::buildControls()
     outer->addLayout(body);
     outer->addLayout(buttons);
 
-    // Summary first, then the memory choice, then the buttons.
-    QWidget* order[] = {smTitle_, smSubject_, smAuthor_,  smManager_,   smCompany_, smCategory_, smKeywords_,
-                        smComments_, cbmemsize_, Button1_, cbcopyfiles_, butnext_,   butcancel_,  Label10_};
+    // Reading order: the summary, the memory choice, the link in the tips
+    // beside them, then the buttons below.
+    QWidget* order[] = {smTitle_,    smSubject_, smAuthor_, smManager_,   smCompany_, smCategory_, smKeywords_,
+                        smComments_, cbmemsize_, Button1_,  cbcopyfiles_, Label10_,   butnext_,    butcancel_};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 }

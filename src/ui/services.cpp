@@ -164,8 +164,7 @@ void Shell::openFailed(const QUrl& url)
     else
         text = std::string(kLinkNotOpenedText) + "\r\n" + url.toString().toStdString();
     messages_->beep();
-    // A designed "&&" would be read as one "&": keep every "&" of a path.
-    messages_->show(MessageIcon::Error, QString::fromStdString(text).replace(QLatin1String("&"), QLatin1String("&&")).toStdString());
+    messages_->show(MessageIcon::Error, asDesignedText(text));
 }
 
 QUrl helpPageUrl(const std::string& programFolder, const std::string& page)
@@ -305,9 +304,9 @@ bool runCommand(Messages& messages, const std::function<void()>& command)
         command();
         return true;
     } catch (const FileError& e) {
-        text = e.what();
+        text = asDesignedText(e.what());  // a path in it keeps every "&"
     } catch (const std::exception& e) {
-        text = e.what();
+        text = asDesignedText(e.what());
     } catch (...) {
         text = kUnknownErrorText;
     }

@@ -390,6 +390,24 @@ TEST_F(SummaryDialog, AutoDetectGivesTheFocusBackToItsButton)
     }
 }
 
+TEST_F(SummaryDialog, TabsInReadingOrder)
+{
+    form->prepare(false);
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    control("smTitle")->setFocus();
+    std::vector<std::string> seen{QApplication::focusWidget()->objectName().toStdString()};
+    for (int i = 0; i < 20 && seen.size() < 14; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const std::string name = QApplication::focusWidget()->objectName().toStdString();
+        if (name != seen.back())  // the link label takes a second Tab to move on
+            seen.push_back(name);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"smTitle", "smSubject", "smAuthor", "smManager", "smCompany",
+                                              "smCategory", "smKeywords", "smComments", "cbmemsize", "Button1",
+                                              "cbcopyfiles", "Label10", "butnext", "butcancel"}));
+}
+
 TEST_F(SummaryDialog, AutoDetectLeavesTheListForAnOddSize)
 {
     unit->config().memoryMB = 12;  // reports 12288 kByte, no size of the list

@@ -69,6 +69,16 @@ TEST(QtMessages, ShowsADesignedDoubleAmpersandAsOne)
     });
     messages.show(MessageIcon::Warning, std::string(texts::kClockDiffers));
     EXPECT_EQ(shown, "The Date / Time difference between your PC & the VORN Hardware's clock exceeds 1 minute.");
+
+    // A path in the system's error text is not a designed text: it keeps its "&&".
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        box->accept();
+    });
+    runCommand(messages, [] { throw FileError("/data/R&&D/a.psf", "Permission denied"); });
+    EXPECT_EQ(shown, "/data/R&&D/a.psf: Permission denied");
     EXPECT_EQ(captionText("VORN Tests && Initialization"), "VORN Tests & Initialization");
     EXPECT_EQ(captionText("A && B && C & D"), "A & B & C & D");
 }
