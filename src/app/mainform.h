@@ -71,7 +71,7 @@ struct MainHooks {
     std::function<std::optional<std::string>(const std::string& startFolder)> chooseOpenPath;
 
     // The port the program will use and the backend behind it, for the
-    // status bar ("LPT2 (0x278) through /dev/parport1"); asked again after
+    // status bar ("LPT2 (0x278) through /dev/parport1 (Linux ppdev)"); asked again after
     // every command, since the port dialogs change it.
     std::function<std::string()> portInUse;
 };

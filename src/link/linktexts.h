@@ -42,6 +42,7 @@ inline constexpr const char* kPortUnusable = "PATH cannot be used: ";  // follow
 inline constexpr const char* kPortPrefix = "Port: ";
 inline constexpr const char* kDirectAccess = ", direct port access";
 inline constexpr const char* kThrough = " through ";
+inline constexpr const char* kPpdevName = " (Linux ppdev)";
 inline constexpr const char* kNoPpdevDevice = ": no /dev/parport device for this port";
 inline constexpr const char* kNoAccessShort = ": no access to the parallel port";
 

@@ -13,7 +13,7 @@ namespace vorn {
 // "LPT2 (0x278)", or "port 0x2A0" for addresses outside the LPT table.
 std::string portName(const PortAddresses& addresses);
 
-// The port the program talks to and how: "LPT2 (0x278) through /dev/parport1".
+// The port the program talks to and how: "LPT2 (0x278) through /dev/parport1 (Linux ppdev)".
 std::string portInUseText(const PortAddresses& addresses, const PortIo& port);
 
 // A connection failure's text, followed (after an empty line) by why the

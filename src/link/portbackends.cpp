@@ -268,7 +268,7 @@ std::string PpdevPortIo::reachText(std::uint16_t dataPort) const
 {
     for (const auto& d : devices_)
         if (d.device.base == dataPort)
-            return linktext::kThrough + d.device.path;
+            return linktext::kThrough + d.device.path + linktext::kPpdevName;
     return linktext::kNoPpdevDevice;
 }
 

@@ -283,7 +283,7 @@ TEST(PortBackends, PortInUseSaysWhichPortAndHow)
     };
     const Case cases[] = {
         {*direct.port, kLptTable[1], "LPT2 (0x278), direct port access"},
-        {*ppdev.port, kLptTable[0], "LPT1 (0x378) through /dev/parport0"},
+        {*ppdev.port, kLptTable[0], "LPT1 (0x378) through /dev/parport0 (Linux ppdev)"},
         {*ppdev.port, kLptTable[1], "LPT2 (0x278): no /dev/parport device for this port"},
         {none, kLptTable[2], "LPT3 (0x3BC): no access to the parallel port"},
         {none, PortAddresses{0x2A0, 0x2A2, 0x2A1}, "port 0x2A0: no access to the parallel port"},
