@@ -22,4 +22,9 @@ struct CommandLine {
 // "--" ends the options; an unknown option is refused.
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 
+// What --help (or -h) and --version ask for, when one of them comes before
+// "--": the text to print, before any window or display is needed. Nothing
+// when neither is given.
+std::optional<std::string> informationRequest(const std::vector<std::string>& args);
+
 }  // namespace vorn

@@ -9,15 +9,20 @@
 #include "ui/services.h"
 #include "app/startupform.h"
 #include "download/compileform.h"
+#include "download/downloadtexts.h"
+#include "download/verifyform.h"
 #include "link/advancedform.h"
 #include "link/parportform.h"
 #include "link/statusform.h"
 #include "project/newprojectform.h"
+#include "report/printreportform.h"
 #include "link/link.h"
 #include "link/portaccess.h"
 #include "link/portbackends.h"
 #include "project/settings.h"
 #include "sim/simulatedunit.h"
+#include "details/completeness.h"
+#include "details/triggerdetailsform.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,6 +46,11 @@ std::string withSeparator(const QString& folder)
 
 int main(int argc, char** argv)
 {
+    // --help and --version answer at once, without a display.
+    if (auto text = vorn::informationRequest(std::vector<std::string>(argv + 1, argv + argc))) {
+        std::cout << *text;
+        return 0;
+    }
     QApplication app(argc, argv);  // takes Qt's own options out of argv
     QApplication::setApplicationName("VORN-Console");
     vorn::handBackKeyboardAfterDialogs();
@@ -124,12 +134,30 @@ int main(int argc, char** argv)
     vorn::Tparportform parportform(link, messages, settings, &mainform);
     vorn::Tstatusform statusform(link, messages, shell, &mainform);
     hooks.hardwareStatus = [&] { statusform.exec(); };
+    vorn::Tprintreportform printreportform(state.doc, messages, &mainform);
+    hooks.printPreview = [&] { printreportform.preview(); };
+    hooks.print = [&] { printreportform.print(); };
     vorn::Tprogramoptionsform programoptionsform(settings, link, messages, &mainform);
     hooks.portOptions = [&] { programoptionsform.exec(); };
     vorn::TStartupForm startupform(settings, link, messages, &mainform);
     hooks.welcome = [&] { startupform.exec(); };
     vorn::Tadvancedform advancedform(link, messages, parportform, &mainform);
     hooks.advanced = [&] { advancedform.exec(); };
+    // The verify of the whole unit sits above the link, so the advanced
+    // dialog reaches its window through this command.
+    vorn::Tverifyform verifyform(state.doc, link, messages, pump, &advancedform);
+    advancedform.setVerifyCommand({std::string(vorn::texts::kVerifyCommand), std::string(vorn::texts::kVerifyHint),
+                                   std::string(vorn::texts::kVerifyAdvancedTip), [&] { verifyform.exec(); },
+                                   [&] { return state.doc.projectOpen; }});
+
+    // Trigger details view, page 4, with its two reassign dialogs.
+    vorn::Ttriggerdetailsform triggerdetailsform(state, link, messages, &mainform);
+    vorn::TriggerDetailsPage triggerDetailsPage(triggerdetailsform);
+    mainform.pages().registerPage(vorn::kPageTriggerDetails, triggerDetailsPage);
+    hooks.selectFirstTrigger = [&] { triggerdetailsform.selectFirstTrigger(); };
+    // The compile dialog's "Trigger Details" opens the view on the first incomplete event.
+    vorn::OpenDetailsOnIncompleteEvent compileThenDetails(compilePage, state);
+    mainform.pages().registerPage(vorn::kPageDownload, compileThenDetails);
 
     // A sensible size for desktops that do not maximise (no window manager).
     mainform.resize(1024, 720);

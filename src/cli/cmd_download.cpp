@@ -8,6 +8,7 @@
 #include "download/downloadtexts.h"
 #include "download/downloadworkflow.h"
 #include "download/flashimage.h"
+#include "download/unitverify.h"
 #include "link/systemclock.h"
 #include "base/fileerror.h"
 #include "base/readabletext.h"
@@ -16,6 +17,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -198,6 +200,55 @@ struct OfflineRun {
     TerminalReport report;
 };
 
+// The verify's progress bar on standard error, redrawn once per whole per cent.
+class TerminalVerifyProgress : public VerifyObserver {
+public:
+    explicit TerminalVerifyProgress(bool shown) : shown_(shown) {}
+    ~TerminalVerifyProgress() override { clear(); }
+    void progress(std::uint64_t done, std::uint64_t total) override
+    {
+        if (!shown_ || total == 0)
+            return;
+        const int pct = static_cast<int>(100 * done / total);
+        if (pct == lastPct_)
+            return;
+        lastPct_ = pct;
+        const int filled = pct * 40 / 100;
+        std::fprintf(stderr, "\r  verify [%s%s] %llu/%llu blocks %3d%%", std::string(filled, '#').c_str(),
+                     std::string(40 - filled, '.').c_str(), static_cast<unsigned long long>(done),
+                     static_cast<unsigned long long>(total), pct);
+        std::fflush(stderr);
+        drawn_ = true;
+    }
+    void clear()
+    {
+        if (!drawn_)
+            return;
+        std::fprintf(stderr, "\r%*s\r", 79, "");
+        std::fflush(stderr);
+        drawn_ = false;
+    }
+
+private:
+    bool shown_;
+    bool drawn_ = false;
+    int lastPct_ = -1;
+};
+
+// Verifies the unit against the project and prints the report; true when
+// every block matches.
+bool runVerify(const ProjectDocument& doc, LinkSession& session, std::ostream& out)
+{
+    out << verifyStartLine(doc) << "\n" << std::flush;
+    TerminalVerifyProgress bar(isatty(STDERR_FILENO) == 1);
+    VerifyResult result = verifyUnit(doc, session.link(), session.pump(), &bar);
+    bar.clear();
+    for (const auto& line : verifyReportLines(result))
+        out << line << "\n";
+    out << std::flush;
+    return result.matches();
+}
+
 }  // namespace
 
 int cmdCheck(const Args& args, std::ostream& out, std::ostream& err)
@@ -271,9 +322,13 @@ int cmdDownload(const Args& args, std::ostream& out, std::ostream& err)
         err << "vornctl: " << error << "\n";
         return 2;
     }
+    const auto verifyAll = std::find(rest.begin(), rest.end(), "--verify-all");
+    const bool verify = verifyAll != rest.end();
+    if (verify)
+        rest.erase(verifyAll);
     std::vector<std::string> words;
     if (!parseArgs(rest, words, nullptr, err, false) || words.size() != 1) {
-        err << "Usage: vornctl [--port PORT] download PROJECT.psf\n";
+        err << "Usage: vornctl [--port PORT] download [--verify-all] PROJECT.psf\n";
         return 2;
     }
     ProjectDocument doc;
@@ -297,6 +352,12 @@ int cmdDownload(const Args& args, std::ostream& out, std::ostream& err)
         result = flow.download();
         if (result.outcome == DownloadOutcome::FileError)
             err << "vornctl: " << result.errorText << "\n";
+        // Every block read back after the download's own check of the
+        // setup file; a difference fails the download.
+        if (verify && result.successful() && !runVerify(doc, *session, out)) {
+            out << texts::kUnsuccessful << "\n";
+            result.outcome = DownloadOutcome::VerifyFailed;
+        }
     }
     if (!session->finish(error)) {
         err << "vornctl: " << error << "\n";
@@ -328,6 +389,37 @@ int cmdDemo(const Args& args, std::ostream& out, std::ostream& err)
     for (const auto& f : r.written)
         out << "  " << f << "\n";
     return 0;
+}
+
+int cmdVerify(const Args& args, std::ostream& out, std::ostream& err)
+{
+    Args rest = args;
+    PortOptions options;
+    std::string error;
+    if (!parsePortOptions(rest, options, error)) {
+        err << "vornctl: " << error << "\n";
+        return 2;
+    }
+    std::vector<std::string> words;
+    if (!parseArgs(rest, words, nullptr, err, false) || words.size() != 1) {
+        err << "Usage: vornctl [--port PORT] verify PROJECT.psf\n";
+        return 2;
+    }
+    ProjectDocument doc;
+    if (!openProject(words[0], doc, err))
+        return 1;
+    std::unique_ptr<LinkSession> session = LinkSession::open(options, error);
+    if (!session) {
+        err << "vornctl: " << error << "\n";
+        return 1;
+    }
+    out << "Port: " << session->describe() << "\n" << std::flush;
+    const bool match = runVerify(doc, *session, out);
+    if (!session->finish(error)) {
+        err << "vornctl: " << error << "\n";
+        return 1;
+    }
+    return match ? 0 : 1;
 }
 
 }  // namespace vorn::cli

@@ -28,6 +28,10 @@ int cmdCheck(const Args& args, std::ostream& out, std::ostream& err);
 int cmdCompile(const Args& args, std::ostream& out, std::ostream& err);
 int cmdDownload(const Args& args, std::ostream& out, std::ostream& err);
 int cmdDemo(const Args& args, std::ostream& out, std::ostream& err);
+int cmdVerify(const Args& args, std::ostream& out, std::ostream& err);
+
+// The project report as PDF (only in a build with Qt).
+int cmdReport(const Args& args, std::ostream& out, std::ostream& err);
 
 // Help text of the global port options and the simulated unit's options.
 const char* portOptionsHelp();

@@ -1,5 +1,6 @@
 // vornctl: the command-line front end over the same core as the desktop program.
 #include "cli/commands.h"
+#include "buildconfig.h"
 
 #include <iostream>
 #include <string_view>
@@ -27,13 +28,19 @@ constexpr Command kCommands[] = {
     {"init-decoder", "init-decoder                     initialise the unit's MP3 decoder", cmdInitDecoder},
     {"check", "check PROJECT.psf                run the download's pre-checks", cmdCheck},
     {"compile", "compile PROJECT.psf [--image F]  build the setup file (and the whole flash image)", cmdCompile},
-    {"download", "download PROJECT.psf             compile, download and verify", cmdDownload},
+    {"download", "download [--verify-all] PROJECT.psf\n"
+                 "                                   compile, download and check the setup file;\n"
+                 "                                   --verify-all: then verify every block as well", cmdDownload},
+    {"verify", "verify PROJECT.psf               read back every block and compare it with the project", cmdVerify},
     {"demo", "demo DIR                         write a sample project into DIR", cmdDemo},
+#ifdef VORN_REPORT_COMMAND
+    {"report", "report PROJECT.psf -o FILE.pdf   write the project report as a PDF file", cmdReport},
+#endif
 };
 
 void usage(std::ostream& os)
 {
-    os << "Usage: vornctl [OPTIONS] COMMAND [ARGS]\n\nCommands:\n";
+    os << "Usage: vornctl [OPTIONS] COMMAND [ARGS]\n       vornctl --help | --version\n\nCommands:\n";
     for (const auto& c : kCommands)
         os << "  " << c.usage << "\n";
     os << "\n" << portOptionsHelp();
@@ -50,6 +57,10 @@ int main(int argc, char** argv)
         std::string_view a = argv[i];
         if (!command && (a == "--help" || a == "-h")) {
             usage(std::cout);
+            return 0;
+        }
+        if (!command && a == "--version") {
+            std::cout << "vornctl " << vorn::kVersion << "\n";
             return 0;
         }
         if (!command && !a.starts_with("-")) {

@@ -99,4 +99,29 @@ inline constexpr std::string_view kReadOnlyStamp =
     "The file attributes for the project setup file (.psf) is Read Only, thus the time stamp cannot be "
     "written back to the project file!";
 
+// Verify: every block of the image read back and compared with the project.
+inline constexpr std::string_view kVerifyCaption = "Verify Unit against Project";
+inline constexpr std::string_view kVerifyCommand = "Verify Unit against Project ...";
+inline constexpr std::string_view kVerifyButton = "Verify";
+inline constexpr std::string_view kVerifyHint =
+    "Read the whole flash image back from the VORN Hardware and compare every byte with the open project";
+inline constexpr std::string_view kVerifyAdvancedTip =
+    "Verify Unit against Project reads the whole flash image back and compares every byte with the open "
+    "project.";
+inline constexpr std::string_view kVerifyTip =
+    "Verify reads every block of the flash image back from the VORN Hardware (the setup file and all audio "
+    "files) and compares it byte by byte with the image that the open project and its audio files give. "
+    "The download itself checks the first 2092 bytes only.";
+inline constexpr std::string_view kVerifyNoProject = "Open a project first: verify compares the VORN Hardware "
+                                                     "with the open project.";
+inline constexpr std::string_view kVerifyStart = "Verifying the VORN Hardware against ";
+inline constexpr std::string_view kVerifyMatch = "Verify Successful! All blocks match the project: ";
+inline constexpr std::string_view kVerifyDiffers = "Verify failed! Blocks that differ from the project: ";
+inline constexpr std::string_view kVerifyFirstTen = "First differing byte of each block (ten at most):";
+inline constexpr std::string_view kVerifyNoSetupFile =
+    "The VORN Hardware holds no setup file: its flash is erased or it was never downloaded.";
+inline constexpr std::string_view kVerifyOtherStamp = "The VORN Hardware holds another download: its stamp is ";
+inline constexpr std::string_view kVerifyReadFailed = "The VORN Hardware did not answer the read of block ";
+inline constexpr std::string_view kVerifyAborted = "Verify aborted after block ";
+
 }  // namespace vorn::texts

@@ -139,6 +139,16 @@ std::string recordPath(const AudioFileEntry& entry)
     return cp1252ToUtf8(entry.path.view());
 }
 
+std::string setupFileProjectName(const std::string& projectPath)
+{
+    std::string projectName = fileNamePart(projectPath);
+    // The name is stored in the code page of the unit's other texts; a name
+    // that code page cannot hold is written as it is.
+    if (auto cp = utf8ToCp1252(projectName))
+        projectName = *cp;
+    return projectName;
+}
+
 const AudioPlacement* ImagePlan::firstUndescribable() const
 {
     for (const auto& f : files)
@@ -249,13 +259,9 @@ SetupFileBuild buildSetupFile(ProjectDocument& doc, const std::string& projectFo
     auto tick = static_cast<std::uint16_t>(clock.nowMs() & 0xFFFF);
     result.stamp = stampValue(static_cast<std::uint8_t>(tick), static_cast<std::uint8_t>(tick >> 8));
     LocalDateTime now = clock.localNow();
-    std::string projectName = fileNamePart(doc.projectPath);
-    // The name is stored in the code page of the unit's other texts; a name
-    // that code page cannot hold is written as it is.
-    if (auto cp = utf8ToCp1252(projectName))
-        projectName = *cp;
-    std::vector<std::uint8_t> bytes =
-        composeSetupFile(doc.record, result.plan, tick, shortDateText(now) + " " + longTimeText(now), projectName);
+    std::vector<std::uint8_t> bytes = composeSetupFile(doc.record, result.plan, tick,
+                                                       shortDateText(now) + " " + longTimeText(now),
+                                                       setupFileProjectName(doc.projectPath));
 
     if (storeStamp) {
         doc.record.downloadStamp.set(result.stamp);

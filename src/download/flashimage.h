@@ -48,6 +48,10 @@ std::string longTimeText(const LocalDateTime& t);
 // A record path (Windows-1252) as a path of this system.
 std::string recordPath(const AudioFileEntry& entry);
 
+// The project file's name as the setup file holds it (no folder, in the code
+// page of the unit's texts when it can be).
+std::string setupFileProjectName(const std::string& projectPath);
+
 struct AudioPlacement {
     std::size_t index = 0;     // audio entry 1..62
     std::string path;          // the file used, a path of this system

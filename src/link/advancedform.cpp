@@ -60,6 +60,9 @@ Tadvancedform::Tadvancedform(Link& link, Messages& messages, Tparportform& testD
     butcancel_ = makeButton("butcancel", "OK");
     butcancel_->setDefault(true);
     connect(butcancel_, &QPushButton::clicked, this, &QDialog::accept);
+    verifybut_ = makeButton("verifybut", "");
+    verifybut_->setVisible(false);
+    connect(verifybut_, &QPushButton::clicked, this, &Tadvancedform::verifybutClick);
     Button1_ = makeButton("Button1", "Parport Form");
     Button1_->setVisible(false);
     connect(Button1_, &QPushButton::clicked, this, [this] { testDialog_.exec(); });
@@ -75,6 +78,8 @@ Tadvancedform::Tadvancedform(Link& link, Messages& messages, Tparportform& testD
     actions->addWidget(zerodatetime_);
     actions->addSpacing(16);
     actions->addWidget(resetbut_);
+    actions->addSpacing(16);
+    actions->addWidget(verifybut_);
     actions->addStretch();
     actions->addWidget(Button1_);
 
@@ -95,8 +100,27 @@ Tadvancedform::Tadvancedform(Link& link, Messages& messages, Tparportform& testD
 
 void Tadvancedform::showEvent(QShowEvent* event)
 {
-    tip1_->setText(kTip1);
+    QString tip = kTip1;
+    if (verify_.run) {
+        tip += "\n\n" + QString::fromStdString(verify_.tip);
+        verifybut_->setEnabled(!verify_.available || verify_.available());
+    }
+    tip1_->setText(tip);
     QDialog::showEvent(event);
+}
+
+void Tadvancedform::setVerifyCommand(ExtraCommand command)
+{
+    verify_ = std::move(command);
+    verifybut_->setText(QString::fromStdString(verify_.caption));
+    verifybut_->setToolTip(QString::fromStdString(verify_.hint));
+    verifybut_->setVisible(static_cast<bool>(verify_.run));
+}
+
+void Tadvancedform::verifybutClick()
+{
+    if (verify_.run)
+        verify_.run();
 }
 
 // No second command may start while the link waits and lets window messages

@@ -4,6 +4,9 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <string>
+
 class QLabel;
 class QPushButton;
 
@@ -23,6 +26,18 @@ public:
     void zerodatetimeClick();
     void resetbutClick();
 
+    // A command that lives above this folder (the verify of the whole unit):
+    // its button caption, hint and a paragraph for the tips; run opens it,
+    // available tells on show whether it can run. Until it is set, its button
+    // is hidden.
+    struct ExtraCommand {
+        std::string caption, hint, tip;
+        std::function<void()> run;
+        std::function<bool()> available;
+    };
+    void setVerifyCommand(ExtraCommand command);
+    void verifybutClick();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -39,6 +54,8 @@ private:
     QPushButton* resetbut_ = nullptr;
     QPushButton* butcancel_ = nullptr;
     QPushButton* Button1_ = nullptr;
+    QPushButton* verifybut_ = nullptr;
+    ExtraCommand verify_;
 };
 
 }  // namespace vorn

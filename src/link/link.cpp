@@ -322,9 +322,11 @@ bool Link::sendFile(std::uint16_t startBlock, const std::string& path, TransferO
     return receiveBlockReply(reply) && reply[2] == command::FileStored;
 }
 
-bool Link::readBlock(std::uint16_t block, Block& out)
+bool Link::readBlock(std::uint32_t block, Block& out)
 {
-    linkBuffer_[0] = 0;
+    if (block > 0xFFFFFF)
+        return false;
+    linkBuffer_[0] = static_cast<std::uint8_t>(block >> 16);
     linkBuffer_[1] = static_cast<std::uint8_t>(block);
     linkBuffer_[2] = static_cast<std::uint8_t>(block >> 8);
     if (!sendCommand(command::ReadBlock, 0, 3))

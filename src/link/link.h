@@ -129,7 +129,10 @@ public:
     // command (16 MiB or more); in that case nothing was sent.
     bool sendFile(std::uint16_t startBlock, const std::string& path, TransferObserver* observer = nullptr);
     // Reads one flash block into out (also on failure out may be partly filled).
-    bool readBlock(std::uint16_t block, Block& out);
+    // Blocks beyond 65535, which a file written near the end of the 16-bit
+    // start range reaches, carry bits 16..23 in the first parameter byte,
+    // which is 0 for every lower block; beyond bit 23 the read fails.
+    bool readBlock(std::uint32_t block, Block& out);
 
     std::array<std::uint8_t, kLinkBufferSize>& linkBuffer() { return linkBuffer_; }
     std::uint32_t replyLength() const { return replyLength_; }

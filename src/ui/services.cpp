@@ -1,6 +1,7 @@
 #include "ui/services.h"
 
 #include "base/fileerror.h"
+#include "base/installlayout.h"
 #include "base/readabletext.h"
 
 #include <QAbstractFileIconProvider>
@@ -169,7 +170,7 @@ void Shell::openFailed(const QUrl& url)
 
 QUrl helpPageUrl(const std::string& programFolder, const std::string& page)
 {
-    return QUrl::fromLocalFile(QString::fromStdString(programFolder + kHelpFolder + page));
+    return QUrl::fromLocalFile(QString::fromStdString(helpPagesFolder(programFolder) + page));
 }
 
 bool openHelpPage(Shell& shell, const std::string& programFolder, const std::string& page)

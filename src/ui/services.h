@@ -91,12 +91,12 @@ inline constexpr const char* kMailNotOpenedText =
 inline constexpr const char* kLinkNotOpenedText =
     "No program could be started to open this link. Please open it by hand:";
 
-inline constexpr const char* kHelpFolder = "HTMLHelp/";
 inline constexpr const char* kHelpStartPage = "default.htm";
 inline constexpr const char* kHelpOverviewPage = "overview.htm";
 inline constexpr const char* kHelpSoundFilesPage = "soundfiles.htm";
 
-// The help page `page` in the folder "HTMLHelp" beside the program.
+// The help page `page` in the help folder: beside the program, or where the
+// program is installed (helpPagesFolder).
 QUrl helpPageUrl(const std::string& programFolder, const std::string& page);
 // Opens a help page; a page that cannot be shown is reported by the shell.
 bool openHelpPage(Shell& shell, const std::string& programFolder, const std::string& page);

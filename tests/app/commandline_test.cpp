@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "buildconfig.h"
+
 #include <gtest/gtest.h>
 
 namespace vorn {
@@ -38,6 +40,38 @@ TEST(CommandLine, FirstNonOptionIsTheProject)
         EXPECT_EQ(line.simulateFolder, c.folder) << where;
         EXPECT_EQ(line.projectPath, c.project) << where;
     }
+}
+
+}  // namespace
+}  // namespace vorn
+
+namespace vorn {
+namespace {
+
+TEST(CommandLine, HelpAndVersionAnswerBeforeTheWindows)
+{
+    const std::string version = std::string("vorn-console ") + kVersion + "\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<std::string> start;  // of the answer
+    };
+    const Case cases[] = {
+        {{}, std::nullopt},
+        {{"a.psf"}, std::nullopt},
+        {{"--version"}, version},
+        {{"-platform", "offscreen", "--version", "a.psf"}, version},
+        {{"--help"}, "usage: vorn-console"},
+        {{"-h"}, "usage: vorn-console"},
+        {{"--", "--help"}, std::nullopt},  // a project named "--help"
+    };
+    for (const Case& c : cases) {
+        const auto answer = informationRequest(c.args);
+        ASSERT_EQ(answer.has_value(), c.start.has_value()) << ::testing::PrintToString(c.args);
+        if (answer) {
+            EXPECT_TRUE(answer->starts_with(*c.start)) << *answer;
+        }
+    }
+    EXPECT_NE(informationRequest({"--help"})->find("--simulate-unit=DIR"), std::string::npos);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // vornctl demo, check, compile and download, run as the user runs them.
 #include "download/downloadfixture.h"
+#include "download/flashimage.h"
 #include "project/project.h"
+
+#include "buildconfig.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -115,4 +119,45 @@ TEST(VornctlDownload, FailuresExitWithOne)
     EXPECT_EQ(vornctl("compile " + psf).status, 1);
     EXPECT_EQ(vornctl("check").status, 2);
     EXPECT_EQ(vornctl("check " + (dir / "none.psf")).status, 1);
+}
+
+TEST(VornctlDownload, VerifyReadsBackEveryBlockAndFailsOnADifference)
+{
+    TempFolder dir;
+    const std::string demo = dir / "demo", psf = demo + "/demo.psf";
+    const std::string sim = "--settings " + (dir / "console.ini") + " --port sim:" + (dir / "unit");
+    ASSERT_EQ(vornctl("demo " + demo).status, 0);
+
+    // Never downloaded: no setup file on the unit.
+    CliRun r = vornctl(sim + " verify " + psf);
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("holds no setup file"), std::string::npos) << r.out;
+
+    r = vornctl(sim + " download --verify-all " + psf);
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("Download Successful!\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\nVerify Successful! All blocks match the project: "), std::string::npos) << r.out;
+    EXPECT_EQ(vornctl(sim + " verify " + psf).status, 0);
+
+    // A block deep in the last audio file reads back with a bit flipped: the
+    // download's own check passes, the verify fails it.
+    const std::string setup = demo + "/temp1.dat";
+    std::uint64_t lastStart = 0;
+    for (std::size_t i = 1; i <= 62; ++i)
+        if (readBytes(setup)[8 * i] == 0x46)
+            lastStart = std::max<std::uint64_t>(lastStart, fileStartBlock(setup, i));
+    const std::string flip = " --sim-fault flip=" + std::to_string(lastStart + 1);
+    r = vornctl(sim + flip + " verify " + psf);
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("Blocks that differ from the project: 1 of "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\nBlock " + std::to_string(lastStart + 1) + ", offset 0 (audio file "), std::string::npos)
+        << r.out;
+
+    r = vornctl(sim + flip + " download --verify-all " + psf);
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("Download Successful!\n"), std::string::npos) << r.out;
+    EXPECT_TRUE(r.out.ends_with("\nDownloading was unsuccessful!\n")) << r.out;
+
+    EXPECT_EQ(vornctl(sim + " verify").status, 2);
+    EXPECT_EQ(vornctl("--version").out, std::string("vornctl ") + kVersion + "\n");
 }

@@ -1,0 +1,204 @@
+// Verifies a large image (three audio files of 16,000,000 bytes, as the
+// download bench sends) on the simulated 64 MByte unit and reports the
+// program's own work per verified byte against what the port accesses of the
+// read-back would take on real hardware.
+//
+//   build/bench/bench_verify_large [FOLDER]     (scratch files go to FOLDER, default /tmp)
+//
+// Three passes: the bare read-back (readBlock for every block: the link and
+// the simulated unit), the whole verify, and the verify's own work alone:
+// building the expected image from the files block by block and comparing it
+// with blocks already read.
+#include "download/downloadreport.h"
+#include "download/flashimage.h"
+#include "download/unitverify.h"
+#include "link/link.h"
+#include "link/systemclock.h"
+#include "project/project.h"
+#include "sim/flashmemory.h"
+#include "sim/simulatedunit.h"
+
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace vorn;
+
+namespace {
+
+constexpr std::uint64_t kFileSize = 16000000;
+constexpr int kFiles = 3;
+constexpr double kRealAccessUs = 1.0;  // one port access on real hardware
+
+class CountingPort : public PortIo {
+public:
+    explicit CountingPort(PortIo& inner) : inner_(inner) {}
+    std::uint8_t in(std::uint16_t address) override
+    {
+        ++accesses;
+        return inner_.in(address);
+    }
+    void out(std::uint16_t address, std::uint8_t value) override
+    {
+        ++accesses;
+        inner_.out(address, value);
+    }
+    bool requestAccess() override { return inner_.requestAccess(); }
+    std::string describe() const override { return inner_.describe(); }
+    long long accesses = 0;
+
+private:
+    PortIo& inner_;
+};
+
+class NoReport : public DownloadReport {
+public:
+    void addLine(const std::string&) override {}
+    void setText(const std::vector<std::string>&) override {}
+    void setTotalProgress(int, int) override {}
+    void setFileProgress(int, int) override {}
+    void setButtons(const DownloadButtons&) override {}
+};
+
+double cpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+void writeFile(const std::string& path, std::uint64_t size, int seed)
+{
+    std::vector<char> bytes(size);
+    for (std::uint64_t k = 0; k < size; ++k)
+        bytes[k] = static_cast<char>((k * 31 + seed) >> 3);
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(size));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string base = argc > 1 ? argv[1] : "/tmp";
+    std::string dir = base + "/vorn-bench-verify-" + std::to_string(getpid()) + "/";
+    std::filesystem::create_directories(dir);
+
+    ProjectDocument doc;
+    initProject(doc.record);
+    doc.record.memorySizeKB.set(65536);
+    for (int i = 1; i <= kFiles; ++i) {
+        std::string path = dir + "file" + std::to_string(i) + ".mp3";
+        writeFile(path, kFileSize, i);
+        doc.record.audio(i).path.assign(path);
+        doc.record.audio(i).fileKind = 1;
+        doc.record.hardware(i).programmed = 1;
+        doc.record.hardware(i).priority = 1;
+        doc.record.hardware(i).audioIndex = static_cast<std::uint8_t>(i);
+    }
+    doc.projectPath = dir + "bench.psf";
+    doc.projectFolder = dir;
+    doc.projectOpen = true;
+    createProjectFile(doc.projectPath, doc.record);
+
+    SystemClock clock;
+    NoPump pump;
+    sim::SimConfig config;
+    config.memoryMB = 64;
+    sim::SimulatedUnit unit(config, clock);
+    NoReport report;
+
+    // The unit holds what a download writes; the flash is filled directly,
+    // the download itself is measured by bench_download_large.
+    SetupFileBuild setup = buildSetupFile(doc, dir, clock, report);
+    {
+        std::ifstream in(setup.path, std::ios::binary);
+        ExpectedImage image(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}), setup.plan);
+        Block b{};
+        for (std::uint64_t k = 0; k < image.blockCount(); ++k) {
+            image.block(k, b);
+            for (std::size_t i = 0; i < kBlockSize; ++i)
+                if (b[i] != 0xFF)
+                    unit.flashMemory().program(static_cast<std::uint32_t>(k * kBlockSize + i), b[i]);
+        }
+    }
+
+    CountingPort port(unit);
+    Link link(port, clock, pump);
+    const std::uint64_t blocks = setup.plan.endByte / kBlockSize;
+
+    double c0 = cpuSeconds();
+    Block b{};
+    for (std::uint64_t k = 0; k < blocks; ++k)
+        if (!link.readBlock(static_cast<std::uint32_t>(k), b)) {
+            std::printf("read of block %llu failed\n", static_cast<unsigned long long>(k));
+            return 1;
+        }
+    double c1 = cpuSeconds();
+    const long long readAccesses = port.accesses;
+
+    port.accesses = 0;
+    double c2 = cpuSeconds();
+    VerifyResult r = verifyUnit(doc, link, pump);
+    double c3 = cpuSeconds();
+    if (!r.matches() || r.blocksCompared != blocks) {
+        for (const auto& line : verifyReportLines(r))
+            std::printf("%s\n", line.c_str());
+        std::filesystem::remove_all(dir);
+        return 1;
+    }
+
+    // The verify's own work: the expected image, block by block from the
+    // files, compared with the unit's blocks (here a copy of the flash).
+    double c4 = cpuSeconds();
+    {
+        ExpectedImage image(expectedSetupFile(doc, setup.plan, std::vector<std::uint8_t>(5 * kBlockSize, 0xFF)),
+                            setup.plan);
+        Block want{}, got{};
+        std::uint64_t differing = 0;
+        for (std::uint64_t k = 0; k < blocks; ++k) {
+            for (std::size_t i = 0; i < kBlockSize; ++i)
+                got[i] = unit.flashMemory().read(static_cast<std::uint32_t>(k * kBlockSize + i));
+            image.block(k, want);
+            differing += std::memcmp(want.data(), got.data(), kBlockSize) != 0;
+        }
+        std::printf("(own-work pass: %llu blocks differ, the date line)\n", static_cast<unsigned long long>(differing));
+    }
+    double c5 = cpuSeconds();
+    // The copy out of the simulated flash is not the verify's work.
+    double c6 = cpuSeconds();
+    {
+        Block got{};
+        volatile std::uint8_t sink = 0;
+        for (std::uint64_t k = 0; k < blocks; ++k) {
+            for (std::size_t i = 0; i < kBlockSize; ++i)
+                got[i] = unit.flashMemory().read(static_cast<std::uint32_t>(k * kBlockSize + i));
+            sink = sink + got[k % kBlockSize];
+        }
+    }
+    double c7 = cpuSeconds();
+    std::filesystem::remove_all(dir);
+
+    const double bytes = double(blocks) * kBlockSize;
+    const double readCpu = c1 - c0, verifyCpu = c3 - c2;
+    const double ownCpu = (c5 - c4) - (c7 - c6);
+    const double accesses = double(port.accesses);
+    const double realSeconds = accesses * kRealAccessUs * 1e-6;
+    std::printf("verified %.0f bytes (%llu blocks, up to block %llu) of a simulated 64 MByte unit\n", bytes,
+                static_cast<unsigned long long>(blocks), static_cast<unsigned long long>(blocks - 1));
+    std::printf("bare read-back       %.3f s CPU, %.2f port accesses per byte\n", readCpu,
+                double(readAccesses) / bytes);
+    std::printf("whole verify         %.3f s CPU, %.2f port accesses per byte\n", verifyCpu, accesses / bytes);
+    std::printf("real hardware        %.1f s at %.1f us per access\n", realSeconds, kRealAccessUs);
+    std::printf("verify's own work    %.2f ns per byte (expected image from the files, compare)\n",
+                ownCpu * 1e9 / bytes);
+    std::printf("own work / hardware  %.3f %% (target below 5 %%)\n", 100.0 * ownCpu / realSeconds);
+    std::printf("all CPU / hardware   %.2f %% (link and simulated unit included)\n", 100.0 * verifyCpu / realSeconds);
+    return 0;
+}

@@ -1,0 +1,170 @@
+// Every text of the trigger details view, its reassign dialogs and their
+// services (memory usage, completeness check, test playback), in one place.
+// Windows-1252 bytes; the windows convert them at their edge.
+#pragma once
+
+#include <array>
+
+namespace vorn::detailstext {
+
+// --- Trigger details view ---------------------------------------------------
+inline constexpr const char* kCaption = "Triggers Detail";
+inline constexpr const char* kHardwarePage = "Hardware Triggers";
+inline constexpr const char* kTimerPage = "Scheduled Triggers";
+inline constexpr const char* kRs485Page = "RS485 Triggers";
+
+// The tips text: four paragraphs; 0x85 is the horizontal ellipsis.
+inline constexpr const char* kTip1 =
+    "By using the options available in the \"Hardware Triggers\", \"Scheduled Triggers\" or \"RS485 Triggers\" "
+    "Tabbed dialog you are able to quickly configure new triggers, or change existing triggers."
+    "\r\n\r\n"
+    "Double-click within the grid, next to the number of the targeted trigger that you would like to change or "
+    "create. A mouse \"right-click\" within the grid next to the targeted trigger number will display a context "
+    "menu allowing you to reset/clear a configured trigger. Additionally, this context menu provides an option "
+    "for immediate playback of the associated file for audible verification."
+    "\r\n\r\n"
+    "The Browse Icon below allows you to select or change the associated audio file."
+    "\r\n\r\n"
+    "The New\x85"
+    " Icon will open the New Trigger Wizard Dialog, which allows a step-by-step configuration  of new triggers.";
+
+inline constexpr const char* kMemUsageHint =
+    "Shows the amount & percentage of memory used by configured triggers & associated audio files.";
+inline constexpr const char* kNewCaption = "New ...";
+inline constexpr const char* kNewHint = "Create a new trigger by opening the Trigger Setup Wizard.";
+inline constexpr const char* kCloseCaption = "CLOSE";
+inline constexpr const char* kCloseHint =
+    "Selecting Close will return you to the VORN - Console Home screen.";
+
+inline constexpr const char* kTriggerGridHint = "Configure any one of up to 16 Hardware triggers to program.";
+inline constexpr const char* kTimerGridHint = "Configure any one of up to 62 Timers to program.";
+inline constexpr const char* kPolarityCaption = "Input Polarity:";
+inline constexpr const char* kPolarityItems[2] = {"NORMAL", "INVERTED"};
+inline constexpr const char* kPolarityHint =
+    "With Polarity = NORMAL, a 24 volt potential will activate the Hardware trigger, whereas with Polarity = "
+    "INVERTED, a continuous 24 voltage is maintained with a voltage potential drop to ZERO activating the "
+    "Hardware trigger;";
+inline constexpr const char* kInputTypeCaption = "Input Type:";
+inline constexpr const char* kInputTypeItems[2] = {"PULSE", "LOOP"};
+inline constexpr const char* kInputTypeHint =
+    "With Input = PULSE, an activated Hardware trigger will result in playback of associated audio file. Input = "
+    "LOOP will result in playback as long as the Hardware trigger remains activated, if the signal returns to "
+    "NORMAL/INVERTED playback will stop;";
+inline constexpr const char* kPriorityLabel = "Event Priority";
+inline constexpr const char* kDescriptionLabel = "Description";
+inline constexpr const char* kTimeLabel = "Time";
+inline constexpr const char* kStartTimeHint =
+    "Enter the start time, in HOUR:MINUTE e.g. 03:15 will imply 3:15 AM, whereas 15:15 will mean 3:15 PM - +1 "
+    "second accuracy.";
+inline constexpr const char* kDaysLabel = "Day(s) Active:";
+inline constexpr const char* kDayCaptions[7] = {"Mon.", "Tue.", "Wed.", "Thu.", "Fri.", "Sat.", "Sun."};
+inline constexpr const char* kDayHint = "Enable/Disable this day for the selected timer to activate.";
+inline constexpr const char* kPriorityHint =
+    "Set the priority level, from 1 to 250, with Priority = 1 the highest, meaning a Priority = 1 event WILL "
+    "OVERRIDE any Priority set as greater than 1, and with any two or more events of say Priority = 1 will be "
+    "activated first-in-first-out;";
+inline constexpr const char* kDescriptionHint =
+    "Enter information or details describing this unique event. Details entered will be used in the Printed "
+    "report as well.";
+inline constexpr const char* kFileHint =
+    "List the audio file associated with this trigger. Click Browse to change or associate a new audio file.";
+inline constexpr const char* kBrowseCaption = "Browse ...";
+inline constexpr const char* kBrowseHint = "Browse to select or change the associated audio file.";
+
+// Pop-up menu items.
+inline constexpr const char* kEnableTrigger = "&Enable Trigger";
+inline constexpr const char* kEnableSchedule = "&Enable Schedule";
+inline constexpr const char* kDeleteTrigger = "&Delete Selected Trigger";
+inline constexpr const char* kDeleteSchedule = "&Delete Selected Schedule Item";
+inline constexpr const char* kTestPlayback = "&Test Playback on VORN Hardware";
+inline constexpr const char* kStopPlay = "&Stop Play";
+inline constexpr const char* kReassign = "&Reassign Trigger";
+
+// Grid headers.
+inline constexpr std::array<const char*, 5> kHardwareHeaders = {"#", "Polarity", "Type", "Priority", "Audio File"};
+inline constexpr std::array<const char*, 10> kTimerHeaders = {"#", "Time", "M", "T", "W",
+                                                              "T", "F", "S", "S", "Audio File"};
+inline constexpr std::array<const char*, 4> kRs485Headers = {"#", "RS485 ID", "Priority", "Audio File"};
+// Column widths in pixels, column 0 first.
+inline constexpr std::array<int, 5> kHardwareWidths = {21, 53, 60, 64, 191};
+inline constexpr std::array<int, 10> kTimerWidths = {21, 46, 24, 24, 23, 23, 25, 24, 25, 149};
+inline constexpr std::array<int, 4> kRs485Widths = {21, 81, 87, 201};
+
+// Grid cells.
+inline constexpr const char* kInverted = "Inverted";
+inline constexpr const char* kNormal = "Normal";
+inline constexpr const char* kLoop = "Loop";
+inline constexpr const char* kPulse = "Pulse";
+inline constexpr const char* kDayActive = "Yes";
+
+// --- Memory usage -------------------------------------------------------------
+inline constexpr const char* kMovedFilesText =
+    "It seems that the original location (folder) where this Project Setup File (.psf) was created, or the "
+    "original location of the associated audio files has changed. The implication is that all the file "
+    "locations for the associated audio files have also changed, and the VORN Project Setup File (.psf) cannot "
+    "accommodate these changes, i.e. for practical reasons it cannot automatically track the locations if you "
+    "have moved/renamed or deleted some or all of the audio files. This project will have to be re-created or "
+    "moved back to the location from which it was originally created.";
+inline constexpr const char* kNotAudioText = "One or more files are not compatible audio files!";
+inline constexpr const char* kUsedSuffix = "kB used, ";  // after usedKB, before the percent
+inline constexpr const char* kBelowOnePercent = "<1";
+inline constexpr const char* kPercentSign = "%";
+// After usedKB when the project holds no valid memory size (a damaged file).
+inline constexpr const char* kUnknownSizeSuffix = "kB used; memory size unknown: set it in the Properties";
+
+// --- Completeness check ---------------------------------------------------------
+// How an event is named in messages, by kind (hardware, timer, RS-485),
+// followed by its slot number.
+inline constexpr const char* kEventName[3] = {"Trigger ", "Schedule ", "RS485 trigger "};
+// Each message is kEventName[kind] + slot number + suffix.
+inline constexpr const char* kIncompleteTriggerSuffix =
+    " is incomplete, please follow the steps required to complete this trigger configuration,or alternatively "
+    "delete this trigger!";
+inline constexpr const char* kIncompleteScheduleSuffix =
+    " is incomplete, please follow the steps required to complete this timer configuration,or alternatively "
+    "delete this timer!";
+inline constexpr const char* kIncompleteRs485Suffix =
+    " is incomplete, please follow the steps required to complete this RS-485 trigger configuration,or "
+    "alternatively delete this RS-485 trigger!";
+// A programmed hardware slot above 16 (a damaged file): no grid shows it.
+// kEventName[0] + slot + middle + slot + suffix.
+inline constexpr const char* kHiddenTriggerMiddle =
+    " is incomplete, but the VORN Hardware has only 16 trigger inputs, so it cannot be shown or completed here "
+    "(the project file may be damaged).\r\n\r\nDo you want to clear trigger ";
+inline constexpr const char* kHiddenTriggerSuffix = "?";
+
+// --- Test playback ----------------------------------------------------------------
+inline constexpr const char* kProjectDiffers =
+    "The current open project, and the project stored on the VORN Hardware differs,\r\n"
+    "thus the files used for playback might not be the same!\r\n"
+    "Please re-download your open project, or open the project originally\r\n"
+    "downloaded to the VORN Hardware. The original Project File name downloaded \r\n"
+    "to the VORN Hardware can be found in the Hardware Status Dialog";
+
+// --- Reassign dialogs ---------------------------------------------------------------
+inline constexpr const char* kMoveTriggerCaption = "Assign to another Trigger";
+inline constexpr const char* kMoveRs485Caption = "Assign to another RS485 Trigger";
+inline constexpr const char* kTriggerNumberLabel = "Trigger Number:";
+inline constexpr const char* kPolarityLabel = "Polarity:";
+inline constexpr const char* kPriorityValueLabel = "Priority:";
+inline constexpr const char* kTriggerTypeLabel = "Trigger Type:";
+inline constexpr const char* kAudioFileLabel = "Audio File:";
+inline constexpr const char* kTriggersAvailable = "Triggers Available:";
+inline constexpr const char* kRs485TriggersAvailable = "Triggers Available";
+inline constexpr const char* kNoValue = "--";
+inline constexpr const char* kAvailableHint = "Click to Open and select an alternative trigger";
+inline constexpr const char* kApplyCaption = "APPLY";
+inline constexpr const char* kApplyHint = "Click APPLY to close and return";
+inline constexpr const char* kMoveCloseHint = "Click CLOSE to cancel and return";
+inline constexpr const char* kOverwriteTrigger =
+    "The selected trigger already exists, do you want to overwrite it?";
+inline constexpr const char* kOverwriteRs485 =
+    "The selected RS485 trigger already exists, do you want to overwrite it?";
+inline constexpr const char* kHardwareTargetRange =
+    "Please choose a trigger number from 1 to 16: the VORN Hardware has 16 trigger inputs.";
+inline constexpr const char* kRs485TargetRange = "Please choose an RS485 trigger number from 1 to 62.";
+// Event name (kEventName[kind] + slot) + suffix, when the event to move is
+// not set up.
+inline constexpr const char* kNothingToMoveSuffix = " is not set up: there is nothing to reassign.";
+
+}  // namespace vorn::detailstext

@@ -1,0 +1,103 @@
+#include "details/gridtext.h"
+
+#include "details/detailstexts.h"
+#include "project/eventtime.h"
+#include "project/project.h"
+
+namespace vorn {
+
+namespace {
+
+bool validSlot(std::size_t n)
+{
+    return n >= 1 && n <= kEventSlots;
+}
+
+}  // namespace
+
+std::string audioFilePath(const ProjectRecord& record, std::size_t k)
+{
+    if (k == 0 || k > kAudioSlots)
+        return {};
+    return record.audio(k).path.str();
+}
+
+std::string audioFileName(const ProjectRecord& record, std::size_t k)
+{
+    return fileNameOf(audioFilePath(record, k));
+}
+
+const char* polarityText(const HardwareTriggerEntry& entry)
+{
+    return entry.polarity == 1 ? detailstext::kInverted : detailstext::kNormal;
+}
+
+const char* inputTypeText(const HardwareTriggerEntry& entry)
+{
+    return entry.inputType != 0 ? detailstext::kLoop : detailstext::kPulse;
+}
+
+std::array<std::string, 5> hardwareRowCells(const ProjectRecord& record, std::size_t n)
+{
+    std::array<std::string, 5> cells;
+    if (!validSlot(n))
+        return cells;
+    cells[0] = std::to_string(n);
+    const auto& e = record.hardware(n);
+    if (e.programmed != 1)
+        return cells;
+    cells[1] = polarityText(e);
+    cells[2] = inputTypeText(e);
+    cells[3] = std::to_string(e.priority);
+    cells[4] = audioFileName(record, e.audioIndex);
+    return cells;
+}
+
+std::array<std::string, 10> timerRowCells(const ProjectRecord& record, std::size_t n)
+{
+    std::array<std::string, 10> cells;
+    if (!validSlot(n))
+        return cells;
+    cells[0] = std::to_string(n);
+    const auto& e = record.timer(n);
+    if (e.programmed != 1)
+        return cells;
+    cells[1] = startTimeText(e.hour, e.minute);
+    for (std::size_t d = 0; d < kDayBits.size(); ++d)
+        if (e.days & kDayBits[d])
+            cells[2 + d] = detailstext::kDayActive;
+    cells[9] = audioFileName(record, e.audioIndex);
+    return cells;
+}
+
+std::array<std::string, 4> rs485RowCells(const ProjectRecord& record, std::size_t n)
+{
+    std::array<std::string, 4> cells;
+    if (!validSlot(n))
+        return cells;
+    cells[0] = std::to_string(n);
+    const auto& e = record.rs485(n);
+    if (e.programmed != 1)
+        return cells;
+    cells[1] = std::to_string(n);
+    cells[2] = std::to_string(e.priority);
+    cells[3] = audioFileName(record, e.audioIndex);
+    return cells;
+}
+
+std::optional<std::uint8_t> parsePriority(std::string_view text)
+{
+    if (text.empty() || text.size() > 3)
+        return std::nullopt;
+    unsigned value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (value > 250)
+        return std::nullopt;
+    return static_cast<std::uint8_t>(value);
+}
+
+}  // namespace vorn

@@ -1,0 +1,40 @@
+// What the trigger details view's grids and the reassign dialogs show of an
+// event: the cell texts of one row, and the small reading rules of the edits.
+// All texts are Windows-1252 bytes.
+#pragma once
+
+#include "project/projectrecord.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vorn {
+
+// Full path of audio slot k; empty for 0 and for an index beyond the table.
+std::string audioFilePath(const ProjectRecord& record, std::size_t k);
+// The same without its folder.
+std::string audioFileName(const ProjectRecord& record, std::size_t k);
+
+// "Inverted" for polarity 1, else "Normal"; "Loop" for a non-zero input type,
+// else "Pulse".
+const char* polarityText(const HardwareTriggerEntry& entry);
+const char* inputTypeText(const HardwareTriggerEntry& entry);
+
+// One grid row of slot n (1..62). Column 0 is the slot number; a slot that is
+// not in use (programmed other than 1) has every other column empty.
+// Hardware: #, polarity, type, priority, file name.
+std::array<std::string, 5> hardwareRowCells(const ProjectRecord& record, std::size_t n);
+// Timer: #, start time, "Yes" for each day Monday .. Sunday, file name.
+std::array<std::string, 10> timerRowCells(const ProjectRecord& record, std::size_t n);
+// RS-485: #, the RS-485 identifier (the slot number), priority, file name.
+std::array<std::string, 4> rs485RowCells(const ProjectRecord& record, std::size_t n);
+
+// A priority as the lists give it: a whole decimal number 0..250. Nothing for
+// anything else (an empty text included).
+std::optional<std::uint8_t> parsePriority(std::string_view text);
+
+}  // namespace vorn

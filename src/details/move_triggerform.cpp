@@ -1,0 +1,207 @@
+#include "details/move_triggerform.h"
+
+#include "details/detailstexts.h"
+#include "details/gridtext.h"
+#include "details/reassign.h"
+#include "details/triggerdetailsform.h"
+#include "project/codepage.h"
+#include "ui/services.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace vorn {
+
+namespace {
+
+namespace dt = detailstext;
+
+QString qt(std::string_view cp1252)
+{
+    return QString::fromStdString(cp1252ToUtf8(cp1252));
+}
+
+// A path that may wrap after each folder.
+QString wrappablePath(const QString& path)
+{
+    QString shown = path;
+    return shown.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
+}
+
+QLabel* valueLabel(const char* name, QWidget* parent)
+{
+    auto* l = new QLabel(qt(dt::kNoValue), parent);
+    l->setObjectName(name);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+}  // namespace
+
+ReassignForm::ReassignForm(EventKind kind, ProjectDocument& doc, Messages& messages, Ttriggerdetailsform& view,
+                           QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      kind_(kind),
+      doc_(doc),
+      messages_(messages),
+      view_(view)
+{
+    const bool hardware = kind == kKindHardwareTrigger;
+    setObjectName(hardware ? "move_triggerform" : "move_rs485form");
+    setWindowTitle(qt(hardware ? dt::kMoveTriggerCaption : dt::kMoveRs485Caption));
+    setFixedSize(352, hardware ? 263 : 215);
+
+    trignumber_ = valueLabel("trignumber", this);
+    trigpriority_ = valueLabel("trigpriority", this);
+    trigfile_ = valueLabel("trigfile", this);
+    trigfile_->setWordWrap(true);
+    trigfile_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    trigfile_->setMinimumHeight(2 * fontMetrics().lineSpacing());
+    trigavailable_ = new QComboBox(this);
+    trigavailable_->setObjectName("trigavailable");
+    trigavailable_->setEditable(true);
+    trigavailable_->setInsertPolicy(QComboBox::NoInsert);
+    trigavailable_->setToolTip(qt(dt::kAvailableHint));
+    trigavailable_->setMinimumContentsLength(4);
+    connect(trigavailable_, &QComboBox::editTextChanged, this, &ReassignForm::trigavailableChange);
+
+    auto* rows = new QGridLayout;
+    rows->setHorizontalSpacing(12);
+    rows->setVerticalSpacing(6);
+    int row = 0;
+    auto addRow = [&](const char* caption, QWidget* value) {
+        auto* l = new QLabel(qt(caption), this);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        rows->addWidget(l, row, 0);
+        rows->addWidget(value, row, 1);
+        ++row;
+    };
+    addRow(dt::kTriggerNumberLabel, trignumber_);
+    if (hardware) {
+        trigpolarity_ = valueLabel("trigpolarity", this);
+        addRow(dt::kPolarityLabel, trigpolarity_);
+    }
+    addRow(dt::kPriorityValueLabel, trigpriority_);
+    if (hardware) {
+        trigtype_ = valueLabel("trigtype", this);
+        addRow(dt::kTriggerTypeLabel, trigtype_);
+    }
+    addRow(dt::kAudioFileLabel, trigfile_);
+    rows->setColumnStretch(1, 1);
+
+    auto* available = new QHBoxLayout;
+    auto* availableLabel = new QLabel(qt(hardware ? dt::kTriggersAvailable : dt::kRs485TriggersAvailable), this);
+    availableLabel->setBuddy(trigavailable_);
+    available->addWidget(availableLabel);
+    available->addWidget(trigavailable_);
+    available->addStretch();
+
+    Button1_ = new QPushButton(qt(dt::kApplyCaption), this);
+    Button1_->setObjectName("Button1");
+    Button1_->setToolTip(qt(dt::kApplyHint));
+    Button1_->setDefault(true);
+    Button2_ = new QPushButton(qt(dt::kCloseCaption), this);
+    Button2_->setObjectName("Button2");
+    Button2_->setToolTip(qt(dt::kMoveCloseHint));
+    Button2_->setAutoDefault(false);
+    connect(Button1_, &QPushButton::clicked, this, &ReassignForm::Button1Click);
+    connect(Button2_, &QPushButton::clicked, this, &ReassignForm::Button2Click);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Button1_);
+    buttons->addWidget(Button2_);
+
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(16, 14, 16, 14);
+    v->addLayout(rows);
+    v->addStretch();
+    v->addLayout(available);
+    v->addSpacing(8);
+    v->addLayout(buttons);
+}
+
+void ReassignForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void ReassignForm::FormShow()
+{
+    const ProjectRecord& r = doc_.record;
+    const bool hardware = kind_ == kKindHardwareTrigger;
+    reassignSource_ = hardware ? view_.selectedTriggerRow() : view_.selectedRs485Row();
+    const auto n = static_cast<std::size_t>(reassignSource_);
+    if (n >= 1 && n <= kEventSlots) {
+        trignumber_->setText(QString::number(n));
+        if (hardware) {
+            const auto& e = r.hardware(n);
+            trigpolarity_->setText(qt(polarityText(e)));
+            trigtype_->setText(qt(inputTypeText(e)));
+            trigpriority_->setText(QString::number(e.priority));
+            trigfile_->setText(wrappablePath(qt(audioFilePath(r, e.audioIndex))));
+        } else {
+            const auto& e = r.rs485(n);
+            trigpriority_->setText(QString::number(e.priority));
+            trigfile_->setText(wrappablePath(qt(audioFilePath(r, e.audioIndex))));
+        }
+    }
+    trigavailable_->clear();
+    for (std::uint8_t slot : hardware ? freeHardwareSlots(r) : freeRs485Slots(r))
+        trigavailable_->addItem(QString::number(slot));
+    trigavailable_->setCurrentIndex(trigavailable_->count() > 0 ? 0 : -1);
+    if (trigavailable_->count() == 0)
+        trigavailable_->setEditText(QString());
+    trigavailableChange();
+    trigavailable_->setFocus();
+}
+
+void ReassignForm::trigavailableChange()
+{
+    Button1_->setEnabled(parseReassignTarget(trigavailable_->currentText().toStdString()).has_value());
+}
+
+void ReassignForm::Button1Click()
+{
+    const auto target = parseReassignTarget(trigavailable_->currentText().toStdString());
+    if (!target)
+        return;
+    const bool hardware = kind_ == kKindHardwareTrigger;
+    int filesBefore = 0;
+    for (std::size_t k = 1; k <= kAudioSlots; ++k)
+        filesBefore += doc_.record.audio(k).path.empty() ? 0 : 1;
+
+    MoveOutcome outcome = MoveOutcome::Declined;
+    const bool saved = runCommand(messages_, [&] {
+        outcome = hardware ? moveHardwareTrigger(doc_, messages_, static_cast<std::size_t>(reassignSource_), *target)
+                           : moveRs485Trigger(doc_, messages_, static_cast<std::size_t>(reassignSource_), *target);
+    });
+    if (!saved)  // the failing save was reported; the record holds the move all the same
+        outcome = MoveOutcome::Moved;
+    if (outcome == MoveOutcome::Declined || outcome == MoveOutcome::OutOfRange)
+        return;  // the dialog stays for another choice
+    if (hardware)
+        view_.fillTriggerGrid();
+    else
+        view_.fillRs485Grid();
+    int filesAfter = 0;
+    for (std::size_t k = 1; k <= kAudioSlots; ++k)
+        filesAfter += doc_.record.audio(k).path.empty() ? 0 : 1;
+    if (filesAfter != filesBefore)  // the overwritten event's file was released
+        view_.updateMemoryUsage();
+    accept();
+}
+
+void ReassignForm::Button2Click()
+{
+    reject();
+}
+
+}  // namespace vorn

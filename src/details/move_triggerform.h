@@ -1,0 +1,67 @@
+// The reassign dialogs: move the hardware or RS-485 trigger selected in the
+// trigger details view to another number. The move itself is core code
+// (moveHardwareTrigger, moveRs485Trigger); the dialog shows the event, offers
+// the free numbers and redraws the view's grid afterwards.
+#pragma once
+
+#include "project/appstate.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace vorn {
+
+class Messages;
+class Ttriggerdetailsform;
+
+// What the two dialogs share; kind is kKindHardwareTrigger or kKindRs485Trigger.
+class ReassignForm : public QDialog {
+    Q_OBJECT
+public:
+    ReassignForm(EventKind kind, ProjectDocument& doc, Messages& messages, Ttriggerdetailsform& view,
+                 QWidget* parent);
+
+    // The slot being moved, taken from the view's grid when the dialog shows.
+    int reassignSource() const { return reassignSource_; }
+
+public slots:
+    void trigavailableChange();
+    void Button1Click();  // APPLY
+    void Button2Click();  // CLOSE
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormShow();
+
+    EventKind kind_;
+    ProjectDocument& doc_;
+    Messages& messages_;
+    Ttriggerdetailsform& view_;
+    int reassignSource_ = 0;
+
+    QLabel* trignumber_;
+    QLabel* trigpolarity_ = nullptr;
+    QLabel* trigpriority_;
+    QLabel* trigtype_ = nullptr;
+    QLabel* trigfile_;
+    QComboBox* trigavailable_;
+    QPushButton* Button1_;
+    QPushButton* Button2_;
+};
+
+// "Assign to another Trigger": hardware triggers 1..16.
+class Tmove_triggerform : public ReassignForm {
+    Q_OBJECT
+public:
+    Tmove_triggerform(ProjectDocument& doc, Messages& messages, Ttriggerdetailsform& view, QWidget* parent = nullptr)
+        : ReassignForm(kKindHardwareTrigger, doc, messages, view, parent)
+    {
+    }
+};
+
+}  // namespace vorn

@@ -1,0 +1,74 @@
+#include "details/testplayback.h"
+
+#include "link/linktexts.h"
+#include "details/detailstexts.h"
+
+namespace vorn {
+
+std::uint8_t eventAudioIndex(const ProjectRecord& record, EventKind kind, std::size_t slot)
+{
+    if (slot < 1 || slot > kEventSlots)
+        return 0;
+    std::uint8_t k = 0;
+    switch (kind) {
+    case kKindHardwareTrigger:
+        k = record.hardware(slot).audioIndex;
+        break;
+    case kKindTimer:
+        k = record.timer(slot).audioIndex;
+        break;
+    case kKindRs485Trigger:
+        k = record.rs485(slot).audioIndex;
+        break;
+    }
+    return k <= kAudioSlots ? k : 0;
+}
+
+PlayOutcome playEventFile(const ProjectRecord& record, Link& link, EventKind kind, std::size_t slot)
+{
+    if (!link.readDownloadRecord() || link.downloadRecord().unitStamp == 0)
+        return PlayOutcome::NoConnection;
+    if (link.downloadRecord().unitStamp != record.downloadStamp.get())
+        return PlayOutcome::DifferentProject;
+    const std::uint8_t k = eventAudioIndex(record, kind, slot);
+    if (k == 0)
+        return PlayOutcome::NoFile;
+    return link.playFile(k) ? PlayOutcome::Played : PlayOutcome::PlayFailed;
+}
+
+void reportPlayOutcome(PlayOutcome outcome, Messages& messages)
+{
+    switch (outcome) {
+    case PlayOutcome::Played:
+    case PlayOutcome::NoFile:
+        return;
+    case PlayOutcome::DifferentProject:
+        messages.beep();
+        messages.show(MessageIcon::Error, detailstext::kProjectDiffers);
+        return;
+    case PlayOutcome::NoConnection:
+    case PlayOutcome::PlayFailed:
+        messages.beep();
+        messages.show(MessageIcon::Error, linktext::kNoConnection);
+        return;
+    }
+}
+
+PlayOutcome testPlayEvent(const ProjectRecord& record, Link& link, Messages& messages, EventKind kind,
+                          std::size_t slot)
+{
+    const PlayOutcome outcome = playEventFile(record, link, kind, slot);
+    reportPlayOutcome(outcome, messages);
+    return outcome;
+}
+
+bool stopPlayback(Link& link, Messages& messages)
+{
+    if (link.stopPlaying())
+        return true;
+    messages.beep();
+    messages.show(MessageIcon::Error, linktext::kNoConnection);
+    return false;
+}
+
+}  // namespace vorn

@@ -1,0 +1,45 @@
+// Test playback: the connected unit plays an event's audio file, once it is
+// sure that the unit holds the open project; and the command that stops it.
+#pragma once
+
+#include "link/link.h"
+#include "project/appstate.h"
+#include "project/messages.h"
+#include "project/projectrecord.h"
+
+#include <cstddef>
+
+namespace vorn {
+
+enum class PlayOutcome {
+    Played,            // the play command went through
+    NoConnection,      // the download record could not be read, or its stamp is 0
+    DifferentProject,  // the unit's stamp is not the project's downloadStamp
+    NoFile,            // the event has no audio file (or no such event): nothing sent
+    PlayFailed,        // the play command failed
+};
+
+// The audio slot that event `slot` (1..62) of `kind` plays; 0 for none, for a
+// slot or kind out of range, and for an index beyond the audio table (a
+// damaged file), which names no file the unit could play.
+std::uint8_t eventAudioIndex(const ProjectRecord& record, EventKind kind, std::size_t slot);
+
+// The unit work of test playback, without any message: read the download
+// record; compare its stamp with the project's; send "T" with the event's
+// audio index. May take up to the link's time-outs.
+PlayOutcome playEventFile(const ProjectRecord& record, Link& link, EventKind kind, std::size_t slot);
+
+// What the user is told about an outcome: a warning beep and an error box for
+// NoConnection, DifferentProject and PlayFailed; nothing otherwise.
+void reportPlayOutcome(PlayOutcome outcome, Messages& messages);
+
+// Both: the test playback as a front end without a busy cursor runs it. A
+// window runs playEventFile under its busy cursor and reports afterwards, so
+// that the box never shows with the busy cursor.
+PlayOutcome testPlayEvent(const ProjectRecord& record, Link& link, Messages& messages, EventKind kind,
+                          std::size_t slot);
+
+// "T" with 0; on failure the warning beep and the connection box.
+bool stopPlayback(Link& link, Messages& messages);
+
+}  // namespace vorn

@@ -1,0 +1,1319 @@
+#include "details/triggerdetailsform.h"
+
+#include "details/completeness.h"
+#include "details/detailstexts.h"
+#include "details/gridtext.h"
+#include "details/memoryusage.h"
+#include "details/move_rs485form.h"
+#include "details/move_triggerform.h"
+#include "details/reassign.h"
+#include "details/testplayback.h"
+#include "base/fileerror.h"
+#include "link/link.h"
+#include "project/codepage.h"
+#include "project/eventtime.h"
+#include "project/newprojectform.h"
+#include "ui/services.h"
+#include "ui/starttimeedit.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace vorn {
+
+namespace {
+
+namespace dt = detailstext;
+
+constexpr int kRowHeight = 22;
+// AppState::returnPage that sends the sound page back to this view.
+constexpr std::uint8_t kReturnToTriggerDetails = 3;
+constexpr int kPriorityCount = 250;
+constexpr int kDescriptionLimit = 254;  // what the editors let the user type
+
+// A text of this window (Windows-1252) on screen.
+QString qt(std::string_view cp1252)
+{
+    return QString::fromStdString(cp1252ToUtf8(cp1252));
+}
+
+// Descriptions are stored with CR LF line breaks.
+QString descriptionFromFile(std::string_view stored)
+{
+    return qt(stored).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+std::optional<std::string> descriptionForFile(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return utf8ToCp1252(t.toStdString());
+}
+
+// A desktop theme icon, or the style's own picture where the theme has none.
+QIcon menuIcon(const QWidget* w, const char* themeName, QStyle::StandardPixmap fallback)
+{
+    return QIcon::fromTheme(QLatin1String(themeName), w->style()->standardIcon(fallback));
+}
+
+// The picture strip down the left edge.
+QPixmap stripPicture(int width, int height)
+{
+    QPixmap pm(width, height);
+    QPainter p(&pm);
+    QLinearGradient g(0, 0, 0, height);
+    g.setColorAt(0, QColor(0x10, 0x2a, 0x5c));
+    g.setColorAt(1, QColor(0x3c, 0x78, 0xc8));
+    p.fillRect(pm.rect(), g);
+    p.setPen(QColor(255, 255, 255, 200));
+    QFont f("Liberation Sans");
+    f.setPixelSize(22);
+    f.setBold(true);
+    p.setFont(f);
+    p.translate(width / 2 + 8, height - 16);
+    p.rotate(-90);
+    p.drawText(0, 0, QStringLiteral("VORN - Triggers"));
+    return pm;
+}
+
+// The grids' cells keep a margin of one pixel, so that "Yes" fits the
+// designed day columns of 23 and 24 pixels.
+class GridStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_FocusFrameHMargin)
+            return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QLabel* label(const char* text, QWidget* parent)
+{
+    return new QLabel(qt(text), parent);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// RadioGroup
+
+RadioGroup::RadioGroup(const char* name, const QString& title, const QStringList& items, QWidget* parent)
+    : QGroupBox(title, parent), group_(new QButtonGroup(this))
+{
+    setObjectName(name);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(8, 2, 8, 4);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* b = new QRadioButton(items[i], this);
+        b->setObjectName(QStringLiteral("%1_%2").arg(objectName()).arg(i));
+        b->installEventFilter(this);
+        group_->addButton(b, i);
+        row->addWidget(b);
+    }
+    connect(group_, &QButtonGroup::idClicked, this, &RadioGroup::itemClicked);
+}
+
+int RadioGroup::itemIndex() const
+{
+    return group_->checkedId();
+}
+
+void RadioGroup::setItemIndex(int index)
+{
+    QAbstractButton* b = group_->button(index);
+    if (b) {
+        b->setChecked(true);
+        return;
+    }
+    group_->setExclusive(false);
+    for (QAbstractButton* other : group_->buttons())
+        other->setChecked(false);
+    group_->setExclusive(true);
+}
+
+QList<QAbstractButton*> RadioGroup::buttons() const
+{
+    return group_->buttons();
+}
+
+bool RadioGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // The group is entered from outside by the keyboard; a click is the
+        // click's own action.
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && isEnabled())
+            emit entered();
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// DetailsGrid
+
+DetailsGrid::DetailsGrid(const char* name, int slotCount, const char* const* headers, const int* widths, int columns,
+                         QWidget* parent)
+    : QTableWidget(slotCount, columns, parent)
+{
+    setObjectName(name);
+    auto* gridStyle = new GridStyle;
+    gridStyle->setParent(this);
+    setStyle(gridStyle);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    verticalScrollBar()->setTracking(true);  // the grid follows the thumb while it is dragged
+    setTabKeyNavigation(false);               // Tab leaves the grid
+    setWordWrap(false);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(kRowHeight);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    QHeaderView* h = horizontalHeader();
+    h->setSectionResizeMode(QHeaderView::Fixed);
+    h->setMinimumSectionSize(8);
+    h->setFixedHeight(kRowHeight);
+    h->setHighlightSections(false);
+    h->setSectionsClickable(false);
+    h->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    int total = 0;
+    for (int c = 0; c < columns; ++c) {
+        auto* header = new QTableWidgetItem(qt(headers[c]));
+        setHorizontalHeaderItem(c, header);
+        setColumnWidth(c, widths[c]);
+        total += widths[c];
+    }
+    // Column 0 is the fixed number column: it looks like the header.
+    const QBrush fixed = palette().brush(QPalette::Button);
+    for (int r = 0; r < slotCount; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            auto* item = new QTableWidgetItem;
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            if (c == 0) {
+                item->setBackground(fixed);
+                item->setTextAlignment(Qt::AlignCenter);
+            }
+            setItem(r, c, item);
+        }
+    }
+    // Exactly as wide as the columns and the scroll bar.
+    setFixedWidth(total + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * frameWidth());
+
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
+        if (!selecting_ && row != previousRow && row >= 0)
+            emit rowClicked();
+    });
+    connect(this, &QTableWidget::cellDoubleClicked, this, &DetailsGrid::rowDoubleClicked);
+}
+
+void DetailsGrid::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentRow() >= 0) {
+        emit rowDoubleClicked();
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+int DetailsGrid::selectedSlot() const
+{
+    const int row = currentRow();
+    return row >= 0 ? row + 1 : 0;
+}
+
+void DetailsGrid::selectSlot(int n)
+{
+    if (n < 1 || n > rowCount())
+        return;
+    selecting_ = true;
+    setCurrentCell(n - 1, 0);
+    scrollToItem(item(n - 1, 0));
+    selecting_ = false;
+}
+
+template <std::size_t N>
+void DetailsGrid::setRowCells(int slot, const std::array<std::string, N>& cells)
+{
+    for (std::size_t c = 0; c < N && static_cast<int>(c) < columnCount(); ++c) {
+        const QString text = qt(cells[c]);
+        QTableWidgetItem* it = item(slot - 1, static_cast<int>(c));
+        if (it->text() != text)
+            it->setText(text);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Ttriggerdetailsform
+
+struct Ttriggerdetailsform::PageControls {
+    EventKind kind;
+    DetailsGrid* grid = nullptr;
+    QComboBox* priority = nullptr;
+    QPlainTextEdit* description = nullptr;
+    QLineEdit* fileToPlay = nullptr;
+    QPushButton* browse = nullptr;
+    QList<QWidget*> editControls;  // enabled for a slot in use
+    QMenu* popup = nullptr;
+    QAction* enable = nullptr;
+    QAction* remove = nullptr;
+    QAction* play = nullptr;
+    QAction* stop = nullptr;
+    QAction* reassign = nullptr;  // none on the timer page
+    QString lastGoodDescription;  // what the memo held before a refused change
+};
+
+Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& messages, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      state_(state),
+      link_(link),
+      messages_(messages),
+      saver_(messages)
+{
+    setObjectName("triggerdetailsform");
+    setWindowTitle(qt(dt::kCaption));
+    setFixedSize(699, 498);
+
+    auto* strip = new QLabel(this);
+    strip->setObjectName("Image1");
+    strip->setGeometry(0, 0, 40, 498);
+    strip->setPixmap(stripPicture(40, 498));
+
+    for (EventKind kind : {kKindHardwareTrigger, kKindTimer, kKindRs485Trigger}) {
+        pages_[kind] = new PageControls;
+        pages_[kind]->kind = kind;
+    }
+
+    TriggerPageform_ = new QTabWidget(this);
+    TriggerPageform_->setObjectName("TriggerPageform");
+    TriggerPageform_->setGeometry(48, 8, 436, 414);
+    auto* hardwarePage = new QWidget;
+    hardwarePage->setObjectName("HardwareTabSheet");
+    auto* timerPage = new QWidget;
+    timerPage->setObjectName("ScheduleTabSheet");
+    auto* rs485Page = new QWidget;
+    rs485Page->setObjectName("RS485Tabsheet");
+    TriggerPageform_->addTab(hardwarePage, qt(dt::kHardwarePage));
+    TriggerPageform_->addTab(timerPage, qt(dt::kTimerPage));
+    TriggerPageform_->addTab(rs485Page, qt(dt::kRs485Page));
+    buildHardwarePage(hardwarePage);
+    buildTimerPage(timerPage);
+    buildRs485Page(rs485Page);
+    connect(TriggerPageform_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (!changingPage_)
+            TriggerPageformChange(index);
+    });
+
+    memusagebox_ = new QLineEdit(this);
+    memusagebox_->setObjectName("memusagebox");
+    memusagebox_->setReadOnly(true);
+    memusagebox_->setFocusPolicy(Qt::ClickFocus);
+    memusagebox_->setToolTip(qt(dt::kMemUsageHint));
+    memusagebox_->setGeometry(48, 430, 436, 24);
+    memusagebox_->setProperty("overFull", false);
+    memusagebox_->setStyleSheet(
+        "QLineEdit { background-color: palette(button); color: black; }"
+        "QLineEdit[overFull=\"true\"] { background-color: red; color: blue; }");
+    usagebar_ = new QProgressBar(this);
+    usagebar_->setObjectName("usagebar");
+    usagebar_->setTextVisible(false);
+    usagebar_->setRange(0, 1);
+    usagebar_->setValue(0);
+    usagebar_->setToolTip(qt(dt::kMemUsageHint));
+    usagebar_->setGeometry(48, 458, 436, 16);
+
+    auto* tips = tipsPanel(this);
+    tips->setGeometry(492, 8, 199, 414);
+    auto* tipsLayout = new QVBoxLayout(tips);
+    tipsLayout->setContentsMargins(4, 4, 4, 4);
+    tip1_ = new QPlainTextEdit(tips);
+    tip1_->setObjectName("tip1");
+    tip1_->setReadOnly(true);
+    tip1_->setFocusPolicy(Qt::NoFocus);
+    tip1_->setFrameShape(QFrame::NoFrame);
+    tip1_->viewport()->setAutoFillBackground(false);
+    tip1_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QFont tipFont = tip1_->font();
+    tipFont.setPointSizeF(tipFont.pointSizeF() - 1);
+    tip1_->setFont(tipFont);
+    tipsLayout->addWidget(tip1_);
+
+    Button1_ = new QPushButton(qt(dt::kNewCaption), this);
+    Button1_->setObjectName("Button1");
+    Button1_->setToolTip(qt(dt::kNewHint));
+    Button1_->setGeometry(492, 440, 96, 30);
+    Button1_->setAutoDefault(false);
+    Button2_ = new QPushButton(qt(dt::kCloseCaption), this);
+    Button2_->setObjectName("Button2");
+    Button2_->setToolTip(qt(dt::kCloseHint));
+    Button2_->setGeometry(595, 440, 96, 30);
+    Button2_->setAutoDefault(false);
+    connect(Button1_, &QPushButton::clicked, this, &Ttriggerdetailsform::Button1Click);
+    connect(Button2_, &QPushButton::clicked, this, &Ttriggerdetailsform::Button2Click);
+
+    // The priority lists never change: items "1" to "250".
+    QStringList priorities;
+    for (int i = 1; i <= kPriorityCount; ++i)
+        priorities << QString::number(i);
+    for (PageControls* p : pages_)
+        p->priority->addItems(priorities);
+
+    move_triggerform_ = new Tmove_triggerform(state_.doc, messages_, *this, this);
+    move_rs485form_ = new Tmove_rs485form(state_.doc, messages_, *this, this);
+}
+
+Ttriggerdetailsform::~Ttriggerdetailsform()
+{
+    for (PageControls* p : pages_)
+        delete p;
+}
+
+void Ttriggerdetailsform::buildHardwarePage(QWidget* w)
+{
+    PageControls& p = page(kKindHardwareTrigger);
+    Triggergrid_ = new DetailsGrid("Triggergrid", static_cast<int>(kHardwareInputs), dt::kHardwareHeaders.data(),
+                                   dt::kHardwareWidths.data(), 5, w);
+    Triggergrid_->setToolTip(qt(dt::kTriggerGridHint));
+    p.grid = Triggergrid_;
+
+    invertONOFF_ = new RadioGroup("invertONOFF", qt(dt::kPolarityCaption),
+                                  {qt(dt::kPolarityItems[0]), qt(dt::kPolarityItems[1])}, w);
+    invertONOFF_->setToolTip(qt(dt::kPolarityHint));
+    inputtype_ = new RadioGroup("inputtype", qt(dt::kInputTypeCaption),
+                                {qt(dt::kInputTypeItems[0]), qt(dt::kInputTypeItems[1])}, w);
+    inputtype_->setToolTip(qt(dt::kInputTypeHint));
+    connect(invertONOFF_, &RadioGroup::itemClicked, this, &Ttriggerdetailsform::invertONOFFClick);
+    connect(invertONOFF_, &RadioGroup::entered, this, &Ttriggerdetailsform::invertONOFFClick);
+    connect(inputtype_, &RadioGroup::itemClicked, this, &Ttriggerdetailsform::inputtypeClick);
+
+    auto* v = new QVBoxLayout(w);
+    v->setContentsMargins(6, 6, 6, 6);
+    v->setSpacing(5);
+    v->addWidget(Triggergrid_, 1);
+    auto* groups = new QHBoxLayout;
+    groups->addWidget(invertONOFF_);
+    groups->addWidget(inputtype_);
+    v->addLayout(groups);
+
+    p.priority = new QComboBox(w);
+    p.priority->setObjectName("triggerpriority");
+    p.description = new QPlainTextEdit(w);
+    p.description->setObjectName("triggerDESCRIPTION");
+    p.fileToPlay = new QLineEdit(w);
+    p.fileToPlay->setObjectName("triggerfiletoplay");
+    p.browse = new QPushButton(qt(dt::kBrowseCaption), w);
+    p.browse->setObjectName("trigbrowsebut");
+    p.editControls = {invertONOFF_, inputtype_, p.priority, p.description, p.browse};
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(5);
+    grid->addWidget(label(dt::kPriorityLabel, w), 0, 0);
+    grid->addWidget(p.priority, 0, 1, Qt::AlignLeft);
+    grid->addWidget(label(dt::kDescriptionLabel, w), 1, 0, Qt::AlignTop);
+    grid->addWidget(p.description, 1, 1, 1, 2);
+    grid->addWidget(p.fileToPlay, 2, 0, 1, 2);
+    grid->addWidget(p.browse, 2, 2);
+    grid->setColumnStretch(1, 1);
+    v->addLayout(grid);
+    buildPopup(p, kKindHardwareTrigger);
+}
+
+void Ttriggerdetailsform::buildTimerPage(QWidget* w)
+{
+    PageControls& p = page(kKindTimer);
+    timergrid_ = new DetailsGrid("timergrid", static_cast<int>(kEventSlots), dt::kTimerHeaders.data(),
+                                 dt::kTimerWidths.data(), 10, w);
+    timergrid_->setToolTip(qt(dt::kTimerGridHint));
+    p.grid = timergrid_;
+
+    starttime_ = new StartTimeEdit(w);
+    starttime_->setObjectName("starttime");
+    starttime_->setToolTip(qt(dt::kStartTimeHint));
+    starttime_->setFixedWidth(56);
+    connect(starttime_, &StartTimeEdit::applyRequested, this, &Ttriggerdetailsform::starttimeApply);
+    p.priority = new QComboBox(w);
+    p.priority->setObjectName("timerpriority");
+
+    auto* v = new QVBoxLayout(w);
+    v->setContentsMargins(6, 6, 6, 6);
+    v->setSpacing(5);
+    v->addWidget(timergrid_, 1);
+
+    auto* timeRow = new QHBoxLayout;
+    timeRow->addWidget(label(dt::kTimeLabel, w));
+    timeRow->addWidget(starttime_);
+    timeRow->addSpacing(16);
+    timeRow->addWidget(label(dt::kPriorityLabel, w));
+    timeRow->addWidget(p.priority);
+    timeRow->addStretch();
+    v->addLayout(timeRow);
+
+    v->addWidget(label(dt::kDaysLabel, w));
+    auto* dayRow = new QHBoxLayout;
+    dayRow->setSpacing(4);
+    for (int d = 0; d < 7; ++d) {
+        auto* box = new QCheckBox(qt(dt::kDayCaptions[d]), w);
+        box->setObjectName(QStringLiteral("timerday%1").arg(d + 1));
+        box->setToolTip(qt(dt::kDayHint));
+        connect(box, &QCheckBox::clicked, this, [this, d] { timerdayClick(d); });
+        timerday_[static_cast<std::size_t>(d)] = box;
+        dayRow->addWidget(box);
+    }
+    dayRow->addStretch();
+    v->addLayout(dayRow);
+
+    p.description = new QPlainTextEdit(w);
+    p.description->setObjectName("timerdescription");
+    p.fileToPlay = new QLineEdit(w);
+    p.fileToPlay->setObjectName("timerfiletoplay");
+    p.browse = new QPushButton(qt(dt::kBrowseCaption), w);
+    p.browse->setObjectName("timerbrowsebut");
+    p.editControls = {starttime_, p.priority, p.description, p.browse};
+    for (QCheckBox* box : timerday_)
+        p.editControls << box;
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(5);
+    grid->addWidget(label(dt::kDescriptionLabel, w), 0, 0, Qt::AlignTop);
+    grid->addWidget(p.description, 0, 1, 1, 2);
+    grid->addWidget(p.fileToPlay, 1, 0, 1, 2);
+    grid->addWidget(p.browse, 1, 2);
+    grid->setColumnStretch(1, 1);
+    v->addLayout(grid);
+    buildPopup(p, kKindTimer);
+}
+
+void Ttriggerdetailsform::buildRs485Page(QWidget* w)
+{
+    PageControls& p = page(kKindRs485Trigger);
+    rs485grid_ = new DetailsGrid("rs485grid", static_cast<int>(kEventSlots), dt::kRs485Headers.data(),
+                                 dt::kRs485Widths.data(), 4, w);
+    p.grid = rs485grid_;
+
+    p.priority = new QComboBox(w);
+    p.priority->setObjectName("rs485priority");
+    p.description = new QPlainTextEdit(w);
+    p.description->setObjectName("rs485description");
+    p.fileToPlay = new QLineEdit(w);
+    p.fileToPlay->setObjectName("rs485filetoplay");
+    p.browse = new QPushButton(qt(dt::kBrowseCaption), w);
+    p.browse->setObjectName("rs485browsebut");
+    p.editControls = {p.priority, p.description, p.browse};
+
+    auto* v = new QVBoxLayout(w);
+    v->setContentsMargins(6, 6, 6, 6);
+    v->setSpacing(5);
+    v->addWidget(rs485grid_, 1);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(5);
+    grid->addWidget(label(dt::kPriorityLabel, w), 0, 0);
+    grid->addWidget(p.priority, 0, 1, Qt::AlignLeft);
+    grid->addWidget(label(dt::kDescriptionLabel, w), 1, 0, Qt::AlignTop);
+    grid->addWidget(p.description, 1, 1, 1, 2);
+    grid->addWidget(p.fileToPlay, 2, 0, 1, 2);
+    grid->addWidget(p.browse, 2, 2);
+    grid->setColumnStretch(1, 1);
+    v->addLayout(grid);
+    buildPopup(p, kKindRs485Trigger);
+}
+
+void Ttriggerdetailsform::buildPopup(PageControls& p, EventKind kind)
+{
+    // What the three pages' panels share.
+    p.priority->setToolTip(qt(dt::kPriorityHint));
+    p.priority->setMinimumContentsLength(3);
+    p.description->setToolTip(qt(dt::kDescriptionHint));
+    p.description->setTabChangesFocus(true);
+    p.description->setFixedHeight(kind == kKindTimer ? 44 : 56);
+    p.fileToPlay->setReadOnly(true);
+    p.fileToPlay->setFocusPolicy(Qt::ClickFocus);
+    p.fileToPlay->setToolTip(qt(dt::kFileHint));
+    p.browse->setToolTip(qt(dt::kBrowseHint));
+    p.browse->setAutoDefault(false);
+    connect(p.priority, &QComboBox::activated, this, [this, kind] { priorityChange(kind); });
+    connect(p.description, &QPlainTextEdit::textChanged, this, [this, kind] { descriptionChange(kind); });
+    connect(p.browse, &QPushButton::clicked, this, &Ttriggerdetailsform::browseClick);
+    connect(p.grid, &DetailsGrid::rowClicked, this, [this, kind] { gridClick(kind); });
+    connect(p.grid, &DetailsGrid::rowDoubleClicked, this, [this, kind] { gridDblClick(kind); });
+    connect(p.grid, &QWidget::customContextMenuRequested, this,
+            [this, kind](const QPoint& pos) { popupOpening(kind, pos); });
+
+    // Pop-up menu: items in their order, all but Stop disabled at first.
+    static const char* const kMenuNames[3] = {"popuptriggers", "popupschedule", "popuprs485"};
+    static const char* const kEnableNames[3] = {"enableselectedtrigger", "EnableSchedule", "enableselectedrs485"};
+    static const char* const kDeleteNames[3] = {"DeleteSelectedTrigger", "DeleteSelectedSchedule",
+                                                "deleteselectedrs485"};
+    static const char* const kPlayNames[3] = {"PlaySelectedTrigger", "playselectedschedule", "playselectedrs485"};
+    static const char* const kStopNames[3] = {"StopPlay1", "StopPlay2", "stopplay3"};
+    static const char* const kReassignNames[3] = {"Movetoanothertriggerinput1", nullptr, "Movetoanotherrs485"};
+
+    p.popup = new QMenu(this);
+    p.popup->setObjectName(kMenuNames[kind]);
+    auto add = [&](const char* name, const char* caption, const QIcon& icon) {
+        QAction* a = p.popup->addAction(icon, qt(caption));
+        a->setObjectName(name);
+        a->setEnabled(false);
+        return a;
+    };
+    p.enable = add(kEnableNames[kind], kind == kKindTimer ? dt::kEnableSchedule : dt::kEnableTrigger,
+                   menuIcon(this, "list-add", QStyle::SP_DialogApplyButton));
+    p.remove = add(kDeleteNames[kind], kind == kKindTimer ? dt::kDeleteSchedule : dt::kDeleteTrigger,
+                   menuIcon(this, "edit-delete", QStyle::SP_TrashIcon));
+    p.play = add(kPlayNames[kind], dt::kTestPlayback, menuIcon(this, "media-playback-start", QStyle::SP_MediaPlay));
+    p.stop = add(kStopNames[kind], dt::kStopPlay, menuIcon(this, "media-playback-stop", QStyle::SP_MediaStop));
+    p.stop->setEnabled(true);
+    if (kReassignNames[kind])
+        p.reassign = add(kReassignNames[kind], dt::kReassign, menuIcon(this, "go-jump", QStyle::SP_ArrowForward));
+
+    connect(p.stop, &QAction::triggered, this, &Ttriggerdetailsform::stopPlayClick);
+    switch (kind) {
+    case kKindHardwareTrigger:
+        connect(p.enable, &QAction::triggered, this, &Ttriggerdetailsform::enableselectedtriggerClick);
+        connect(p.remove, &QAction::triggered, this, &Ttriggerdetailsform::DeleteSelectedTriggerClick);
+        connect(p.play, &QAction::triggered, this, &Ttriggerdetailsform::PlaySelectedTriggerClick);
+        connect(p.reassign, &QAction::triggered, this, &Ttriggerdetailsform::Movetoanothertriggerinput1Click);
+        break;
+    case kKindTimer:
+        connect(p.enable, &QAction::triggered, this, &Ttriggerdetailsform::EnableScheduleClick);
+        connect(p.remove, &QAction::triggered, this, &Ttriggerdetailsform::DeleteSelectedScheduleClick);
+        connect(p.play, &QAction::triggered, this, &Ttriggerdetailsform::playselectedscheduleClick);
+        break;
+    case kKindRs485Trigger:
+        connect(p.enable, &QAction::triggered, this, &Ttriggerdetailsform::enableselectedrs485Click);
+        connect(p.remove, &QAction::triggered, this, &Ttriggerdetailsform::deleteselectedrs485Click);
+        connect(p.play, &QAction::triggered, this, &Ttriggerdetailsform::playselectedrs485Click);
+        connect(p.reassign, &QAction::triggered, this, &Ttriggerdetailsform::Movetoanotherrs485Click);
+        break;
+    }
+}
+
+// --- Record access by kind ---------------------------------------------------
+
+std::uint8_t& Ttriggerdetailsform::programmed(EventKind kind, int n)
+{
+    ProjectRecord& r = state_.doc.record;
+    const auto s = static_cast<std::size_t>(n);
+    switch (kind) {
+    case kKindTimer:
+        return r.timer(s).programmed;
+    case kKindRs485Trigger:
+        return r.rs485(s).programmed;
+    default:
+        return r.hardware(s).programmed;
+    }
+}
+
+std::uint8_t& Ttriggerdetailsform::priority(EventKind kind, int n)
+{
+    ProjectRecord& r = state_.doc.record;
+    const auto s = static_cast<std::size_t>(n);
+    switch (kind) {
+    case kKindTimer:
+        return r.timer(s).priority;
+    case kKindRs485Trigger:
+        return r.rs485(s).priority;
+    default:
+        return r.hardware(s).priority;
+    }
+}
+
+std::uint8_t Ttriggerdetailsform::audioIndex(EventKind kind, int n) const
+{
+    const ProjectRecord& r = state_.doc.record;
+    const auto s = static_cast<std::size_t>(n);
+    switch (kind) {
+    case kKindTimer:
+        return r.timer(s).audioIndex;
+    case kKindRs485Trigger:
+        return r.rs485(s).audioIndex;
+    default:
+        return r.hardware(s).audioIndex;
+    }
+}
+
+CountedText<255>& Ttriggerdetailsform::description(EventKind kind, int n)
+{
+    ProjectRecord& r = state_.doc.record;
+    const auto s = static_cast<std::size_t>(n);
+    switch (kind) {
+    case kKindTimer:
+        return r.timer(s).description;
+    case kKindRs485Trigger:
+        return r.rs485(s).description;
+    default:
+        return r.hardware(s).description;
+    }
+}
+
+int Ttriggerdetailsform::audioFileCount() const
+{
+    int count = 0;
+    for (std::size_t k = 1; k <= kAudioSlots; ++k)
+        count += state_.doc.record.audio(k).path.empty() ? 0 : 1;
+    return count;
+}
+
+// --- Opening -----------------------------------------------------------------
+
+void Ttriggerdetailsform::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void Ttriggerdetailsform::FormShow()
+{
+    const QString tips = qt(dt::kTip1).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (tip1_->toPlainText() != tips)  // laying the text out again costs more than the rest of the opening
+        tip1_->setPlainText(tips);
+    state_.nextPage = kPageEnd;
+    saver_.reset();
+    if (state_.currentEvent == 0)
+        state_.currentEvent = 1;
+    Button1_->setEnabled(true);
+
+    initGrid(kKindHardwareTrigger);
+    fillTriggerGrid();
+    initGrid(kKindTimer);
+    fillTimerGrid();
+    initGrid(kKindRs485Trigger);
+    fillRs485Grid();
+
+    const EventKind kind = state_.currentKind <= kKindRs485Trigger ? static_cast<EventKind>(state_.currentKind)
+                                                                    : kKindHardwareTrigger;
+    showPage(kind);
+    state_.currentEvent = static_cast<std::uint8_t>(page(kind).grid->selectedSlot());
+    updateMemoryUsage();
+    lockReadOnlyControls();
+}
+
+void Ttriggerdetailsform::showPage(EventKind kind)
+{
+    changingPage_ = true;
+    TriggerPageform_->setCurrentIndex(kind);
+    changingPage_ = false;
+}
+
+void Ttriggerdetailsform::initGrid(EventKind kind)
+{
+    PageControls& p = page(kind);
+    for (int r = 0; r < p.grid->rowCount(); ++r) {
+        p.grid->item(r, 0)->setText(QString::number(r + 1));
+        for (int c = 1; c < p.grid->columnCount(); ++c)
+            p.grid->item(r, c)->setText(QString());
+    }
+    p.fileToPlay->clear();
+    const int n = state_.currentKind == kind ? state_.currentEvent : 1;
+    p.grid->selectSlot(n >= 1 && n <= p.grid->rowCount() ? n : 1);
+}
+
+void Ttriggerdetailsform::selectFirstTrigger()
+{
+    Triggergrid_->selectSlot(1);
+}
+
+// --- Rows and panels ----------------------------------------------------------
+
+void Ttriggerdetailsform::showTriggerRow(int n)
+{
+    Triggergrid_->setRowCells(n, hardwareRowCells(state_.doc.record, static_cast<std::size_t>(n)));
+    const bool inUse = state_.doc.record.hardware(static_cast<std::size_t>(n)).programmed == 1;
+    invertONOFF_->setEnabled(inUse);
+    inputtype_->setEnabled(inUse);
+}
+
+void Ttriggerdetailsform::showTimerRow(int n)
+{
+    timergrid_->setRowCells(n, timerRowCells(state_.doc.record, static_cast<std::size_t>(n)));
+    starttime_->setEnabled(state_.doc.record.timer(static_cast<std::size_t>(n)).programmed == 1);
+}
+
+void Ttriggerdetailsform::showRs485Row(int n)
+{
+    rs485grid_->setRowCells(n, rs485RowCells(state_.doc.record, static_cast<std::size_t>(n)));
+}
+
+void Ttriggerdetailsform::showRow(EventKind kind, int n)
+{
+    switch (kind) {
+    case kKindHardwareTrigger:
+        showTriggerRow(n);
+        break;
+    case kKindTimer:
+        showTimerRow(n);
+        break;
+    case kKindRs485Trigger:
+        showRs485Row(n);
+        break;
+    }
+}
+
+void Ttriggerdetailsform::fillTriggerGrid()
+{
+    for (int n = 1; n <= static_cast<int>(kHardwareInputs); ++n)
+        showTriggerRow(n);
+    showTriggerPanel();
+}
+
+void Ttriggerdetailsform::fillTimerGrid()
+{
+    for (int n = 1; n <= static_cast<int>(kEventSlots); ++n)
+        showTimerRow(n);
+    showTimerPanel();
+}
+
+void Ttriggerdetailsform::fillRs485Grid()
+{
+    for (int n = 1; n <= static_cast<int>(kEventSlots); ++n)
+        showRs485Row(n);
+    showRs485Panel();
+}
+
+void Ttriggerdetailsform::setPopupStates(EventKind kind, bool inUse)
+{
+    PageControls& p = page(kind);
+    const bool editable = !state_.doc.readOnly;
+    p.remove->setEnabled(editable && inUse);
+    p.enable->setEnabled(editable && !inUse);
+    if (p.reassign)
+        p.reassign->setEnabled(editable && inUse);
+}
+
+void Ttriggerdetailsform::showPanel(EventKind kind)
+{
+    PageControls& p = page(kind);
+    selectedRow_ = p.grid->selectedSlot();
+    if (selectedRow_ < 1)
+        return;
+    const ProjectRecord& r = state_.doc.record;
+    const bool inUse = programmed(kind, selectedRow_) == 1;
+    loading_ = true;
+    for (QWidget* w : p.editControls)
+        w->setEnabled(inUse);
+    if (inUse) {
+        const int prio = priority(kind, selectedRow_);
+        p.priority->setCurrentIndex(prio >= 1 && prio <= kPriorityCount ? prio - 1 : -1);
+        const QString text = descriptionFromFile(description(kind, selectedRow_).view());
+        if (p.description->toPlainText() != text)
+            p.description->setPlainText(text);
+        p.fileToPlay->setText(qt(audioFilePath(r, audioIndex(kind, selectedRow_))));
+        if (kind == kKindHardwareTrigger) {
+            const auto& e = r.hardware(static_cast<std::size_t>(selectedRow_));
+            invertONOFF_->setItemIndex(e.polarity == 1 ? 1 : 0);
+            inputtype_->setItemIndex(e.inputType);
+        } else if (kind == kKindTimer) {
+            const auto& e = r.timer(static_cast<std::size_t>(selectedRow_));
+            starttime_->setFieldText(startTimeText(e.hour, e.minute));
+            for (std::size_t d = 0; d < timerday_.size(); ++d)
+                timerday_[d]->setChecked((e.days & kDayBits[d]) != 0);
+        }
+    } else {
+        p.priority->setCurrentIndex(0);
+        p.description->clear();
+        p.fileToPlay->clear();
+        if (kind == kKindTimer) {
+            for (QCheckBox* box : timerday_)
+                box->setChecked(false);
+            starttime_->setFieldText(std::string());
+        }
+    }
+    p.lastGoodDescription = p.description->toPlainText();
+    loading_ = false;
+    setPopupStates(kind, inUse);
+}
+
+void Ttriggerdetailsform::showTriggerPanel()
+{
+    showPanel(kKindHardwareTrigger);
+}
+
+void Ttriggerdetailsform::showTimerPanel()
+{
+    showPanel(kKindTimer);
+}
+
+void Ttriggerdetailsform::showRs485Panel()
+{
+    showPanel(kKindRs485Trigger);
+}
+
+void Ttriggerdetailsform::lockReadOnlyControls()
+{
+    if (!state_.doc.readOnly)
+        return;
+    for (PageControls* p : pages_) {
+        for (QWidget* w : p->editControls)
+            w->setEnabled(false);
+        p->enable->setEnabled(false);
+        p->remove->setEnabled(false);
+        if (p->reassign)
+            p->reassign->setEnabled(false);
+    }
+    Button1_->setEnabled(false);
+}
+
+void Ttriggerdetailsform::updateMemoryUsage()
+{
+    const MemoryUsage u = vorn::updateMemoryUsage(state_.doc.record, messages_);
+    memusagebox_->setText(qt(u.text));
+    if (u.barMaximum)
+        usagebar_->setRange(0, std::max(1, *u.barMaximum));
+    if (u.barPosition)
+        usagebar_->setValue(std::clamp(*u.barPosition, 0, usagebar_->maximum()));
+    if (u.overFull && memusagebox_->property("overFull").toBool() != *u.overFull) {
+        memusagebox_->setProperty("overFull", *u.overFull);
+        memusagebox_->style()->unpolish(memusagebox_);
+        memusagebox_->style()->polish(memusagebox_);
+    }
+}
+
+// --- Grid actions --------------------------------------------------------------
+
+void Ttriggerdetailsform::gridClick(EventKind kind)
+{
+    state_.currentEvent = static_cast<std::uint8_t>(page(kind).grid->selectedSlot());
+    showPanel(kind);
+    lockReadOnlyControls();
+}
+
+void Ttriggerdetailsform::TriggergridClick()
+{
+    gridClick(kKindHardwareTrigger);
+}
+
+void Ttriggerdetailsform::timergridClick()
+{
+    gridClick(kKindTimer);
+}
+
+void Ttriggerdetailsform::rs485gridClick()
+{
+    gridClick(kKindRs485Trigger);
+}
+
+void Ttriggerdetailsform::TriggerPageformChange(int index)
+{
+    if (index < 0 || index > kKindRs485Trigger)
+        return;
+    state_.currentKind = static_cast<std::uint8_t>(index);
+    state_.currentEvent = 1;
+}
+
+void Ttriggerdetailsform::gridDblClick(EventKind kind)
+{
+    PageControls& p = page(kind);
+    const int n = p.grid->selectedSlot();
+    if (n < 1)
+        return;
+    state_.currentEvent = static_cast<std::uint8_t>(n);
+    if (state_.doc.readOnly)
+        return;
+    if (kind == kKindTimer)
+        showPanel(kind);
+    if (programmed(kind, n) == 1) {
+        showPanel(kind);
+        browseClick();
+        return;
+    }
+    programmed(kind, n) = 1;
+    showRow(kind, n);
+    p.remove->setEnabled(true);
+    p.enable->setEnabled(false);
+    showPanel(kind);
+}
+
+void Ttriggerdetailsform::TriggergridDblClick()
+{
+    gridDblClick(kKindHardwareTrigger);
+}
+
+void Ttriggerdetailsform::timergridDblClick()
+{
+    gridDblClick(kKindTimer);
+}
+
+void Ttriggerdetailsform::rs485gridDblClick()
+{
+    gridDblClick(kKindRs485Trigger);
+}
+
+void Ttriggerdetailsform::popupOpening(EventKind kind, const QPoint& pos)
+{
+    PageControls& p = page(kind);
+    // The pop-up acts on the row it was opened on.
+    const int row = p.grid->rowAt(pos.y());
+    if (row >= 0 && row != p.grid->currentRow())
+        p.grid->setCurrentCell(row, 0);
+    const int n = p.grid->selectedSlot();
+    if (n < 1)
+        return;
+    state_.currentEvent = static_cast<std::uint8_t>(n);
+    p.play->setEnabled(audioIndex(kind, n) != 0);
+    p.popup->popup(p.grid->viewport()->mapToGlobal(pos));
+}
+
+void Ttriggerdetailsform::enableClick(EventKind kind)
+{
+    PageControls& p = page(kind);
+    const int n = state_.currentEvent;
+    if (n < 1 || n > p.grid->rowCount() || state_.doc.readOnly)
+        return;
+    programmed(kind, n) = 1;
+    p.remove->setEnabled(true);
+    p.enable->setEnabled(false);
+    showRow(kind, n);
+    showPanel(kind);
+}
+
+void Ttriggerdetailsform::enableselectedtriggerClick()
+{
+    enableClick(kKindHardwareTrigger);
+}
+
+void Ttriggerdetailsform::EnableScheduleClick()
+{
+    enableClick(kKindTimer);
+}
+
+void Ttriggerdetailsform::enableselectedrs485Click()
+{
+    enableClick(kKindRs485Trigger);
+}
+
+void Ttriggerdetailsform::deleteClick(EventKind kind)
+{
+    PageControls& p = page(kind);
+    const int n = p.grid->selectedSlot();
+    if (n < 1 || state_.doc.readOnly)
+        return;
+    state_.currentEvent = static_cast<std::uint8_t>(n);
+    if (kind != kKindTimer) {
+        p.remove->setEnabled(false);
+        p.enable->setEnabled(true);
+    }
+    saver_.run([&] { clearEvent(state_.doc, kind, static_cast<std::size_t>(n)); });
+    showPanel(kind);
+    showRow(kind, n);
+    updateMemoryUsage();
+}
+
+void Ttriggerdetailsform::DeleteSelectedTriggerClick()
+{
+    deleteClick(kKindHardwareTrigger);
+}
+
+void Ttriggerdetailsform::DeleteSelectedScheduleClick()
+{
+    deleteClick(kKindTimer);
+}
+
+void Ttriggerdetailsform::deleteselectedrs485Click()
+{
+    deleteClick(kKindRs485Trigger);
+}
+
+void Ttriggerdetailsform::playClick(EventKind kind)
+{
+    const int n = page(kind).grid->selectedSlot();
+    if (n < 1)
+        return;
+    state_.currentEvent = static_cast<std::uint8_t>(n);
+    PlayOutcome outcome;
+    {
+        BusyCursor busy;
+        outcome = playEventFile(state_.doc.record, link_, kind, static_cast<std::size_t>(n));
+    }
+    reportPlayOutcome(outcome, messages_);
+}
+
+void Ttriggerdetailsform::PlaySelectedTriggerClick()
+{
+    playClick(kKindHardwareTrigger);
+}
+
+void Ttriggerdetailsform::playselectedscheduleClick()
+{
+    playClick(kKindTimer);
+}
+
+void Ttriggerdetailsform::playselectedrs485Click()
+{
+    playClick(kKindRs485Trigger);
+}
+
+void Ttriggerdetailsform::stopPlayClick()
+{
+    stopPlayback(link_, messages_);
+}
+
+void Ttriggerdetailsform::Movetoanothertriggerinput1Click()
+{
+    if (!state_.doc.readOnly && Triggergrid_->selectedSlot() >= 1)
+        move_triggerform_->exec();
+}
+
+void Ttriggerdetailsform::Movetoanotherrs485Click()
+{
+    if (!state_.doc.readOnly && rs485grid_->selectedSlot() >= 1)
+        move_rs485form_->exec();
+}
+
+// --- Panel edits ------------------------------------------------------------------
+
+void Ttriggerdetailsform::invertONOFFClick()
+{
+    const int n = Triggergrid_->selectedSlot();
+    if (loading_ || n < 1 || state_.doc.readOnly)
+        return;
+    selectedRow_ = n;
+    state_.currentEvent = static_cast<std::uint8_t>(n);
+    auto& e = state_.doc.record.hardware(static_cast<std::size_t>(n));
+    e.programmed = 1;
+    e.polarity = invertONOFF_->itemIndex() == 1 ? 1 : 0;
+    showTriggerRow(n);
+    showTriggerPanel();
+    saver_.save(state_.doc);
+}
+
+void Ttriggerdetailsform::inputtypeClick()
+{
+    const int n = Triggergrid_->selectedSlot();
+    const int item = inputtype_->itemIndex();
+    if (loading_ || n < 1 || item < 0 || state_.doc.readOnly)
+        return;
+    selectedRow_ = n;
+    auto& e = state_.doc.record.hardware(static_cast<std::size_t>(n));
+    e.programmed = 1;
+    e.inputType = static_cast<std::uint8_t>(item);
+    showTriggerRow(n);
+    saver_.save(state_.doc);
+}
+
+void Ttriggerdetailsform::priorityChange(EventKind kind)
+{
+    PageControls& p = page(kind);
+    const int n = p.grid->selectedSlot();
+    if (loading_ || n < 1 || state_.doc.readOnly)
+        return;
+    selectedRow_ = n;
+    const auto value = parsePriority(p.priority->currentText().toStdString());
+    if (!value)
+        return;
+    priority(kind, n) = *value;
+    showRow(kind, n);
+    saver_.save(state_.doc);
+}
+
+void Ttriggerdetailsform::triggerpriorityChange()
+{
+    priorityChange(kKindHardwareTrigger);
+}
+
+void Ttriggerdetailsform::timerpriorityChange()
+{
+    priorityChange(kKindTimer);
+}
+
+void Ttriggerdetailsform::rs485priorityChange()
+{
+    priorityChange(kKindRs485Trigger);
+}
+
+void Ttriggerdetailsform::descriptionChange(EventKind kind)
+{
+    PageControls& p = page(kind);
+    const int n = p.grid->selectedSlot();
+    if (loading_ || n < 1 || state_.doc.readOnly)
+        return;
+    selectedRow_ = n;
+    const QString text = p.description->toPlainText();
+    const auto stored = descriptionForFile(text);
+    if (!stored || stored->size() > static_cast<std::size_t>(kDescriptionLimit)) {
+        // Too long, or a character the file cannot hold: the memo keeps what
+        // it had, and only the second is worth a box.
+        const QString kept = p.lastGoodDescription;
+        const int cursor = p.description->textCursor().position() - static_cast<int>(text.size() - kept.size());
+        loading_ = true;
+        p.description->setPlainText(kept);
+        QTextCursor c = p.description->textCursor();
+        c.setPosition(std::clamp(cursor, 0, static_cast<int>(kept.size())));
+        p.description->setTextCursor(c);
+        loading_ = false;
+        if (!stored) {
+            messages_.beep();
+            messages_.show(MessageIcon::Error, kNotStorableText);
+        }
+        return;
+    }
+    p.lastGoodDescription = text;
+    description(kind, n).assignCut(*stored);
+    showRow(kind, n);
+    saver_.save(state_.doc);
+}
+
+void Ttriggerdetailsform::triggerDESCRIPTIONChange()
+{
+    descriptionChange(kKindHardwareTrigger);
+}
+
+void Ttriggerdetailsform::timerdescriptionChange()
+{
+    descriptionChange(kKindTimer);
+}
+
+void Ttriggerdetailsform::rs485descriptionChange()
+{
+    descriptionChange(kKindRs485Trigger);
+}
+
+void Ttriggerdetailsform::timerdayClick(int day)
+{
+    const int n = timergrid_->selectedSlot();
+    if (n < 1 || day < 0 || day > 6 || state_.doc.readOnly)
+        return;
+    selectedRow_ = n;
+    auto& e = state_.doc.record.timer(static_cast<std::size_t>(n));
+    const std::uint8_t bit = kDayBits[static_cast<std::size_t>(day)];
+    if (timerday_[static_cast<std::size_t>(day)]->isChecked())
+        e.days = static_cast<std::uint8_t>(e.days | bit);
+    else
+        e.days = static_cast<std::uint8_t>(e.days & ~bit);
+    showTimerRow(n);
+}
+
+void Ttriggerdetailsform::starttimeApply(bool byEnter)
+{
+    if (state_.doc.readOnly || !starttime_->isEnabled())
+        return;
+    if (byEnter)
+        selectedRow_ = timergrid_->selectedSlot();
+    const int n = selectedRow_;
+    if (n < 1 || n > static_cast<int>(kEventSlots))
+        return;
+    const auto time = parseStartTime(starttime_->fieldText());
+    if (!time) {
+        messages_.beep();
+        messages_.show(MessageIcon::Error, kInvalidTimeText);
+        starttime_->setFocus();
+        return;
+    }
+    auto& e = state_.doc.record.timer(static_cast<std::size_t>(n));
+    e.programmed = 1;
+    e.hour = time->hour;
+    e.minute = time->minute;
+    showTimerRow(n);
+    showTimerPanel();
+}
+
+// --- Leaving -------------------------------------------------------------------------
+
+void Ttriggerdetailsform::browseClick()
+{
+    // The sound page binds its file to the event the panel shows.
+    const int kind = TriggerPageform_->currentIndex();
+    const int n = page(static_cast<EventKind>(kind)).grid->selectedSlot();
+    if (state_.doc.readOnly || n < 1)
+        return;
+    state_.currentKind = static_cast<std::uint8_t>(kind);
+    state_.currentEvent = static_cast<std::uint8_t>(n);
+    state_.returnPage = kReturnToTriggerDetails;
+    state_.nextPage = kPageSound;
+    done(QDialog::Accepted);
+}
+
+bool Ttriggerdetailsform::checkEventsComplete()
+{
+    const int filesBefore = audioFileCount();
+    std::optional<IncompleteEvent> found;
+    const bool checked = runCommand(messages_, [&] { found = vorn::checkEventsComplete(state_.doc, messages_); });
+    if (audioFileCount() != filesBefore)  // a hidden slot was cleared with its file
+        updateMemoryUsage();
+    if (!checked)
+        return false;
+    if (!found)
+        return true;
+    showPage(found->kind);
+    state_.currentKind = found->kind;
+    if (found->hidden)
+        return false;
+    PageControls& p = page(found->kind);
+    p.grid->selectSlot(found->slot);
+    state_.currentEvent = found->slot;
+    showPanel(found->kind);
+    lockReadOnlyControls();
+    return false;
+}
+
+bool Ttriggerdetailsform::closeChecked(std::uint8_t nextPage)
+{
+    if (!checkEventsComplete())
+        return false;
+    // A file that cannot be written is said, but does not keep the user in
+    // here: the record keeps every change for the next save.
+    if (!state_.doc.readOnly)
+        runCommand(messages_, [this] { saveProject(state_.doc); });
+    state_.nextPage = nextPage;
+    done(QDialog::Accepted);
+    return true;
+}
+
+void Ttriggerdetailsform::Button1Click()
+{
+    if (state_.doc.readOnly)
+        return;
+    closeChecked(kPageTriggerChooser);
+}
+
+void Ttriggerdetailsform::Button2Click()
+{
+    closeChecked(kPageEnd);
+}
+
+void Ttriggerdetailsform::reject()
+{
+    Button2Click();
+}
+
+void TriggerDetailsPage::showPage()
+{
+    form_.exec();
+}
+
+}  // namespace vorn

@@ -1,0 +1,232 @@
+// The trigger details view: every event of the open project on three tabbed
+// pages (hardware triggers, timers, RS-485 triggers), each a grid with the
+// edit controls of the selected slot under it, pop-up menus to enable, delete,
+// test-play and reassign, and the memory usage box. Page 4 of the main
+// window's page loop. The rules it follows are core code in this folder; the
+// window edits the record in place and shows what the core decided.
+#pragma once
+
+#include "details/editsaver.h"
+#include "project/appstate.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QTableWidget>
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+class QAbstractButton;
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+
+namespace vorn {
+
+class Link;
+class Messages;
+class StartTimeEdit;
+class Tmove_rs485form;
+class Tmove_triggerform;
+
+// A titled group of radio buttons side by side; item -1 is none chosen.
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    // The buttons are named name_0, name_1, ...
+    RadioGroup(const char* name, const QString& title, const QStringList& items, QWidget* parent = nullptr);
+    int itemIndex() const;
+    void setItemIndex(int index);  // no signal
+    QList<QAbstractButton*> buttons() const;
+
+signals:
+    void itemClicked(int index);  // the user chose an item
+    void entered();               // the keyboard moved the focus into the group
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QButtonGroup* group_;
+};
+
+// One of the view's grids: a header row, the slot number in column 0, one row
+// per slot (table row n - 1 is slot n), whole rows selected.
+class DetailsGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    DetailsGrid(const char* name, int slotCount, const char* const* headers, const int* widths, int columns,
+                QWidget* parent = nullptr);
+    // Slot of the selected row (1..), 0 when none.
+    int selectedSlot() const;
+    // Selects the row of slot n without running the grid's click handler.
+    void selectSlot(int n);
+    template <std::size_t N>
+    void setRowCells(int slot, const std::array<std::string, N>& cells);
+
+signals:
+    // The user (mouse or keyboard) moved the selection to another row.
+    void rowClicked();
+    // A double-click on a row, or Enter on the selected row.
+    void rowDoubleClicked();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool selecting_ = false;
+};
+
+class Ttriggerdetailsform : public QDialog {
+    Q_OBJECT
+public:
+    Ttriggerdetailsform(AppState& state, Link& link, Messages& messages, QWidget* parent = nullptr);
+    ~Ttriggerdetailsform() override;
+
+    // --- For the reassign dialogs and the main window --------------------
+    // Redraw every row of a grid from the record, then that page's panel.
+    void fillTriggerGrid();
+    void fillTimerGrid();
+    void fillRs485Grid();
+    // The selected rows that the reassign dialogs move.
+    int selectedTriggerRow() const { return Triggergrid_->selectedSlot(); }
+    int selectedRs485Row() const { return rs485grid_->selectedSlot(); }
+    // Part of the main window's command refresh: row 1 of the hardware grid.
+    void selectFirstTrigger();
+    // Recomputes and shows the memory box and bar.
+    void updateMemoryUsage();
+    // True when every event in use is complete; otherwise the first
+    // incomplete event has been reported and is shown.
+    bool checkEventsComplete();
+
+    Tmove_triggerform& moveTriggerForm() { return *move_triggerform_; }
+    Tmove_rs485form& moveRs485Form() { return *move_rs485form_; }
+
+public slots:
+    void TriggergridClick();
+    void timergridClick();
+    void rs485gridClick();
+    void TriggerPageformChange(int index);
+
+    void invertONOFFClick();
+    void inputtypeClick();
+    void triggerpriorityChange();
+    void triggerDESCRIPTIONChange();
+    void timerpriorityChange();
+    void timerdescriptionChange();
+    void timerdayClick(int day);  // 0 Monday .. 6 Sunday
+    void starttimeApply(bool byEnter);
+    void rs485priorityChange();
+    void rs485descriptionChange();
+
+    void TriggergridDblClick();
+    void timergridDblClick();
+    void rs485gridDblClick();
+
+    void enableselectedtriggerClick();
+    void EnableScheduleClick();
+    void enableselectedrs485Click();
+    void DeleteSelectedTriggerClick();
+    void DeleteSelectedScheduleClick();
+    void deleteselectedrs485Click();
+    void PlaySelectedTriggerClick();
+    void playselectedscheduleClick();
+    void playselectedrs485Click();
+    void stopPlayClick();
+    void Movetoanothertriggerinput1Click();
+    void Movetoanotherrs485Click();
+
+    void browseClick();
+    void Button1Click();  // New ...
+    void Button2Click();  // CLOSE
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void reject() override;  // Escape acts as CLOSE
+
+private:
+    struct PageControls;  // one page's grid, panel controls and pop-up menu
+
+    void buildHardwarePage(QWidget* page);
+    void buildTimerPage(QWidget* page);
+    void buildRs485Page(QWidget* page);
+    void buildPopup(PageControls& p, EventKind kind);
+    PageControls& page(EventKind kind) { return *pages_[kind]; }
+
+    void FormShow();
+    void initGrid(EventKind kind);
+    void showTriggerRow(int n);
+    void showTimerRow(int n);
+    void showRs485Row(int n);
+    void showRow(EventKind kind, int n);
+    void showTriggerPanel();
+    void showTimerPanel();
+    void showRs485Panel();
+    void showPanel(EventKind kind);
+    void setPopupStates(EventKind kind, bool inUse);
+    void lockReadOnlyControls();
+    void showPage(EventKind kind);  // without the page change handler
+
+    // Shared by the three pages.
+    void gridClick(EventKind kind);
+    void gridDblClick(EventKind kind);
+    void enableClick(EventKind kind);
+    void deleteClick(EventKind kind);
+    void playClick(EventKind kind);
+    void popupOpening(EventKind kind, const QPoint& pos);
+    void priorityChange(EventKind kind);
+    void descriptionChange(EventKind kind);
+    bool closeChecked(std::uint8_t nextPage);
+
+    std::uint8_t& programmed(EventKind kind, int n);
+    std::uint8_t& priority(EventKind kind, int n);
+    std::uint8_t audioIndex(EventKind kind, int n) const;
+    CountedText<255>& description(EventKind kind, int n);
+    int audioFileCount() const;
+
+    AppState& state_;
+    Link& link_;
+    Messages& messages_;
+    EditSaver saver_;
+    int selectedRow_ = 1;
+    bool loading_ = false;      // panels are being loaded: edits do not act
+    bool changingPage_ = false; // the window shows a page: no page change handler
+
+    QTabWidget* TriggerPageform_;
+    std::array<PageControls*, 3> pages_{};
+    DetailsGrid* Triggergrid_;
+    DetailsGrid* timergrid_;
+    DetailsGrid* rs485grid_;
+    RadioGroup* invertONOFF_;
+    RadioGroup* inputtype_;
+    StartTimeEdit* starttime_;
+    std::array<QCheckBox*, 7> timerday_{};
+    QPlainTextEdit* tip1_;
+    QLineEdit* memusagebox_;
+    QProgressBar* usagebar_;
+    QPushButton* Button1_;
+    QPushButton* Button2_;
+
+    Tmove_triggerform* move_triggerform_;
+    Tmove_rs485form* move_rs485form_;
+};
+
+// The view as page 4 of the page loop. The view sets AppState::nextPage itself.
+class TriggerDetailsPage : public Page {
+public:
+    explicit TriggerDetailsPage(Ttriggerdetailsform& form) : form_(form) {}
+    void showPage() override;
+
+private:
+    Ttriggerdetailsform& form_;
+};
+
+}  // namespace vorn

@@ -1,0 +1,120 @@
+// Verify a unit whole: read back every block of the flash image that a
+// download of the project writes (the setup file and every audio file, up to
+// the last written block, the unused blocks between them included) and
+// compare it with the image the project and its files give. The download's
+// own check reads back the first 2092 bytes only.
+#pragma once
+
+#include "download/flashimage.h"
+#include "link/clock.h"
+#include "link/link.h"
+#include "project/project.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vorn {
+
+inline constexpr std::size_t kListedDifferences = 10;
+
+// Which part of the image a block belongs to.
+inline constexpr int kPartUnused = -1;  // between the files: erased
+inline constexpr int kPartSetupFile = 0;
+// 1..62: the audio file of that entry.
+
+struct BlockDifference {
+    std::uint64_t block = 0;
+    std::uint32_t offset = 0;  // of the first differing byte in the block
+    std::uint8_t expected = 0;
+    std::uint8_t found = 0;
+    int part = kPartUnused;
+    bool operator==(const BlockDifference&) const = default;
+};
+
+enum class VerifyOutcome {
+    Match,         // every block of the image matches
+    Differs,       // some blocks differ
+    NoSetupFile,   // block 0 holds no setup file; only the setup blocks were compared
+    NoConnection,  // the link test or the status read failed
+    ReadFailed,    // the unit did not answer the read of failedBlock
+    ImageRefused,  // the project's image cannot be placed on this unit (errorText says why)
+    Aborted,       // stopped by the user after failedBlock
+    FileError,     // a project file could not be read (errorText)
+};
+
+struct VerifyResult {
+    VerifyOutcome outcome = VerifyOutcome::NoConnection;
+    std::uint64_t totalBlocks = 0;     // blocks 0 .. the last written block
+    std::uint64_t blocksCompared = 0;
+    std::uint64_t differingBlocks = 0;
+    std::vector<BlockDifference> differences;  // the first kListedDifferences
+    std::uint64_t failedBlock = 0;
+    std::string errorText;
+    std::string projectName;           // file name of the project verified against
+    bool stampDiffers = false;         // the unit's download stamp is not the project's
+    std::uint16_t unitStamp = 0, projectStamp = 0;
+    bool matches() const { return outcome == VerifyOutcome::Match; }
+};
+
+// How a verify shows its progress and learns of an abort request.
+class VerifyObserver {
+public:
+    virtual ~VerifyObserver() = default;
+    // The image has total blocks; done of them have been compared.
+    virtual void progress(std::uint64_t done, std::uint64_t total) = 0;
+    // Read after every block; true stops the verify.
+    virtual bool abortRequested() { return false; }
+};
+
+// The expected image, one block at a time: the setup file from block 0, each
+// audio file from its start block, 0xFF everywhere else. Only one block and
+// one open file are held, whatever the image's size.
+class ExpectedImage {
+public:
+    ExpectedImage(std::vector<std::uint8_t> setupFile, const ImagePlan& plan);
+    ~ExpectedImage();
+    ExpectedImage(const ExpectedImage&) = delete;
+    ExpectedImage& operator=(const ExpectedImage&) = delete;
+
+    // Blocks 0 .. the last block a download writes.
+    std::uint64_t blockCount() const { return blockCount_; }
+    // Block k into out. Blocks are asked for in rising order. Throws
+    // FileError when an audio file cannot be read or has become shorter.
+    void block(std::uint64_t k, Block& out);
+    // kPartSetupFile, the audio entry (1..62), or kPartUnused.
+    int partOf(std::uint64_t k) const;
+
+private:
+    struct Closer {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    std::vector<std::uint8_t> setup_;
+    std::vector<AudioPlacement> files_;
+    std::uint64_t blockCount_ = 0;
+    std::size_t current_ = 0;               // file that block() reads from
+    std::unique_ptr<std::FILE, Closer> file_;
+    std::uint64_t filePos_ = 0;             // next byte of the open file
+};
+
+// The setup file that a download of this project wrote, as far as the
+// project tells: the tables and placement from the project and its files,
+// the stamp the project holds, and the project's file name. The moment in the
+// date line is taken from the unit's own setup blocks (unitSetup, blocks 0
+// to 4 as read), since no project keeps it.
+std::vector<std::uint8_t> expectedSetupFile(const ProjectDocument& doc, const ImagePlan& plan,
+                                            std::span<const std::uint8_t> unitSetup);
+
+// Reads back and compares every block; pumps window messages once per block.
+VerifyResult verifyUnit(const ProjectDocument& doc, Link& link, Pump& pump, VerifyObserver* observer = nullptr);
+
+// The report of a verify, one line each: the summary, then up to ten
+// differences ("Block 1234, offset 17 (audio file 3): expected 0x5A, found 0x5B").
+std::vector<std::string> verifyReportLines(const VerifyResult& result);
+// The line that starts a verify.
+std::string verifyStartLine(const ProjectDocument& doc);
+
+}  // namespace vorn

@@ -1,0 +1,179 @@
+#include "download/verifyform.h"
+
+#include "download/downloadtexts.h"
+#include "project/messages.h"
+#include "ui/services.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace vorn {
+
+namespace {
+
+QString qs(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+}  // namespace
+
+Tverifyform::Tverifyform(const ProjectDocument& doc, Link& link, Messages& messages, Pump& pump, QWidget* parent)
+    : QDialog(parent), doc_(doc), link_(link), messages_(messages), pump_(pump)
+{
+    setObjectName("verifyform");
+    setWindowTitle(qs(texts::kVerifyCaption));
+
+    auto* heading = new QLabel(qs(texts::kVerifyCaption), this);
+    QFont hf = heading->font();
+    hf.setPointSizeF(hf.pointSizeF() * 1.4);
+    hf.setBold(true);
+    heading->setFont(hf);
+
+    projectname_ = new QLabel(this);
+    projectname_->setObjectName("projectname");
+    projectname_->setTextFormat(Qt::PlainText);
+
+    auto* reportLabel = new QLabel("&Status Report", this);
+    resultinfo_ = new QPlainTextEdit(this);
+    resultinfo_->setObjectName("resultinfo");
+    resultinfo_->setReadOnly(true);
+    resultinfo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    reportLabel->setBuddy(resultinfo_);
+
+    auto* progressLabel = new QLabel("Progress", this);
+    verifyprogress_ = new QProgressBar(this);
+    verifyprogress_->setObjectName("verifyprogress");
+    verifyprogress_->setRange(0, 1);
+    verifyprogress_->setValue(0);
+
+    auto* tips = tipsPanel(this);
+    auto* tip = tipLabel("tip1", tips);
+    tip->setText(qs(texts::kVerifyTip));
+    auto* tipsLayout = new QVBoxLayout(tips);
+    tipsLayout->addWidget(tip);
+    tipsLayout->addStretch();
+
+    verifybut_ = new QPushButton(qs(texts::kVerifyButton), this);
+    verifybut_->setObjectName("verifybut");
+    verifybut_->setToolTip(qs(texts::kVerifyHint));
+    verifybut_->setDefault(true);
+    closebut_ = new QPushButton(qs(texts::kCloseCaption), this);
+    closebut_->setObjectName("closebut");
+    closebut_->setAutoDefault(false);
+    connect(verifybut_, &QPushButton::clicked, this, &Tverifyform::verifybutClick);
+    connect(closebut_, &QPushButton::clicked, this, &Tverifyform::closebutClick);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(projectname_);
+    left->addWidget(reportLabel);
+    left->addWidget(resultinfo_, 1);
+    left->addWidget(progressLabel);
+    left->addWidget(verifyprogress_);
+
+    auto* body = new QHBoxLayout;
+    body->addLayout(left, 1);
+    body->addWidget(tips);
+    tips->setFixedWidth(220);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(verifybut_);
+    buttons->addWidget(closebut_);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(heading);
+    outer->addLayout(body, 1);
+    outer->addLayout(buttons);
+    resize(700, 480);
+}
+
+void Tverifyform::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous() || running_)
+        return;
+    resultinfo_->clear();
+    verifyprogress_->setRange(0, 1);
+    verifyprogress_->setValue(0);
+    closebut_->setText(qs(texts::kCloseCaption));
+    if (!doc_.projectOpen) {
+        projectname_->setText(QString());
+        resultinfo_->appendPlainText(qs(texts::kVerifyNoProject));
+        verifybut_->setEnabled(false);
+        closebut_->setFocus();
+        return;
+    }
+    projectname_->setText("Project: " + QString::fromStdString(doc_.projectPath));
+    verifybut_->setEnabled(true);
+    verifybut_->setFocus();
+}
+
+void Tverifyform::progress(std::uint64_t done, std::uint64_t total)
+{
+    // The bar counts per cent, so a large image costs one repaint per step.
+    const int percent = total ? static_cast<int>(100 * done / total) : 0;
+    if (percent == shownPercent_)
+        return;
+    shownPercent_ = percent;
+    verifyprogress_->setValue(percent);
+}
+
+void Tverifyform::verifybutClick()
+{
+    if (running_ || !doc_.projectOpen)
+        return;
+    running_ = true;
+    abortRequested_ = false;
+    shownPercent_ = -1;
+    verifybut_->setEnabled(false);
+    closebut_->setText(qs(texts::kAbortCaption));
+    resultinfo_->clear();
+    verifyprogress_->setRange(0, 100);
+    verifyprogress_->setValue(0);
+    resultinfo_->appendPlainText(QString::fromStdString(verifyStartLine(doc_)));
+    {
+        BusyCursor busy;
+        pump_.pump();
+        lastResult_ = verifyUnit(doc_, link_, pump_, this);
+    }
+    for (const std::string& line : verifyReportLines(lastResult_))
+        resultinfo_->appendPlainText(QString::fromStdString(line));
+    running_ = false;
+    closebut_->setText(qs(texts::kCloseCaption));
+    verifybut_->setEnabled(true);
+    if (!lastResult_.matches())
+        messages_.beep();
+}
+
+void Tverifyform::closebutClick()
+{
+    if (running_) {
+        abortRequested_ = true;
+        return;
+    }
+    accept();
+}
+
+void Tverifyform::reject()
+{
+    closebutClick();
+}
+
+void Tverifyform::closeEvent(QCloseEvent* event)
+{
+    if (running_) {
+        abortRequested_ = true;
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+}  // namespace vorn

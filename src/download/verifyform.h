@@ -1,0 +1,60 @@
+// The verify window: reads every block of the unit's flash image back and
+// compares it with the open project, with its own progress bar and the
+// report of the differences. The verify itself is core code (verifyUnit).
+#pragma once
+
+#include "download/unitverify.h"
+#include "project/project.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace vorn {
+
+class Messages;
+
+class Tverifyform : public QDialog, private VerifyObserver {
+    Q_OBJECT
+public:
+    // pump: lets window messages run during the read-back, so that Abort works.
+    Tverifyform(const ProjectDocument& doc, Link& link, Messages& messages, Pump& pump, QWidget* parent = nullptr);
+
+    bool running() const { return running_; }
+    // Outcome of the last verify started here.
+    const VerifyResult& lastResult() const { return lastResult_; }
+
+public slots:
+    void verifybutClick();
+    void closebutClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void reject() override;  // Escape and the window's close act as CLOSE or Abort
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // VerifyObserver
+    void progress(std::uint64_t done, std::uint64_t total) override;
+    bool abortRequested() override { return abortRequested_; }
+
+    const ProjectDocument& doc_;
+    Link& link_;
+    Messages& messages_;
+    Pump& pump_;
+    VerifyResult lastResult_;
+    bool running_ = false;
+    bool abortRequested_ = false;
+    int shownPercent_ = -1;
+
+    QLabel* projectname_;
+    QPlainTextEdit* resultinfo_;
+    QProgressBar* verifyprogress_;
+    QPushButton* verifybut_;
+    QPushButton* closebut_;
+};
+
+}  // namespace vorn

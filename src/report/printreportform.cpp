@@ -1,0 +1,147 @@
+#include "report/printreportform.h"
+
+#include "project/messages.h"
+#include "project/project.h"
+#include "report/reportfile.h"
+#include "report/reportpainter_qt.h"
+#include "report/reporttexts.h"
+#include "ui/services.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QToolBar>
+
+namespace vorn {
+
+namespace {
+
+std::unique_ptr<QPrinter> systemDefaultPrinter()
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return nullptr;
+    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+std::optional<std::string> askPdfPath(QWidget* parent, const std::string& suggested)
+{
+    QFileDialog dialog(parent, QString::fromLatin1(report::kExportPdfTitle));
+    dialog.setObjectName("SaveDialog1");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QString::fromLatin1(report::kPdfFileFilter));
+    dialog.setDefaultSuffix(QString::fromLatin1(report::kPdfFileSuffix));
+    dialog.selectFile(QString::fromStdString(suggested));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first().toStdString();
+}
+
+}  // namespace
+
+Tprintreportform::Tprintreportform(const ProjectDocument& doc, Messages& messages, QWidget* parent)
+    : QPrintPreviewDialog(parent), doc_(doc), messages_(messages)
+{
+    setObjectName("printreportform");
+    defaultPrinter = systemDefaultPrinter;
+    choosePdfPath = askPdfPath;
+    connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) { paintOn(printer); });
+
+    // "Export PDF ..." at the end of the preview's own tool bar.
+    exportpdf_ = new QAction(QString::fromLatin1(report::kExportPdfCaption), this);
+    exportpdf_->setObjectName("exportpdf");
+    exportpdf_->setToolTip(QString::fromLatin1(report::kExportPdfHint));
+    exportpdf_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connect(exportpdf_, &QAction::triggered, this, [this] { exportPdf(); });
+    if (auto* bar = findChild<QToolBar*>()) {
+        bar->addSeparator();
+        bar->addAction(exportpdf_);
+    } else {
+        addAction(exportpdf_);
+    }
+}
+
+Tprintreportform::~Tprintreportform() = default;
+
+void Tprintreportform::paintOn(QPrinter* printer)
+{
+    BusyCursor busy;
+    lastPages_ = report::paintReport(doc_.record, *printer);
+}
+
+void Tprintreportform::preview()
+{
+    const QString title = report::reportTitle(doc_.record);
+    setWindowTitle(title);
+    QPrinter* p = printer();
+    p->setDocName(title);
+    report::setReportPageLayout(*p);
+    if (!sized_) {
+        // A tall page where the screen allows it.
+        sized_ = true;
+        QSize size(900, 1000);
+        if (const QScreen* s = parentWidget() ? parentWidget()->screen() : screen())
+            size = size.boundedTo(s->availableGeometry().size() * 0.9);
+        resize(size);
+    }
+    // The dialog paints by itself only when first shown; every run starts afresh.
+    if (auto* widget = findChild<QPrintPreviewWidget*>())
+        widget->updatePreview();
+    exec();
+}
+
+void Tprintreportform::print()
+{
+    std::unique_ptr<QPrinter> printer = defaultPrinter ? defaultPrinter() : nullptr;
+    if (!printer) {
+        offerPdf(report::kNoPrinterText);
+        return;
+    }
+    printer->setDocName(report::reportTitle(doc_.record));
+    report::setReportPageLayout(*printer);
+    paintOn(printer.get());
+    if (lastPages_ == 0) {
+        const std::string name = printer->printerName().toStdString();
+        offerPdf(std::string(report::kPrinterFailedText) + (name.empty() ? "." : " \"" + name + "\"."));
+    }
+}
+
+void Tprintreportform::offerPdf(const std::string& reason)
+{
+    messages_.beep();
+    if (messages_.ask(MessageIcon::Warning, reason + "\r\n" + report::kOfferPdfText))
+        exportPdf();
+}
+
+std::string Tprintreportform::suggestedPdfPath() const
+{
+    std::string name = fileNameOf(doc_.projectPath);
+    if (const auto dot = name.rfind('.'); dot != std::string::npos && dot > 0)
+        name.erase(dot);
+    if (name.empty())
+        name = "report";
+    return doc_.projectFolder + name + "." + report::kPdfFileSuffix;
+}
+
+bool Tprintreportform::exportPdf()
+{
+    QWidget* dialogParent = isVisible() ? static_cast<QWidget*>(this) : parentWidget();
+    const std::optional<std::string> path = choosePdfPath ? choosePdfPath(dialogParent, suggestedPdfPath()) : std::nullopt;
+    if (!path)
+        return false;
+    if (!doc_.projectPath.empty() && report::sameFile(*path, doc_.projectPath)) {
+        messages_.beep();
+        messages_.show(MessageIcon::Error, report::kReportOverProjectText);
+        return false;
+    }
+    return runCommand(messages_, [&] {
+        BusyCursor busy;
+        report::writeReportPdf(doc_.record, *path, &lastPages_);
+    });
+}
+
+}  // namespace vorn

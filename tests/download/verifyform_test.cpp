@@ -1,0 +1,134 @@
+// The verify window and the advanced dialog's command that opens it, against
+// a project downloaded to the simulated unit.
+#include "download/verifyform.h"
+
+#include "download/downloadtexts.h"
+#include "download/verifyfixture.h"
+#include "link/advancedform.h"
+#include "link/parportform.h"
+#include "project/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+
+namespace vorn {
+namespace {
+
+using dltest::DownloadedUnit;
+
+// Lets window messages run during the read-back, as the program's pump does,
+// and gives the test a moment to click.
+class WindowPump : public Pump {
+public:
+    void pump() override
+    {
+        QCoreApplication::processEvents();
+        if (hook)
+            hook();
+    }
+    std::function<void()> hook;
+};
+
+class VerifyForm : public DownloadedUnit, public ::testing::Test {
+protected:
+    void open()
+    {
+        form = std::make_unique<Tverifyform>(doc, *link, messages, windowPump);
+        form->show();
+    }
+    QPushButton* button(const char* name) { return form->findChild<QPushButton*>(name); }
+    QString report() { return form->findChild<QPlainTextEdit*>("resultinfo")->toPlainText(); }
+
+    WindowPump windowPump;
+    std::unique_ptr<Tverifyform> form;
+};
+
+}  // namespace
+
+TEST_F(VerifyForm, CleanUnitThenAFlippedBitWithItsBlockAndOffset)
+{
+    download();
+    open();
+    EXPECT_TRUE(button("verifybut")->isEnabled());
+    EXPECT_EQ(button("closebut")->text(), "CLOSE");
+    QTest::mouseClick(button("verifybut"), Qt::LeftButton);
+    ASSERT_TRUE(form->lastResult().matches()) << report().toStdString();
+    EXPECT_TRUE(report().startsWith("Verifying the VORN Hardware against lobby.psf . . .\nVerify Successful!"))
+        << report().toStdString();
+    EXPECT_EQ(form->findChild<QProgressBar*>("verifyprogress")->value(), 100);
+    EXPECT_EQ(messages.beeps, 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    const std::uint64_t block = startBlock(2) + 50;
+    flipFlashBit(block * 512 + 77);
+    QTest::mouseClick(button("verifybut"), Qt::LeftButton);
+    EXPECT_EQ(form->lastResult().outcome, VerifyOutcome::Differs);
+    EXPECT_TRUE(report().contains(QString("\nBlock %1, offset 77 (audio file 2): expected ").arg(block)))
+        << report().toStdString();
+    EXPECT_EQ(messages.beeps, 1);
+    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_TRUE(button("verifybut")->isEnabled());
+}
+
+TEST_F(VerifyForm, AbortDuringTheReadBackKeepsTheWindowOpen)
+{
+    download();
+    open();
+    windowPump.hook = [&] {
+        if (form->running() && unit->commandCount('R') > 30 && button("closebut")->text() == "Abort")
+            QTest::mouseClick(button("closebut"), Qt::LeftButton);
+    };
+    QTest::mouseClick(button("verifybut"), Qt::LeftButton);
+    EXPECT_EQ(form->lastResult().outcome, VerifyOutcome::Aborted);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(button("closebut")->text(), "CLOSE");
+    EXPECT_TRUE(report().contains("Verify aborted after block"));
+    QTest::mouseClick(button("closebut"), Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(VerifyForm, WithoutAProjectThereIsNothingToVerify)
+{
+    plugIn();
+    doc.projectOpen = false;
+    open();
+    EXPECT_FALSE(button("verifybut")->isEnabled());
+    EXPECT_EQ(report().toStdString(), texts::kVerifyNoProject);
+    EXPECT_EQ(unit->bytesFromPc(), 0);
+}
+
+TEST_F(VerifyForm, AdvancedDialogOffersTheCommandWhenAProjectIsOpen)
+{
+    plugIn();
+    Settings settings{"/nonexistent/console.ini", "/nonexistent"};
+    Tparportform test(*link, messages, settings);
+    Tadvancedform advanced(*link, messages, test);
+    auto* verifybut = advanced.findChild<QPushButton*>("verifybut");
+    advanced.show();
+    EXPECT_FALSE(verifybut->isVisible());  // until the program sets the command
+    advanced.hide();
+
+    int opened = 0;
+    advanced.setVerifyCommand({std::string(texts::kVerifyCommand), std::string(texts::kVerifyHint),
+                               std::string(texts::kVerifyAdvancedTip), [&] { ++opened; },
+                               [&] { return doc.projectOpen; }});
+    for (bool projectOpen : {false, true}) {
+        doc.projectOpen = projectOpen;
+        advanced.show();
+        EXPECT_TRUE(verifybut->isVisible());
+        EXPECT_EQ(verifybut->text(), "Verify Unit against Project ...");
+        EXPECT_EQ(verifybut->isEnabled(), projectOpen);
+        QTest::mouseClick(verifybut, Qt::LeftButton);
+        advanced.hide();
+    }
+    EXPECT_EQ(opened, 1);
+}
+
+}  // namespace vorn

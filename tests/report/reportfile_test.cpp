@@ -1,0 +1,99 @@
+// Replacing the file the report goes to: whole or not at all, keeping what
+// the file was, refusing what is not a file.
+#include "report/reportfile.h"
+
+#include "base/fileerror.h"
+#include "project/tempfolder.h"  // tests/project/
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace vorn;
+using vorn::test::TempFolder;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string content(const std::string& path)
+{
+    const auto bytes = test::readBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+mode_t modeOf(const std::string& path)
+{
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+std::size_t entries(const std::string& folder)
+{
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder))
+        ++n;
+    return n;
+}
+
+TEST(ReportFile, ReplacesNewOldAndLinkedFilesWhole)
+{
+    TempFolder dir;
+    const std::string fresh = dir.file("new.pdf");
+    report::replaceFile(fresh, "one", 3);
+    EXPECT_EQ(content(fresh), "one");
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    EXPECT_EQ(modeOf(fresh), 0666 & ~mask);
+
+    const std::string old = dir.file("old.pdf");
+    test::writeBytes(old, "a much longer old content", 25);
+    ::chmod(old.c_str(), 0640);
+    report::replaceFile(old, "two", 3);
+    EXPECT_EQ(content(old), "two");
+    EXPECT_EQ(modeOf(old), 0640u);
+
+    // Through a link: the file it points at is replaced, the link stays.
+    const std::string link = dir.file("link.pdf");
+    fs::create_symlink(old, link);
+    report::replaceFile(link, "three", 5);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(content(old), "three");
+
+    EXPECT_EQ(entries(dir.path()), 3u);  // no temporary file left
+}
+
+TEST(ReportFile, RefusesWhatIsNoFileAndLeavesNothingBehind)
+{
+    TempFolder dir;
+    const std::string plain = dir.file("plain");
+    test::writeBytes(plain, "x", 1);
+    fs::create_directory(dir.file("folder"));
+    for (const std::string& path :
+         {std::string(), plain + "/report.pdf", dir.file("folder"), dir.file("missing/report.pdf"),
+          std::string("/dev/full"), std::string("/dev/null")}) {
+        EXPECT_THROW(report::replaceFile(path, "pdf", 3), FileError) << path;
+    }
+    EXPECT_EQ(content(plain), "x");
+    EXPECT_EQ(entries(dir.path()), 2u);
+}
+
+TEST(ReportFile, SameFileSeesThroughLinksAndNames)
+{
+    TempFolder dir;
+    const std::string a = dir.file("a.psf");
+    const std::string b = dir.file("b.psf");
+    test::writeBytes(a, "a", 1);
+    test::writeBytes(b, "b", 1);
+    fs::create_symlink(a, dir.file("link.psf"));
+    EXPECT_TRUE(report::sameFile(a, dir.file("link.psf")));
+    EXPECT_TRUE(report::sameFile(a, dir.path() + "/./a.psf"));
+    EXPECT_FALSE(report::sameFile(a, b));
+    EXPECT_FALSE(report::sameFile(a, dir.file("missing.psf")));
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// Runs the built vornctl's report command: exit status for each kind of
+// failure, and a PDF written without any display.
+#include "project/project.h"
+#include "project/projectmessages.h"
+#include "project/tempfolder.h"  // tests/project/
+#include "report/reportfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+using namespace vorn;
+using vorn::test::TempFolder;
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string quoted(const std::string& word)
+{
+    std::string q = "'";
+    for (char c : word)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+class VornctlReport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (run({"--help"}).out.find("report PROJECT.psf") == std::string::npos)
+            GTEST_SKIP() << "vornctl was built without the report command";
+        auto record = std::make_unique<ProjectRecord>();
+        test::fillFullProject(*record, 120);
+        createProjectFile(project, *record);
+        test::writeBytes(notProject, "not a project", 13);
+        test::writeBytes(plain, "x", 1);
+    }
+
+    // env: extra variables in front of the command, e.g. a display that is
+    // not there.
+    Outcome run(const std::vector<std::string>& args, const std::string& env = "")
+    {
+        std::string command = env + " " + quoted(VORNCTL_PATH);
+        for (const auto& a : args)
+            command += " " + quoted(a);
+        command += " >" + quoted(dir.file("out.txt")) + " 2>" + quoted(dir.file("err.txt"));
+        const int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir.file("out.txt")), slurp(dir.file("err.txt"))};
+    }
+
+    TempFolder dir;
+    std::string project = dir.file("north.psf");
+    std::string notProject = dir.file("other.psf");
+    std::string plain = dir.file("plain");
+    std::string pdf = dir.file("north.pdf");
+};
+
+TEST_F(VornctlReport, WritesThePdfWithoutADisplay)
+{
+    // Whatever platform the environment asks for, the command uses none.
+    const Outcome o = run({"report", project, "-o", pdf}, "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    EXPECT_NE(o.out.find(pdf), std::string::npos) << o.out;
+    EXPECT_EQ(slurp(pdf).rfind("%PDF-", 0), 0u);
+
+    // Global port options may stand anywhere; the project's own folder is fine.
+    const Outcome again = run({"--port", "sim", "report", "--output=" + pdf, project});
+    EXPECT_EQ(again.status, 0) << again.err;
+}
+
+TEST_F(VornctlReport, ExitStatusSaysWhatWentWrong)
+{
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string said;  // part of standard error
+    };
+    const Case cases[] = {
+        {{"report"}, 2, "Usage: vornctl report"},
+        {{"report", project}, 2, "Usage: vornctl report"},
+        {{"report", project, "-o"}, 2, "-o wants a file name"},
+        {{"report", project, notProject, "-o", pdf}, 2, "Usage: vornctl report"},
+        {{"report", project, "--landscape", "-o", pdf}, 2, "no option '--landscape'"},
+        {{"report", project, "-o", project}, 2, "cannot be written over the project file"},
+        {{"report", dir.file("missing.psf"), "-o", pdf}, 1, kProjectNotFoundText},
+        {{"report", notProject, "-o", pdf}, 1, kInvalidProjectFileText},
+        {{"report", project, "-o", plain + "/north.pdf"}, 1, plain + "/north.pdf: Not a directory"},
+        {{"report", project, "-o", dir.path()}, 1, "Is a directory"},
+        {{"report", project, "-o", "/dev/full"}, 1, "not a regular file"},
+    };
+    const std::string projectBytes = slurp(project);
+    for (const Case& c : cases) {
+        const Outcome o = run(c.args);
+        std::string line;
+        for (const auto& a : c.args)
+            line += a + " ";
+        EXPECT_EQ(o.status, c.status) << line << "\n" << o.err;
+        EXPECT_NE(o.err.find(c.said), std::string::npos) << line << "\n" << o.err;
+        EXPECT_EQ(o.out, "") << line;
+    }
+    EXPECT_EQ(slurp(project), projectBytes);
+    EXPECT_EQ(slurp(plain), "x");
+}
+
+}  // namespace
