@@ -243,7 +243,7 @@ bool runVerify(const ProjectDocument& doc, LinkSession& session, std::ostream& o
     TerminalVerifyProgress bar(isatty(STDERR_FILENO) == 1);
     VerifyResult result = verifyUnit(doc, session.link(), session.pump(), &bar);
     bar.clear();
-    for (const auto& line : verifyReportLines(result))
+    for (const auto& line : verifyReportLines(result, session.link().port().accessProblem()))
         out << line << "\n";
     out << std::flush;
     return result.matches();

@@ -5,7 +5,9 @@
 #include "app/mainform.h"
 #include "app/programoptionsform.h"
 #include "app/startupform.h"
+#include "details/triggerdetailsform.h"
 #include "download/compileform.h"
+#include "download/verifyform.h"
 #include "download/downloadfixture.h"
 #include "download/downloadtexts.h"
 #include "link/advancedform.h"
@@ -100,6 +102,14 @@ TEST(DISABLED_WindowShots, All)
         Tcompileform f(state.doc, settings, link, messages, clock, pump);
         f.show();
         save(f, "compileform");
+    }
+    {
+        Ttriggerdetailsform f(state, link, messages);
+        f.show();
+        save(f, "triggerdetailsform");
+        Tverifyform v(state.doc, link, messages, pump);
+        v.show();
+        save(v, "verifyform");
     }
     {
         Tstatusform f(link, messages, shell);

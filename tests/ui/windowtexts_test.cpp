@@ -5,7 +5,9 @@
 #include "app/programoptionsform.h"
 #include "app/startupform.h"
 #include "download/compileform.h"
+#include "details/triggerdetailsform.h"
 #include "download/downloadfixture.h"
+#include "download/verifyform.h"
 #include "link/advancedform.h"
 #include "link/link.h"
 #include "link/parportform.h"
@@ -108,6 +110,14 @@ TEST_P(WindowTexts, ProjectProperties)
     Tnewprojectform form(state, messages, link, clock, shell);
     form.prepare(true);
     check(form, "newprojectform");
+}
+
+TEST_P(WindowTexts, TriggerDetailsAndVerify)
+{
+    Ttriggerdetailsform details(state, link, messages);
+    check(details, "triggerdetailsform");
+    Tverifyform verify(state.doc, link, messages, pump);
+    check(verify, "verifyform");
 }
 
 TEST_P(WindowTexts, AdvancedWelcomeOptionsAndAbout)
