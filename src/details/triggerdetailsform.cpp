@@ -13,6 +13,7 @@
 #include "project/codepage.h"
 #include "project/eventtime.h"
 #include "project/newprojectform.h"
+#include "ui/commandicons.h"
 #include "ui/services.h"
 #include "ui/starttimeedit.h"
 
@@ -75,12 +76,6 @@ std::optional<std::string> descriptionForFile(const QString& text)
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return utf8ToCp1252(t.toStdString());
-}
-
-// A desktop theme icon, or the style's own picture where the theme has none.
-QIcon menuIcon(const QWidget* w, const char* themeName, QStyle::StandardPixmap fallback)
-{
-    return QIcon::fromTheme(QLatin1String(themeName), w->style()->standardIcon(fallback));
 }
 
 // The picture strip down the left edge.
@@ -592,14 +587,14 @@ void Ttriggerdetailsform::buildPopup(PageControls& p, EventKind kind)
         return a;
     };
     p.enable = add(kEnableNames[kind], kind == kKindTimer ? dt::kEnableSchedule : dt::kEnableTrigger,
-                   menuIcon(this, "list-add", QStyle::SP_DialogApplyButton));
+                   commandIcon("list-add", "enable"));
     p.remove = add(kDeleteNames[kind], kind == kKindTimer ? dt::kDeleteSchedule : dt::kDeleteTrigger,
-                   menuIcon(this, "edit-delete", QStyle::SP_TrashIcon));
-    p.play = add(kPlayNames[kind], dt::kTestPlayback, menuIcon(this, "media-playback-start", QStyle::SP_MediaPlay));
-    p.stop = add(kStopNames[kind], dt::kStopPlay, menuIcon(this, "media-playback-stop", QStyle::SP_MediaStop));
+                   commandIcon("edit-delete", "delete"));
+    p.play = add(kPlayNames[kind], dt::kTestPlayback, commandIcon("media-playback-start", "play"));
+    p.stop = add(kStopNames[kind], dt::kStopPlay, commandIcon("media-playback-stop", "stop"));
     p.stop->setEnabled(true);
     if (kReassignNames[kind])
-        p.reassign = add(kReassignNames[kind], dt::kReassign, menuIcon(this, "go-jump", QStyle::SP_ArrowForward));
+        p.reassign = add(kReassignNames[kind], dt::kReassign, commandIcon("go-jump", "reassign"));
 
     connect(p.stop, &QAction::triggered, this, &Ttriggerdetailsform::stopPlayClick);
     switch (kind) {
