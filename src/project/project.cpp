@@ -5,7 +5,9 @@
 #include "base/posixfile.h"
 #include "base/regularfile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <fcntl.h>
@@ -187,6 +189,14 @@ std::string fileNameOf(const std::string& path)
 {
     auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string summaryDateText(int year, int month, int day)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", std::clamp(day, 1, 31), std::clamp(month, 1, 12),
+                  std::clamp(year, 0, 9999));
+    return text;
 }
 
 }  // namespace vorn

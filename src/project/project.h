@@ -55,4 +55,8 @@ bool isReadOnlyFile(const std::string& path);
 std::string folderOf(const std::string& path);
 std::string fileNameOf(const std::string& path);
 
+// The date a project summary is stamped with: DD/MM/YYYY, always the ten
+// characters the record keeps, whatever the PC's locale.
+std::string summaryDateText(int year, int month, int day);
+
 }  // namespace vorn
