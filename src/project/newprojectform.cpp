@@ -33,8 +33,7 @@ namespace vorn {
 
 namespace {
 
-constexpr int kLineLimit = 99;      // characters a one-line summary edit takes
-constexpr int kCommentsLimit = 254; // bytes the comments take, line breaks as CR LF
+constexpr int kLineLimit = static_cast<int>(kSummaryLineLimit);
 constexpr int kEmptyMemoryItem = 4;
 constexpr const char* kLastGoodProperty = "lastStorableText";
 constexpr std::array<std::int32_t, 4> kMemoryItemKB{8192, 16384, 32768, 65536};
@@ -57,15 +56,6 @@ std::string toLocal(const QString& path)
 QString fromLocal(const std::string& path)
 {
     return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-// The comments as the file keeps them: line breaks as CR LF.
-QString commentsForFile(const QString& text)
-{
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return t;
 }
 
 QString commentsFromFile(const QString& text)
@@ -342,8 +332,9 @@ void Tnewprojectform::commentsChanged()
     if (restoring_)
         return;
     const QString text = smComments_->toPlainText();
-    const auto stored = utf8ToCp1252(commentsForFile(text).toStdString());
-    if (stored && stored->size() <= static_cast<std::size_t>(commentsLimit_)) {
+    std::string stored;
+    const TextFit fit = commentsForFile(text.toStdString(), stored);
+    if (fit != TextFit::NotStorable && stored.size() <= static_cast<std::size_t>(commentsLimit_)) {
         lastGoodComments_ = text;
         return;
     }
@@ -355,7 +346,7 @@ void Tnewprojectform::commentsChanged()
     c.setPosition(std::clamp(cursor, 0, static_cast<int>(lastGoodComments_.size())));
     smComments_->setTextCursor(c);
     restoring_ = false;
-    if (!stored) {
+    if (fit == TextFit::NotStorable) {
         messages_.beep();
         messages_.show(MessageIcon::Error, kNotStorableText);
     }
@@ -440,14 +431,14 @@ void Tnewprojectform::butnextClick()
         }
         texts[i] = std::move(*t);
     }
-    auto comments = utf8ToCp1252(commentsForFile(smComments_->toPlainText()).toStdString());
-    if (!comments) {
+    std::string comments;
+    if (commentsForFile(smComments_->toPlainText().toStdString(), comments) == TextFit::NotStorable) {
         messages_.beep();
         messages_.show(MessageIcon::Error, kNotStorableText);
         smComments_->setFocus();
         return;
     }
-    texts[7] = std::move(*comments);
+    texts[7] = std::move(comments);
 
     if (!doc_.projectOpen) {
         std::string start = settings_.record.lastProjectFolder.str();
