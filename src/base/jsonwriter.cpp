@@ -1,10 +1,10 @@
-#include "cli/json.h"
+#include "base/jsonwriter.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-namespace vorn::cli {
+namespace vorn {
 
 namespace {
 
@@ -176,4 +176,4 @@ void JsonWriter::null()
     out_ << "null";
 }
 
-}  // namespace vorn::cli
+}  // namespace vorn

@@ -1,7 +1,7 @@
 // vornctl show: prints a project file's summary, audio files and events.
 #include "cli/commands.h"
 #include "base/terminaltext.h"
-#include "cli/json.h"
+#include "base/jsonwriter.h"
 #include "cli/portoptions.h"
 #include "project/codepage.h"
 #include "base/fileerror.h"
