@@ -1,11 +1,11 @@
 // vornctl show: prints a project file's summary, audio files and events.
 #include "cli/commands.h"
 #include "base/terminaltext.h"
-#include "base/jsonwriter.h"
 #include "cli/portoptions.h"
 #include "project/codepage.h"
 #include "base/fileerror.h"
 #include "project/project.h"
+#include "project/projectjson.h"
 #include "project/projectmessages.h"
 
 #include <cstdio>
@@ -19,19 +19,18 @@ namespace {
 constexpr const char* kShowUsage = "Usage: vornctl show [--json] PROJECT.psf\n";
 
 struct SummaryField {
-    const char* jsonKey;
     const char* label;
     const CountedText<100> ProjectRecord::*text;
 };
 
 constexpr SummaryField kSummaryFields[] = {
-    {"title", "Title", &ProjectRecord::title},
-    {"subject", "Subject", &ProjectRecord::subject},
-    {"author", "Author", &ProjectRecord::author},
-    {"manager", "Manager", &ProjectRecord::manager},
-    {"company", "Company", &ProjectRecord::company},
-    {"category", "Category", &ProjectRecord::category},
-    {"keywords", "Keywords", &ProjectRecord::keywords},
+    {"Title", &ProjectRecord::title},
+    {"Subject", &ProjectRecord::subject},
+    {"Author", &ProjectRecord::author},
+    {"Manager", &ProjectRecord::manager},
+    {"Company", &ProjectRecord::company},
+    {"Category", &ProjectRecord::category},
+    {"Keywords", &ProjectRecord::keywords},
 };
 
 constexpr const char* kDayNames[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
@@ -135,87 +134,6 @@ void printText(const ProjectRecord& r, const std::string& path, std::ostream& ou
         out << "  (none)\n";
 }
 
-void printJson(const ProjectRecord& r, std::ostream& out)
-{
-    JsonWriter j(out);
-    j.beginObject();
-    for (const auto& f : kSummaryFields)
-        j.field(f.jsonKey, toUtf8(r.*f.text));
-    j.field("comments", toUtf8(r.comments));
-    j.field("summaryDate", toUtf8(r.summaryDate));
-    j.field("memorySizeKB", r.memorySizeKB.get());
-    j.field("copyAudioFiles", r.copyAudioFiles == 1);
-    j.field("downloadStamp", unsigned(r.downloadStamp.get()));
-
-    j.key("audioFiles");
-    j.beginArray();
-    for (std::size_t k = 1; k <= kAudioSlots; ++k) {
-        const auto& a = r.audio(k);
-        if (a.path.empty())
-            continue;
-        j.beginObject();
-        j.field("slot", k);
-        j.field("path", toUtf8(a.path));
-        j.field("sampleRate", unsigned(a.sampleRate.get()));
-        j.field("bitRate", unsigned(a.bitRate.get()));
-        j.field("stereo", a.stereo != 0);
-        j.field("fileKind", unsigned(a.fileKind));
-        j.endObject();
-    }
-    j.endArray();
-
-    j.key("hardwareTriggers");
-    j.beginArray();
-    for (std::size_t n = 1; n <= kEventSlots; ++n) {
-        const auto& e = r.hardware(n);
-        if (e.programmed != 1)
-            continue;
-        j.beginObject();
-        j.field("slot", n);
-        j.field("polarity", unsigned(e.polarity));
-        j.field("inputType", unsigned(e.inputType));
-        j.field("priority", unsigned(e.priority));
-        j.field("audioIndex", unsigned(e.audioIndex));
-        j.field("description", toUtf8(e.description));
-        j.endObject();
-    }
-    j.endArray();
-
-    j.key("timers");
-    j.beginArray();
-    for (std::size_t n = 1; n <= kEventSlots; ++n) {
-        const auto& e = r.timer(n);
-        if (e.programmed != 1)
-            continue;
-        j.beginObject();
-        j.field("slot", n);
-        j.field("priority", unsigned(e.priority));
-        j.field("days", unsigned(e.days));
-        j.field("hour", unsigned(e.hour));
-        j.field("minute", unsigned(e.minute));
-        j.field("audioIndex", unsigned(e.audioIndex));
-        j.field("description", toUtf8(e.description));
-        j.endObject();
-    }
-    j.endArray();
-
-    j.key("rs485Triggers");
-    j.beginArray();
-    for (std::size_t n = 1; n <= kEventSlots; ++n) {
-        const auto& e = r.rs485(n);
-        if (e.programmed != 1)
-            continue;
-        j.beginObject();
-        j.field("slot", n);
-        j.field("priority", unsigned(e.priority));
-        j.field("audioIndex", unsigned(e.audioIndex));
-        j.field("description", toUtf8(e.description));
-        j.endObject();
-    }
-    j.endArray();
-    j.endObject();
-}
-
 }  // namespace
 
 int cmdShow(const Args& args, std::ostream& out, std::ostream& err)
@@ -267,7 +185,7 @@ int cmdShow(const Args& args, std::ostream& out, std::ostream& err)
         return 1;
     }
     if (json)
-        printJson(*record, out);
+        writeProjectJson(*record, out);
     else
         printText(*record, path, out);
     return 0;
