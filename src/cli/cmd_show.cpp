@@ -2,11 +2,13 @@
 #include "cli/commands.h"
 #include "base/terminaltext.h"
 #include "cli/portoptions.h"
+#include "cli/projectcli.h"
 #include "project/codepage.h"
 #include "base/fileerror.h"
 #include "project/project.h"
 #include "project/projectjson.h"
 #include "project/projectmessages.h"
+#include "wizard/wizardrules.h"
 
 #include <cstdio>
 #include <memory>
@@ -33,32 +35,10 @@ constexpr SummaryField kSummaryFields[] = {
     {"Keywords", &ProjectRecord::keywords},
 };
 
-constexpr const char* kDayNames[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-
 template <std::size_t N>
 std::string shown(const CountedText<N>& t)
 {
     return terminalSafe(toUtf8(t));
-}
-
-std::string daysText(std::uint8_t days)
-{
-    std::string out;
-    for (int d = 0; d < 7; ++d) {
-        if (days & (1u << d)) {
-            if (!out.empty())
-                out += ' ';
-            out += kDayNames[d];
-        }
-    }
-    return out.empty() ? "no days" : out;
-}
-
-std::string twoDigits(unsigned v)
-{
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02u", v);
-    return buf;
 }
 
 void printText(const ProjectRecord& r, const std::string& path, std::ostream& out)
@@ -90,48 +70,24 @@ void printText(const ProjectRecord& r, const std::string& path, std::ostream& ou
     if (!any)
         out << "  (none)\n";
 
-    out << "\nHardware triggers:\n";
-    any = false;
-    for (std::size_t n = 1; n <= kEventSlots; ++n) {
-        const auto& e = r.hardware(n);
-        if (e.programmed != 1)
-            continue;
-        any = true;
-        out << "  " << (n < 10 ? " " : "") << n << "  "
-            << (e.polarity == 0 ? "NORMAL" : e.polarity == 1 ? "INVERTED" : "polarity ?") << ", "
-            << (e.inputType == 0 ? "PULSE" : e.inputType == 1 ? "LOOP" : "input type ?") << ", priority "
-            << unsigned(e.priority) << ", audio file " << unsigned(e.audioIndex) << "  " << shown(e.description)
-            << "\n";
+    const struct {
+        const char* heading;
+        EventKind kind;
+    } lists[] = {{"Hardware triggers", kKindHardwareTrigger},
+                 {"Timers", kKindTimer},
+                 {"RS-485 triggers", kKindRs485Trigger}};
+    for (const auto& list : lists) {
+        out << "\n" << list.heading << ":\n";
+        any = false;
+        for (std::size_t n = 1; n <= kEventSlots; ++n) {
+            if (!isProgrammed(r, list.kind, n))
+                continue;
+            any = true;
+            out << "  " << (n < 10 ? " " : "") << n << "  " << eventDetails(r, list.kind, n) << "\n";
+        }
+        if (!any)
+            out << "  (none)\n";
     }
-    if (!any)
-        out << "  (none)\n";
-
-    out << "\nTimers:\n";
-    any = false;
-    for (std::size_t n = 1; n <= kEventSlots; ++n) {
-        const auto& e = r.timer(n);
-        if (e.programmed != 1)
-            continue;
-        any = true;
-        out << "  " << (n < 10 ? " " : "") << n << "  " << twoDigits(e.hour) << ":" << twoDigits(e.minute) << " "
-            << daysText(e.days) << ", priority " << unsigned(e.priority) << ", audio file "
-            << unsigned(e.audioIndex) << "  " << shown(e.description) << "\n";
-    }
-    if (!any)
-        out << "  (none)\n";
-
-    out << "\nRS-485 triggers:\n";
-    any = false;
-    for (std::size_t n = 1; n <= kEventSlots; ++n) {
-        const auto& e = r.rs485(n);
-        if (e.programmed != 1)
-            continue;
-        any = true;
-        out << "  " << (n < 10 ? " " : "") << n << "  priority " << unsigned(e.priority) << ", audio file "
-            << unsigned(e.audioIndex) << "  " << shown(e.description) << "\n";
-    }
-    if (!any)
-        out << "  (none)\n";
 }
 
 }  // namespace

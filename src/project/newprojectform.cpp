@@ -420,7 +420,7 @@ void Tnewprojectform::butnextClick()
 
     // Every text must be storable before anything changes.
     QLineEdit* lines[] = {smTitle_, smSubject_, smAuthor_, smManager_, smCompany_, smCategory_, smKeywords_};
-    std::string texts[8];
+    SummaryTexts texts;
     for (std::size_t i = 0; i < 7; ++i) {
         auto t = utf8ToCp1252(lines[i]->text().toStdString());
         if (!t) {
@@ -460,15 +460,7 @@ void Tnewprojectform::butnextClick()
     }
 
     ProjectRecord& r = doc_.record;
-    r.title.assignCut(texts[0]);
-    r.subject.assignCut(texts[1]);
-    r.author.assignCut(texts[2]);
-    r.manager.assignCut(texts[3]);
-    r.company.assignCut(texts[4]);
-    r.category.assignCut(texts[5]);
-    r.keywords.assignCut(texts[6]);
-    r.comments.assignCut(texts[7]);
-    r.summaryDate.assignCut(todayShortDate());
+    applySummary(r, texts, todayShortDate());
 
     const int item = cbmemsize_->currentIndex();
     if (item >= 0 && item < static_cast<int>(kMemoryItemKB.size()))

@@ -40,4 +40,17 @@ TextFit commentsForFile(std::string_view utf8, std::string& stored)
     return fitted(text, kCommentsLimit, stored);
 }
 
+void applySummary(ProjectRecord& r, const SummaryTexts& stored, std::string_view date)
+{
+    r.title.assignCut(stored[0]);
+    r.subject.assignCut(stored[1]);
+    r.author.assignCut(stored[2]);
+    r.manager.assignCut(stored[3]);
+    r.company.assignCut(stored[4]);
+    r.category.assignCut(stored[5]);
+    r.keywords.assignCut(stored[6]);
+    r.comments.assignCut(stored[7]);
+    r.summaryDate.assignCut(date);
+}
+
 }  // namespace vorn

@@ -3,6 +3,9 @@
 // bytes with CR LF line breaks. The summary dialog and vornctl new share them.
 #pragma once
 
+#include "project/projectrecord.h"
+
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -36,5 +39,14 @@ TextFit summaryLineForFile(std::string_view utf8, std::string& stored);
 // The comments (UTF-8, line breaks as "\n" or "\r\n") as the file keeps them:
 // every line break as CR LF.
 TextFit commentsForFile(std::string_view utf8, std::string& stored);
+
+// The eight texts of the summary in the dialog's order: title, subject,
+// author, manager, company, category, keywords, comments.
+using SummaryTexts = std::array<std::string, 8>;
+
+// Applies the summary to the record as the dialog's NEXT > (or CLOSE) does:
+// the seven one-line texts cut to 100 characters, the comments to 255, and
+// the date (summaryDateText) as summaryDate.
+void applySummary(ProjectRecord& record, const SummaryTexts& stored, std::string_view date);
 
 }  // namespace vorn
