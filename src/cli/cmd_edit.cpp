@@ -546,8 +546,8 @@ int cmdImport(const Args& args, std::ostream& out, std::ostream& err)
     for (EventKind kind : {kKindHardwareTrigger, kKindTimer, kKindRs485Trigger})
         for (std::size_t n = 1; n <= kEventSlots; ++n)
             counts[kind] += isProgrammed(*record, kind, n) ? 1 : 0;
-    out << "Wrote " << terminalSafe(path) << ": " << files << " audio files, " << counts[0] << " hardware triggers, "
-        << counts[1] << " timers, " << counts[2] << " RS-485 triggers\n";
+    out << "Wrote " << terminalSafe(path) << ": audio files " << files << ", hardware triggers " << counts[0]
+        << ", timers " << counts[1] << ", RS-485 triggers " << counts[2] << "\n";
     return 0;
 }
 

@@ -63,7 +63,8 @@ void usage(std::ostream& os)
     for (const auto& c : kCommands)
         os << "  " << c.usage << "\n";
     os << "\n" << portOptionsHelp();
-    os << "\nExit status: 0 done, 1 the unit or a file did not do it, 2 bad usage.\n";
+    os << "\nExit status: 0 done, 1 the unit or a file did not do it, or the project refused the change\n"
+          "(why: on standard error), 2 bad usage.\n";
 }
 
 }  // namespace
