@@ -504,7 +504,10 @@ int cmdComplete(const Args& args, std::ostream& out, std::ostream& err)
         out << "Every event in use is complete\n";
         return 0;
     }
-    return failure(err, cp1252ToUtf8(incomplete->message));
+    std::string text = cp1252ToUtf8(incomplete->message);
+    if (incomplete->hidden)
+        text += "\n(the unit has 16 trigger inputs, so no window shows this trigger: the project file may be damaged)";
+    return failure(err, text);
 }
 
 int cmdImport(const Args& args, std::ostream& out, std::ostream& err)

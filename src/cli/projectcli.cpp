@@ -204,7 +204,9 @@ void TerminalMessages::show(MessageIcon, const std::string& text)
 
 bool TerminalMessages::ask(MessageIcon icon, const std::string& text)
 {
-    show(icon, text + (answer_ ? " Yes" : " No"));
+    // Yes was asked for on the command line; No is a refusal worth a line.
+    if (!answer_)
+        show(icon, text + " No");
     return answer_;
 }
 

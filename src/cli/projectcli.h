@@ -54,8 +54,9 @@ std::string eventRangeText(EventKind kind);
 // bell", made safe for the terminal.
 std::string eventDetails(const ProjectRecord& record, EventKind kind, std::size_t n);
 
-// The core's boxes on standard error ("vornctl: " and the text, made safe);
-// a question is printed with the answer given beforehand.
+// The core's boxes on standard error ("vornctl: " and the text, made safe).
+// A question takes the answer given beforehand (an option of the command);
+// a No is printed with the question.
 class TerminalMessages : public Messages {
 public:
     TerminalMessages(std::ostream& err, bool answer) : err_(err), answer_(answer) {}
