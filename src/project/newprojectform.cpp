@@ -436,7 +436,7 @@ void Tnewprojectform::butnextClick()
     texts[7] = std::move(*comments);
 
     if (!doc_.projectOpen) {
-        std::string start = settings_.record.lastProjectFolder.str();
+        std::string start = toUtf8(settings_.record.lastProjectFolder);
         std::string proposed = lines[0]->text().toStdString();
         std::replace(proposed.begin(), proposed.end(), '/', '_');  // a name, never a path
         const std::string path = runSaveDialog(start, proposed);
@@ -449,7 +449,8 @@ void Tnewprojectform::butnextClick()
         }
         doc_.projectPath = path;
         doc_.projectFolder = folderOf(path);
-        settings_.record.lastProjectFolder.assign(doc_.projectFolder);
+        // Kept only when it can be stored whole (as the open command does).
+        assignUtf8(settings_.record.lastProjectFolder, doc_.projectFolder);
         settings_.writeSettings();
         initProject(doc_.record);
     }
