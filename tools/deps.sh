@@ -2,7 +2,7 @@
 # Installs the Debian packages that the build, the tests and the checks need.
 # Only missing packages are installed, so a second run is quick and offline.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ libgtest-dev qt6-base-dev qt6-multimedia-dev
+pkgs=(cmake ninja-build g++ libgtest-dev qt6-base-dev qt6-multimedia-dev qt6-svg-dev
       gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-liberation2
       poppler-utils xvfb xauth lame ccache
       # the Debian package (cpack: dpkg-shlibdeps, file) and the install checks

@@ -87,7 +87,9 @@ Taboutform::Taboutform(Settings& settings, Shell& shell, QWidget* parent)
     layout->addWidget(Label2_);
     layout->addSpacing(8);
     layout->addLayout(buttons);
-    setMinimumWidth(380);
+    // A fixed size, the size its content asks for: nothing to stretch.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    maker_->setMinimumWidth(380);
 }
 
 void Taboutform::showEvent(QShowEvent* event)

@@ -17,6 +17,7 @@
 #include "project/newprojectform.h"
 #include "report/printreportform.h"
 #include "link/link.h"
+#include "link/portaccess.h"
 #include "link/portbackends.h"
 #include "link/unitlock.h"
 #include "project/settings.h"
@@ -33,8 +34,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLabel>
-#include <QStatusBar>
 
 #include <cctype>
 #include <iostream>
@@ -63,6 +62,7 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);  // takes Qt's own options out of argv
     QApplication::setApplicationName("VORN-Console");
+    vorn::handBackKeyboardAfterDialogs();
 
     std::vector<std::string> args(argv + 1, argv + argc);
     const vorn::CommandLine commandLine = vorn::parseCommandLine(args);
@@ -80,7 +80,7 @@ int main(int argc, char** argv)
     // Services.
     vorn::QtMessages messages;
     settings.reportWriteFailuresTo(&messages);  // a settings file that cannot be written is said once
-    vorn::Shell shell;
+    vorn::Shell shell(&messages);
     vorn::QtClock clock;
     vorn::QtPump pump(clock);  // for the link's waits
 
@@ -122,6 +122,8 @@ int main(int argc, char** argv)
     }
     vorn::Link link(*port, clock, pump);
     std::cerr << "vorn-console: port: " << port->describe() << '\n';
+    if (const std::string problem = port->accessProblem(); !problem.empty())
+        std::cerr << "vorn-console: " << problem << '\n';
 
     hooks.useStoredPort = [&](bool settingsRead) {
         const vorn::SettingsRecord& r = settings.record;
@@ -140,15 +142,9 @@ int main(int argc, char** argv)
                 simulated->config().lpt = lpt;
         }
     };
-    // The port in use stays in sight, so the user always knows whether a real
-    // unit is being programmed.
-    auto* portLabel = new QLabel(&mainform);
-    portLabel->setObjectName("portlabel");
-    mainform.statusBar()->addPermanentWidget(portLabel);
-    const auto showPort = [&] { portLabel->setText(QString::fromStdString("Port: " + port->describe())); };
-    showPort();
+    // The status bar names the port the program will use and how it is reached.
+    hooks.portInUse = [&] { return vorn::portInUseText(link.addresses(), *port); };
     hooks.idleHandshake = [&] {
-        showPort();
         link.rwLow();
         link.strobeHigh();
     };

@@ -1,9 +1,13 @@
 #include "app/mainform.h"
 
+#include "link/linktexts.h"
 #include "project/codepage.h"
+#include "ui/commandicons.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
@@ -93,13 +97,17 @@ Tmainform::Tmainform(AppState& state, Messages& messages, Shell& shell, QWidget*
     buildToolBar();
     buildBigButtons();
     statusBar();  // shows the hints of the controls under the mouse
+    // The port in use stays in sight, so the user always knows whether a real
+    // unit is being programmed.
+    portlabel = new QLabel(this);
+    portlabel->setObjectName("portlabel");
+    statusBar()->addPermanentWidget(portlabel);
 
     OpenDialog1 = new QFileDialog(this);
     OpenDialog1->setObjectName("OpenDialog1");
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog1->setNameFilter(QString::fromLatin1(kProjectFileFilter));
-    OpenDialog1->setDefaultSuffix(QString::fromLatin1(kProjectFileSuffix));
+    prepareProjectFileDialog(*OpenDialog1);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -188,14 +196,24 @@ void Tmainform::buildMenu()
         if (hooks_.about)
             hooks_.about();
     });
+
+    // The keys a Linux user tries first, beside the designed mnemonics; the
+    // menus show them.
+    const std::pair<QAction*, QKeySequence> keys[] = {
+        {New1, QKeySequence(Qt::CTRL | Qt::Key_N)},   {Open1, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {Close1, QKeySequence(Qt::CTRL | Qt::Key_W)}, {Printt1, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {Exit1, QKeySequence(Qt::CTRL | Qt::Key_Q)},  {Help2, QKeySequence(Qt::Key_F1)},
+    };
+    for (const auto& [item, key] : keys)
+        item->setShortcut(key);
 }
 
-QToolButton* Tmainform::addToolButton(const char* name, const char* hint, int standardIcon,
+QToolButton* Tmainform::addToolButton(const char* name, const char* hint, const QIcon& icon,
                                       std::function<void()> body)
 {
     auto* button = new QToolButton(ToolBar1);
     button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardIcon)));
+    button->setIcon(icon);
     button->setToolTip(QString::fromLatin1(hint));
     button->setStatusTip(QString::fromLatin1(hint));
     ToolBar1->addWidget(button);
@@ -208,27 +226,43 @@ void Tmainform::buildToolBar()
     ToolBar1 = addToolBar("ToolBar1");
     ToolBar1->setObjectName("ToolBar1");
     ToolBar1->setMovable(false);
-    // Each tool button runs the command of its menu item.
-    toolbutnew = addToolButton("toolbutnew", "Create a New Project", QStyle::SP_FileIcon, [this] { newProject(); });
-    toolbutopen =
-        addToolButton("toolbutopen", "Open Existing Project", QStyle::SP_DialogOpenButton, [this] { openProject(); });
-    toolbutclose = addToolButton("toolbutclose", "Close Current Project", QStyle::SP_DialogCloseButton,
-                                 [this] { closeProject(); });
-    ToolBar1->addSeparator();
-    toolbutproperties = addToolButton("toolbutproperties", "Display Current Project Properties",
-                                      QStyle::SP_FileDialogInfoView, [this] { showProperties(); });
-    ToolBar1->addSeparator();
-    toolbutpreview = addToolButton("toolbutpreview", "Preview Print Project Details", QStyle::SP_FileDialogContentsView,
-                                   [this] { Printpre1->trigger(); });
-    toolbutprint = addToolButton("toolbutprint", "Print Project Details", QStyle::SP_DriveFDIcon,
-                                 [this] { Printt1->trigger(); });
-    ToolBar1->addSeparator();
-    toolbutwizard = addToolButton("toolbutwizard", "Trigger Setup Wizard", QStyle::SP_MediaPlay,
-                                  [this] { runPages(kPageTriggerChooser); });
-    toolbuttrigsall = addToolButton("toolbuttrigsall", "Show Trigger(s) Details", QStyle::SP_FileDialogDetailedView,
-                                    [this] { runPages(kPageTriggerDetails); });
-    toolbutdownload = addToolButton("toolbutdownload", "Compile and Download", QStyle::SP_ArrowDown,
-                                    [this] { runPages(kPageDownload); });
+    // Each tool button runs the command of its menu item and shows the icon
+    // that the item shows too.
+    struct Tool {
+        QToolButton*& button;
+        const char* name;
+        const char* hint;
+        QAction* item;
+        QIcon icon;
+        std::function<void()> body;
+        bool separatorAfter;
+    };
+    const Tool tools[] = {
+        {toolbutnew, "toolbutnew", "Create a New Project", New1, commandIcon("document-new", "new"),
+         [this] { newProject(); }, false},
+        {toolbutopen, "toolbutopen", "Open Existing Project", Open1, commandIcon("document-open", "open"),
+         [this] { openProject(); }, false},
+        {toolbutclose, "toolbutclose", "Close Current Project", Close1, commandIcon("document-close", "close"),
+         [this] { closeProject(); }, true},
+        {toolbutproperties, "toolbutproperties", "Display Current Project Properties", Properties1,
+         commandIcon("document-properties", "properties"), [this] { showProperties(); }, true},
+        {toolbutpreview, "toolbutpreview", "Preview Print Project Details", Printpre1,
+         commandIcon("document-print-preview", "preview"), [this] { Printpre1->trigger(); }, false},
+        {toolbutprint, "toolbutprint", "Print Project Details", Printt1, commandIcon("document-print", "print"),
+         [this] { Printt1->trigger(); }, true},
+        {toolbutwizard, "toolbutwizard", "Trigger Setup Wizard", SetupWizard1, commandIcon("tools-wizard", "wizard"),
+         [this] { runPages(kPageTriggerChooser); }, false},
+        {toolbuttrigsall, "toolbuttrigsall", "Show Trigger(s) Details", TriggerDetails1,
+         commandIcon("view-list-details", "details"), [this] { runPages(kPageTriggerDetails); }, false},
+        {toolbutdownload, "toolbutdownload", "Compile and Download", Download1, commandIcon("", "download"),
+         [this] { runPages(kPageDownload); }, false},
+    };
+    for (const Tool& t : tools) {
+        t.button = addToolButton(t.name, t.hint, t.icon, t.body);
+        t.item->setIcon(t.icon);
+        if (t.separatorAfter)
+            ToolBar1->addSeparator();
+    }
 }
 
 QPushButton* Tmainform::addBigButton(const char* name, const char* hint, std::function<void()> body)
@@ -268,6 +302,35 @@ void Tmainform::buildBigButtons()
 void Tmainform::command(const std::function<void()>& body)
 {
     runCommand(messages_, body);
+    afterCommand();
+}
+
+void Tmainform::afterCommand()
+{
+    showPortInUse();
+    // When the last dialog has closed, this window takes the keyboard back.
+    // Without a window manager (or before a slow one acts) a closed dialog
+    // leaves the keyboard with no window at all, and the next keys, such as
+    // the first Alt+letter for the menu, are lost.
+    if (!isVisible() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return;
+    if (QApplication::activeWindow() != this)
+        activateWindow();
+    QWidget* focus = focusWidget();
+    if (focus && focus->isEnabled() && focus->isVisible())
+        return;
+    for (QPushButton* b : {bignewbut, bigopenbut, bigwizardbut, bigtriggerdetailsbut, bigcompilebut})
+        if (b->isEnabled()) {
+            b->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    setFocus(Qt::OtherFocusReason);
+}
+
+void Tmainform::showPortInUse()
+{
+    if (hooks_.portInUse)
+        portlabel->setText(QString::fromStdString(linktext::kPortPrefix + hooks_.portInUse()));
 }
 
 void Tmainform::setCaption(const std::string& caption)
@@ -317,8 +380,9 @@ void Tmainform::updateCommands()
     setCommandState(Properties1, open && summary);
     setCommandState(toolbutproperties, open && summary);
     setCommandState(Print1, open && (preview || print));
-    setCommandState(Printpre1, preview);
-    setCommandState(Printt1, print);
+    // The items follow their menu; set too, so that their shortcuts do.
+    setCommandState(Printpre1, open && preview);
+    setCommandState(Printt1, open && print);
     setCommandState(toolbutpreview, open && preview);
     setCommandState(toolbutprint, open && print);
     setCommandState(Triggers1, open);
@@ -539,6 +603,7 @@ void Tmainform::startUp()
     if (hooks_.useStoredPort)
         command([this, settingsRead] { hooks_.useStoredPort(settingsRead); });
     command([this] { updateCommands(); });
+    showPortInUse();
     if (hooks_.idleHandshake)
         command([this] { hooks_.idleHandshake(); });
     QCoreApplication::processEvents();

@@ -19,6 +19,8 @@
 
 class QAction;
 class QFileDialog;
+class QIcon;
+class QLabel;
 class QMenu;
 class QPushButton;
 class QTimer;
@@ -38,10 +40,6 @@ inline constexpr const char* kCaptionReadOnlySuffix = " (Read Only)";
 inline constexpr const char* kSettingsDamagedText =
     "The settings file was damaged and has been reset to the default settings.\r\n"
     "Please check the port choice (Options, Ports).";
-
-// The project file dialog.
-inline constexpr const char* kProjectFileFilter = "project setup file (*.psf)";
-inline constexpr const char* kProjectFileSuffix = "psf";
 
 // Where the dialogs and the link plug into the main window. A command whose
 // hook is empty stays visible but disabled; an empty start-up hook is skipped.
@@ -71,6 +69,11 @@ struct MainHooks {
     // Chooses the project file to open, starting in startFolder (empty: the
     // dialog's own). Returns nothing when cancelled. Empty: OpenDialog1.
     std::function<std::optional<std::string>(const std::string& startFolder)> chooseOpenPath;
+
+    // The port the program will use and the backend behind it, for the
+    // status bar ("LPT2 (0x278) through /dev/parport1 (Linux ppdev)"); asked again after
+    // every command, since the port dialogs change it.
+    std::function<std::string()> portInUse;
 };
 
 class Tmainform : public QMainWindow {
@@ -110,9 +113,13 @@ private:
     void buildToolBar();
     void buildBigButtons();
     QAction* addCommand(QMenu* menu, const char* name, const char* caption, std::function<void()> command);
-    QToolButton* addToolButton(const char* name, const char* hint, int standardIcon, std::function<void()> command);
+    QToolButton* addToolButton(const char* name, const char* hint, const QIcon& icon, std::function<void()> command);
     QPushButton* addBigButton(const char* name, const char* hint, std::function<void()> command);
     void command(const std::function<void()>& body);
+    // After a command: the window is active again with the keyboard focus on
+    // one of its enabled controls, and the status bar names the port in use.
+    void afterCommand();
+    void showPortInUse();
 
     void doOpenProject();
     void doOpenProjectByPath(const std::string& path);
@@ -173,6 +180,7 @@ private:
 
     QFileDialog* OpenDialog1 = nullptr;
     QTimer* Timer1 = nullptr;
+    QLabel* portlabel = nullptr;
 };
 
 }  // namespace vorn

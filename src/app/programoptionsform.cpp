@@ -47,7 +47,7 @@ Tprogramoptionsform::Tprogramoptionsform(Settings& settings, Link& link, Message
     bottom->addStretch();
     bottom->addWidget(butcancel_);
 
-    tip1_->setMinimumWidth(360);
+    tip1_->setMinimumWidth(440);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
     layout->addWidget(tip1_);
@@ -55,8 +55,8 @@ Tprogramoptionsform::Tprogramoptionsform(Settings& settings, Link& link, Message
     layout->addLayout(portRow);
     layout->addStretch();
     layout->addLayout(bottom);
-    // Word-wrapped tips need the room they wrap into.
-    setMinimumSize(480, 340);
+    // The size its content asks for, word-wrapped tips included.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void Tprogramoptionsform::setTips()

@@ -1,9 +1,11 @@
 #include "app/startupform.h"
 
 #include "ui/services.h"
+#include "base/readabletext.h"
 #include "link/detect.h"
 #include "link/link.h"
 #include "link/linktexts.h"
+#include "link/portaccess.h"
 #include "project/messages.h"
 #include "project/settings.h"
 
@@ -17,7 +19,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -142,18 +143,12 @@ void PortChoiceDialog::detectbutClick()
     std::optional<int> lpt;
     try {
         BusyCursor busy;
-        const std::initializer_list<QWidget*> controls{portused_, detectbut_};
-        for (QWidget* w : controls)
-            w->setEnabled(false);
-        const auto enableAgain = qScopeGuard([&] {
-            for (QWidget* w : controls)
-                w->setEnabled(true);
-        });
+        DisabledWhileWorking working{detectbut_, portused_};
         lpt = detectUnit(link_, settings_);
     } catch (const std::exception& e) {
         // The search ended early; the controls and the cursor are back.
         messages_.beep();
-        messages_.show(MessageIcon::Error, e.what());
+        messages_.show(MessageIcon::Error, asDesignedText(e.what()));
         return;
     }
     messages_.beep();
@@ -161,7 +156,7 @@ void PortChoiceDialog::detectbutClick()
         select(*lpt - 1);
         messages_.show(MessageIcon::Confirmation, linktext::kDetectedOn + std::to_string(*lpt));
     } else {
-        messages_.show(MessageIcon::Error, linktext::kNotDetected);
+        messages_.show(MessageIcon::Error, withPortAdvice(link_.port(), linktext::kNotDetected));
     }
 }
 
@@ -220,8 +215,8 @@ TStartupForm::TStartupForm(Settings& settings, Link& link, Messages& messages, Q
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(body, 1);
     outer->addLayout(bottom);
-
-    setMinimumSize(720, 420);
+    // A fixed size, the size its content asks for: nothing to stretch.
+    outer->setSizeConstraint(QLayout::SetFixedSize);
     setTabOrder(portused_, detectbut_);
     setTabOrder(detectbut_, CheckBox1_);
     setTabOrder(CheckBox1_, butcancel_);

@@ -1,5 +1,7 @@
 #include "base/jsonwriter.h"
 
+#include "base/utf8.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,31 +13,8 @@ namespace {
 // Length of the valid UTF-8 sequence at s[i], or 0 when it is not one.
 std::size_t utf8SequenceLength(std::string_view s, std::size_t i)
 {
-    auto b0 = static_cast<unsigned char>(s[i]);
-    std::size_t len;
-    std::uint32_t cp;
-    std::uint32_t minimum;
-    if (b0 < 0x80)
-        return 1;
-    if ((b0 & 0xE0) == 0xC0)
-        len = 2, cp = b0 & 0x1F, minimum = 0x80;
-    else if ((b0 & 0xF0) == 0xE0)
-        len = 3, cp = b0 & 0x0F, minimum = 0x800;
-    else if ((b0 & 0xF8) == 0xF0)
-        len = 4, cp = b0 & 0x07, minimum = 0x10000;
-    else
-        return 0;
-    if (s.size() - i < len)
-        return 0;
-    for (std::size_t k = 1; k < len; ++k) {
-        auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0) != 0x80)
-            return 0;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0;
-    return len;
+    char32_t cp;
+    return utf8Sequence(s, i, cp);
 }
 
 }  // namespace

@@ -89,4 +89,12 @@ std::optional<FileIdentity> fileIdentity(const std::string& path)
     return FileIdentity{st.st_dev, st.st_ino};
 }
 
+bool sameFile(const std::string& a, const std::string& b)
+{
+    if (a == b)
+        return true;
+    const auto ia = fileIdentity(a);
+    return ia && ia == fileIdentity(b);
+}
+
 }  // namespace vorn

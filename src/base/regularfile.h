@@ -46,4 +46,8 @@ struct FileIdentity {
 // does not exist or cannot be examined.
 std::optional<FileIdentity> fileIdentity(const std::string& path);
 
+// True when both paths name one file: the same text, or two existing files
+// with one identity (a symbolic link, "..", a hard link between them).
+bool sameFile(const std::string& a, const std::string& b);
+
 }  // namespace vorn

@@ -13,6 +13,7 @@
 #include "link/systemclock.h"
 #include "base/fileerror.h"
 #include "base/interrupt.h"
+#include "base/readabletext.h"
 #include "base/terminaltext.h"
 #include "project/project.h"
 #include "project/projectmessages.h"
@@ -71,7 +72,7 @@ public:
     {
         clearBar();
         const char* kind = icon == MessageIcon::Error ? "Error: " : icon == MessageIcon::Warning ? "Warning: " : "";
-        out_ << kind << terminalSafeLines(text) << "\n" << std::flush;
+        out_ << kind << terminalSafeLines(readableText(text)) << "\n" << std::flush;
     }
     // vornctl asks nothing interactively: a question is printed and answered No.
     bool ask(MessageIcon icon, const std::string& text) override
@@ -245,7 +246,7 @@ bool runVerify(const ProjectDocument& doc, LinkSession& session, std::ostream& o
     TerminalVerifyProgress bar(isatty(STDERR_FILENO) == 1);
     VerifyResult result = verifyUnit(doc, session.link(), session.pump(), &bar);
     bar.clear();
-    for (const auto& line : verifyReportLines(result))
+    for (const auto& line : verifyReportLines(result, session.link().port().accessProblem()))
         out << terminalSafeLines(line) << "\n";
     out << std::flush;
     return result.matches();

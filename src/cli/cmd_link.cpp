@@ -5,6 +5,7 @@
 #include "cli/portoptions.h"
 #include "link/detect.h"
 #include "link/linktexts.h"
+#include "link/portaccess.h"
 #include "link/statustext.h"
 #include "base/atomicfile.h"
 #include "base/fileerror.h"
@@ -121,7 +122,7 @@ int simpleCommand(const Args& args, std::ostream& out, std::ostream& err, const 
 {
     return withSession(args, out, err, usageLine, noArguments, [&](LinkSession& s, const Args&) {
         if (!run(s.link())) {
-            err << failureText << "\n";
+            err << terminalText(withPortAdvice(s.link().port(), failureText)) << "\n";
             return 1;
         }
         out << linktext::kTestCommandOk << "\n";
@@ -136,7 +137,7 @@ int cmdStatus(const Args& args, std::ostream& out, std::ostream& err)
     return withSession(args, out, err, "status", noArguments, [&](LinkSession& s, const Args&) {
         Link& link = s.link();
         if (!link.readUnitStatus() || !link.readDownloadRecord()) {
-            err << linktext::kNoConnection << "\n";
+            err << terminalText(withPortAdvice(link.port(), linktext::kNoConnection)) << "\n";
             return 1;
         }
         // Product code, last download and last project are the unit's own
@@ -157,7 +158,7 @@ int cmdDetect(const Args& args, std::ostream& out, std::ostream& err)
         s.prepareSettings();
         auto lpt = detectUnit(s.link(), s.settings());
         if (!lpt) {
-            err << terminalText(linktext::kNotDetected) << "\n";
+            err << terminalText(withPortAdvice(s.link().port(), linktext::kNotDetected)) << "\n";
             // Ports that other programs hold were not tried.
             if (LockedPort* port = s.lockedPort())
                 for (int busy : port->busyRows())
@@ -182,7 +183,7 @@ int cmdClock(const Args& args, std::ostream& out, std::ostream& err)
         Link& link = s.link();
         link.fillClockRecord(rest[0] == "sync" ? ClockSource::PcClock : ClockSource::ZeroDate);
         if (!link.setUnitClock()) {
-            err << linktext::kNoConnection << "\n";
+            err << terminalText(withPortAdvice(link.port(), linktext::kNoConnection)) << "\n";
             return 1;
         }
         out << linktext::kUpdateSuccessful << "\n";
@@ -194,7 +195,7 @@ int cmdErase(const Args& args, std::ostream& out, std::ostream& err)
 {
     return withSession(args, out, err, "erase", noArguments, [&](LinkSession& s, const Args&) {
         if (!s.link().eraseFlash()) {
-            err << linktext::kEraseFailed << "\n";
+            err << terminalText(withPortAdvice(s.link().port(), linktext::kEraseFailed)) << "\n";
             return 1;
         }
         out << linktext::kEraseSuccessful << "\n";

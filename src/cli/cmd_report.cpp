@@ -7,7 +7,7 @@
 #include "base/fileerror.h"
 #include "project/project.h"
 #include "project/projectmessages.h"
-#include "report/reportfile.h"
+#include "base/regularfile.h"
 #include "report/reportpainter_qt.h"
 #include "report/reporttexts.h"
 
@@ -89,7 +89,7 @@ int cmdReport(const Args& given, std::ostream& out, std::ostream& err)
         err << "vornctl: " << terminalSafe(e.what()) << "\n";
         return 1;
     }
-    if (report::sameFile(output, project)) {
+    if (sameFile(output, project)) {
         err << "vornctl: " << report::kReportOverProjectText << "\n";
         return 2;
     }

@@ -98,13 +98,6 @@ inline constexpr const char* kPulse = "Pulse";
 inline constexpr const char* kDayActive = "Yes";
 
 // --- Memory usage -------------------------------------------------------------
-inline constexpr const char* kMovedFilesText =
-    "It seems that the original location (folder) where this Project Setup File (.psf) was created, or the "
-    "original location of the associated audio files has changed. The implication is that all the file "
-    "locations for the associated audio files have also changed, and the VORN Project Setup File (.psf) cannot "
-    "accommodate these changes, i.e. for practical reasons it cannot automatically track the locations if you "
-    "have moved/renamed or deleted some or all of the audio files. This project will have to be re-created or "
-    "moved back to the location from which it was originally created.";
 inline constexpr const char* kNotAudioText = "One or more files are not compatible audio files!";
 inline constexpr const char* kUsedSuffix = "kB used, ";  // after usedKB, before the percent
 inline constexpr const char* kBelowOnePercent = "<1";

@@ -2,6 +2,8 @@
 
 #include "base/rounding.h"
 #include "details/detailstexts.h"
+#include "project/memorysize.h"
+#include "project/projectmessages.h"
 #include "project/codepage.h"
 
 #include <sys/stat.h>
@@ -35,11 +37,6 @@ std::string extensionOf(std::string_view path)
 
 }  // namespace
 
-bool isMemorySizeKB(std::int32_t kb)
-{
-    return kb == 8192 || kb == 16384 || kb == 32768 || kb == 65536;
-}
-
 MemoryUsage memoryUsage(const ProjectRecord& record)
 {
     MemoryUsage u;
@@ -71,7 +68,7 @@ MemoryUsage memoryUsage(const ProjectRecord& record)
 
     u.usedKB = roundHalfEven(static_cast<std::int64_t>(u.totalBytes), 1024);
     const std::int32_t m = record.memorySizeKB.get();
-    if (!isMemorySizeKB(m)) {
+    if (!isValidMemorySize(m)) {
         u.outcome = UsageOutcome::UnknownSize;
         u.text = std::to_string(u.usedKB) + detailstext::kUnknownSizeSuffix;
         u.barPosition = 0;
@@ -100,7 +97,7 @@ MemoryUsage updateMemoryUsage(const ProjectRecord& record, Messages& messages)
     MemoryUsage u = memoryUsage(record);
     if (u.outcome == UsageOutcome::MissingFile) {
         messages.beep();
-        messages.show(MessageIcon::Error, detailstext::kMovedFilesText);
+        messages.show(MessageIcon::Error, kMovedFilesText);
     }
     return u;
 }

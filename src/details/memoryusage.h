@@ -37,9 +37,6 @@ struct MemoryUsage {
     std::string path;                 // and its path (Windows-1252)
 };
 
-// The memory sizes a project can have, in kilobytes (8, 16, 32, 64 MByte).
-bool isMemorySizeKB(std::int32_t kb);
-
 // Goes through audio slots 1..62 in order: a slot whose file is missing stops
 // with MissingFile, a slot whose path does not end in "wav" or "mp3" (any
 // case) stops with NotAudio; otherwise the file sizes add up. Then, with

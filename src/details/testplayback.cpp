@@ -1,6 +1,7 @@
 #include "details/testplayback.h"
 
 #include "link/linktexts.h"
+#include "link/portaccess.h"
 #include "details/detailstexts.h"
 
 namespace vorn {
@@ -36,7 +37,7 @@ PlayOutcome playEventFile(const ProjectRecord& record, Link& link, EventKind kin
     return link.playFile(k) ? PlayOutcome::Played : PlayOutcome::PlayFailed;
 }
 
-void reportPlayOutcome(PlayOutcome outcome, Messages& messages)
+void reportPlayOutcome(PlayOutcome outcome, Messages& messages, const PortIo* port)
 {
     switch (outcome) {
     case PlayOutcome::Played:
@@ -49,7 +50,8 @@ void reportPlayOutcome(PlayOutcome outcome, Messages& messages)
     case PlayOutcome::NoConnection:
     case PlayOutcome::PlayFailed:
         messages.beep();
-        messages.show(MessageIcon::Error, linktext::kNoConnection);
+        messages.show(MessageIcon::Error,
+                      port ? withPortAdvice(*port, linktext::kNoConnection) : std::string(linktext::kNoConnection));
         return;
     }
 }
@@ -58,7 +60,7 @@ PlayOutcome testPlayEvent(const ProjectRecord& record, Link& link, Messages& mes
                           std::size_t slot)
 {
     const PlayOutcome outcome = playEventFile(record, link, kind, slot);
-    reportPlayOutcome(outcome, messages);
+    reportPlayOutcome(outcome, messages, &link.port());
     return outcome;
 }
 
@@ -67,7 +69,7 @@ bool stopPlayback(Link& link, Messages& messages)
     if (link.stopPlaying())
         return true;
     messages.beep();
-    messages.show(MessageIcon::Error, linktext::kNoConnection);
+    messages.show(MessageIcon::Error, withPortAdvice(link.port(), linktext::kNoConnection));
     return false;
 }
 

@@ -30,8 +30,10 @@ std::uint8_t eventAudioIndex(const ProjectRecord& record, EventKind kind, std::s
 PlayOutcome playEventFile(const ProjectRecord& record, Link& link, EventKind kind, std::size_t slot);
 
 // What the user is told about an outcome: a warning beep and an error box for
-// NoConnection, DifferentProject and PlayFailed; nothing otherwise.
-void reportPlayOutcome(PlayOutcome outcome, Messages& messages);
+// NoConnection, DifferentProject and PlayFailed; nothing otherwise. With the
+// port given, a connection failure also says why the program cannot reach
+// the port, when that is the cause.
+void reportPlayOutcome(PlayOutcome outcome, Messages& messages, const PortIo* port = nullptr);
 
 // Both: the test playback as a front end without a busy cursor runs it. A
 // window runs playEventFile under its busy cursor and reports afterwards, so

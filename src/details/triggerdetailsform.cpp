@@ -1060,7 +1060,7 @@ void Ttriggerdetailsform::playClick(EventKind kind)
         BusyCursor busy;
         outcome = playEventFile(state_.doc.record, link_, kind, static_cast<std::size_t>(n));
     }
-    reportPlayOutcome(outcome, messages_);
+    reportPlayOutcome(outcome, messages_, &link_.port());
 }
 
 void Ttriggerdetailsform::PlaySelectedTriggerClick()

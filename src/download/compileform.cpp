@@ -30,6 +30,9 @@ constexpr int kDownloadLeft = 320;
 constexpr int kDownloadWidth = 96;
 constexpr int kDetailsLeft = 280;
 constexpr int kDetailsExtraWidth = 40;
+// The status report's width; the tips panel takes the rest, room enough for
+// its texts in the designed client area.
+constexpr int kReportWidth = 380;
 
 }  // namespace
 
@@ -57,23 +60,23 @@ Tcompileform::Tcompileform(ProjectDocument& doc, Settings& settings, Link& link,
     resultinfo_->setObjectName("resultinfo");
     resultinfo_->setReadOnly(true);
     resultinfo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    resultinfo_->setGeometry(16, 62, 430, 290);
+    resultinfo_->setGeometry(16, 62, kReportWidth, 290);
 
     auto* totalLabel = new QLabel("Total Progress", this);
     totalLabel->setGeometry(16, 360, 200, 18);
     Totalprogress_ = new QProgressBar(this);
     Totalprogress_->setObjectName("Totalprogress");
-    Totalprogress_->setGeometry(16, 378, 430, 18);
+    Totalprogress_->setGeometry(16, 378, kReportWidth, 18);
     Totalprogress_->setTextVisible(false);
     auto* fileLabel = new QLabel("File Progress", this);
     fileLabel->setGeometry(16, 402, 200, 18);
     Fileprogress_ = new QProgressBar(this);
     Fileprogress_->setObjectName("Fileprogress");
-    Fileprogress_->setGeometry(16, 420, 430, 18);
+    Fileprogress_->setGeometry(16, 420, kReportWidth, 18);
     Fileprogress_->setTextVisible(false);
 
     auto* tips = tipsPanel(this);
-    tips->setGeometry(462, 44, 221, 394);
+    tips->setGeometry(16 + kReportWidth + 16, 44, 683 - (16 + kReportWidth + 16), 394);
     auto* tipsLayout = new QVBoxLayout(tips);
     tip1_ = new QLabel(tips);
     tip1_->setObjectName("tip1");
@@ -163,7 +166,9 @@ void Tcompileform::downloadbutClick()
     if (closePending_) {
         closePending_ = false;
         done(QDialog::Rejected);
+        return;
     }
+    focusBack(downloadbut_);
 }
 
 void Tcompileform::closebutClick()
@@ -188,10 +193,13 @@ void Tcompileform::updatebutClick()
     updatebut_->setEnabled(false);
     workflow_.synchronizeClock();  // enables the button again on failure
     QApplication::restoreOverrideCursor();
+    focusBack(updatebut_);
 }
 
 void Tcompileform::addLine(const std::string& line)
 {
+    // Report lines are shown as they are: none of the designed ones holds a
+    // "&&", and a file name in them keeps its every "&".
     resultinfo_->appendPlainText(qs(line));
 }
 

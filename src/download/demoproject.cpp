@@ -92,7 +92,7 @@ DemoResult writeDemoProject(const std::string& folderIn, Clock& clock)
     r.author.assign("vornctl demo");
     r.comments.assign("Three short silent MP3 files, two hardware triggers, a timer and an RS-485 trigger.");
     LocalDateTime now = clock.localNow();
-    r.summaryDate.assignCut(shortDateText(now));
+    r.summaryDate.assignCut(summaryDateText(now.year, now.month, now.day));
 
     for (std::size_t k = 0; k < std::size(kDemoFiles); ++k) {
         std::string path = dir + kDemoFiles[k].name;

@@ -4,6 +4,7 @@
 #include "download/flashimage.h"
 #include "link/linktexts.h"
 #include "base/atomicfile.h"
+#include "link/portaccess.h"
 #include "base/fileerror.h"
 #include "base/posixfile.h"
 #include "base/regularfile.h"
@@ -81,6 +82,15 @@ std::string dateTimeLine(std::string_view label, const LocalDateTime& t)
 {
     return std::string(label) + shortDateText(t) + " " + longTimeText(t) + std::string(texts::kDay)
            + std::to_string(t.weekday);
+}
+
+// After a connection failure: why the program has no port access and what
+// to do, when that is the cause.
+void addPortProblem(DownloadReport& report, Link& link)
+{
+    const std::string problem = link.port().accessProblem();
+    if (!problem.empty())
+        report.addLine(problem);
 }
 
 }  // namespace
@@ -266,6 +276,7 @@ DownloadResult DownloadWorkflow::run()
     if (!link_.linkTest() || !link_.readUnitStatus()) {
         report_.addLine(std::string(texts::kNoConnection));
         report_.addLine(linktext::kCheckCable);
+        addPortProblem(report_, link_);
         idle();
         messages_.beep();
         return finish(DownloadOutcome::NoConnection);
@@ -358,6 +369,7 @@ DownloadResult DownloadWorkflow::run()
         idle();
         messages_.beep();
         report_.addLine(linktext::kNoConnection);
+        addPortProblem(report_, link_);
         return finish(DownloadOutcome::EraseFailed);
     }
     unitErased_ = true;
@@ -398,7 +410,7 @@ DownloadResult DownloadWorkflow::run()
     for (std::uint16_t k = 0; k < kSetupBlocks; ++k) {
         if (!link_.readBlock(k, block)) {
             messages_.beep();
-            messages_.show(MessageIcon::Error, linktext::kNoConnection);
+            messages_.show(MessageIcon::Error, withPortAdvice(link_.port(), linktext::kNoConnection));
             break;
         }
         readBack->write(block.data(), block.size());
@@ -432,6 +444,7 @@ DownloadResult DownloadWorkflow::run()
     if (!link_.readUnitStatus()) {
         report_.addLine(std::string(texts::kNoConnection));
         report_.addLine(linktext::kCheckCable);
+        addPortProblem(report_, link_);
         idle();
         messages_.beep();
         return finish(DownloadOutcome::SuccessClockUnread);
@@ -484,6 +497,7 @@ bool DownloadWorkflow::synchronizeClock()
     setButtons(b);
     messages_.beep();
     report_.addLine(linktext::kNoConnection);
+    addPortProblem(report_, link_);
     return false;
 }
 

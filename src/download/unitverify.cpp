@@ -231,7 +231,7 @@ std::string verifyStartLine(const ProjectDocument& doc)
     return std::string(texts::kVerifyStart) + fileNamePart(doc.projectPath) + " . . .";
 }
 
-std::vector<std::string> verifyReportLines(const VerifyResult& r)
+std::vector<std::string> verifyReportLines(const VerifyResult& r, const std::string& portProblem)
 {
     std::vector<std::string> lines;
     const std::string of = std::to_string(r.differingBlocks) + " of " + std::to_string(r.blocksCompared);
@@ -239,10 +239,14 @@ std::vector<std::string> verifyReportLines(const VerifyResult& r)
     case VerifyOutcome::NoConnection:
         lines.push_back(std::string(texts::kNoConnection));
         lines.push_back(linktext::kCheckCable);
+        if (!portProblem.empty())
+            lines.push_back(portProblem);
         return lines;
     case VerifyOutcome::ReadFailed:
         lines.push_back(std::string(texts::kVerifyReadFailed) + std::to_string(r.failedBlock) + ".");
         lines.push_back(linktext::kCheckCable);
+        if (!portProblem.empty())
+            lines.push_back(portProblem);
         return lines;
     case VerifyOutcome::ImageRefused:
     case VerifyOutcome::FileError:

@@ -113,7 +113,9 @@ VerifyResult verifyUnit(const ProjectDocument& doc, Link& link, Pump& pump, Veri
 
 // The report of a verify, one line each: the summary, then up to ten
 // differences ("Block 1234, offset 17 (audio file 3): expected 0x5A, found 0x5B").
-std::vector<std::string> verifyReportLines(const VerifyResult& result);
+// portProblem: why the program cannot reach the port, if that is so; it
+// follows a connection failure.
+std::vector<std::string> verifyReportLines(const VerifyResult& result, const std::string& portProblem = "");
 // The line that starts a verify.
 std::string verifyStartLine(const ProjectDocument& doc);
 

@@ -143,11 +143,12 @@ void Tverifyform::verifybutClick()
         pump_.pump();
         lastResult_ = verifyUnit(doc_, link_, pump_, this);
     }
-    for (const std::string& line : verifyReportLines(lastResult_))
+    for (const std::string& line : verifyReportLines(lastResult_, link_.port().accessProblem()))
         resultinfo_->appendPlainText(QString::fromStdString(line));
     running_ = false;
     closebut_->setText(qs(texts::kCloseCaption));
     verifybut_->setEnabled(true);
+    focusBack(verifybut_);
     if (!lastResult_.matches())
         messages_.beep();
 }

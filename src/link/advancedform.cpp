@@ -4,12 +4,14 @@
 #include "link/link.h"
 #include "link/linktexts.h"
 #include "link/parportform.h"
+#include "link/portaccess.h"
 #include "project/messages.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -122,15 +124,18 @@ void Tadvancedform::verifybutClick()
 }
 
 // No second command may start while the link waits and lets window messages
-// run: the buttons stay disabled until the returned guard ends.
+// run: the buttons stay disabled until the returned guard ends. The keyboard
+// focus then goes back to the button that had it.
 auto Tadvancedform::disableButtons()
 {
     const std::array<QWidget*, 4> buttons{updatebut_, zerodatetime_, resetbut_, butcancel_};
+    QPointer<QWidget> focus = QApplication::focusWidget();
     for (QWidget* b : buttons)
         b->setEnabled(false);
-    return qScopeGuard([buttons] {
+    return qScopeGuard([buttons, focus] {
         for (QWidget* b : buttons)
             b->setEnabled(true);
+        focusBack(focus);
     });
 }
 
@@ -147,7 +152,7 @@ void Tadvancedform::setClock(bool zeroDate)
     if (ok)
         messages_.show(MessageIcon::Information, linktext::kUpdateSuccessful);
     else
-        messages_.show(MessageIcon::Error, linktext::kNoConnection);
+        messages_.show(MessageIcon::Error, withPortAdvice(link_.port(), linktext::kNoConnection));
 }
 
 void Tadvancedform::updatebutClick()
@@ -172,7 +177,7 @@ void Tadvancedform::resetbutClick()
     if (ok)
         messages_.show(MessageIcon::Confirmation, linktext::kEraseSuccessful);
     else
-        messages_.show(MessageIcon::Error, linktext::kEraseFailed);
+        messages_.show(MessageIcon::Error, withPortAdvice(link_.port(), linktext::kEraseFailed));
 }
 
 }  // namespace vorn

@@ -4,13 +4,16 @@
 #include "base/regularfile.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <iterator>
+#include <vector>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <sys/io.h>
@@ -103,6 +106,19 @@ std::optional<std::string> HostPortSystem::readTextFile(const std::string& path)
     if (n < 0)
         return std::nullopt;
     return std::string(buffer, static_cast<std::size_t>(n));
+}
+
+std::string HostPortSystem::fileGroup(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return {};
+    std::vector<char> buffer(4096);
+    struct group entry {};
+    struct group* found = nullptr;
+    if (::getgrgid_r(st.st_gid, &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->gr_name)
+        return {};
+    return found->gr_name;
 }
 
 }  // namespace vorn

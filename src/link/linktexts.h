@@ -18,6 +18,34 @@ inline constexpr const char* kUpdateSuccessful = "Update Successful!";
 inline constexpr const char* kEraseSuccessful = "FLASH memory erased successfully!";
 inline constexpr const char* kEraseFailed = "VORN-Console was unable to perform the \"Erase and Reset\" command";
 
+// Why no port can be reached, said after a connection failure when the
+// program has no access to the parallel port at all. PATH and GROUP stand for
+// the device and the group that owns it.
+inline constexpr const char* kNoPortAccess = "VORN-Console has no access to the parallel port: ";
+inline constexpr const char* kNoParallelPort =
+    "this PC shows no parallel port (there is no /dev/parport device). If it has one, load its drivers with "
+    "\"sudo modprobe parport_pc ppdev\".";
+inline constexpr const char* kPpdevNotLoaded =
+    "PATH is missing. Load the ppdev module with \"sudo modprobe ppdev\".";
+inline constexpr const char* kNoPermissionGroup =
+    "you may not open PATH. Add your user to the group \"GROUP\" that owns it "
+    "(\"sudo adduser $USER GROUP\"), then log out and in again.";
+inline constexpr const char* kNoPermission =
+    "you may not open PATH. Add your user to the group that owns it (\"ls -l PATH\" shows it), then log "
+    "out and in again.";
+inline constexpr const char* kPortBusy =
+    "PATH is in use by another driver or program, often the printer driver lp. Close that program, or "
+    "unload the driver with \"sudo modprobe -r lp\".";
+inline constexpr const char* kPortUnusable = "PATH cannot be used: ";  // followed by the system's reason
+
+// The port in use, in words: its name, then what the backend says.
+inline constexpr const char* kPortPrefix = "Port: ";
+inline constexpr const char* kDirectAccess = ", direct port access";
+inline constexpr const char* kThrough = " through ";
+inline constexpr const char* kPpdevName = " (Linux ppdev)";
+inline constexpr const char* kNoPpdevDevice = ": no /dev/parport device for this port";
+inline constexpr const char* kNoAccessShort = ": no access to the parallel port";
+
 // Test dialog.
 inline constexpr const char* kTestCommandOk = "Command Sent and Received OK";
 inline constexpr const char* kTestCommsError = "Comms ERROR!";

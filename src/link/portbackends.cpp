@@ -2,13 +2,16 @@
 #include "link/portbackends.h"
 
 #include "link/link.h"
+#include "link/linktexts.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <linux/ppdev.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 
 namespace vorn {
@@ -33,6 +36,33 @@ std::string hex(std::uint16_t value)
     char text[8];
     std::snprintf(text, sizeof text, "0x%X", unsigned(value));
     return text;
+}
+
+// text with every PATH replaced by path and every GROUP by group.
+std::string fillIn(std::string text, const std::string& path, const std::string& group = "")
+{
+    for (const auto& [key, value] : {std::pair<std::string, std::string>{"PATH", path}, {"GROUP", group}})
+        for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+            text.replace(at, key.size(), value);
+    return text;
+}
+
+// Why a ppdev device could not be opened (opening) or claimed, from the
+// system's error number, and what the user can do about it.
+std::string ppdevProblem(PortSystem& system, const std::string& path, int error, bool opening)
+{
+    std::string reason;
+    if (error == EACCES || error == EPERM) {
+        const std::string group = system.fileGroup(path);
+        reason = group.empty() ? fillIn(linktext::kNoPermission, path) : fillIn(linktext::kNoPermissionGroup, path, group);
+    } else if (opening && (error == ENOENT || error == ENODEV || error == ENXIO)) {
+        reason = fillIn(linktext::kPpdevNotLoaded, path);
+    } else if (error == EBUSY) {
+        reason = fillIn(linktext::kPortBusy, path);
+    } else {
+        reason = fillIn(linktext::kPortUnusable, path) + (error ? std::strerror(error) : "unknown error") + ".";
+    }
+    return linktext::kNoPortAccess + reason;
 }
 
 // Lowest and highest register address of a row.
@@ -94,6 +124,11 @@ std::string DirectPortIo::describe() const
     return "direct port I/O (LPT1..LPT6 registers)";
 }
 
+std::string DirectPortIo::reachText(std::uint16_t) const
+{
+    return linktext::kDirectAccess;
+}
+
 // --- ppdev ----------------------------------------------------------------
 
 std::vector<PpdevDevice> findPpdevDevices(PortSystem& system)
@@ -124,18 +159,35 @@ std::vector<PpdevDevice> findPpdevDevices(PortSystem& system)
     return found;
 }
 
-std::unique_ptr<PpdevPortIo> PpdevPortIo::open(PortSystem& system, int lpt)
+std::unique_ptr<PpdevPortIo> PpdevPortIo::open(PortSystem& system, int lpt, std::string* problem)
 {
     std::unique_ptr<PpdevPortIo> port(new PpdevPortIo(system));
     port->lpt_ = lpt;
-    for (const PpdevDevice& d : findPpdevDevices(system)) {
+    // The first failure, and the failure on the port in use, which says more.
+    std::string firstProblem, lptProblem;
+    const std::vector<PpdevDevice> devices = findPpdevDevices(system);
+    for (const PpdevDevice& d : devices) {
+        errno = 0;
         const int fd = system.open(d.path, O_RDWR);
-        if (fd >= 0)
+        if (fd >= 0) {
             port->devices_.push_back({d, fd});
+            continue;
+        }
+        const std::string failed = ppdevProblem(system, d.path, errno, true);
+        if (firstProblem.empty())
+            firstProblem = failed;
+        if (d.lpt == lpt)
+            lptProblem = failed;
     }
-    if (port->devices_.empty())
-        return nullptr;
-    return port;
+    if (!port->devices_.empty())
+        return port;
+    if (problem) {
+        if (devices.empty())
+            *problem = std::string(linktext::kNoPortAccess) + linktext::kNoParallelPort;
+        else
+            *problem = lptProblem.empty() ? firstProblem : lptProblem;
+    }
+    return nullptr;
 }
 
 PpdevPortIo::~PpdevPortIo()
@@ -152,15 +204,19 @@ bool PpdevPortIo::claim(Open& d)
 {
     if (system_.lock(d.fd, true) != 0) {
         d.refused = true;
+        problem_ = ppdevProblem(system_, d.device.path, EBUSY, false);
         return false;
     }
+    errno = 0;
     if (system_.ioctl(d.fd, PPCLAIM, nullptr) != 0) {
+        problem_ = ppdevProblem(system_, d.device.path, errno, false);
         system_.lock(d.fd, false);
         d.refused = true;
         return false;
     }
     d.claimed = true;
     d.refused = false;
+    problem_.clear();
     return true;
 }
 
@@ -228,14 +284,24 @@ std::string PpdevPortIo::describe() const
     return text;
 }
 
+std::string PpdevPortIo::reachText(std::uint16_t dataPort) const
+{
+    for (const auto& d : devices_)
+        if (d.device.base == dataPort)
+            return linktext::kThrough + d.device.path + linktext::kPpdevName;
+    return linktext::kNoPpdevDevice;
+}
+
 // --- empty port -----------------------------------------------------------
 
 std::string EmptyPort::describe() const
 {
-    std::string text = "no parallel port access (nothing connected)";
-    if (!why_.empty())
-        text += ": " + why_;
-    return text;
+    return "no parallel port access (nothing connected)";
+}
+
+std::string EmptyPort::reachText(std::uint16_t) const
+{
+    return linktext::kNoAccessShort;
 }
 
 // --- choice ---------------------------------------------------------------
@@ -244,10 +310,10 @@ OpenedPort openPort(int lpt, PortSystem& system)
 {
     if (auto direct = DirectPortIo::open(system))
         return {std::move(direct), PortBackend::Direct};
-    if (auto ppdev = PpdevPortIo::open(system, lpt))
+    std::string problem;
+    if (auto ppdev = PpdevPortIo::open(system, lpt, &problem))
         return {std::move(ppdev), PortBackend::Ppdev};
-    return {std::make_unique<EmptyPort>("direct I/O not permitted and no usable /dev/parport device"),
-            PortBackend::Empty};
+    return {std::make_unique<EmptyPort>(problem), PortBackend::Empty};
 }
 
 }  // namespace vorn

@@ -36,6 +36,12 @@ public:
     virtual std::vector<std::string> listFolder(const std::string& path) = 0;
     // A small text file's content, or nothing.
     virtual std::optional<std::string> readTextFile(const std::string& path) = 0;
+    // The name of the group that owns a file, or empty when unknown.
+    virtual std::string fileGroup(const std::string& path)
+    {
+        (void)path;
+        return {};
+    }
 };
 
 class HostPortSystem : public PortSystem {
@@ -49,6 +55,7 @@ public:
     int lock(int fd, bool on) override;
     std::vector<std::string> listFolder(const std::string& path) override;
     std::optional<std::string> readTextFile(const std::string& path) override;
+    std::string fileGroup(const std::string& path) override;
 };
 
 // Direct register access to the three registers of all six LPT rows.
@@ -61,6 +68,7 @@ public:
     std::uint8_t in(std::uint16_t address) override;
     void out(std::uint16_t address, std::uint8_t value) override;
     std::string describe() const override;
+    std::string reachText(std::uint16_t dataPort) const override;
 
 private:
     explicit DirectPortIo(PortSystem& system) : system_(system) {}
@@ -79,9 +87,10 @@ std::vector<PpdevDevice> findPpdevDevices(PortSystem& system);
 
 class PpdevPortIo : public PortIo {
 public:
-    // Opens every device found; nothing when none could be opened. lpt is the
+    // Opens every device found; nothing when none could be opened, and then,
+    // when problem is given, why not and what the user can do. lpt is the
     // port in use, named in the description when it has no device.
-    static std::unique_ptr<PpdevPortIo> open(PortSystem& system, int lpt);
+    static std::unique_ptr<PpdevPortIo> open(PortSystem& system, int lpt, std::string* problem = nullptr);
     ~PpdevPortIo() override;
 
     // Register addresses of an LPT row map to the device's data, status and
@@ -93,6 +102,9 @@ public:
     std::uint8_t in(std::uint16_t address) override;
     void out(std::uint16_t address, std::uint8_t value) override;
     std::string describe() const override;
+    std::string reachText(std::uint16_t dataPort) const override;
+    // Why the device last asked for could not be claimed, when it could not.
+    std::string accessProblem() const override { return problem_; }
 
 private:
     struct Open {
@@ -108,19 +120,23 @@ private:
     PortSystem& system_;
     std::vector<Open> devices_;
     int lpt_ = 1;
+    std::string problem_;
 };
 
 // Nothing connected: every read gives 0xFF (fails the idle test at once),
-// writes go nowhere.
+// writes go nowhere. problem says why the program has no port access and what
+// the user can do; every connection failure repeats it.
 class EmptyPort : public PortIo {
 public:
-    explicit EmptyPort(std::string why = "") : why_(std::move(why)) {}
+    explicit EmptyPort(std::string problem = "") : problem_(std::move(problem)) {}
     std::uint8_t in(std::uint16_t) override { return 0xFF; }
     void out(std::uint16_t, std::uint8_t) override {}
     std::string describe() const override;
+    std::string reachText(std::uint16_t dataPort) const override;
+    std::string accessProblem() const override { return problem_; }
 
 private:
-    std::string why_;
+    std::string problem_;
 };
 
 enum class PortBackend { Direct, Ppdev, Empty };

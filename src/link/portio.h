@@ -17,6 +17,17 @@ public:
     virtual bool requestAccess() { return true; }
     // Shown to the user so that it is always clear what is being programmed.
     virtual std::string describe() const = 0;
+    // The words that follow a port's name ("LPT2 (0x278)") to say how this
+    // backend reaches the port whose data register is at dataPort, with their
+    // leading punctuation: " through /dev/parport1", ": no access ...".
+    virtual std::string reachText(std::uint16_t dataPort) const
+    {
+        (void)dataPort;
+        return " through " + describe();
+    }
+    // Why this backend reaches no port at all and what the user can do about
+    // it, in plain words; empty when ports can be reached.
+    virtual std::string accessProblem() const { return {}; }
 };
 
 }  // namespace vorn

@@ -3,6 +3,7 @@
 #include "ui/services.h"
 #include "link/link.h"
 #include "link/linktexts.h"
+#include "link/portaccess.h"
 #include "link/statustext.h"
 #include "project/codepage.h"
 #include "project/makerinfo.h"
@@ -152,6 +153,12 @@ Tstatusform::Tstatusform(Link& link, Messages& messages, Shell& shell, QWidget* 
     outer->addLayout(bottom);
     resize(699, 499);
 
+    // Reading order: the copy row left to right, the support link in the
+    // tips beside it, then CLOSE at the bottom.
+    setTabOrder(BitBtn1_, updatebut_);
+    setTabOrder(updatebut_, tip2_);
+    setTabOrder(tip2_, Button3_);
+
     for (QPushButton* b : {updatebut_, BitBtn1_, Button3_})
         b->setEnabled(false);
 
@@ -165,20 +172,11 @@ Tstatusform::Tstatusform(Link& link, Messages& messages, Shell& shell, QWidget* 
     });
 }
 
-QString Tstatusform::backendText() const
-{
-    const PortAddresses& a = link_.addresses();
-    const int lpt = lptNumber(a);
-    const QString port = lpt ? QString("LPT%1").arg(lpt) : QString("port 0x%1").arg(a.dataPort, 3, 16, QLatin1Char('0'));
-    return QString("%1 through %2").arg(port, QString::fromStdString(link_.port().describe()));
-}
-
 void Tstatusform::showEvent(QShowEvent* event)
 {
-    // Say which port and backend is read, so a simulated unit is never taken
-    // for a real one.
-    setWindowTitle(QString("VORN Status \u2014 ") + QString::fromStdString(link_.port().describe()));
-    portinfo_->setText("Reading " + backendText());
+    // Say which port is read and how, so a simulated unit is never taken for
+    // a real one.
+    portinfo_->setText(QString::fromStdString(linktext::kPortPrefix + portInUseText(link_.addresses(), link_.port())));
     tip1_->setText(kTip1);
     tip3_->setText(kTip3);
     tip5_->setText(kTip5);
@@ -211,7 +209,7 @@ void Tstatusform::statusRead()
     Button3_->setEnabled(true);
     if (!ok) {
         messages_.beep();
-        messages_.show(MessageIcon::Error, linktext::kNoConnection);
+        messages_.show(MessageIcon::Error, withPortAdvice(link_.port(), linktext::kNoConnection));
     }
 }
 
@@ -220,19 +218,23 @@ void Tstatusform::updatebutClick()
     bool ok;
     {
         BusyCursor busy;
-        updatebut_->setEnabled(false);
+        // Enabled again afterwards whatever happened, with the focus back on it.
+        DisabledWhileWorking working{updatebut_};
         link_.fillClockRecord(ClockSource::PcClock);
         ok = link_.setUnitClock();
+        if (ok) {
+            link_.clock().sleepMs(kAfterClockMs);
+            QCoreApplication::processEvents();
+        }
     }
     if (ok) {
-        link_.clock().sleepMs(kAfterClockMs);
-        QCoreApplication::processEvents();
         statusRead();
+        updatebut_->setEnabled(true);
+        focusBack(updatebut_);
     } else {
         messages_.beep();
-        messages_.show(MessageIcon::Error, linktext::kNoConnection);
+        messages_.show(MessageIcon::Error, withPortAdvice(link_.port(), linktext::kNoConnection));
     }
-    updatebut_->setEnabled(true);
 }
 
 void Tstatusform::BitBtn1Click()

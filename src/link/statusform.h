@@ -31,8 +31,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QString backendText() const;
-
     Link& link_;
     Messages& messages_;
     Shell& shell_;

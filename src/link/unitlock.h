@@ -64,6 +64,8 @@ public:
     }
     bool requestAccess() override { return inner_->requestAccess(); }
     std::string describe() const override;
+    std::string reachText(std::uint16_t dataPort) const override { return inner_->reachText(dataPort); }
+    std::string accessProblem() const override { return inner_->accessProblem(); }
 
 private:
     // True when an access to address may pass: it lies in the locked row,

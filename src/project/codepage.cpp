@@ -1,5 +1,7 @@
 #include "project/codepage.h"
 
+#include "base/utf8.h"
+
 #include <array>
 #include <cstdint>
 
@@ -48,33 +50,11 @@ void appendUtf8(std::string& out, char32_t cp)
 // overlong or surrogate sequence.
 std::optional<char32_t> decodeUtf8(std::string_view s, std::size_t& i)
 {
-    auto b0 = static_cast<unsigned char>(s[i]);
-    std::size_t extra;
     char32_t cp;
-    char32_t minimum;
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    } else if ((b0 & 0xE0) == 0xC0) {
-        extra = 1, cp = b0 & 0x1F, minimum = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        extra = 2, cp = b0 & 0x0F, minimum = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        extra = 3, cp = b0 & 0x07, minimum = 0x10000;
-    } else {
+    const std::size_t len = utf8Sequence(s, i, cp);
+    if (len == 0)
         return std::nullopt;
-    }
-    if (s.size() - i - 1 < extra)
-        return std::nullopt;
-    for (std::size_t k = 1; k <= extra; ++k) {
-        auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0) != 0x80)
-            return std::nullopt;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return std::nullopt;
-    i += extra + 1;
+    i += len;
     return cp;
 }
 

@@ -1,9 +1,11 @@
 #include "project/newprojectform.h"
 
 #include "ui/services.h"
+#include "base/readabletext.h"
 #include "link/clock.h"
 #include "link/link.h"
 #include "link/linktexts.h"
+#include "link/portaccess.h"
 #include "project/codepage.h"
 #include "project/messages.h"
 #include "project/settings.h"
@@ -11,7 +13,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -19,10 +20,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include <array>
@@ -205,7 +204,7 @@ void Tnewprojectform::buildControls()
             butnextClick();
         } catch (const std::exception& e) {
             messages_.beep();
-            messages_.show(MessageIcon::Error, e.what());
+            messages_.show(MessageIcon::Error, asDesignedText(e.what()));
         }
     });
     butcancel_ = new QPushButton("CANCEL", this);
@@ -234,9 +233,10 @@ void Tnewprojectform::buildControls()
     outer->addLayout(body);
     outer->addLayout(buttons);
 
-    // Summary first, then the memory choice, then the buttons.
-    QWidget* order[] = {smTitle_, smSubject_, smAuthor_,  smManager_,   smCompany_, smCategory_, smKeywords_,
-                        smComments_, cbmemsize_, Button1_, cbcopyfiles_, butnext_,   butcancel_,  Label10_};
+    // Reading order: the summary, the memory choice, the link in the tips
+    // beside them, then the buttons below.
+    QWidget* order[] = {smTitle_,    smSubject_, smAuthor_, smManager_,   smCompany_, smCategory_, smKeywords_,
+                        smComments_, cbmemsize_, Button1_,  cbcopyfiles_, Label10_,   butnext_,    butcancel_};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 }
@@ -358,21 +358,12 @@ void Tnewprojectform::Button1Click()
     {
         BusyCursor busy;
         // The buttons wait while the link asks the unit (it lets window messages run).
-        const std::array<QPushButton*, 3> buttons{Button1_, butnext_, butcancel_};
-        std::array<bool, 3> wasEnabled{};
-        for (std::size_t i = 0; i < buttons.size(); ++i) {
-            wasEnabled[i] = buttons[i]->isEnabled();
-            buttons[i]->setEnabled(false);
-        }
-        const auto enableAgain = qScopeGuard([&] {
-            for (std::size_t i = 0; i < buttons.size(); ++i)
-                buttons[i]->setEnabled(wasEnabled[i]);
-        });
+        DisabledWhileWorking working{Button1_, butnext_, butcancel_};
         ok = link_.readUnitStatus();
     }
     if (!ok) {
         messages_.beep();
-        messages_.show(MessageIcon::Error, linktext::kNoConnection);
+        messages_.show(MessageIcon::Error, withPortAdvice(link_.port(), linktext::kNoConnection));
         return;
     }
     if (auto item = memoryItemForUnitKB(link_.unitStatus().memoryKB))
@@ -387,8 +378,7 @@ std::string Tnewprojectform::runSaveDialog(const std::string& startFolder, const
     dialog.setObjectName("SaveDialog1");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter("project setup file (*.psf)");
-    dialog.setDefaultSuffix("psf");
+    prepareProjectFileDialog(dialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     if (!startFolder.empty())
         dialog.setDirectory(fromLocal(startFolder));
@@ -401,11 +391,7 @@ std::string Tnewprojectform::runSaveDialog(const std::string& startFolder, const
 std::string Tnewprojectform::todayShortDate()
 {
     const LocalDateTime now = clock_.localNow();
-    const QDate date(now.year, now.month, now.day);
-    auto text = utf8ToCp1252(QLocale().toString(date, QLocale::ShortFormat).toStdString());
-    if (!text)  // a format the file's code page cannot hold
-        text = date.toString(Qt::ISODate).toStdString();
-    return text->substr(0, CountedText<10>::capacity);
+    return summaryDateText(now.year, now.month, now.day);
 }
 
 void Tnewprojectform::butnextClick()
@@ -441,7 +427,7 @@ void Tnewprojectform::butnextClick()
     texts[7] = std::move(comments);
 
     if (!doc_.projectOpen) {
-        std::string start = settings_.record.lastProjectFolder.str();
+        std::string start = toUtf8(settings_.record.lastProjectFolder);
         std::string proposed = lines[0]->text().toStdString();
         std::replace(proposed.begin(), proposed.end(), '/', '_');  // a name, never a path
         const std::string path = runSaveDialog(start, proposed);
@@ -454,7 +440,8 @@ void Tnewprojectform::butnextClick()
         }
         doc_.projectPath = path;
         doc_.projectFolder = folderOf(path);
-        settings_.record.lastProjectFolder.assign(doc_.projectFolder);
+        // Kept only when it can be stored whole (as the open command does).
+        assignUtf8(settings_.record.lastProjectFolder, doc_.projectFolder);
         settings_.writeSettings();
         initProject(doc_.record);
     }

@@ -2,7 +2,7 @@
 
 #include "project/messages.h"
 #include "project/project.h"
-#include "report/reportfile.h"
+#include "base/regularfile.h"
 #include "report/reportpainter_qt.h"
 #include "report/reporttexts.h"
 #include "ui/services.h"
@@ -133,7 +133,7 @@ bool Tprintreportform::exportPdf()
     const std::optional<std::string> path = choosePdfPath ? choosePdfPath(dialogParent, suggestedPdfPath()) : std::nullopt;
     if (!path)
         return false;
-    if (!doc_.projectPath.empty() && report::sameFile(*path, doc_.projectPath)) {
+    if (!doc_.projectPath.empty() && sameFile(*path, doc_.projectPath)) {
         messages_.beep();
         messages_.show(MessageIcon::Error, report::kReportOverProjectText);
         return false;

@@ -1,7 +1,7 @@
 #include "report/reportpainter_qt.h"
 
 #include "project/codepage.h"
-#include "report/reportfile.h"
+#include "base/atomicfile.h"
 #include "report/reportlines.h"
 
 #include <QBuffer>
@@ -367,7 +367,10 @@ QByteArray reportPdf(const ProjectRecord& record, int* pages)
 void writeReportPdf(const ProjectRecord& record, const std::string& path, int* pages)
 {
     const QByteArray bytes = reportPdf(record, pages);
-    replaceFile(path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    // A link the user chose as the output is followed and kept.
+    WholeFileOptions options;
+    options.followLink = true;
+    writeFileAtomically(path, bytes.constData(), static_cast<std::size_t>(bytes.size()), options);
 }
 
 }  // namespace vorn::report

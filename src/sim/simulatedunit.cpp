@@ -661,6 +661,14 @@ std::string SimulatedUnit::describe() const
     return s;
 }
 
+std::string SimulatedUnit::reachText(std::uint16_t dataPort) const
+{
+    const int lpt = impl_->cfg.lpt >= 1 && impl_->cfg.lpt <= 6 ? impl_->cfg.lpt : 1;
+    if (dataPort == kPortBase[lpt - 1])
+        return ": the simulated unit, not real hardware";
+    return ": nothing there (the simulated unit hangs on LPT" + std::to_string(lpt) + ")";
+}
+
 const SimConfig& SimulatedUnit::config() const { return impl_->cfg; }
 SimConfig& SimulatedUnit::config() { return impl_->cfg; }
 

@@ -73,6 +73,7 @@ public:
     std::uint8_t in(std::uint16_t address) override;
     void out(std::uint16_t address, std::uint8_t value) override;
     std::string describe() const override;
+    std::string reachText(std::uint16_t dataPort) const override;
 
     // State kept in a folder: flash, clock offset, configuration.
     // Returns false (and says why in error) when the folder cannot be used.

@@ -9,18 +9,25 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QUrl>
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+class QFileDialog;
 class QWidget;
 
 namespace vorn {
 
 // The warning beep, then a modal box with the icon and a single OK button.
+// Texts read as the dialogs' captions do: "&&" shows as one "&".
 class QtMessages : public Messages {
 public:
     explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}
@@ -45,12 +52,44 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
-// Opens documents and links with the desktop's default handler.
+// Opens documents and links with the desktop's default handler. When that
+// fails (a missing file, no program for the page or link), a box names the
+// file or link, so that the user can open it by hand.
 class Shell {
 public:
-    virtual ~Shell() = default;
+    // messages shows the failure boxes; without it failures stay silent.
+    explicit Shell(Messages* messages = nullptr) : messages_(messages) {}
+    virtual ~Shell();
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+    void setMessages(Messages* messages) { messages_ = messages; }
+
+    // Returns false when the failure is known at once (a missing file, no
+    // opener); a failure the opener reports later is shown then.
     virtual bool openUrl(const QUrl& url);
+
+    // The failure box for url.
+    void openFailed(const QUrl& url);
+
+protected:
+    // Starts the desktop's opener for url; calls failed, now or later, when
+    // it cannot open it. Returns false when it could not be started at all.
+    virtual bool launch(const QUrl& url, std::function<void()> failed);
+
+private:
+    Messages* messages_;
+    // Lets a report that arrives after the shell has gone be dropped.
+    std::shared_ptr<Shell*> self_ = std::make_shared<Shell*>(this);
 };
+
+// Texts of the failure boxes; the file or link follows on the next line.
+inline constexpr const char* kPageNotFoundText = "This page was not found, so it cannot be shown:";
+inline constexpr const char* kPageNotOpenedText =
+    "No program could be started to show this page. Please open it by hand, for example in your web browser:";
+inline constexpr const char* kMailNotOpenedText =
+    "No e-mail program could be started. Please write to this address by hand:";
+inline constexpr const char* kLinkNotOpenedText =
+    "No program could be started to open this link. Please open it by hand:";
 
 inline constexpr const char* kHelpStartPage = "default.htm";
 inline constexpr const char* kHelpOverviewPage = "overview.htm";
@@ -59,8 +98,45 @@ inline constexpr const char* kHelpSoundFilesPage = "soundfiles.htm";
 // The help page `page` in the help folder: beside the program, or where the
 // program is installed (helpPagesFolder).
 QUrl helpPageUrl(const std::string& programFolder, const std::string& page);
-// Opens a help page; a missing page is left to the desktop to report.
+// Opens a help page; a page that cannot be shown is reported by the shell.
 bool openHelpPage(Shell& shell, const std::string& programFolder, const std::string& page);
+
+// Disables the given controls while a command works (window messages keep
+// running meanwhile) and enables them again, as they were, however the scope
+// is left. The keyboard focus then goes back to where it was, usually the
+// button that started the work: disabling a focused button pushes the focus
+// on to the next control, where a following key would act.
+class DisabledWhileWorking {
+public:
+    explicit DisabledWhileWorking(std::initializer_list<QWidget*> controls);
+    ~DisabledWhileWorking();
+    DisabledWhileWorking(const DisabledWhileWorking&) = delete;
+    DisabledWhileWorking& operator=(const DisabledWhileWorking&) = delete;
+
+private:
+    std::vector<std::pair<QPointer<QWidget>, bool>> controls_;
+    QPointer<QWidget> focus_;
+};
+
+// Hands the keyboard back when a dialog or message box closes: to the dialog
+// still up, else to the window it belonged to. Without a window manager (or
+// before a slow one acts) a closed dialog leaves the keyboard with no window,
+// and the next keys, such as an Alt+letter for the menu, are lost. Installed
+// once on the application; nothing changes where a window is already active.
+void handBackKeyboardAfterDialogs();
+
+// Gives the keyboard focus back to a button that was disabled while it
+// worked, once it is enabled again; a disabled button is left alone.
+void focusBack(QWidget* button);
+
+// Project setup files in the open and save dialogs. The desktop's file-type
+// database may know ".psf" as a console font; the dialogs name our type.
+inline constexpr const char* kProjectFileFilter = "VORN project setup file (*.psf)";
+inline constexpr const char* kProjectFileType = "VORN project setup file";
+inline constexpr const char* kProjectFileSuffix = "psf";
+// Sets the filter, the default suffix, the type shown for project files and
+// a size at which the file list's columns can be read.
+void prepareProjectFileDialog(QFileDialog& dialog);
 
 // The top-level error handler: runs one command; a FileError or any other
 // exception ends the command and its text is shown in an error box. The
@@ -100,6 +176,10 @@ private:
 // texts and the red "IMPORTANT" label between them.
 inline constexpr const char* kTipsTitle = "VORN - Tips!";
 inline constexpr const char* kImportantText = "IMPORTANT";
+// The panel takes its content as a layout set on it, as any group box does.
+// It always shows the whole text: it asks the dialog for the height its text
+// needs at its width, and where the dialog cannot give that height (a fixed
+// size, a small screen) its content scrolls.
 QGroupBox* tipsPanel(QWidget* parent);
 // A designed caption as it reads on screen: "&&" stands for one "&".
 QString captionText(std::string_view designed);

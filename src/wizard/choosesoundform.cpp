@@ -396,7 +396,7 @@ void Tchoosesoundform::formShow()
     const SoundPageStart start = soundPageStart(state_.doc.record, kind, state_.currentEvent, info_);
     if (start.locationChanged) {
         messages_.beep();
-        messages_.show(MessageIcon::Error, kLocationChangedText);
+        messages_.show(MessageIcon::Error, kMovedFilesText);
     } else {
         showMemoPath(start.path);
         showBoxes(start.boxes);

@@ -87,16 +87,6 @@ std::int64_t copyProgressMaximum(std::int64_t sizeBytes)
     return roundHalfEven(sizeBytes, kStepBytes);
 }
 
-bool sameFile(const std::string& a, const std::string& b)
-{
-    if (a == b)
-        return true;
-    struct stat sa {}, sb {};
-    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0)
-        return false;
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
 CopyResult copyFileSafely(const std::string& source, const std::string& target, CopyObserver* observer,
                           CopySystem* system)
 {

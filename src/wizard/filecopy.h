@@ -53,10 +53,6 @@ public:
     virtual int fsync(int fd);
 };
 
-// True when both paths name one file: the same text, or two existing files
-// with the same device and inode (a symbolic link, "..", a hard link).
-bool sameFile(const std::string& a, const std::string& b);
-
 // Copies source over target (created or replaced) as described above.
 // Source and target being one file copies nothing and succeeds. A source that
 // cannot be opened or read, is not a regular file or shrinks while it is

@@ -1,5 +1,7 @@
 #include "wizard/soundbinding.h"
 
+#include "base/regularfile.h"
+
 #include "audio/audiosummary.h"
 #include "project/codepage.h"
 #include "wizard/soundfolder.h"

@@ -26,6 +26,7 @@
 #include "project/appstate.h"
 #include "project/messages.h"
 #include "project/project.h"
+#include "project/projectmessages.h"
 #include "project/settings.h"
 #include "wizard/filecopy.h"
 
@@ -34,15 +35,6 @@
 #include <string>
 
 namespace vorn {
-
-// Shown when the page opens on a hardware or RS-485 trigger whose file has gone.
-inline constexpr const char* kLocationChangedText =
-    "It seems that the original location (folder) where this Project Setup File (.psf) was created, or the "
-    "original location of the associated audio files has changed. The implication is that all the file "
-    "locations for the associated audio files have also changed, and the VORN Project Setup File (.psf) cannot "
-    "accommodate these changes, i.e. for practical reasons it cannot automatically track the locations if you "
-    "have moved/renamed or deleted some or all of the audio files. This project will have to be re-created or "
-    "moved back to the location from which it was originally created.";
 
 // No audio entry is left for another file.
 inline constexpr const char* kTableFullText =
@@ -85,7 +77,7 @@ struct SoundBoxes {
 struct SoundPageStart {
     std::string path;              // the event's file (the memo shows it), empty: none
     SoundBoxes boxes;
-    bool locationChanged = false;  // beep, then kLocationChangedText; the boxes stay empty
+    bool locationChanged = false;  // beep, then kMovedFilesText; the boxes stay empty
     bool readFailed = false;       // beep, then the audio summary's read error text
     bool preview = false;          // load path into the preview player
 };

@@ -6,15 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QTest>
 #include <QApplication>
+#include <QAbstractFileIconProvider>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -445,8 +452,28 @@ TEST_F(MainformTest, OpenDialogStartsInTheLastProjectFolderWhenItExists)
 
     auto* dialog = window_->findChild<QFileDialog*>("OpenDialog1");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->nameFilters(), QStringList{"project setup file (*.psf)"});
+    EXPECT_EQ(dialog->nameFilters(), QStringList{"VORN project setup file (*.psf)"});
     EXPECT_EQ(dialog->defaultSuffix(), "psf");
+}
+
+TEST_F(MainformTest, OpenDialogIsWideEnoughAndNamesOurFileType)
+{
+    auto* dialog = window_->findChild<QFileDialog*>("OpenDialog1");
+    ASSERT_NE(dialog, nullptr);
+    // Name, size, type and date columns beside the places: about 150
+    // characters, as far as the screen allows.
+    const QSize screen = dialog->screen()->availableGeometry().size();
+    EXPECT_GE(dialog->width(), std::min(140 * dialog->fontMetrics().averageCharWidth(), screen.width() * 8 / 10));
+    EXPECT_GE(dialog->height(), std::min(30 * dialog->fontMetrics().height(), screen.height() * 8 / 10));
+
+    // A project file is named as ours; another ".psf" (a console font) keeps
+    // the type the desktop gives it.
+    const std::string font = folder_ + "lat9w-16.psf";
+    writeBytes(font, "\x36\x04\x02\x10", 4);
+    ASSERT_NE(dialog->iconProvider(), nullptr);
+    EXPECT_EQ(dialog->iconProvider()->type(QFileInfo(QString::fromStdString(project("hall.psf")))),
+              "VORN project setup file");
+    EXPECT_NE(dialog->iconProvider()->type(QFileInfo(QString::fromStdString(font))), "VORN project setup file");
 }
 
 TEST_F(MainformTest, OpenDialogChoosesTheProject)
@@ -681,6 +708,161 @@ TEST_F(MainformTest, ExitClosesTheWindow)
     ASSERT_TRUE(window_->isVisible());
     action("Exit1")->trigger();
     EXPECT_FALSE(window_->isVisible());
+}
+
+}  // namespace
+}  // namespace vorn
+
+namespace vorn {
+namespace {
+
+// The window shown and active, as the user meets it.
+class MainformKeys : public MainformTest {
+protected:
+    void SetUp() override
+    {
+        plugEverything();
+        window_->hooks().print = [this] { ++prints_; };
+        window_->hooks().projectSummary = [this] {
+            ++summaries_;
+            return false;
+        };
+        window_->show();
+        window_->startUp();
+        QApplication::setActiveWindow(window_.get());
+        ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == window_.get(); }));
+    }
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::activePopupWidget();
+        if (!target)
+            target = QApplication::focusWidget() ? QApplication::focusWidget() : window_.get();
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+    }
+    QMenu* openMenu() const { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+    int prints_ = 0;
+    int summaries_ = 0;
+};
+
+TEST_F(MainformKeys, TheUsualShortcutsAreShownAndWork)
+{
+    const std::pair<const char*, QKeySequence> keys[] = {
+        {"New1", QKeySequence("Ctrl+N")},   {"Open1", QKeySequence("Ctrl+O")}, {"Close1", QKeySequence("Ctrl+W")},
+        {"Printt1", QKeySequence("Ctrl+P")}, {"Exit1", QKeySequence("Ctrl+Q")}, {"Help2", QKeySequence("F1")},
+    };
+    for (const auto& [name, key] : keys)
+        EXPECT_EQ(action(name)->shortcut(), key) << name;  // a menu shows its item's shortcut
+    EXPECT_EQ(text("New1"), "&New") << "the designed mnemonics stay";
+
+    press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(summaries_, 1);
+    press(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(prints_, 0) << "nothing to print without a project";
+    press(Qt::Key_F1);
+    ASSERT_EQ(shell_.urls.size(), 1u);
+    EXPECT_EQ(shell_.urls[0], QUrl::fromLocalFile(QString::fromStdString(folder_ + "HTMLHelp/default.htm")));
+
+    chosen_ = project("a.psf");
+    press(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(state_.doc.projectOpen);
+    press(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(prints_, 1);
+    press(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(state_.doc.projectOpen);
+    press(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window_->isVisible());
+}
+
+TEST_F(MainformKeys, ASharedMnemonicCyclesBetweenItsMenus)
+{
+    press(Qt::Key_H, Qt::AltModifier);
+    ASSERT_NE(openMenu(), nullptr);
+    EXPECT_EQ(openMenu()->objectName(), "Hardware1");
+    press(Qt::Key_H, Qt::AltModifier);
+    ASSERT_NE(openMenu(), nullptr);
+    EXPECT_EQ(openMenu()->objectName(), "Help1");
+    press(Qt::Key_H, Qt::AltModifier);
+    ASSERT_NE(openMenu(), nullptr);
+    EXPECT_EQ(openMenu()->objectName(), "Hardware1");
+    press(Qt::Key_Escape);
+    press(Qt::Key_Escape);
+}
+
+TEST_F(MainformKeys, KeysReachTheWindowAgainAfterADialogCloses)
+{
+    // The open dialog stands for every dialog the window opens.
+    window_->hooks().chooseOpenPath = [this](const std::string&) -> std::optional<std::string> {
+        QDialog dialog(window_.get());
+        QTimer::singleShot(0, &dialog, [&] { dialog.reject(); });
+        dialog.exec();
+        return std::nullopt;
+    };
+    action("Open1")->trigger();
+    EXPECT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == window_.get(); }, 2000));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->window(), window_.get());
+    EXPECT_TRUE(focus->isEnabled());
+    press(Qt::Key_P, Qt::AltModifier);
+    ASSERT_NE(openMenu(), nullptr) << "the first Alt+letter opens its menu";
+    EXPECT_EQ(openMenu()->objectName(), "Project1");
+    press(Qt::Key_Escape);
+}
+
+TEST_F(MainformTest, ToolButtonsShowWhatTheyDoAndLookDisabledWhenOff)
+{
+    plugEverything();
+    window_->startUp();
+    window_->openProjectByPath(project("a.psf"));
+    // Icons named as the desktop's theme names them; our own where it has none.
+    const std::pair<const char*, const char*> icons[] = {
+        {"toolbutnew", "document-new"},
+        {"toolbutopen", "document-open"},
+        {"toolbutclose", "document-close"},
+        {"toolbutproperties", "document-properties"},
+        {"toolbutpreview", "document-print-preview"},
+        {"toolbutprint", "document-print"},
+        {"toolbutwizard", "tools-wizard"},
+        {"toolbuttrigsall", "view-list-details"},
+        {"toolbutdownload", "vorn-download"},
+    };
+    // Mean difference per channel between two pictures of an icon.
+    auto difference = [](const QImage& a, const QImage& b) {
+        double sum = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+                sum += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue());
+            }
+        return sum / (3.0 * a.width() * a.height());
+    };
+    std::vector<QImage> normals;
+    for (const auto& [name, icon] : icons) {
+        auto* button = qobject_cast<QToolButton*>(control(name));
+        const QIcon i = button->icon();
+        EXPECT_EQ(i.name(), icon) << name;
+        const QImage on = i.pixmap(QSize(24, 24), QIcon::Normal).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage off = i.pixmap(QSize(24, 24), QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_GT(difference(on, off), 8.0) << name << " looks the same when disabled";
+        for (const QImage& other : normals)
+            EXPECT_GT(difference(on, other), 4.0) << name << " looks like another command";
+        normals.push_back(on);
+    }
+}
+
+TEST_F(MainformTest, StatusBarNamesThePortInUse)
+{
+    plugEverything();
+    std::string port = "LPT1 (0x378) through /dev/parport0";
+    window_->hooks().portInUse = [&] { return port; };
+    window_->hooks().portOptions = [&] { port = "LPT2 (0x278): no /dev/parport device for this port"; };
+    window_->startUp();
+    auto* label = window_->findChild<QLabel*>("portlabel");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Port: LPT1 (0x378) through /dev/parport0");
+    action("Ports1")->trigger();  // the choice changed in the options dialog
+    EXPECT_EQ(label->text(), "Port: LPT2 (0x278): no /dev/parport device for this port");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -207,6 +208,21 @@ TEST_P(PortDialog, DetectWithoutAUnitChangesNothing)
     EXPECT_TRUE(form->findChild<QGroupBox*>("portused")->isEnabled());
 }
 
+TEST_P(PortDialog, DetectGivesTheFocusBackToItsButton)
+{
+    sim::SimConfig config;
+    config.lpt = 3;
+    plugUnit(config);
+    auto form = make();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    auto* detect = form->findChild<QPushButton*>("detectbut");
+    detect->setFocus();
+    QTest::keyClick(detect, Qt::Key_Space);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), detect);
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, PortDialog, ::testing::Values(Which::Welcome, Which::Options),
                          [](const auto& info) { return info.param == Which::Welcome ? "Welcome" : "Options"; });
 
@@ -223,6 +239,19 @@ TEST_F(PortDialogs, DialogTexts)
     EXPECT_EQ(options.findChild<QPushButton*>("butcancel")->text(), "OK");
     EXPECT_EQ(welcome.findChild<QPushButton*>("detectbut")->text(), "Detect ...");
     EXPECT_EQ(welcome.findChild<QCheckBox*>("CheckBox1")->text(), "Do not show Welcome Dialog again");
+}
+
+TEST_F(PortDialogs, WelcomeAndAboutKeepTheSizeTheirContentNeeds)
+{
+    plugUnit({});
+    Shell shell;
+    TStartupForm welcome(*settings, *link, messages);
+    Taboutform about(*settings, shell);
+    for (QDialog* d : std::initializer_list<QDialog*>{&welcome, &about}) {
+        d->show();
+        EXPECT_EQ(d->minimumSize(), d->maximumSize()) << d->objectName().toStdString() << " can be resized";
+        EXPECT_EQ(d->size(), d->minimumSize()) << d->objectName().toStdString();
+    }
 }
 
 TEST_F(PortDialogs, WelcomeSwitchSurvivesARestart)

@@ -3,6 +3,7 @@
 
 #include "download/downloadfixture.h"
 #include "link/link.h"
+#include "link/portbackends.h"
 #include "sim/flashmemory.h"
 #include "sim/simulatedunit.h"
 #include "support/fakeclock.h"
@@ -122,6 +123,18 @@ TEST_F(TestPlaybackTest, FailingPlayAndStopSayNoConnection)
     EXPECT_EQ(messages.boxes[0].text, kNoConnection);
     EXPECT_EQ(messages.boxes[1].text, kNoConnection);
     EXPECT_EQ(messages.beeps, 2);
+}
+
+TEST_F(TestPlaybackTest, WithoutPortAccessTheBoxesSayWhy)
+{
+    const std::string why = "VORN-Console has no access to the parallel port: you may not open /dev/parport0.";
+    EmptyPort none(why);
+    Link noLink(none, clock, pump);
+    EXPECT_EQ(testPlayEvent(record, noLink, messages, kKindHardwareTrigger, 3), PlayOutcome::NoConnection);
+    EXPECT_FALSE(stopPlayback(noLink, messages));
+    ASSERT_EQ(messages.boxes.size(), 2u);
+    EXPECT_EQ(messages.boxes[0].text, std::string(kNoConnection) + "\r\n\r\n" + why);
+    EXPECT_EQ(messages.boxes[1].text, std::string(kNoConnection) + "\r\n\r\n" + why);
 }
 
 TEST(EventAudioIndex, DamagedIndexNamesNoFile)

@@ -121,6 +121,8 @@ TEST_F(CompileFormTest, ErrorModeLeadsToTheTriggerDetails)
         EXPECT_TRUE(download->isEnabled());
         EXPECT_FALSE(child<QPushButton>("updatebut")->isEnabled());
         EXPECT_TRUE(child<QLabel>("tip3")->text().startsWith("Do not assume your PC's clock"));
+        EXPECT_TRUE(child<QLabel>("tip1")->text().startsWith(
+            "The current Project settings, configuration & audio files will be downloaded"));
         EXPECT_EQ(reportLines().front(),
                   "One or more trigger(s) do not have an associated audio file selected, please delete the trigger "
                   "or choose an audio file to associate with this trigger!");

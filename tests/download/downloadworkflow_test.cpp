@@ -4,6 +4,7 @@
 #include "download/downloadfixture.h"
 #include "download/flashimage.h"
 #include "link/link.h"
+#include "link/portbackends.h"
 #include "sim/flashmemory.h"
 #include "sim/simulatedunit.h"
 #include "support/fakeclock.h"
@@ -212,6 +213,19 @@ TEST_F(WorkflowTest, CommunicationFailuresEndWithTheirLines)
         EXPECT_EQ(unit->flashByte(7u << 20) == 0xFF, c.erased);
         expectIdle();
     }
+}
+
+TEST_F(WorkflowTest, WithoutPortAccessTheReportSaysWhyAndWhatToDo)
+{
+    const std::string why = "VORN-Console has no access to the parallel port: you may not open /dev/parport0.";
+    EmptyPort none(why);
+    Link noLink(none, clock, pump);
+    threeFiles();
+    createProjectFile(doc.projectPath, doc.record);
+    DownloadWorkflow noFlow(doc, noLink, clock, pump, messages, report);
+    ASSERT_TRUE(noFlow.prepare(dir.path()));
+    EXPECT_EQ(noFlow.download().outcome, DownloadOutcome::NoConnection);
+    EXPECT_EQ(report.lines, (std::vector<std::string>{"Establishing a Connection . . .", kNoConnection, kMakeSure, why}));
 }
 
 TEST_F(WorkflowTest, FailedReadBackShowsTheBoxAndEndsAsFileError)

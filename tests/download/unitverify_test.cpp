@@ -61,6 +61,18 @@ TEST_F(UnitVerify, CleanUnitMatchesEveryBlockUpToTheLastWritten)
                                         + " blocks (" + std::to_string(r.totalBlocks * 512) + " bytes)."}));
 }
 
+TEST(VerifyReport, AConnectionFailureSaysWhyThePortCannotBeReached)
+{
+    VerifyResult r;
+    r.outcome = VerifyOutcome::NoConnection;
+    const std::string why = "VORN-Console has no access to the parallel port: reason.";
+    const std::vector<std::string> plain = verifyReportLines(r);
+    std::vector<std::string> advised = plain;
+    advised.push_back(why);
+    EXPECT_EQ(verifyReportLines(r, why), advised);
+    EXPECT_EQ(verifyReportLines(r, ""), plain);
+}
+
 TEST_F(UnitVerify, FlippedBitDeepInAnAudioFileIsMissedByTheDownloadButFoundHere)
 {
     download();

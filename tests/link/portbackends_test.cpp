@@ -1,6 +1,7 @@
 // The real port backends and their choice, through a recorder in place of
 // the system calls (this machine has no parallel port).
 #include "link/link.h"
+#include "link/portaccess.h"
 #include "link/portbackends.h"
 #include "support/fakeclock.h"
 
@@ -10,6 +11,8 @@
 #include <linux/ppdev.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -20,8 +23,11 @@ struct FakeSystem : PortSystem {
     bool iopermAllowed = false;
     std::map<std::string, std::string> files;  // /proc/sys/dev/parport/<name>/base-addr
     std::map<std::string, int> openable;       // path -> fd
+    std::map<std::string, int> openErrors;     // path -> errno of a refused open
+    std::map<std::string, std::string> groups; // path -> owning group
     std::set<int> claimRefused;
     std::set<int> lockedElsewhere;  // devices another program holds
+    int claimError = EBUSY;
     std::uint8_t statusValue = 0x78;
 
     std::vector<std::string> log;
@@ -49,14 +55,26 @@ struct FakeSystem : PortSystem {
     int open(const std::string& path, int) override
     {
         auto it = openable.find(path);
-        return it == openable.end() ? -1 : it->second;
+        if (it != openable.end())
+            return it->second;
+        auto error = openErrors.find(path);
+        errno = error == openErrors.end() ? ENOENT : error->second;
+        return -1;
+    }
+    std::string fileGroup(const std::string& path) override
+    {
+        auto it = groups.find(path);
+        return it == groups.end() ? "" : it->second;
     }
     int ioctl(int fd, unsigned long request, void* arg) override
     {
         auto* byte = static_cast<unsigned char*>(arg);
         if (request == PPCLAIM) {
             log.push_back("claim " + std::to_string(fd));
-            return claimRefused.count(fd) ? -1 : 0;
+            if (!claimRefused.count(fd))
+                return 0;
+            errno = claimError;
+            return -1;
         }
         if (request == PPRELEASE)
             log.push_back("release " + std::to_string(fd));
@@ -192,6 +210,109 @@ TEST(PortBackends, WithoutAccessTheEmptyPortReadsAsNothingConnected)
     EXPECT_EQ(link.findUnitPort(), std::nullopt);
 }
 
+TEST(PortBackends, WithoutAccessTheEmptyPortSaysWhyAndWhatToDo)
+{
+    struct Case {
+        const char* what;
+        std::function<void(FakeSystem&)> setUp;
+        const char* problem;
+    };
+    const std::string start = "VORN-Console has no access to the parallel port: ";
+    const Case cases[] = {
+        {"no port at all", [](FakeSystem&) {},
+         "this PC shows no parallel port (there is no /dev/parport device). If it has one, load its drivers with "
+         "\"sudo modprobe parport_pc ppdev\"."},
+        {"ppdev not loaded", [](FakeSystem& s) { s.files["parport0"] = "888\t0\n"; },
+         "/dev/parport0 is missing. Load the ppdev module with \"sudo modprobe ppdev\"."},
+        {"no permission, group known",
+         [](FakeSystem& s) {
+             s.files["parport0"] = "888\t0\n";
+             s.openErrors["/dev/parport0"] = EACCES;
+             s.groups["/dev/parport0"] = "lp";
+         },
+         "you may not open /dev/parport0. Add your user to the group \"lp\" that owns it (\"sudo adduser $USER "
+         "lp\"), then log out and in again."},
+        {"no permission, group unknown",
+         [](FakeSystem& s) {
+             s.files["parport0"] = "888\t0\n";
+             s.openErrors["/dev/parport0"] = EPERM;
+         },
+         "you may not open /dev/parport0. Add your user to the group that owns it (\"ls -l /dev/parport0\" shows "
+         "it), then log out and in again."},
+        {"another error",
+         [](FakeSystem& s) {
+             s.files["parport0"] = "888\t0\n";
+             s.openErrors["/dev/parport0"] = EIO;
+         },
+         "/dev/parport0 cannot be used: Input/output error."},
+        {"the port in use is named over the first",
+         [](FakeSystem& s) {
+             s.files["parport0"] = "888\t0\n";   // LPT1: module missing
+             s.files["parport1"] = "632\t0\n";   // LPT2, the port in use: no permission
+             s.openErrors["/dev/parport1"] = EACCES;
+             s.groups["/dev/parport1"] = "lp";
+         },
+         "you may not open /dev/parport1. Add your user to the group \"lp\" that owns it (\"sudo adduser $USER "
+         "lp\"), then log out and in again."},
+    };
+    for (const Case& c : cases) {
+        FakeSystem sys;
+        c.setUp(sys);
+        OpenedPort opened = openPort(2, sys);
+        ASSERT_EQ(opened.backend, PortBackend::Empty) << c.what;
+        EXPECT_EQ(opened.port->accessProblem(), start + c.problem) << c.what;
+    }
+    // A device that opens but cannot be claimed says so once it is reached.
+    FakeSystem sys;
+    sys.files["parport0"] = "888\t0\n";
+    sys.openable["/dev/parport0"] = 10;
+    sys.claimRefused = {10};
+    OpenedPort opened = openPort(1, sys);
+    ASSERT_EQ(opened.backend, PortBackend::Ppdev);
+    EXPECT_EQ(opened.port->accessProblem(), "");
+    EXPECT_EQ(opened.port->in(0x379), 0xFF);
+    EXPECT_EQ(opened.port->accessProblem(),
+              start + "/dev/parport0 is in use by another driver or program, often the printer driver lp. Close "
+                      "that program, or unload the driver with \"sudo modprobe -r lp\".");
+}
+
+TEST(PortBackends, ConnectionFailuresCarryTheAdviceOnlyWithoutAccess)
+{
+    EmptyPort none("VORN-Console has no access to the parallel port: reason.");
+    FakeSystem sys;
+    sys.iopermAllowed = true;
+    OpenedPort direct = openPort(1, sys);
+    EXPECT_EQ(withPortAdvice(none, "Failed!"),
+              "Failed!\r\n\r\nVORN-Console has no access to the parallel port: reason.");
+    EXPECT_EQ(withPortAdvice(*direct.port, "Failed!"), "Failed!");
+}
+
+TEST(PortBackends, PortInUseSaysWhichPortAndHow)
+{
+    FakeSystem sys;
+    sys.files["parport0"] = "888\t0\n";
+    sys.openable = {{"/dev/parport0", 10}};
+    OpenedPort ppdev = openPort(1, sys);
+    FakeSystem root;
+    root.iopermAllowed = true;
+    OpenedPort direct = openPort(1, root);
+    EmptyPort none("reason");
+    struct Case {
+        const PortIo& port;
+        PortAddresses addresses;
+        const char* text;
+    };
+    const Case cases[] = {
+        {*direct.port, kLptTable[1], "LPT2 (0x278), direct port access"},
+        {*ppdev.port, kLptTable[0], "LPT1 (0x378) through /dev/parport0 (Linux ppdev)"},
+        {*ppdev.port, kLptTable[1], "LPT2 (0x278): no /dev/parport device for this port"},
+        {none, kLptTable[2], "LPT3 (0x3BC): no access to the parallel port"},
+        {none, PortAddresses{0x2A0, 0x2A2, 0x2A1}, "port 0x2A0: no access to the parallel port"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(portInUseText(c.addresses, c.port), c.text);
+}
+
 TEST(PortBackends, HostSystemListsAndReadsFiles)
 {
     // The real seam on plain files (no port needed).
@@ -199,6 +320,8 @@ TEST(PortBackends, HostSystemListsAndReadsFiles)
     EXPECT_TRUE(host.listFolder("/nonexistent-folder-for-vorn").empty());
     EXPECT_FALSE(host.readTextFile("/nonexistent-folder-for-vorn/x"));
     EXPECT_FALSE(host.listFolder(VORN_SOURCE_DIR).empty());
+    EXPECT_EQ(host.fileGroup("/nonexistent-folder-for-vorn"), "");
+    EXPECT_EQ(host.fileGroup("/proc"), "root");  // owned by group 0 on every Linux
 }
 
 }  // namespace

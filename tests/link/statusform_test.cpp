@@ -4,6 +4,7 @@
 
 #include "ui/services.h"
 #include "link/link.h"
+#include "link/portbackends.h"
 #include "project/settings.h"
 #include "sim/simulatedunit.h"
 #include "support/fakeclock.h"
@@ -11,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -20,6 +23,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -66,8 +70,8 @@ TEST_F(LinkDialogs, StatusDialogShowsTheUnitAndSaysWhichPortItReads)
     plugUnit(config);
     Tstatusform form(*link, messages, shell);
     form.show();
-    EXPECT_TRUE(form.windowTitle().startsWith(QString::fromUtf8("VORN Status \u2014 simulated unit on LPT1")))
-        << form.windowTitle().toStdString();
+    EXPECT_EQ(form.windowTitle(), "VORN Status");
+    EXPECT_EQ(form.findChild<QLabel*>("portinfo")->text(), "Port: LPT1 (0x378): the simulated unit, not real hardware");
     // Nothing is asked before the dialog is drawn.
     EXPECT_FALSE(button(&form, "Button3")->isEnabled());
     EXPECT_FALSE(button(&form, "BitBtn1")->isEnabled());
@@ -134,6 +138,71 @@ TEST_F(LinkDialogs, StatusDialogWithoutAUnitCanOnlyBeClosed)
     EXPECT_FALSE(button(&form, "updatebut")->isEnabled());
     QTest::mouseClick(button(&form, "Button3"), Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(LinkDialogs, StatusDialogNamesThePortInPlainWordsAndKeepsItsCaption)
+{
+    // The port read and how, whatever the backend; the caption never changes.
+    struct Case {
+        const char* lpt;
+        bool emptyPort;
+        const char* line;
+        const char* box;  // nullptr: the unit answered
+    };
+    const char* noConnection = "VORN-Console was unable to establish a connection with your VORN Hardware!";
+    const Case cases[] = {
+        {"LPT1", false, "Port: LPT1 (0x378): the simulated unit, not real hardware", nullptr},
+        {"LPT2", false, "Port: LPT2 (0x278): nothing there (the simulated unit hangs on LPT1)", noConnection},
+        {"LPT3", true, "Port: LPT3 (0x3BC): no access to the parallel port",
+         "VORN-Console was unable to establish a connection with your VORN Hardware!\r\n\r\n"
+         "VORN-Console has no access to the parallel port: you may not open /dev/parport0."},
+    };
+    for (const Case& c : cases) {
+        plugUnit();
+        EmptyPort empty("VORN-Console has no access to the parallel port: you may not open /dev/parport0.");
+        Link emptyLink(empty, clock, pump);
+        Link& used = c.emptyPort ? emptyLink : *link;
+        used.selectPort(c.lpt[3] - '0');
+        messages.boxes.clear();
+        Tstatusform form(used, messages, shell);
+        form.show();
+        ASSERT_TRUE(waitForRead(&form));
+        EXPECT_EQ(form.windowTitle(), "VORN Status") << c.lpt;
+        EXPECT_EQ(form.findChild<QLabel*>("portinfo")->text().toStdString(), c.line);
+        // A failure on the empty port says why, after the designed text.
+        std::vector<std::string> texts;
+        for (const auto& box : messages.boxes)
+            texts.push_back(box.text);
+        EXPECT_EQ(texts, std::vector<std::string>(c.box ? 1 : 0, c.box ? c.box : "")) << c.lpt;
+    }
+}
+
+TEST_F(LinkDialogs, StatusDialogTabsInReadingOrderAndKeepsTheFocusOnSynchronize)
+{
+    plugUnit();
+    Tstatusform form(*link, messages, shell);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(waitForRead(&form));
+    // The copy row left to right, the support link in the tips, CLOSE last.
+    // (The link label takes a second Tab to move on from its link.)
+    const std::vector<QWidget*> order{button(&form, "BitBtn1"), button(&form, "updatebut"),
+                                      form.findChild<QLabel*>("tip2"), button(&form, "Button3")};
+    order[0]->setFocus();
+    std::vector<QWidget*> seen{QApplication::focusWidget()};
+    for (int i = 0; i < 6 && seen.size() < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() != seen.back())
+            seen.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(seen, order);
+
+    // The button is disabled while it works; the focus comes back to it, so a
+    // following key does not act on the next control.
+    button(&form, "updatebut")->setFocus();
+    QTest::keyClick(button(&form, "updatebut"), Qt::Key_Space);
+    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_EQ(QApplication::focusWidget(), button(&form, "updatebut"));
 }
 
 TEST_F(LinkDialogs, StatusDialogSynchronisesTheClock)

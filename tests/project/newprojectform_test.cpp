@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -195,6 +196,20 @@ TEST_F(SummaryDialog, NewProjectAsksForTheMemorySizeThenSavesTheWholeFile)
     EXPECT_EQ(reread.record.lastProjectFolder.str(), dir.string() + "/");
 }
 
+TEST_F(SummaryDialog, TheNewProjectsFolderIsStoredInTheSettingsCodePage)
+{
+    const fs::path folder = dir / "J\xC3\xB6rg";  // UTF-8 on disk
+    fs::create_directories(folder);
+    savePath = (folder / "p.psf").string();
+    form->prepare(false);
+    form->show();
+    control<QComboBox>("cbmemsize")->setFocus();
+    QTest::keyClick(control("cbmemsize"), Qt::Key_Up);
+    click("butnext");
+    ASSERT_TRUE(state->doc.projectOpen);
+    EXPECT_EQ(settings->record.lastProjectFolder.str(), dir.string() + "/J\xF6rg/");
+}
+
 TEST_F(SummaryDialog, CancellingTheSaveDialogCreatesNothing)
 {
     savePath.clear();  // the user cancels
@@ -282,8 +297,8 @@ TEST_F(SummaryDialog, ClosingTheSummaryRewritesTheFileAndTheDate)
     ASSERT_EQ(loadProjectFile(p.string(), onDisk), LoadResult::Ok);
     EXPECT_EQ(onDisk.title.str(), "Hall");
     EXPECT_EQ(onDisk.memorySizeKB.get(), 16384);
-    const std::string today = QLocale().toString(QDate(2027, 3, 5), QLocale::ShortFormat).left(10).toStdString();
-    EXPECT_EQ(onDisk.summaryDate.str(), today);
+    // Ten characters, whatever the locale's own short date looks like.
+    EXPECT_EQ(onDisk.summaryDate.str(), "05/03/2027");
     EXPECT_NE(onDisk.summaryDate.str(), "01/01/1999");
 }
 
@@ -369,6 +384,42 @@ TEST_F(SummaryDialog, AutoDetectSelectsTheUnitsMemoryWithoutChangingTheRecord)
     EXPECT_TRUE(messages.boxes.empty());
     EXPECT_EQ(control<QComboBox>("cbmemsize")->currentText(), "64 MByte");
     EXPECT_EQ(state->doc.record.memorySizeKB.get(), 0);  // only applying the dialog writes it
+}
+
+TEST_F(SummaryDialog, AutoDetectGivesTheFocusBackToItsButton)
+{
+    // While it works the button is off and the focus moves on to the copy
+    // check box; a Space after it must not tick that box.
+    for (bool present : {true, false}) {
+        unit->config().absent = !present;
+        form->prepare(false);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        auto* button = control<QPushButton>("Button1");
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+        EXPECT_EQ(QApplication::focusWidget(), button) << (present ? "unit" : "no unit");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_FALSE(control<QCheckBox>("cbcopyfiles")->isChecked());
+    }
+}
+
+TEST_F(SummaryDialog, TabsInReadingOrder)
+{
+    form->prepare(false);
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    control("smTitle")->setFocus();
+    std::vector<std::string> seen{QApplication::focusWidget()->objectName().toStdString()};
+    for (int i = 0; i < 20 && seen.size() < 14; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const std::string name = QApplication::focusWidget()->objectName().toStdString();
+        if (name != seen.back())  // the link label takes a second Tab to move on
+            seen.push_back(name);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"smTitle", "smSubject", "smAuthor", "smManager", "smCompany",
+                                              "smCategory", "smKeywords", "smComments", "cbmemsize", "Button1",
+                                              "cbcopyfiles", "Label10", "butnext", "butcancel"}));
 }
 
 TEST_F(SummaryDialog, AutoDetectLeavesTheListForAnOddSize)

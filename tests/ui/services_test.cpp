@@ -1,15 +1,26 @@
 #include "ui/services.h"
 #include "base/fileerror.h"
+#include "download/downloadtexts.h"
+#include "support/gui/waituntil.h"
 #include "support/fakeclock.h"
 #include "support/recordingmessages.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
 #include <QMetaObject>
 #include <QTimer>
 
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <vector>
@@ -44,6 +55,157 @@ TEST(QtMessages, ShowsAModalBoxWithTheIconTextAndOneOkButton)
         EXPECT_EQ(seen.back().text, "Line one\r\nLine two");
         EXPECT_EQ(seen.back().buttons, QMessageBox::Ok);
     }
+}
+
+TEST(QtMessages, ShowsADesignedDoubleAmpersandAsOne)
+{
+    QString shown;
+    QtMessages messages;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        box->accept();
+    });
+    messages.show(MessageIcon::Warning, std::string(texts::kClockDiffers));
+    EXPECT_EQ(shown, "The Date / Time difference between your PC & the VORN Hardware's clock exceeds 1 minute.");
+
+    // A path in the system's error text is not a designed text: it keeps its "&&".
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        box->accept();
+    });
+    runCommand(messages, [] { throw FileError("/data/R&&D/a.psf", "Permission denied"); });
+    EXPECT_EQ(shown, "/data/R&&D/a.psf: Permission denied");
+    EXPECT_EQ(captionText("VORN Tests && Initialization"), "VORN Tests & Initialization");
+    EXPECT_EQ(captionText("A && B && C & D"), "A & B & C & D");
+}
+
+// Opens nothing: the opener fails at once, later, or cannot be started.
+class FailingShell : public Shell {
+public:
+    enum class Mode { FailsNow, FailsLater, CannotStart };
+    FailingShell(Messages& messages, Mode mode) : Shell(&messages), mode_(mode) {}
+    std::function<void()> later;
+
+protected:
+    bool launch(const QUrl&, std::function<void()> failed) override
+    {
+        switch (mode_) {
+        case Mode::FailsNow:
+            failed();
+            return true;
+        case Mode::FailsLater:
+            later = failed;
+            return true;
+        case Mode::CannotStart:
+            return false;
+        }
+        return false;
+    }
+
+private:
+    Mode mode_;
+};
+
+TEST(Shell, APageOrLinkThatCannotBeOpenedIsNamedInABox)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/";
+    QDir(dir.path()).mkdir("HTMLHelp");
+    QFile page(dir.path() + "/HTMLHelp/default.htm");
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    const std::string path = folder + "HTMLHelp/default.htm";
+
+    struct Case {
+        FailingShell::Mode mode;
+        QUrl url;
+        std::string text;
+    };
+    const Case cases[] = {
+        {FailingShell::Mode::FailsNow, helpPageUrl(folder, kHelpStartPage),
+         std::string(kPageNotOpenedText) + "\r\n" + path},
+        {FailingShell::Mode::CannotStart, helpPageUrl(folder, kHelpStartPage),
+         std::string(kPageNotOpenedText) + "\r\n" + path},
+        {FailingShell::Mode::FailsNow, helpPageUrl(folder, kHelpOverviewPage),  // not there at all
+         std::string(kPageNotFoundText) + "\r\n" + folder + "HTMLHelp/overview.htm"},
+        {FailingShell::Mode::FailsNow, QUrl("mailto:support@vorn-hardware.example"),
+         std::string(kMailNotOpenedText) + "\r\nsupport@vorn-hardware.example"},
+        {FailingShell::Mode::FailsNow, QUrl("https://vorn-hardware.example"),
+         std::string(kLinkNotOpenedText) + "\r\nhttps://vorn-hardware.example"},
+    };
+    for (const Case& c : cases) {
+        test::RecordingMessages messages;
+        FailingShell shell(messages, c.mode);
+        shell.openUrl(c.url);
+        ASSERT_EQ(messages.boxes.size(), 1u) << c.url.toString().toStdString();
+        EXPECT_EQ(messages.boxes[0].icon, MessageIcon::Error);
+        EXPECT_EQ(messages.boxes[0].text, c.text);
+        EXPECT_EQ(messages.beeps, 1);
+    }
+
+    // A failure the opener reports after a while is shown then; after the
+    // shell has gone it is dropped.
+    test::RecordingMessages messages;
+    std::function<void()> report;
+    {
+        FailingShell shell(messages, FailingShell::Mode::FailsLater);
+        EXPECT_TRUE(openHelpPage(shell, folder, kHelpStartPage));
+        EXPECT_TRUE(messages.boxes.empty());
+        shell.later();
+        EXPECT_EQ(messages.boxes.size(), 1u);
+        report = shell.later;
+    }
+    report();
+    EXPECT_EQ(messages.boxes.size(), 1u);
+}
+
+TEST(DisabledWhileWorking, RestoresEachControlAndGivesTheFocusBack)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* start = new QPushButton("Start", &window);
+    auto* other = new QPushButton("Other", &window);
+    auto* off = new QPushButton("Off", &window);
+    auto* next = new QCheckBox("Next", &window);
+    for (QWidget* w : std::initializer_list<QWidget*>{start, other, off, next})
+        layout->addWidget(w);
+    off->setEnabled(false);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    start->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), start);
+    {
+        DisabledWhileWorking working{start, other, off};
+        EXPECT_FALSE(start->isEnabled());
+        EXPECT_FALSE(other->isEnabled());
+        EXPECT_NE(QApplication::focusWidget(), start);  // pushed on by the disabling
+    }
+    EXPECT_TRUE(start->isEnabled());
+    EXPECT_TRUE(other->isEnabled());
+    EXPECT_FALSE(off->isEnabled()) << "a control that was off stays off";
+    EXPECT_EQ(QApplication::focusWidget(), start);
+    // A Space now acts on the button, not on the check box behind it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_FALSE(next->isChecked());
+}
+
+TEST(HandBackKeyboard, TheWindowIsActiveAgainWhenItsDialogCloses)
+{
+    handBackKeyboardAfterDialogs();
+    QWidget window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_EQ(QApplication::activeWindow(), &window);
+    QDialog dialog(&window);
+    QTimer::singleShot(0, &dialog, [&] { dialog.accept(); });
+    dialog.exec();
+    EXPECT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == &window; }, 2000))
+        << "active: " << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className()
+                                                        : "none");
 }
 
 TEST(RunCommand, ShowsTheFileErrorTextAndGoesOn)

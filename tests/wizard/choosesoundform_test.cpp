@@ -164,7 +164,7 @@ TEST_F(SoundPage, SaysWhenATriggersFileHasGoneButNotForATimer)
     r.hardware(1) = {1, 0, 1, 0, 1, 0, {}};
     r.timer(1) = {1, 1, 1, 0, 0, 1, 0, {}};
     showFor(kKindHardwareTrigger, 1, 0);
-    EXPECT_EQ(boxTexts(), std::vector<std::string>{kLocationChangedText});
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{kMovedFilesText});
     EXPECT_EQ(messages.beeps, 1);
     EXPECT_EQ(box("cbsamplerate"), "");
     click("butClose");

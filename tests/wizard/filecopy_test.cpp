@@ -1,5 +1,7 @@
 #include "wizard/filecopy.h"
 
+#include "base/regularfile.h"
+
 #include "wizard/wizardfixture.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,9 @@
-// Replacing the file the report goes to: whole or not at all, keeping what
-// the file was, refusing what is not a file.
-#include "report/reportfile.h"
-
+// Replacing a file the user named (a report, an image): whole or not at
+// all, keeping what the file was, refusing what is not a file; and telling
+// two names of one file apart from two files.
+#include "base/atomicfile.h"
 #include "base/fileerror.h"
+#include "base/regularfile.h"
 #include "project/tempfolder.h"  // tests/project/
 
 #include <gtest/gtest.h>
@@ -32,6 +33,14 @@ mode_t modeOf(const std::string& path)
     return st.st_mode & 07777;
 }
 
+// As the report and other outputs write: a link the user named is followed.
+void replaceFile(const std::string& path, const void* data, std::size_t size)
+{
+    WholeFileOptions options;
+    options.followLink = true;
+    writeFileAtomically(path, data, size, options);
+}
+
 std::size_t entries(const std::string& folder)
 {
     std::size_t n = 0;
@@ -40,11 +49,11 @@ std::size_t entries(const std::string& folder)
     return n;
 }
 
-TEST(ReportFile, ReplacesNewOldAndLinkedFilesWhole)
+TEST(ReplaceUserFile, ReplacesNewOldAndLinkedFilesWhole)
 {
     TempFolder dir;
     const std::string fresh = dir.file("new.pdf");
-    report::replaceFile(fresh, "one", 3);
+    replaceFile(fresh, "one", 3);
     EXPECT_EQ(content(fresh), "one");
     const mode_t mask = ::umask(022);
     ::umask(mask);
@@ -53,21 +62,21 @@ TEST(ReportFile, ReplacesNewOldAndLinkedFilesWhole)
     const std::string old = dir.file("old.pdf");
     test::writeBytes(old, "a much longer old content", 25);
     ::chmod(old.c_str(), 0640);
-    report::replaceFile(old, "two", 3);
+    replaceFile(old, "two", 3);
     EXPECT_EQ(content(old), "two");
     EXPECT_EQ(modeOf(old), 0640u);
 
     // Through a link: the file it points at is replaced, the link stays.
     const std::string link = dir.file("link.pdf");
     fs::create_symlink(old, link);
-    report::replaceFile(link, "three", 5);
+    replaceFile(link, "three", 5);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(content(old), "three");
 
     EXPECT_EQ(entries(dir.path()), 3u);  // no temporary file left
 }
 
-TEST(ReportFile, RefusesWhatIsNoFileAndLeavesNothingBehind)
+TEST(ReplaceUserFile, RefusesWhatIsNoFileAndLeavesNothingBehind)
 {
     TempFolder dir;
     const std::string plain = dir.file("plain");
@@ -76,13 +85,13 @@ TEST(ReportFile, RefusesWhatIsNoFileAndLeavesNothingBehind)
     for (const std::string& path :
          {std::string(), plain + "/report.pdf", dir.file("folder"), dir.file("missing/report.pdf"),
           std::string("/dev/full"), std::string("/dev/null")}) {
-        EXPECT_THROW(report::replaceFile(path, "pdf", 3), FileError) << path;
+        EXPECT_THROW(replaceFile(path, "pdf", 3), FileError) << path;
     }
     EXPECT_EQ(content(plain), "x");
     EXPECT_EQ(entries(dir.path()), 2u);
 }
 
-TEST(ReportFile, SameFileSeesThroughLinksAndNames)
+TEST(ReplaceUserFile, SameFileSeesThroughLinksAndNames)
 {
     TempFolder dir;
     const std::string a = dir.file("a.psf");
@@ -90,10 +99,11 @@ TEST(ReportFile, SameFileSeesThroughLinksAndNames)
     test::writeBytes(a, "a", 1);
     test::writeBytes(b, "b", 1);
     fs::create_symlink(a, dir.file("link.psf"));
-    EXPECT_TRUE(report::sameFile(a, dir.file("link.psf")));
-    EXPECT_TRUE(report::sameFile(a, dir.path() + "/./a.psf"));
-    EXPECT_FALSE(report::sameFile(a, b));
-    EXPECT_FALSE(report::sameFile(a, dir.file("missing.psf")));
+    EXPECT_TRUE(sameFile(a, dir.file("link.psf")));
+    EXPECT_TRUE(sameFile(a, dir.path() + "/./a.psf"));
+    EXPECT_FALSE(sameFile(a, b));
+    EXPECT_FALSE(sameFile(a, dir.file("missing.psf")));
+    EXPECT_TRUE(sameFile(dir.file("missing.psf"), dir.file("missing.psf")));  // the same text
 }
 
 }  // namespace
