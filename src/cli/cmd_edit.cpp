@@ -480,7 +480,7 @@ int cmdUsage(const Args& args, std::ostream& out, std::ostream& err)
                                     + "% of the unit's memory: they do not fit");
         return 0;
     case UsageOutcome::MissingFile:
-        return failure(err, std::string(detailstext::kMovedFilesText) + "\nAudio file " + std::to_string(u.audioSlot)
+        return failure(err, std::string(kMovedFilesText) + "\nAudio file " + std::to_string(u.audioSlot)
                                 + " is missing: " + path);
     case UsageOutcome::NotAudio:
         return failure(err, "audio file " + std::to_string(u.audioSlot) + " is neither a .wav nor an .mp3 file: " + path);
