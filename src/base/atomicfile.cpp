@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -166,6 +167,49 @@ void ReplacementFile::commit()
     done_ = true;
     if (options_.durable)
         syncFolder(path_);
+}
+
+bool ReplacementFile::commitIfAbsent()
+{
+    try {
+        finish();
+    } catch (...) {
+        discard();
+        throw;
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) {
+        const int error = errno;
+        discard();
+        errno = error;
+        throwFileError(path_);
+    }
+    // The rename refuses a taken name, whatever stands there. A file system
+    // without that kind of rename takes a hard link instead, which fails the
+    // same way; the temporary name then goes.
+    int error = 0;
+    bool linked = false;
+    if (::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, path_.c_str(), RENAME_NOREPLACE) != 0) {
+        error = errno;
+        if (error == EINVAL || error == ENOSYS || error == ENOTSUP) {
+            error = ::link(temp_.c_str(), path_.c_str()) == 0 ? 0 : errno;
+            linked = error == 0;
+        }
+    }
+    if (error != 0) {
+        discard();
+        if (error == EEXIST)
+            return false;
+        errno = error;
+        throwFileError(path_);
+    }
+    if (linked)
+        ::unlink(temp_.c_str());
+    done_ = true;
+    if (options_.durable)
+        syncFolder(path_);
+    return true;
 }
 
 void ReplacementFile::discard()

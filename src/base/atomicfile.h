@@ -51,6 +51,11 @@ public:
     // finish(), adoptModeAndOwner() as far as allowed, then rename over
     // path(). Throws FileError; the temporary file is removed then.
     void commit();
+    // Like commit(), but only when nothing stands at path() (a file, a
+    // folder, a link, even one that leads nowhere): the file appears whole
+    // or not at all, and nothing is ever replaced. Returns false, with the
+    // temporary file removed, when something is there.
+    bool commitIfAbsent();
     // Removes the temporary file; path() is left as it was.
     void discard();
 

@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 
 #include "cli/portoptions.h"
+#include "cli/projectcli.h"
 #include "download/demoproject.h"
 #include "download/downloadreport.h"
 #include "download/downloadtexts.h"
@@ -146,35 +147,6 @@ private:
     std::ostream& err_;
     TerminalReport& report_;
 };
-
-// The project named on the command line, opened as the open command would.
-bool openProject(const std::string& arg, ProjectDocument& doc, std::ostream& err)
-{
-    std::error_code ec;
-    std::string path = std::filesystem::absolute(arg, ec).lexically_normal().string();
-    if (ec)
-        path = arg;
-    LoadResult r;
-    try {
-        r = loadProjectFile(path, doc.record);
-    } catch (const FileError& e) {
-        err << "vornctl: " << terminalSafe(e.what()) << "\n";
-        return false;
-    }
-    if (r == LoadResult::NotFound) {
-        err << "vornctl: " << terminalSafe(path) << ": " << kProjectNotFoundText << "\n";
-        return false;
-    }
-    if (r != LoadResult::Ok) {
-        err << "vornctl: " << terminalSafe(path) << ": " << kInvalidProjectFileText << "\n";
-        return false;
-    }
-    doc.projectOpen = true;
-    doc.projectPath = path;
-    doc.projectFolder = folderOf(path);
-    doc.readOnly = isReadOnlyFile(path);
-    return true;
-}
 
 // Splits the arguments into words and the value of --image; false on a word
 // it does not know. Global port options, which travel with every command,

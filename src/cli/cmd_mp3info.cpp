@@ -5,7 +5,7 @@
 
 #include "audio/audiosummary.h"
 #include "base/terminaltext.h"
-#include "cli/json.h"
+#include "base/jsonwriter.h"
 #include "project/codepage.h"
 
 #include <ostream>

@@ -1,12 +1,14 @@
 // vornctl show: prints a project file's summary, audio files and events.
 #include "cli/commands.h"
 #include "base/terminaltext.h"
-#include "cli/json.h"
 #include "cli/portoptions.h"
+#include "cli/projectcli.h"
 #include "project/codepage.h"
 #include "base/fileerror.h"
 #include "project/project.h"
+#include "project/projectjson.h"
 #include "project/projectmessages.h"
+#include "wizard/wizardrules.h"
 
 #include <cstdio>
 #include <memory>
@@ -19,47 +21,24 @@ namespace {
 constexpr const char* kShowUsage = "Usage: vornctl show [--json] PROJECT.psf\n";
 
 struct SummaryField {
-    const char* jsonKey;
     const char* label;
     const CountedText<100> ProjectRecord::*text;
 };
 
 constexpr SummaryField kSummaryFields[] = {
-    {"title", "Title", &ProjectRecord::title},
-    {"subject", "Subject", &ProjectRecord::subject},
-    {"author", "Author", &ProjectRecord::author},
-    {"manager", "Manager", &ProjectRecord::manager},
-    {"company", "Company", &ProjectRecord::company},
-    {"category", "Category", &ProjectRecord::category},
-    {"keywords", "Keywords", &ProjectRecord::keywords},
+    {"Title", &ProjectRecord::title},
+    {"Subject", &ProjectRecord::subject},
+    {"Author", &ProjectRecord::author},
+    {"Manager", &ProjectRecord::manager},
+    {"Company", &ProjectRecord::company},
+    {"Category", &ProjectRecord::category},
+    {"Keywords", &ProjectRecord::keywords},
 };
-
-constexpr const char* kDayNames[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
 template <std::size_t N>
 std::string shown(const CountedText<N>& t)
 {
     return terminalSafe(toUtf8(t));
-}
-
-std::string daysText(std::uint8_t days)
-{
-    std::string out;
-    for (int d = 0; d < 7; ++d) {
-        if (days & (1u << d)) {
-            if (!out.empty())
-                out += ' ';
-            out += kDayNames[d];
-        }
-    }
-    return out.empty() ? "no days" : out;
-}
-
-std::string twoDigits(unsigned v)
-{
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02u", v);
-    return buf;
 }
 
 void printText(const ProjectRecord& r, const std::string& path, std::ostream& out)
@@ -91,129 +70,24 @@ void printText(const ProjectRecord& r, const std::string& path, std::ostream& ou
     if (!any)
         out << "  (none)\n";
 
-    out << "\nHardware triggers:\n";
-    any = false;
-    for (std::size_t n = 1; n <= kEventSlots; ++n) {
-        const auto& e = r.hardware(n);
-        if (e.programmed != 1)
-            continue;
-        any = true;
-        out << "  " << (n < 10 ? " " : "") << n << "  "
-            << (e.polarity == 0 ? "NORMAL" : e.polarity == 1 ? "INVERTED" : "polarity ?") << ", "
-            << (e.inputType == 0 ? "PULSE" : e.inputType == 1 ? "LOOP" : "input type ?") << ", priority "
-            << unsigned(e.priority) << ", audio file " << unsigned(e.audioIndex) << "  " << shown(e.description)
-            << "\n";
+    const struct {
+        const char* heading;
+        EventKind kind;
+    } lists[] = {{"Hardware triggers", kKindHardwareTrigger},
+                 {"Timers", kKindTimer},
+                 {"RS-485 triggers", kKindRs485Trigger}};
+    for (const auto& list : lists) {
+        out << "\n" << list.heading << ":\n";
+        any = false;
+        for (std::size_t n = 1; n <= kEventSlots; ++n) {
+            if (!isProgrammed(r, list.kind, n))
+                continue;
+            any = true;
+            out << "  " << (n < 10 ? " " : "") << n << "  " << eventDetails(r, list.kind, n) << "\n";
+        }
+        if (!any)
+            out << "  (none)\n";
     }
-    if (!any)
-        out << "  (none)\n";
-
-    out << "\nTimers:\n";
-    any = false;
-    for (std::size_t n = 1; n <= kEventSlots; ++n) {
-        const auto& e = r.timer(n);
-        if (e.programmed != 1)
-            continue;
-        any = true;
-        out << "  " << (n < 10 ? " " : "") << n << "  " << twoDigits(e.hour) << ":" << twoDigits(e.minute) << " "
-            << daysText(e.days) << ", priority " << unsigned(e.priority) << ", audio file "
-            << unsigned(e.audioIndex) << "  " << shown(e.description) << "\n";
-    }
-    if (!any)
-        out << "  (none)\n";
-
-    out << "\nRS-485 triggers:\n";
-    any = false;
-    for (std::size_t n = 1; n <= kEventSlots; ++n) {
-        const auto& e = r.rs485(n);
-        if (e.programmed != 1)
-            continue;
-        any = true;
-        out << "  " << (n < 10 ? " " : "") << n << "  priority " << unsigned(e.priority) << ", audio file "
-            << unsigned(e.audioIndex) << "  " << shown(e.description) << "\n";
-    }
-    if (!any)
-        out << "  (none)\n";
-}
-
-void printJson(const ProjectRecord& r, std::ostream& out)
-{
-    JsonWriter j(out);
-    j.beginObject();
-    for (const auto& f : kSummaryFields)
-        j.field(f.jsonKey, toUtf8(r.*f.text));
-    j.field("comments", toUtf8(r.comments));
-    j.field("summaryDate", toUtf8(r.summaryDate));
-    j.field("memorySizeKB", r.memorySizeKB.get());
-    j.field("copyAudioFiles", r.copyAudioFiles == 1);
-    j.field("downloadStamp", unsigned(r.downloadStamp.get()));
-
-    j.key("audioFiles");
-    j.beginArray();
-    for (std::size_t k = 1; k <= kAudioSlots; ++k) {
-        const auto& a = r.audio(k);
-        if (a.path.empty())
-            continue;
-        j.beginObject();
-        j.field("slot", k);
-        j.field("path", toUtf8(a.path));
-        j.field("sampleRate", unsigned(a.sampleRate.get()));
-        j.field("bitRate", unsigned(a.bitRate.get()));
-        j.field("stereo", a.stereo != 0);
-        j.field("fileKind", unsigned(a.fileKind));
-        j.endObject();
-    }
-    j.endArray();
-
-    j.key("hardwareTriggers");
-    j.beginArray();
-    for (std::size_t n = 1; n <= kEventSlots; ++n) {
-        const auto& e = r.hardware(n);
-        if (e.programmed != 1)
-            continue;
-        j.beginObject();
-        j.field("slot", n);
-        j.field("polarity", unsigned(e.polarity));
-        j.field("inputType", unsigned(e.inputType));
-        j.field("priority", unsigned(e.priority));
-        j.field("audioIndex", unsigned(e.audioIndex));
-        j.field("description", toUtf8(e.description));
-        j.endObject();
-    }
-    j.endArray();
-
-    j.key("timers");
-    j.beginArray();
-    for (std::size_t n = 1; n <= kEventSlots; ++n) {
-        const auto& e = r.timer(n);
-        if (e.programmed != 1)
-            continue;
-        j.beginObject();
-        j.field("slot", n);
-        j.field("priority", unsigned(e.priority));
-        j.field("days", unsigned(e.days));
-        j.field("hour", unsigned(e.hour));
-        j.field("minute", unsigned(e.minute));
-        j.field("audioIndex", unsigned(e.audioIndex));
-        j.field("description", toUtf8(e.description));
-        j.endObject();
-    }
-    j.endArray();
-
-    j.key("rs485Triggers");
-    j.beginArray();
-    for (std::size_t n = 1; n <= kEventSlots; ++n) {
-        const auto& e = r.rs485(n);
-        if (e.programmed != 1)
-            continue;
-        j.beginObject();
-        j.field("slot", n);
-        j.field("priority", unsigned(e.priority));
-        j.field("audioIndex", unsigned(e.audioIndex));
-        j.field("description", toUtf8(e.description));
-        j.endObject();
-    }
-    j.endArray();
-    j.endObject();
 }
 
 }  // namespace
@@ -267,7 +141,7 @@ int cmdShow(const Args& args, std::ostream& out, std::ostream& err)
         return 1;
     }
     if (json)
-        printJson(*record, out);
+        writeProjectJson(*record, out);
     else
         printText(*record, path, out);
     return 0;

@@ -30,6 +30,17 @@ int cmdDownload(const Args& args, std::ostream& out, std::ostream& err);
 int cmdDemo(const Args& args, std::ostream& out, std::ostream& err);
 int cmdVerify(const Args& args, std::ostream& out, std::ostream& err);
 
+// Editing projects (new, set, assign, clear, move, import) and the details
+// view's checks (usage, complete).
+int cmdNew(const Args& args, std::ostream& out, std::ostream& err);
+int cmdSet(const Args& args, std::ostream& out, std::ostream& err);
+int cmdAssign(const Args& args, std::ostream& out, std::ostream& err);
+int cmdClear(const Args& args, std::ostream& out, std::ostream& err);
+int cmdMove(const Args& args, std::ostream& out, std::ostream& err);
+int cmdUsage(const Args& args, std::ostream& out, std::ostream& err);
+int cmdComplete(const Args& args, std::ostream& out, std::ostream& err);
+int cmdImport(const Args& args, std::ostream& out, std::ostream& err);
+
 // The project report as PDF (only in a build with Qt).
 int cmdReport(const Args& args, std::ostream& out, std::ostream& err);
 

@@ -34,6 +34,24 @@ constexpr Command kCommands[] = {
                  "                                   --verify-all: then verify every block as well", cmdDownload},
     {"verify", "verify PROJECT.psf               read back every block and compare it with the project", cmdVerify},
     {"demo", "demo DIR                         write a sample project into DIR", cmdDemo},
+    {"new", "new PROJECT.psf --memory 8|16|32|64 [--title T] [--subject S] [--author A] [--manager M]\n"
+            "      [--company C] [--category C] [--keywords K] [--comments TEXT] [--copy-audio] [--force]\n"
+            "                                   create a project as the summary dialog does", cmdNew},
+    {"set", "set PROJECT.psf hw|timer|rs485 N [--priority 1..250] [--description TEXT]\n"
+            "      hw: [--polarity normal|inverted] [--input pulse|loop]\n"
+            "      timer: [--time H:MM] [--days Mo,Tu,We,Th,Fr,Sa,Su]\n"
+            "                                   set an event up", cmdSet},
+    {"assign", "assign PROJECT.psf hw|timer|rs485 N FILE.mp3 [--replace]\n"
+               "                                   bind an MP3 file to an event, as the sound page's APPLY", cmdAssign},
+    {"clear", "clear PROJECT.psf hw|timer|rs485 N\n"
+              "                                   clear an event (its file is released when no other event plays it)",
+     cmdClear},
+    {"move", "move PROJECT.psf hw|rs485 FROM TO [--overwrite]\n"
+             "                                   reassign a trigger to another number", cmdMove},
+    {"usage", "usage PROJECT.psf                print the memory the audio files take", cmdUsage},
+    {"complete", "complete PROJECT.psf             check that every event in use is complete", cmdComplete},
+    {"import", "import FILE.json|- PROJECT.psf [--force]\n"
+               "                                   write a project from the JSON that show --json writes", cmdImport},
 #ifdef VORN_REPORT_COMMAND
     {"report", "report PROJECT.psf -o FILE.pdf   write the project report as a PDF file", cmdReport},
 #endif
@@ -45,7 +63,8 @@ void usage(std::ostream& os)
     for (const auto& c : kCommands)
         os << "  " << c.usage << "\n";
     os << "\n" << portOptionsHelp();
-    os << "\nExit status: 0 done, 1 the unit or a file did not do it, 2 bad usage.\n";
+    os << "\nExit status: 0 done, 1 the unit or a file did not do it, or the project refused the change\n"
+          "(why: on standard error), 2 bad usage.\n";
 }
 
 }  // namespace

@@ -43,4 +43,21 @@ std::optional<StartTime> parseStartTime(std::string_view field)
     return StartTime{static_cast<std::uint8_t>(*hour), static_cast<std::uint8_t>(*minute)};
 }
 
+std::optional<StartTime> parseTypedStartTime(std::string_view text)
+{
+    std::string field;
+    if (text.size() == 4 && text[1] == ':')
+        field = " " + std::string(text);
+    else if (text.size() == 5 && text[2] == ':')
+        field = std::string(text);
+    else
+        return std::nullopt;
+    for (std::size_t i = 1; i < field.size(); ++i)
+        if (i != 2 && (field[i] < '0' || field[i] > '9'))
+            return std::nullopt;
+    if (field[0] != ' ' && (field[0] < '0' || field[0] > '9'))
+        return std::nullopt;
+    return parseStartTime(field);
+}
+
 }  // namespace vorn

@@ -29,6 +29,11 @@ struct StartTime {
 // hour 0..23 and the minute 0..59. Nothing when the text is not a valid time.
 std::optional<StartTime> parseStartTime(std::string_view field);
 
+// A start time typed as text without the field's mask (vornctl): "H:MM" or
+// "HH:MM", digits and the colon only, read as the field holds it (a blank for
+// a missing first hour digit). Nothing when it is not a valid time.
+std::optional<StartTime> parseTypedStartTime(std::string_view text);
+
 // Weekday bits of TimerEntry::days, Monday first.
 inline constexpr std::array<std::uint8_t, 7> kDayBits = {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40};
 

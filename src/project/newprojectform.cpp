@@ -32,8 +32,7 @@ namespace vorn {
 
 namespace {
 
-constexpr int kLineLimit = 99;      // characters a one-line summary edit takes
-constexpr int kCommentsLimit = 254; // bytes the comments take, line breaks as CR LF
+constexpr int kLineLimit = static_cast<int>(kSummaryLineLimit);
 constexpr int kEmptyMemoryItem = 4;
 constexpr const char* kLastGoodProperty = "lastStorableText";
 constexpr std::array<std::int32_t, 4> kMemoryItemKB{8192, 16384, 32768, 65536};
@@ -56,15 +55,6 @@ std::string toLocal(const QString& path)
 QString fromLocal(const std::string& path)
 {
     return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-// The comments as the file keeps them: line breaks as CR LF.
-QString commentsForFile(const QString& text)
-{
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return t;
 }
 
 QString commentsFromFile(const QString& text)
@@ -342,8 +332,9 @@ void Tnewprojectform::commentsChanged()
     if (restoring_)
         return;
     const QString text = smComments_->toPlainText();
-    const auto stored = utf8ToCp1252(commentsForFile(text).toStdString());
-    if (stored && stored->size() <= static_cast<std::size_t>(commentsLimit_)) {
+    std::string stored;
+    const TextFit fit = commentsForFile(text.toStdString(), stored);
+    if (fit != TextFit::NotStorable && stored.size() <= static_cast<std::size_t>(commentsLimit_)) {
         lastGoodComments_ = text;
         return;
     }
@@ -355,7 +346,7 @@ void Tnewprojectform::commentsChanged()
     c.setPosition(std::clamp(cursor, 0, static_cast<int>(lastGoodComments_.size())));
     smComments_->setTextCursor(c);
     restoring_ = false;
-    if (!stored) {
+    if (fit == TextFit::NotStorable) {
         messages_.beep();
         messages_.show(MessageIcon::Error, kNotStorableText);
     }
@@ -415,7 +406,7 @@ void Tnewprojectform::butnextClick()
 
     // Every text must be storable before anything changes.
     QLineEdit* lines[] = {smTitle_, smSubject_, smAuthor_, smManager_, smCompany_, smCategory_, smKeywords_};
-    std::string texts[8];
+    SummaryTexts texts;
     for (std::size_t i = 0; i < 7; ++i) {
         auto t = utf8ToCp1252(lines[i]->text().toStdString());
         if (!t) {
@@ -426,17 +417,17 @@ void Tnewprojectform::butnextClick()
         }
         texts[i] = std::move(*t);
     }
-    auto comments = utf8ToCp1252(commentsForFile(smComments_->toPlainText()).toStdString());
-    if (!comments) {
+    std::string comments;
+    if (commentsForFile(smComments_->toPlainText().toStdString(), comments) == TextFit::NotStorable) {
         messages_.beep();
         messages_.show(MessageIcon::Error, kNotStorableText);
         smComments_->setFocus();
         return;
     }
-    texts[7] = std::move(*comments);
+    texts[7] = std::move(comments);
 
     if (!doc_.projectOpen) {
-        std::string start = settings_.record.lastProjectFolder.str();
+        std::string start = toUtf8(settings_.record.lastProjectFolder);
         std::string proposed = lines[0]->text().toStdString();
         std::replace(proposed.begin(), proposed.end(), '/', '_');  // a name, never a path
         const std::string path = runSaveDialog(start, proposed);
@@ -449,21 +440,14 @@ void Tnewprojectform::butnextClick()
         }
         doc_.projectPath = path;
         doc_.projectFolder = folderOf(path);
-        settings_.record.lastProjectFolder.assign(doc_.projectFolder);
+        // Kept only when it can be stored whole (as the open command does).
+        assignUtf8(settings_.record.lastProjectFolder, doc_.projectFolder);
         settings_.writeSettings();
         initProject(doc_.record);
     }
 
     ProjectRecord& r = doc_.record;
-    r.title.assignCut(texts[0]);
-    r.subject.assignCut(texts[1]);
-    r.author.assignCut(texts[2]);
-    r.manager.assignCut(texts[3]);
-    r.company.assignCut(texts[4]);
-    r.category.assignCut(texts[5]);
-    r.keywords.assignCut(texts[6]);
-    r.comments.assignCut(texts[7]);
-    r.summaryDate.assignCut(todayShortDate());
+    applySummary(r, texts, todayShortDate());
 
     const int item = cbmemsize_->currentIndex();
     if (item >= 0 && item < static_cast<int>(kMemoryItemKB.size()))

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "project/appstate.h"
+#include "project/summarytext.h"
 
 #include <QDialog>
 
@@ -30,13 +31,6 @@ inline constexpr const char* kChooseMemoryText =
     "Please select your VORN Hardware installed Memory Size, as\r\n"
     "knowledge of the target hardware memory capacity ensures that\r\n"
     "VORN-Console cannot exceed the VORN Hardware's installed memory during setup. ";
-inline constexpr const char* kNotStorableText =
-    "This text cannot be stored in the project file: it contains a character outside the "
-    "Windows-1252 character set (Western European letters, digits and signs).\r\n"
-    "Please use other characters.";
-inline constexpr const char* kProjectPathTooLongText =
-    "The path of the project file is too long: at most 255 characters can be remembered.\r\n"
-    "Please choose a shorter folder or file name.";
 
 // Memory list item (0..3) for a memory size the unit reports, or none.
 std::optional<int> memoryItemForUnitKB(std::uint16_t memoryKB);

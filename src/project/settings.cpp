@@ -1,5 +1,7 @@
 #include "project/settings.h"
 
+#include "project/codepage.h"
+
 #include "base/atomicfile.h"
 #include "base/fileerror.h"
 #include "base/posixfile.h"
@@ -28,9 +30,12 @@ constexpr std::uint16_t kDefaultStatusPort = 0x379;
 // is unknown or does not fit the field.
 std::string defaultFolder(const std::string& home)
 {
-    if (home.empty())
+    // Stored in the file's code page; a home folder it cannot hold whole
+    // would name another folder, so the root stands in for it.
+    const std::optional<std::string> stored = utf8ToCp1252(home);
+    if (!stored || stored->empty())
         return "/";
-    std::string folder = home;
+    std::string folder = *stored;
     if (folder.back() != '/')
         folder += '/';
     if (folder.size() > CountedText<255>::capacity)

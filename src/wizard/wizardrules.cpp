@@ -186,6 +186,14 @@ std::optional<std::string> storedDescription(std::string_view memoText)
     return stored;
 }
 
+const char* descriptionRefusal(std::string_view memoText)
+{
+    if (storedDescription(memoText))
+        return nullptr;
+    // Line breaks become CR LF, which needs no character outside the code page.
+    return utf8ToCp1252(memoText) ? kDescriptionTooLongText : kDescriptionNotStorableText;
+}
+
 std::string memoDescription(const CountedText<255>& stored)
 {
     std::string text = toUtf8(stored);

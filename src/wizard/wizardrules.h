@@ -35,6 +35,11 @@ inline constexpr const char* kDescriptionNotStorableText =
     "Windows-1252 character set (Western European letters, digits and signs).\r\n"
     "Please use other characters.";
 
+// Said when a description is longer than the memos take (vornctl set).
+inline constexpr const char* kDescriptionTooLongText =
+    "This description is too long: at most 254 characters (a line break counts two) can be stored in the "
+    "project file.";
+
 inline constexpr int kLowestPriority = 250;         // priorities run 1 (highest) .. 250
 inline constexpr std::size_t kDescriptionLimit = 254;  // bytes the description memos take
 
@@ -88,6 +93,9 @@ const char* pageLeaveProblem(EventKind kind, PageExit exit, const PageShown& sho
 // it: Windows-1252 with CR LF line breaks, at most kDescriptionLimit bytes.
 // Nothing when it cannot be stored whole.
 std::optional<std::string> storedDescription(std::string_view memoText);
+// Why a description cannot be stored: kDescriptionNotStorableText or
+// kDescriptionTooLongText; nullptr when storedDescription takes it.
+const char* descriptionRefusal(std::string_view memoText);
 // The stored description as the memo shows it.
 std::string memoDescription(const CountedText<255>& stored);
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace vorn {
@@ -49,6 +50,10 @@ TEST(VornctlTerminal, EscapesFromNamesTagsAndTheUnitAreShownNotObeyed)
     const std::string project = (dir / (evil + ".psf")).string();
     createProjectFile(project, *record);
 
+    // A document whose unknown key carries the sequence: the import names the key.
+    const std::string json = (dir / (evil + ".json")).string();
+    std::ofstream(json) << "{\"" << "\\u001B]2;owned\\u0007" << "\": 1}\n";
+
     const std::string sim = "--port=sim:" + (dir / "unit").string();
     const std::string settings = "--settings=" + (dir / "console.ini").string();
     const std::vector<std::vector<std::string>> commands = {
@@ -63,6 +68,12 @@ TEST(VornctlTerminal, EscapesFromNamesTagsAndTheUnitAreShownNotObeyed)
         {vornctl, settings, sim, "status"},
         {vornctl, settings, sim, "dump", "0", "1", "-o", (dir / (evil + ".bin")).string()},
         {vornctl, settings, "--port=sim:" + evil, "dump", "0", "1", "-o", "/"},
+        {vornctl, "set", project, "hw", "1", "--description", evil},
+        {vornctl, "assign", project, "hw", "1", audio},
+        {vornctl, "usage", project},
+        {vornctl, "import", json, (dir / (evil + "-imported.psf")).string()},
+        {vornctl, "new", (dir / (evil + "-new.psf")).string(), "--memory", "8", "--title", evil},
+        {vornctl, "move", project, "hw", "1", evil},
         {vornctl, "show", "--port", evil},
         {vornctl, evil},
     };
@@ -79,6 +90,8 @@ TEST(VornctlTerminal, EscapesFromNamesTagsAndTheUnitAreShownNotObeyed)
     EXPECT_NE(all.find("Downloading File: evil\\x1B]2;owned\\x07.mp3"), std::string::npos) << all;
     EXPECT_NE(all.find("title \\x1B[2J\\x9D31m"), std::string::npos) << all;
     EXPECT_NE(all.find("\\u009D31m"), std::string::npos) << "C1 in JSON is escaped too";
+    EXPECT_NE(all.find("audio file 1  evil\\x1B]2;owned\\x07"), std::string::npos) << "set shows the description";
+    EXPECT_NE(all.find("\\x1B]2;owned\\x07: unknown key"), std::string::npos) << "import names the key";
     fs::remove_all(dir);
 }
 

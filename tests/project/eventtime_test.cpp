@@ -40,5 +40,28 @@ TEST(ParseStartTime, AcceptsValidTimesAndRefusesTheRest)
     }
 }
 
+TEST(ParseTypedStartTime, TakesWhatTheMaskWouldLetThrough)
+{
+    const struct {
+        const char* text;
+        int hour, minute;  // -1: refused
+    } cases[] = {
+        {"7:30", 7, 30}, {"07:30", 7, 30}, {"0:00", 0, 0}, {"23:59", 23, 59}, {" 7:30", 7, 30},
+        {"24:00", -1, -1}, {"12:60", -1, -1}, {"12:5", -1, -1}, {"7:5", -1, -1}, {"730", -1, -1},
+        {"12345", -1, -1}, {"12:5 ", -1, -1}, {"1 :30", -1, -1}, {"-1:00", -1, -1}, {"", -1, -1},
+        {"07:30:00", -1, -1}, {"+7:30", -1, -1},
+    };
+    for (const auto& c : cases) {
+        const auto t = parseTypedStartTime(c.text);
+        if (c.hour < 0) {
+            EXPECT_FALSE(t) << '"' << c.text << '"';
+        } else {
+            ASSERT_TRUE(t) << '"' << c.text << '"';
+            EXPECT_EQ(t->hour, c.hour);
+            EXPECT_EQ(t->minute, c.minute);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vorn

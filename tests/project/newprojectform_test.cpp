@@ -196,6 +196,20 @@ TEST_F(SummaryDialog, NewProjectAsksForTheMemorySizeThenSavesTheWholeFile)
     EXPECT_EQ(reread.record.lastProjectFolder.str(), dir.string() + "/");
 }
 
+TEST_F(SummaryDialog, TheNewProjectsFolderIsStoredInTheSettingsCodePage)
+{
+    const fs::path folder = dir / "J\xC3\xB6rg";  // UTF-8 on disk
+    fs::create_directories(folder);
+    savePath = (folder / "p.psf").string();
+    form->prepare(false);
+    form->show();
+    control<QComboBox>("cbmemsize")->setFocus();
+    QTest::keyClick(control("cbmemsize"), Qt::Key_Up);
+    click("butnext");
+    ASSERT_TRUE(state->doc.projectOpen);
+    EXPECT_EQ(settings->record.lastProjectFolder.str(), dir.string() + "/J\xF6rg/");
+}
+
 TEST_F(SummaryDialog, CancellingTheSaveDialogCreatesNothing)
 {
     savePath.clear();  // the user cancels

@@ -69,6 +69,8 @@ TEST(Settings, DefaultFolderFallsBackToRootWhenHomeCannotBeStored)
         {"", "/"},
         {"/" + std::string(253, 'h'), "/" + std::string(253, 'h') + "/"},  // 255 bytes: fits
         {"/" + std::string(254, 'h'), "/"},                                // 256 bytes: does not
+        {"/home/J\xC3\xB6rg", "/home/J\xF6rg/"},  // stored in the file's code page
+        {"/home/\xE6\x9D\x8E", "/"},              // a character the code page has not
     };
     TempFolder dir;
     for (const auto& c : cases) {

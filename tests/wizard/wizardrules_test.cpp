@@ -131,18 +131,21 @@ TEST(Description, IsStoredWithCrLfInTheFilesCodePageOrRefused)
     const struct {
         std::string memo;
         std::optional<std::string> stored;
+        const char* refusal = nullptr;
     } cases[] = {
         {"Front door", "Front door"},
         {"two\nlines", "two\r\nlines"},
         {"two\r\nlines", "two\r\nlines"},
         {"caf\xC3\xA9 \xE2\x82\xAC", "caf\xE9 \x80"},  // é and € are in Windows-1252
-        {"\xE6\x97\xA5", std::nullopt},                // a CJK character is not
+        {"\xE6\x97\xA5", std::nullopt, kDescriptionNotStorableText},  // a CJK character is not
         {std::string(254, 'x'), std::string(254, 'x')},
-        {std::string(255, 'x'), std::nullopt},
-        {std::string(253, 'x') + "\n", std::nullopt},  // a line break takes two bytes
+        {std::string(255, 'x'), std::nullopt, kDescriptionTooLongText},
+        {std::string(253, 'x') + "\n", std::nullopt, kDescriptionTooLongText},  // a line break takes two bytes
+        {std::string(300, 'x') + "\xE6\x97\xA5", std::nullopt, kDescriptionNotStorableText},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(storedDescription(c.memo), c.stored) << c.memo.substr(0, 20);
+        EXPECT_EQ(descriptionRefusal(c.memo), c.refusal) << c.memo.substr(0, 20);
         if (c.stored) {
             CountedText<255> field{};
             ASSERT_TRUE(field.assign(*c.stored));

@@ -1,4 +1,4 @@
-// A small JSON writer for vornctl's --json output. Strings must be UTF-8;
+// A small JSON writer (vornctl's --json output). Strings must be UTF-8;
 // bytes that are not valid UTF-8 are written as U+FFFD, control characters as
 // \u00XX, so the output is always valid JSON.
 #pragma once
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vorn::cli {
+namespace vorn {
 
 // s as a quoted, escaped JSON string.
 std::string jsonQuote(std::string_view s);
@@ -60,4 +60,4 @@ private:
     bool afterKey_ = false;
 };
 
-}  // namespace vorn::cli
+}  // namespace vorn

@@ -1,4 +1,4 @@
-#include "cli/json.h"
+#include "base/jsonwriter.h"
 
 #include "base/utf8.h"
 
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace vorn::cli {
+namespace vorn {
 
 namespace {
 
@@ -155,4 +155,4 @@ void JsonWriter::null()
     out_ << "null";
 }
 
-}  // namespace vorn::cli
+}  // namespace vorn

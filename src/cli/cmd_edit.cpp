@@ -1,0 +1,557 @@
+// vornctl's project editing commands: new, set, assign, clear, move, usage,
+// complete and import. Each runs the core operation that the windows run
+// (the summary dialog, the set-up pages, the sound page, the details view and
+// its reassign dialogs) and prints what came of it.
+#include "cli/commands.h"
+
+#include "audio/audioinfo.h"
+#include "audio/audiosummary.h"
+#include "base/fileerror.h"
+#include "base/jsonreader.h"
+#include "base/posixfile.h"
+#include "base/regularfile.h"
+#include "base/terminaltext.h"
+#include "cli/numbers.h"
+#include "cli/projectcli.h"
+#include "details/completeness.h"
+#include "details/detailstexts.h"
+#include "details/memoryusage.h"
+#include "details/reassign.h"
+#include "link/systemclock.h"
+#include "project/codepage.h"
+#include "project/eventtime.h"
+#include "project/memorysize.h"
+#include "project/newprojectfile.h"
+#include "project/projectjson.h"
+#include "project/projectmessages.h"
+#include "project/summarytext.h"
+#include "wizard/eventfields.h"
+#include "wizard/soundbinding.h"
+#include "wizard/wizardrules.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <ostream>
+
+namespace vorn::cli {
+
+namespace {
+
+constexpr const char* kNewUsage =
+    "Usage: vornctl new PROJECT.psf --memory 8|16|32|64 [--title T] [--subject S] [--author A] [--manager M]\n"
+    "                   [--company C] [--category C] [--keywords K] [--comments TEXT] [--copy-audio] [--force]\n";
+constexpr const char* kSetUsage =
+    "Usage: vornctl set PROJECT.psf hw|timer|rs485 N [--priority 1..250] [--description TEXT]\n"
+    "                   hw:    [--polarity normal|inverted] [--input pulse|loop]\n"
+    "                   timer: [--time H:MM] [--days Mo,Tu,We,Th,Fr,Sa,Su]\n";
+constexpr const char* kAssignUsage = "Usage: vornctl assign PROJECT.psf hw|timer|rs485 N FILE.mp3 [--replace]\n";
+constexpr const char* kClearUsage = "Usage: vornctl clear PROJECT.psf hw|timer|rs485 N\n";
+constexpr const char* kMoveUsage = "Usage: vornctl move PROJECT.psf hw|rs485 FROM TO [--overwrite]\n";
+constexpr const char* kUsageUsage = "Usage: vornctl usage PROJECT.psf\n";
+constexpr const char* kCompleteUsage = "Usage: vornctl complete PROJECT.psf\n";
+constexpr const char* kImportUsage = "Usage: vornctl import FILE.json|- PROJECT.psf [--force]\n";
+
+// The two-letter day names of --days, Monday first (the order of kDayBits).
+constexpr const char* kDayWords[7] = {"mo", "tu", "we", "th", "fr", "sa", "su"};
+
+int usageError(std::ostream& err, const std::string& what, const char* usage)
+{
+    if (!what.empty())
+        err << "vornctl: " << terminalSafe(what) << "\n";
+    err << usage;
+    return 2;
+}
+
+int failure(std::ostream& err, const std::string& what)
+{
+    err << "vornctl: " << terminalSafeLines(what, "  ") << "\n";
+    return 1;
+}
+
+// The project of an editing command: opened, and refused when read-only.
+std::unique_ptr<ProjectDocument> openForEdit(const std::string& arg, std::ostream& err)
+{
+    auto doc = std::make_unique<ProjectDocument>();
+    if (!openProject(arg, *doc, err))
+        return nullptr;
+    if (doc->readOnly) {
+        failure(err, doc->projectPath + ": " + kReadOnlyProjectText);
+        return nullptr;
+    }
+    return doc;
+}
+
+// "hw 3" as a project's event: the kind and number words, or a usage error.
+bool parseEvent(const std::string& kindWord, const std::string& numberWord, EventKind& kind, std::size_t& n,
+                std::string& error)
+{
+    const auto k = parseKind(kindWord);
+    if (!k) {
+        error = "the kind of event is hw, timer or rs485, not '" + kindWord + "'";
+        return false;
+    }
+    const auto number = parseEventNumber(*k, numberWord);
+    if (!number) {
+        error = eventRangeText(*k) + ", not '" + numberWord + "'";
+        return false;
+    }
+    kind = *k;
+    n = *number;
+    return true;
+}
+
+std::string eventName(EventKind kind, std::size_t n)
+{
+    return std::string(kindName(kind)) + " " + std::to_string(n);
+}
+
+// "Mo,Fr" as day bits; an empty text is no day.
+std::optional<std::uint8_t> parseDays(const std::string& text, std::string& bad)
+{
+    std::uint8_t days = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t comma = text.find(',', start);
+        if (comma == std::string::npos)
+            comma = text.size();
+        std::string word = text.substr(start, comma - start);
+        for (char& c : word)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        bool known = false;
+        for (std::size_t d = 0; d < 7; ++d) {
+            if (word == kDayWords[d]) {
+                days |= kDayBits[d];
+                known = true;
+            }
+        }
+        if (!known) {
+            bad = text.substr(start, comma - start);
+            return std::nullopt;
+        }
+        start = comma + 1;
+        if (comma + 1 == text.size()) {  // a trailing comma
+            bad = text;
+            return std::nullopt;
+        }
+    }
+    return days;
+}
+
+// Reads the whole file (or standard input for "-"), at most limit + 1 bytes,
+// so that a document over the limit is refused by its reader, not read whole.
+bool readDocument(const std::string& name, std::size_t limit, std::string& text, std::string& error)
+{
+    int fd = STDIN_FILENO;
+    std::unique_ptr<Fd> owner;
+    if (name != "-") {
+        int openError = 0;
+        fd = tryOpenRegular(name, O_RDONLY, openError);
+        if (fd < 0) {
+            error = openErrorText(openError);
+            return false;
+        }
+        owner = std::make_unique<Fd>(fd);
+    }
+    char buffer[65536];
+    while (text.size() <= limit) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            error = std::strerror(errno);
+            return false;
+        }
+        if (got == 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    return true;
+}
+
+}  // namespace
+
+int cmdNew(const Args& args, std::ostream& out, std::ostream& err)
+{
+    static const char* const kTextOptions[8] = {"--title",   "--subject",  "--author",   "--manager",
+                                                "--company", "--category", "--keywords", "--comments"};
+    std::vector<OptionSpec> known{{"--memory", true}, {"--copy-audio", false}, {"--force", false}};
+    for (const char* o : kTextOptions)
+        known.push_back({o, true});
+    CommandArgs a;
+    std::string error;
+    if (!splitArgs(args, known, a, error) || a.words.size() != 1)
+        return usageError(err, error, kNewUsage);
+    const std::string* memory = a.value("--memory");
+    if (!memory)
+        return usageError(err, "new wants the unit's memory size: --memory 8, 16, 32 or 64 (MByte)", kNewUsage);
+    std::int64_t mb = 0;
+    if (!parseNumber(*memory, 8, 64, mb) || !isValidMemorySize(mb * 1024))
+        return usageError(err, "--memory wants 8, 16, 32 or 64 (MByte), not '" + *memory + "'", kNewUsage);
+
+    // Every text must be storable before anything is written.
+    SummaryTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::string* value = a.value(kTextOptions[i]);
+        if (!value)
+            continue;
+        const bool comments = i == 7;
+        const TextFit fit = comments ? commentsForFile(*value, texts[i]) : summaryLineForFile(*value, texts[i]);
+        if (fit == TextFit::NotStorable)
+            return failure(err, std::string(kTextOptions[i]) + ": " + kNotStorableText);
+        if (fit == TextFit::TooLong)
+            return failure(err, std::string(kTextOptions[i]) + ": "
+                                    + (comments ? "the comments keep at most " + std::to_string(kCommentsLimit)
+                                                      + " characters (a line break counts two), not "
+                                                : "the summary keeps at most " + std::to_string(kSummaryLineLimit)
+                                                      + " characters here, not ")
+                                    + std::to_string(texts[i].size()));
+    }
+    const std::string path = absolutePath(a.words[0]);
+    if (path.size() > CountedText<255>::capacity)
+        return failure(err, kProjectPathTooLongText);
+
+    auto record = std::make_unique<ProjectRecord>();
+    initProject(*record);
+    SystemClock clock;
+    const LocalDateTime today = clock.localNow();
+    applySummary(*record, texts, summaryDateText(today.year, today.month, today.day));
+    record->memorySizeKB.set(static_cast<std::int32_t>(mb * 1024));
+    record->copyAudioFiles = a.has("--copy-audio") ? 1 : 0;
+    try {
+        switch (writeNewProjectFile(path, *record, a.has("--force"))) {
+        case NewFileOutcome::Written:
+            break;
+        case NewFileOutcome::Exists:
+            return failure(err, path + ": there is a file of this name already; give --force to replace it");
+        case NewFileOutcome::ReadOnly:
+            return failure(err, path + ": " + kReadOnlyProjectText);
+        }
+    } catch (const FileError& e) {
+        return failure(err, e.what());
+    }
+    out << "Created " << terminalSafe(path) << ": " << mb << " MByte, audio files "
+        << (record->copyAudioFiles == 1 ? "copied into the project folder" : "used where they are") << "\n";
+    return 0;
+}
+
+int cmdSet(const Args& args, std::ostream& out, std::ostream& err)
+{
+    CommandArgs a;
+    std::string error;
+    if (!splitArgs(args,
+                   {{"--priority", true},
+                    {"--polarity", true},
+                    {"--input", true},
+                    {"--time", true},
+                    {"--days", true},
+                    {"--description", true}},
+                   a, error)
+        || a.words.size() != 3)
+        return usageError(err, error, kSetUsage);
+    EventKind kind{};
+    std::size_t n = 0;
+    if (!parseEvent(a.words[1], a.words[2], kind, n, error))
+        return usageError(err, error, kSetUsage);
+
+    EventFields fields;
+    if (const std::string* v = a.value("--priority")) {
+        int priority = 0;
+        if (!parseNumber(*v, 1, kLowestPriority, priority))
+            return usageError(err, "--priority wants a number 1..250, not '" + *v + "'", kSetUsage);
+        fields.priority = priority;
+    }
+    if (kind != kKindHardwareTrigger && (a.has("--polarity") || a.has("--input")))
+        return usageError(err, "--polarity and --input are for hardware triggers (hw) only", kSetUsage);
+    if (kind != kKindTimer && (a.has("--time") || a.has("--days")))
+        return usageError(err, "--time and --days are for timers only", kSetUsage);
+    if (const std::string* v = a.value("--polarity")) {
+        if (*v != "normal" && *v != "inverted")
+            return usageError(err, "--polarity wants normal or inverted, not '" + *v + "'", kSetUsage);
+        fields.inverted = *v == "inverted";
+    }
+    if (const std::string* v = a.value("--input")) {
+        if (*v != "pulse" && *v != "loop")
+            return usageError(err, "--input wants pulse or loop, not '" + *v + "'", kSetUsage);
+        fields.loop = *v == "loop";
+    }
+    if (const std::string* v = a.value("--time"))
+        fields.startTime = *v;
+    if (const std::string* v = a.value("--days")) {
+        std::string bad;
+        const auto days = parseDays(*v, bad);
+        if (!days)
+            return usageError(err, "--days wants day names Mo,Tu,We,Th,Fr,Sa,Su separated by commas, not '" + bad + "'",
+                              kSetUsage);
+        fields.days = *days;
+    }
+    if (const std::string* v = a.value("--description"))
+        fields.description = *v;
+
+    auto doc = openForEdit(a.words[0], err);
+    if (!doc)
+        return 1;
+    try {
+        const EventFieldsResult r = setEventFields(*doc, kind, n, fields);
+        if (!r.ok)
+            return failure(err, r.refusal);
+    } catch (const FileError& e) {
+        return failure(err, e.what());
+    }
+    out << eventName(kind, n) << ": " << eventDetails(doc->record, kind, n) << "\n";
+    return 0;
+}
+
+int cmdAssign(const Args& args, std::ostream& out, std::ostream& err)
+{
+    CommandArgs a;
+    std::string error;
+    if (!splitArgs(args, {{"--replace", false}}, a, error) || a.words.size() != 4)
+        return usageError(err, error, kAssignUsage);
+    EventKind kind{};
+    std::size_t n = 0;
+    if (!parseEvent(a.words[1], a.words[2], kind, n, error))
+        return usageError(err, error, kAssignUsage);
+
+    auto doc = openForEdit(a.words[0], err);
+    if (!doc)
+        return 1;
+    // The sound page opens only for an event that is set up.
+    if (!isProgrammed(doc->record, kind, n))
+        return failure(err, std::string(kind == kKindTimer ? kTimerNotEnabledText : kTriggerNotEnabledText) + " ("
+                                + eventName(kind, n) + " is not set up: vornctl set sets it up)");
+
+    const std::string file = absolutePath(a.words[3]);
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0)
+        return failure(err, file + ": " + std::strerror(errno));
+    if (!S_ISREG(st.st_mode))
+        return failure(err, file + ": " + openErrorText(kNotRegularFile));
+    TAudioInfo info;
+    const SoundClick click = soundFileClicked(info, file);
+    if (!click.isMp3)
+        return failure(err, file + ": not an MP3 file: the sound page offers only files whose names end in .mp3");
+    if (click.readFailed)
+        return failure(err, file + ": " + std::string(kAudioReadErrorText));
+    if (click.boxes.sampleRate == kZeroText)
+        err << "vornctl: " << terminalSafe(file)
+            << ": not valid MPEG audio: bound with sample rate 0 and bit rate 0, as the sound page binds it\n";
+
+    BindRequest request;
+    request.kind = kind;
+    request.event = n;
+    request.file = file;
+    request.sampleRateText = click.boxes.sampleRate;
+    request.bitRateText = click.boxes.bitRate;
+    request.channelText = click.boxes.channel;
+    request.replace = a.has("--replace") ? ReplaceAnswer::Yes : ReplaceAnswer::No;
+    const BindingPlan plan = planBinding(*doc, request);
+    TerminalMessages messages(err, false);
+    DirectCopier copier;
+    BindResult result;
+    try {
+        result = bindAudioFile(*doc, request, messages, copier);
+    } catch (const FileError& e) {
+        return failure(err, e.what());
+    }
+    if (result.outcome != BindOutcome::Bound) {
+        if (!messages.shown())
+            return failure(err, "the file could not be bound to " + eventName(kind, n));
+        return 1;
+    }
+    if (plan.copy == CopyAction::AskReplace && request.replace == ReplaceAnswer::No)
+        out << "Kept the file already in the project folder: " << terminalSafe(result.boundPath)
+            << " (--replace copies the chosen file over it)\n";
+    if (result.copied)
+        out << "Copied " << terminalSafe(file) << " to " << terminalSafe(result.boundPath) << "\n";
+    const AudioFileEntry& entry = doc->record.audio(result.entry);
+    out << eventName(kind, n) << " plays audio file " << result.entry << ": " << terminalSafe(result.boundPath)
+        << " (" << entry.sampleRate.get() << " Hz, " << entry.bitRate.get() << " kbit/s, "
+        << (click.boxes.channel.empty() ? "no channel mode" : terminalSafe(click.boxes.channel)) << ")\n";
+    if (plan.release != 0 && plan.release != result.entry && doc->record.audio(plan.release).path.empty())
+        out << "Audio file " << plan.release << " is no longer used: its entry is free\n";
+    return 0;
+}
+
+int cmdClear(const Args& args, std::ostream& out, std::ostream& err)
+{
+    CommandArgs a;
+    std::string error;
+    if (!splitArgs(args, {}, a, error) || a.words.size() != 3)
+        return usageError(err, error, kClearUsage);
+    EventKind kind{};
+    std::size_t n = 0;
+    if (!parseEvent(a.words[1], a.words[2], kind, n, error))
+        return usageError(err, error, kClearUsage);
+    auto doc = openForEdit(a.words[0], err);
+    if (!doc)
+        return 1;
+    const std::size_t k = audioIndexOf(doc->record, kind, n);
+    try {
+        // The clear operation saves only when the slot had a file; the
+        // details view saves the rest when it closes.
+        clearEvent(*doc, kind, n);
+        saveProject(*doc);
+    } catch (const FileError& e) {
+        return failure(err, e.what());
+    }
+    out << eventName(kind, n) << " cleared\n";
+    if (k >= 1 && k <= kAudioSlots && doc->record.audio(k).path.empty())
+        out << "Audio file " << k << " is no longer used: its entry is free\n";
+    return 0;
+}
+
+int cmdMove(const Args& args, std::ostream& out, std::ostream& err)
+{
+    CommandArgs a;
+    std::string error;
+    if (!splitArgs(args, {{"--overwrite", false}}, a, error) || a.words.size() != 4)
+        return usageError(err, error, kMoveUsage);
+    const auto kind = parseKind(a.words[1]);
+    if (!kind || *kind == kKindTimer)
+        return usageError(err, "move takes hw or rs485 (timers have no reassign dialog), not '" + a.words[1] + "'",
+                          kMoveUsage);
+    const auto from = parseEventNumber(*kind, a.words[2]);
+    if (!from)
+        return usageError(err, "FROM: " + eventRangeText(*kind) + ", not '" + a.words[2] + "'", kMoveUsage);
+    // Any whole number: one outside the kind's range is refused as the
+    // dialog refuses it.
+    long to = 0;
+    if (!parseNumber(a.words[3], std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), to))
+        return usageError(err, "TO wants a trigger number, not '" + a.words[3] + "'", kMoveUsage);
+
+    auto doc = openForEdit(a.words[0], err);
+    if (!doc)
+        return 1;
+    const bool targetInUse = validEvent(*kind, static_cast<std::size_t>(to > 0 ? to : 0))
+                             && isProgrammed(doc->record, *kind, static_cast<std::size_t>(to));
+    TerminalMessages messages(err, a.has("--overwrite"));
+    MoveOutcome outcome;
+    try {
+        outcome = *kind == kKindHardwareTrigger ? moveHardwareTrigger(*doc, messages, *from, to)
+                                                : moveRs485Trigger(*doc, messages, *from, to);
+        // The move saves only when an audio file was involved.
+        if (outcome == MoveOutcome::Moved)
+            saveProject(*doc);
+    } catch (const FileError& e) {
+        return failure(err, e.what());
+    }
+    switch (outcome) {
+    case MoveOutcome::Moved:
+        out << eventName(*kind, *from) << " moved to " << to
+            << (targetInUse ? " (the event it held there was replaced)" : "") << "\n";
+        return 0;
+    case MoveOutcome::SameSlot:
+        out << eventName(*kind, *from) << " stays where it is: FROM and TO are the same\n";
+        return 0;
+    case MoveOutcome::Declined:
+        err << "vornctl: nothing moved; --overwrite replaces the event at " << to << "\n";
+        return 1;
+    case MoveOutcome::OutOfRange:
+    case MoveOutcome::NothingToMove:
+        break;
+    }
+    return 1;
+}
+
+int cmdUsage(const Args& args, std::ostream& out, std::ostream& err)
+{
+    CommandArgs a;
+    std::string error;
+    if (!splitArgs(args, {}, a, error) || a.words.size() != 1)
+        return usageError(err, error, kUsageUsage);
+    auto doc = std::make_unique<ProjectDocument>();
+    if (!openProject(a.words[0], *doc, err))
+        return 1;
+    const MemoryUsage u = memoryUsage(doc->record);
+    if (!u.text.empty())
+        out << terminalSafe(cp1252ToUtf8(u.text)) << "\n";
+    const std::string path = cp1252ToUtf8(u.path);
+    switch (u.outcome) {
+    case UsageOutcome::Shown:
+        if (u.overFull.value_or(false))
+            return failure(err, "the audio files take " + std::to_string(u.percent)
+                                    + "% of the unit's memory: they do not fit");
+        return 0;
+    case UsageOutcome::MissingFile:
+        return failure(err, std::string(kMovedFilesText) + "\nAudio file " + std::to_string(u.audioSlot)
+                                + " is missing: " + path);
+    case UsageOutcome::NotAudio:
+        return failure(err, "audio file " + std::to_string(u.audioSlot) + " is neither a .wav nor an .mp3 file: " + path);
+    case UsageOutcome::UnknownSize:
+        return failure(err, invalidMemorySizeText(doc->record.memorySizeKB.get()));
+    }
+    return 1;
+}
+
+int cmdComplete(const Args& args, std::ostream& out, std::ostream& err)
+{
+    CommandArgs a;
+    std::string error;
+    if (!splitArgs(args, {}, a, error) || a.words.size() != 1)
+        return usageError(err, error, kCompleteUsage);
+    auto doc = std::make_unique<ProjectDocument>();
+    if (!openProject(a.words[0], *doc, err))
+        return 1;
+    const auto incomplete = firstIncompleteEvent(doc->record);
+    if (!incomplete) {
+        out << "Every event in use is complete\n";
+        return 0;
+    }
+    std::string text = cp1252ToUtf8(incomplete->message);
+    if (incomplete->hidden)
+        text += "\n(the unit has 16 trigger inputs, so no window shows this trigger: the project file may be damaged)";
+    return failure(err, text);
+}
+
+int cmdImport(const Args& args, std::ostream& out, std::ostream& err)
+{
+    CommandArgs a;
+    std::string error;
+    if (!splitArgs(args, {{"--force", false}}, a, error) || a.words.size() != 2)
+        return usageError(err, error, kImportUsage);
+    const std::string& source = a.words[0];
+    const std::string shownSource = source == "-" ? "standard input" : terminalSafe(source);
+    const JsonLimits limits;
+    std::string text;
+    if (!readDocument(source, limits.maxBytes, text, error)) {
+        err << "vornctl: " << shownSource << ": " << terminalSafe(error) << "\n";
+        return 1;
+    }
+    auto record = std::make_unique<ProjectRecord>();
+    const ProjectImport imported = importProjectJson(text, *record, limits);
+    if (!imported.ok) {
+        err << "vornctl: " << shownSource << ": " << terminalSafe(imported.error) << "\n";
+        return 1;
+    }
+    const std::string path = absolutePath(a.words[1]);
+    try {
+        switch (writeNewProjectFile(path, *record, a.has("--force"))) {
+        case NewFileOutcome::Written:
+            break;
+        case NewFileOutcome::Exists:
+            return failure(err, path + ": there is a file of this name already; give --force to replace it");
+        case NewFileOutcome::ReadOnly:
+            return failure(err, path + ": " + kReadOnlyProjectText);
+        }
+    } catch (const FileError& e) {
+        return failure(err, e.what());
+    }
+    std::size_t files = 0, counts[3] = {0, 0, 0};
+    for (std::size_t k = 1; k <= kAudioSlots; ++k)
+        files += record->audio(k).path.empty() ? 0 : 1;
+    for (EventKind kind : {kKindHardwareTrigger, kKindTimer, kKindRs485Trigger})
+        for (std::size_t n = 1; n <= kEventSlots; ++n)
+            counts[kind] += isProgrammed(*record, kind, n) ? 1 : 0;
+    out << "Wrote " << terminalSafe(path) << ": audio files " << files << ", hardware triggers " << counts[0]
+        << ", timers " << counts[1] << ", RS-485 triggers " << counts[2] << "\n";
+    return 0;
+}
+
+}  // namespace vorn::cli

@@ -1,0 +1,213 @@
+#include "cli/projectcli.h"
+
+#include "base/fileerror.h"
+#include "base/terminaltext.h"
+#include "cli/numbers.h"
+#include "cli/portoptions.h"
+#include "project/codepage.h"
+#include "project/projectmessages.h"
+#include "wizard/wizardrules.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <ostream>
+
+namespace vorn::cli {
+
+namespace {
+
+constexpr const char* kDayNames[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+
+std::string daysText(std::uint8_t days)
+{
+    std::string out;
+    for (int d = 0; d < 7; ++d) {
+        if (days & (1u << d)) {
+            if (!out.empty())
+                out += ' ';
+            out += kDayNames[d];
+        }
+    }
+    return out.empty() ? "no days" : out;
+}
+
+std::string twoDigits(unsigned v)
+{
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02u", v);
+    return buf;
+}
+
+template <std::size_t N>
+std::string shown(const CountedText<N>& t)
+{
+    return terminalSafe(toUtf8(t));
+}
+
+}  // namespace
+
+std::string absolutePath(const std::string& arg)
+{
+    std::error_code ec;
+    std::string path = std::filesystem::absolute(arg, ec).lexically_normal().string();
+    return ec ? arg : path;
+}
+
+bool openProject(const std::string& arg, ProjectDocument& doc, std::ostream& err)
+{
+    const std::string path = absolutePath(arg);
+    LoadResult r;
+    try {
+        r = loadProjectFile(path, doc.record);
+    } catch (const FileError& e) {
+        err << "vornctl: " << terminalSafe(e.what()) << "\n";
+        return false;
+    }
+    if (r == LoadResult::NotFound) {
+        err << "vornctl: " << terminalSafe(path) << ": " << kProjectNotFoundText << "\n";
+        return false;
+    }
+    if (r != LoadResult::Ok) {
+        err << "vornctl: " << terminalSafe(path) << ": " << kInvalidProjectFileText << "\n";
+        return false;
+    }
+    doc.projectOpen = true;
+    doc.projectPath = path;
+    doc.projectFolder = folderOf(path);
+    doc.readOnly = isReadOnlyFile(path);
+    return true;
+}
+
+const std::string* CommandArgs::value(std::string_view name) const
+{
+    auto it = options.find(name);
+    return it == options.end() ? nullptr : &it->second;
+}
+
+bool splitArgs(const Args& all, const std::vector<OptionSpec>& known, CommandArgs& out, std::string& error)
+{
+    Args args = all;
+    PortOptions ignored;
+    if (!parsePortOptions(args, ignored, error))
+        return false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (!a.starts_with("-") || a == "-") {
+            out.words.push_back(a);
+            continue;
+        }
+        const std::size_t eq = a.find('=');
+        const std::string name = a.substr(0, eq);
+        const OptionSpec* spec = nullptr;
+        for (const auto& k : known)
+            if (k.name == name)
+                spec = &k;
+        if (!spec) {
+            error = "unknown option '" + name + "'";
+            return false;
+        }
+        if (out.has(name)) {
+            error = name + " is given twice";
+            return false;
+        }
+        std::string value;
+        if (spec->takesValue) {
+            if (eq != std::string::npos) {
+                value = a.substr(eq + 1);
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                error = name + " needs a value";
+                return false;
+            }
+        } else if (eq != std::string::npos) {
+            error = name + " takes no value";
+            return false;
+        }
+        out.options.emplace(name, std::move(value));
+    }
+    return true;
+}
+
+std::optional<EventKind> parseKind(std::string_view word)
+{
+    if (word == "hw")
+        return kKindHardwareTrigger;
+    if (word == "timer")
+        return kKindTimer;
+    if (word == "rs485")
+        return kKindRs485Trigger;
+    return std::nullopt;
+}
+
+const char* kindName(EventKind kind)
+{
+    switch (kind) {
+    case kKindHardwareTrigger:
+        return "Hardware trigger";
+    case kKindTimer:
+        return "Timer";
+    case kKindRs485Trigger:
+        break;
+    }
+    return "RS-485 trigger";
+}
+
+std::optional<std::size_t> parseEventNumber(EventKind kind, std::string_view text)
+{
+    std::size_t n = 0;
+    if (!parseNumber(text, 1, static_cast<std::int64_t>(eventCount(kind)), n))
+        return std::nullopt;
+    return n;
+}
+
+std::string eventRangeText(EventKind kind)
+{
+    const char* word = kind == kKindHardwareTrigger ? "hw" : kind == kKindTimer ? "timer" : "rs485";
+    return std::string(word) + " wants an event number 1.." + std::to_string(eventCount(kind));
+}
+
+std::string eventDetails(const ProjectRecord& r, EventKind kind, std::size_t n)
+{
+    std::string out;
+    switch (kind) {
+    case kKindHardwareTrigger: {
+        const auto& e = r.hardware(n);
+        out = std::string(e.polarity == 0 ? "NORMAL" : e.polarity == 1 ? "INVERTED" : "polarity ?") + ", "
+              + (e.inputType == 0 ? "PULSE" : e.inputType == 1 ? "LOOP" : "input type ?") + ", priority "
+              + std::to_string(e.priority) + ", audio file " + std::to_string(e.audioIndex) + "  "
+              + shown(e.description);
+        break;
+    }
+    case kKindTimer: {
+        const auto& e = r.timer(n);
+        out = twoDigits(e.hour) + ":" + twoDigits(e.minute) + " " + daysText(e.days) + ", priority "
+              + std::to_string(e.priority) + ", audio file " + std::to_string(e.audioIndex) + "  "
+              + shown(e.description);
+        break;
+    }
+    case kKindRs485Trigger: {
+        const auto& e = r.rs485(n);
+        out = "priority " + std::to_string(e.priority) + ", audio file " + std::to_string(e.audioIndex) + "  "
+              + shown(e.description);
+        break;
+    }
+    }
+    return out;
+}
+
+void TerminalMessages::show(MessageIcon, const std::string& text)
+{
+    shown_ = true;
+    err_ << "vornctl: " << terminalSafeLines(text, "  ") << "\n";
+}
+
+bool TerminalMessages::ask(MessageIcon icon, const std::string& text)
+{
+    // Yes was asked for on the command line; No is a refusal worth a line.
+    if (!answer_)
+        show(icon, text + " No");
+    return answer_;
+}
+
+}  // namespace vorn::cli
