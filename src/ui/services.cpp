@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
@@ -249,6 +250,19 @@ void focusBack(QWidget* button)
 {
     if (button && button->isEnabled() && button->isVisible())
         button->setFocus(Qt::OtherFocusReason);
+}
+
+double fontScale(const QWidget* widget)
+{
+    QFont design = widget->font();
+    design.setPointSizeF(9);
+    const double ratio = QFontMetricsF(widget->font()).height() / QFontMetricsF(design).height();
+    return ratio > 1.0 ? ratio : 1.0;
+}
+
+int scaled(const QWidget* widget, int v)
+{
+    return static_cast<int>(v * fontScale(widget) + 0.5);
 }
 
 namespace {

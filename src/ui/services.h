@@ -130,6 +130,14 @@ void handBackKeyboardAfterDialogs();
 // worked, once it is enabled again; a disabled button is left alone.
 void focusBack(QWidget* button);
 
+// How much larger than the 9-point font that fixed-size windows were drawn
+// for the widget's font is (never below 1): a window laid out in fixed
+// pixels multiplies its sizes by it, so that a large font is not clipped.
+double fontScale(const QWidget* widget);
+
+// v pixels of a fixed layout at the widget's font scale.
+int scaled(const QWidget* widget, int v);
+
 // Enter (or Return) presses the button that has the keyboard focus in window,
 // also one that is not the window's default button, as Space does; elsewhere
 // Enter keeps its meaning (the default button, if any). Without it Enter on a

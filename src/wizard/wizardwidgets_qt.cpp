@@ -112,7 +112,6 @@ void addStepLabels(QGridLayout* grid, int row, int step, const char* label, QWid
     number->setFont(f);
     grid->addWidget(number, row, 0, Qt::AlignTop | Qt::AlignRight);
     auto* text = new QLabel(QString::fromUtf8(label), parent);
-    text->setWordWrap(true);  // a long step in a large font wraps instead of widening the page
     grid->addWidget(text, row, 1, Qt::AlignTop | Qt::AlignLeft);
 }
 
