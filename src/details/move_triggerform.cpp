@@ -16,6 +16,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vorn {
 
 namespace {
@@ -55,7 +57,11 @@ ReassignForm::ReassignForm(EventKind kind, ProjectDocument& doc, Messages& messa
     const bool hardware = kind == kKindHardwareTrigger;
     setObjectName(hardware ? "move_triggerform" : "move_rs485form");
     setWindowTitle(qt(hardware ? dt::kMoveTriggerCaption : dt::kMoveRs485Caption));
-    setFixedSize(352, hardware ? 263 : 215);
+    // Fixed sizes for a 9-point font, larger with a larger one; the height
+    // grows further where a long file name wraps.
+    setFixedWidth(scaled(this, 352));
+    designHeight_ = scaled(this, hardware ? 263 : 215);
+    setFixedHeight(designHeight_);
 
     trignumber_ = valueLabel("trignumber", this);
     trigpriority_ = valueLabel("trigpriority", this);
@@ -161,6 +167,7 @@ void ReassignForm::FormShow()
         trigavailable_->setEditText(QString());
     trigavailableChange();
     trigavailable_->setFocus();
+    setFixedHeight(std::max(designHeight_, layout()->totalHeightForWidth(width())));
 }
 
 void ReassignForm::trigavailableChange()

@@ -43,6 +43,7 @@ private:
     Messages& messages_;
     Ttriggerdetailsform& view_;
     int reassignSource_ = 0;
+    int designHeight_ = 0;  // the height without a long file name
 
     QLabel* trignumber_;
     QLabel* trigpolarity_ = nullptr;

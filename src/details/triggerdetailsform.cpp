@@ -13,6 +13,7 @@
 #include "project/codepage.h"
 #include "project/eventtime.h"
 #include "project/newprojectform.h"
+#include "ui/commandicons.h"
 #include "ui/services.h"
 #include "ui/starttimeedit.h"
 
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -44,6 +46,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace vorn {
 
@@ -77,12 +81,6 @@ std::optional<std::string> descriptionForFile(const QString& text)
     return utf8ToCp1252(t.toStdString());
 }
 
-// A desktop theme icon, or the style's own picture where the theme has none.
-QIcon menuIcon(const QWidget* w, const char* themeName, QStyle::StandardPixmap fallback)
-{
-    return QIcon::fromTheme(QLatin1String(themeName), w->style()->standardIcon(fallback));
-}
-
 // The picture strip down the left edge.
 QPixmap stripPicture(int width, int height)
 {
@@ -114,6 +112,12 @@ public:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
+
+// Whole pixels that text takes in a line.
+int advance(const QFontMetricsF& fm, const char* text)
+{
+    return static_cast<int>(std::ceil(fm.horizontalAdvance(qt(text))));
+}
 
 QLabel* label(const char* text, QWidget* parent)
 {
@@ -180,7 +184,7 @@ bool RadioGroup::eventFilter(QObject* watched, QEvent* event)
 // DetailsGrid
 
 DetailsGrid::DetailsGrid(const char* name, int slotCount, const char* const* headers, const int* widths, int columns,
-                         QWidget* parent)
+                         const std::vector<std::vector<const char*>>& widest, QWidget* parent)
     : QTableWidget(slotCount, columns, parent)
 {
     setObjectName(name);
@@ -199,22 +203,44 @@ DetailsGrid::DetailsGrid(const char* name, int slotCount, const char* const* hea
     setContextMenuPolicy(Qt::CustomContextMenu);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setMinimumSectionSize(kRowHeight);
-    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    verticalHeader()->setMinimumSectionSize(scaled(this, kRowHeight));
+    verticalHeader()->setDefaultSectionSize(scaled(this, kRowHeight));
     QHeaderView* h = horizontalHeader();
     h->setSectionResizeMode(QHeaderView::Fixed);
     h->setMinimumSectionSize(8);
-    h->setFixedHeight(kRowHeight);
+    h->setFixedHeight(scaled(this, kRowHeight));
     h->setHighlightSections(false);
     h->setSectionsClickable(false);
     h->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
+    // The designed widths, grown with the font; a column that is still too
+    // narrow for its heading or its widest text takes the difference from the
+    // last column (the file name), so the grid keeps its width.
+    const QFontMetricsF fm(font());
+    // The margins the style keeps beside a cell's text and a heading, and
+    // the grid line that a cell gives up.
+    const int cellPad = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+    const int headerPad = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
+    std::vector<int> w(static_cast<std::size_t>(columns));
+    int designed = 0;
     int total = 0;
     for (int c = 0; c < columns; ++c) {
-        auto* header = new QTableWidgetItem(qt(headers[c]));
-        setHorizontalHeaderItem(c, header);
-        setColumnWidth(c, widths[c]);
-        total += widths[c];
+        auto& width = w[static_cast<std::size_t>(c)];
+        width = scaled(this, widths[c]);
+        designed += width;
+        if (c == columns - 1)
+            break;
+        width = std::max(width, advance(fm, headers[c]) + headerPad);
+        if (static_cast<std::size_t>(c) < widest.size())
+            for (const char* sample : widest[static_cast<std::size_t>(c)])
+                width = std::max(width, advance(fm, sample) + cellPad);
+        total += width;
+    }
+    w.back() = std::max(designed - total, scaled(this, 60));
+    total += w.back();
+    for (int c = 0; c < columns; ++c) {
+        setHorizontalHeaderItem(c, new QTableWidgetItem(qt(headers[c])));
+        setColumnWidth(c, w[static_cast<std::size_t>(c)]);
     }
     // Column 0 is the fixed number column: it looks like the header.
     const QBrush fixed = palette().brush(QPalette::Button);
@@ -305,12 +331,17 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
 {
     setObjectName("triggerdetailsform");
     setWindowTitle(qt(dt::kCaption));
-    setFixedSize(699, 498);
+    // The window is laid out in fixed pixels for a 9-point font, and grows
+    // with a larger one.
+    const auto scaledRect = [this](int x, int y, int w, int h) {
+        return QRect(scaled(this, x), scaled(this, y), scaled(this, w), scaled(this, h));
+    };
+    setFixedSize(scaled(this, 699), scaled(this, 498));
 
     auto* strip = new QLabel(this);
     strip->setObjectName("Image1");
-    strip->setGeometry(0, 0, 40, 498);
-    strip->setPixmap(stripPicture(40, 498));
+    strip->setGeometry(0, 0, scaled(this, 40), height());
+    strip->setPixmap(stripPicture(strip->width(), strip->height()));
 
     for (EventKind kind : {kKindHardwareTrigger, kKindTimer, kKindRs485Trigger}) {
         pages_[kind] = new PageControls;
@@ -319,7 +350,7 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
 
     TriggerPageform_ = new QTabWidget(this);
     TriggerPageform_->setObjectName("TriggerPageform");
-    TriggerPageform_->setGeometry(48, 8, 436, 414);
+    TriggerPageform_->setGeometry(scaledRect(48, 8, 436, 414));
     auto* hardwarePage = new QWidget;
     hardwarePage->setObjectName("HardwareTabSheet");
     auto* timerPage = new QWidget;
@@ -342,7 +373,7 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     memusagebox_->setReadOnly(true);
     memusagebox_->setFocusPolicy(Qt::ClickFocus);
     memusagebox_->setToolTip(qt(dt::kMemUsageHint));
-    memusagebox_->setGeometry(48, 430, 436, 24);
+    memusagebox_->setGeometry(scaledRect(48, 430, 436, 24));
     memusagebox_->setProperty("overFull", false);
     memusagebox_->setStyleSheet(
         "QLineEdit { background-color: palette(button); color: black; }"
@@ -353,10 +384,10 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     usagebar_->setRange(0, 1);
     usagebar_->setValue(0);
     usagebar_->setToolTip(qt(dt::kMemUsageHint));
-    usagebar_->setGeometry(48, 458, 436, 16);
+    usagebar_->setGeometry(scaledRect(48, 458, 436, 16));
 
     auto* tips = tipsPanel(this);
-    tips->setGeometry(492, 8, 199, 414);
+    tips->setGeometry(scaledRect(492, 8, 199, 414));
     auto* tipsLayout = new QVBoxLayout(tips);
     tipsLayout->setContentsMargins(4, 4, 4, 4);
     tip1_ = new QPlainTextEdit(tips);
@@ -374,12 +405,12 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     Button1_ = new QPushButton(qt(dt::kNewCaption), this);
     Button1_->setObjectName("Button1");
     Button1_->setToolTip(qt(dt::kNewHint));
-    Button1_->setGeometry(492, 440, 96, 30);
+    Button1_->setGeometry(scaledRect(492, 440, 96, 30));
     Button1_->setAutoDefault(false);
     Button2_ = new QPushButton(qt(dt::kCloseCaption), this);
     Button2_->setObjectName("Button2");
     Button2_->setToolTip(qt(dt::kCloseHint));
-    Button2_->setGeometry(595, 440, 96, 30);
+    Button2_->setGeometry(scaledRect(595, 440, 96, 30));
     Button2_->setAutoDefault(false);
     connect(Button1_, &QPushButton::clicked, this, &Ttriggerdetailsform::Button1Click);
     connect(Button2_, &QPushButton::clicked, this, &Ttriggerdetailsform::Button2Click);
@@ -405,7 +436,8 @@ void Ttriggerdetailsform::buildHardwarePage(QWidget* w)
 {
     PageControls& p = page(kKindHardwareTrigger);
     Triggergrid_ = new DetailsGrid("Triggergrid", static_cast<int>(kHardwareInputs), dt::kHardwareHeaders.data(),
-                                   dt::kHardwareWidths.data(), 5, w);
+                                   dt::kHardwareWidths.data(), 5,
+                                   {{"16"}, {dt::kInverted, dt::kNormal}, {dt::kLoop, dt::kPulse}, {"250"}}, w);
     Triggergrid_->setToolTip(qt(dt::kTriggerGridHint));
     p.grid = Triggergrid_;
 
@@ -456,14 +488,17 @@ void Ttriggerdetailsform::buildTimerPage(QWidget* w)
 {
     PageControls& p = page(kKindTimer);
     timergrid_ = new DetailsGrid("timergrid", static_cast<int>(kEventSlots), dt::kTimerHeaders.data(),
-                                 dt::kTimerWidths.data(), 10, w);
+                                 dt::kTimerWidths.data(), 10,
+                                 {{"62"}, {"23:59"}, {dt::kDayActive}, {dt::kDayActive}, {dt::kDayActive},
+                                  {dt::kDayActive}, {dt::kDayActive}, {dt::kDayActive}, {dt::kDayActive}},
+                                 w);
     timergrid_->setToolTip(qt(dt::kTimerGridHint));
     p.grid = timergrid_;
 
     starttime_ = new StartTimeEdit(w);
     starttime_->setObjectName("starttime");
     starttime_->setToolTip(qt(dt::kStartTimeHint));
-    starttime_->setFixedWidth(56);
+    starttime_->setFixedWidth(scaled(this, 56));
     connect(starttime_, &StartTimeEdit::applyRequested, this, &Ttriggerdetailsform::starttimeApply);
     p.priority = new QComboBox(w);
     p.priority->setObjectName("timerpriority");
@@ -522,7 +557,7 @@ void Ttriggerdetailsform::buildRs485Page(QWidget* w)
 {
     PageControls& p = page(kKindRs485Trigger);
     rs485grid_ = new DetailsGrid("rs485grid", static_cast<int>(kEventSlots), dt::kRs485Headers.data(),
-                                 dt::kRs485Widths.data(), 4, w);
+                                 dt::kRs485Widths.data(), 4, {{"62"}, {"62"}, {"250"}}, w);
     p.grid = rs485grid_;
 
     p.priority = new QComboBox(w);
@@ -560,7 +595,7 @@ void Ttriggerdetailsform::buildPopup(PageControls& p, EventKind kind)
     p.priority->setMinimumContentsLength(3);
     p.description->setToolTip(qt(dt::kDescriptionHint));
     p.description->setTabChangesFocus(true);
-    p.description->setFixedHeight(kind == kKindTimer ? 44 : 56);
+    p.description->setFixedHeight(scaled(this, kind == kKindTimer ? 44 : 56));
     p.fileToPlay->setReadOnly(true);
     p.fileToPlay->setFocusPolicy(Qt::ClickFocus);
     p.fileToPlay->setToolTip(qt(dt::kFileHint));
@@ -592,14 +627,14 @@ void Ttriggerdetailsform::buildPopup(PageControls& p, EventKind kind)
         return a;
     };
     p.enable = add(kEnableNames[kind], kind == kKindTimer ? dt::kEnableSchedule : dt::kEnableTrigger,
-                   menuIcon(this, "list-add", QStyle::SP_DialogApplyButton));
+                   commandIcon("list-add", "enable"));
     p.remove = add(kDeleteNames[kind], kind == kKindTimer ? dt::kDeleteSchedule : dt::kDeleteTrigger,
-                   menuIcon(this, "edit-delete", QStyle::SP_TrashIcon));
-    p.play = add(kPlayNames[kind], dt::kTestPlayback, menuIcon(this, "media-playback-start", QStyle::SP_MediaPlay));
-    p.stop = add(kStopNames[kind], dt::kStopPlay, menuIcon(this, "media-playback-stop", QStyle::SP_MediaStop));
+                   commandIcon("edit-delete", "delete"));
+    p.play = add(kPlayNames[kind], dt::kTestPlayback, commandIcon("media-playback-start", "play"));
+    p.stop = add(kStopNames[kind], dt::kStopPlay, commandIcon("media-playback-stop", "stop"));
     p.stop->setEnabled(true);
     if (kReassignNames[kind])
-        p.reassign = add(kReassignNames[kind], dt::kReassign, menuIcon(this, "go-jump", QStyle::SP_ArrowForward));
+        p.reassign = add(kReassignNames[kind], dt::kReassign, commandIcon("go-jump", "reassign"));
 
     connect(p.stop, &QAction::triggered, this, &Ttriggerdetailsform::stopPlayClick);
     switch (kind) {

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 class QAbstractButton;
 class QAction;
@@ -63,8 +64,9 @@ private:
 class DetailsGrid : public QTableWidget {
     Q_OBJECT
 public:
+    // widest: for each column but the last, the widest texts it shows.
     DetailsGrid(const char* name, int slotCount, const char* const* headers, const int* widths, int columns,
-                QWidget* parent = nullptr);
+                const std::vector<std::vector<const char*>>& widest, QWidget* parent = nullptr);
     // Slot of the selected row (1..), 0 when none.
     int selectedSlot() const;
     // Selects the row of slot n without running the grid's click handler.

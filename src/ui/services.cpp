@@ -4,6 +4,7 @@
 #include "base/installlayout.h"
 #include "base/readabletext.h"
 
+#include <QAbstractButton>
 #include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QCursor>
@@ -14,7 +15,9 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
@@ -249,6 +252,52 @@ void focusBack(QWidget* button)
         button->setFocus(Qt::OtherFocusReason);
 }
 
+double fontScale(const QWidget* widget)
+{
+    QFont design = widget->font();
+    design.setPointSizeF(9);
+    const double ratio = QFontMetricsF(widget->font()).height() / QFontMetricsF(design).height();
+    return ratio > 1.0 ? ratio : 1.0;
+}
+
+int scaled(const QWidget* widget, int v)
+{
+    return static_cast<int>(v * fontScale(widget) + 0.5);
+}
+
+namespace {
+
+// Sees the Enter that a focused button left unhandled on its way up to the
+// window, before the window hands it to its default button.
+class EnterOnFocusedButton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        if (!button || button->window() != watched || !button->isEnabled() || !button->isVisible()
+            || button->isCheckable())
+            return false;
+        button->animateClick();
+        return true;
+    }
+};
+
+}  // namespace
+
+void enterPressesFocusedButton(QWidget* window)
+{
+    window->installEventFilter(new EnterOnFocusedButton(window));
+}
+
 namespace {
 
 // Names our project files in the file dialog's type column; the desktop's
@@ -370,7 +419,9 @@ bool inParentLayout(const QWidget* widget)
 // can give it shows the whole text without scrolling.
 class TipsScroll : public QScrollArea {
 public:
-    explicit TipsScroll(QWidget* parent) : QScrollArea(parent)
+    // placed: the widget whose place in a layout decides whether the window
+    // can give more height: the tips panel, or the scroll area itself.
+    explicit TipsScroll(QWidget* parent, bool standalone = false) : QScrollArea(parent), standalone_(standalone)
     {
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
@@ -394,7 +445,7 @@ public:
     QSize minimumSizeHint() const override
     {
         QSize s = QScrollArea::minimumSizeHint();
-        if (!inParentLayout(parentWidget()))
+        if (!inParentLayout(standalone_ ? this : parentWidget()))
             return s;
         int cap = 480;
         if (const QScreen* sc = screen())
@@ -423,7 +474,7 @@ private:
     {
         if (isVisible() && width() > 0)
             return width() - 2 * frameWidth();
-        const QWidget* panel = parentWidget();
+        const QWidget* panel = standalone_ ? nullptr : parentWidget();
         int w = widget() ? widget()->sizeHint().width() : 0;
         if (panel && panel->maximumWidth() < QWIDGETSIZE_MAX) {
             const QMargins m = panel->contentsMargins();
@@ -443,6 +494,7 @@ private:
         return (h >= 0 ? h : content->sizeHint().height()) + 2 * frameWidth();
     }
 
+    bool standalone_ = false;
     int lastNeeded_ = -1;
 };
 
@@ -498,6 +550,14 @@ private:
 QGroupBox* tipsPanel(QWidget* parent)
 {
     return new TipsPanel(parent);
+}
+
+QScrollArea* scrollWhenShort(QWidget* content, QWidget* parent)
+{
+    auto* scroll = new TipsScroll(parent, true);
+    scroll->setWidget(content);
+    content->setAutoFillBackground(false);
+    return scroll;
 }
 
 QLabel* tipLabel(const char* objectName, QWidget* parent)

@@ -22,6 +22,7 @@
 #include <vector>
 
 class QFileDialog;
+class QScrollArea;
 class QWidget;
 
 namespace vorn {
@@ -128,6 +129,26 @@ void handBackKeyboardAfterDialogs();
 // Gives the keyboard focus back to a button that was disabled while it
 // worked, once it is enabled again; a disabled button is left alone.
 void focusBack(QWidget* button);
+
+// How much larger than the 9-point font that fixed-size windows were drawn
+// for the widget's font is (never below 1): a window laid out in fixed
+// pixels multiplies its sizes by it, so that a large font is not clipped.
+double fontScale(const QWidget* widget);
+
+// v pixels of a fixed layout at the widget's font scale.
+int scaled(const QWidget* widget, int v);
+
+// Enter (or Return) presses the button that has the keyboard focus in window,
+// also one that is not the window's default button, as Space does; elsewhere
+// Enter keeps its meaning (the default button, if any). Without it Enter on a
+// focused CLOSE would press the default APPLY, or do nothing at all.
+void enterPressesFocusedButton(QWidget* window);
+
+// A frameless scroll area around content (a widget with word-wrapped texts).
+// Placed in a layout, it asks for the height its content needs at its width
+// (up to two thirds of the screen), so that the window grows and nothing
+// scrolls; where the window cannot give that height, the content scrolls.
+QScrollArea* scrollWhenShort(QWidget* content, QWidget* parent);
 
 // Project setup files in the open and save dialogs. The desktop's file-type
 // database may know ".psf" as a console font; the dialogs name our type.

@@ -6,6 +6,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace vorn {
@@ -86,7 +89,7 @@ Tchoosetriggertypeform::Tchoosetriggertypeform(AppState& state, Messages& messag
         auto* button = new QPushButton(kNextCaption, choices);
         button->setObjectName(c.buttonName);
         button->setToolTip(c.hint);
-        button->setAutoDefault(false);
+        button->setAutoDefault(false);  // Enter presses the focused button (below), no other
         grid->addWidget(link, i * 3, 0);
         grid->addWidget(explanation, i * 3 + 1, 0);
         grid->addWidget(button, i * 3 + 1, 1, Qt::AlignTop);
@@ -94,6 +97,7 @@ Tchoosetriggertypeform::Tchoosetriggertypeform(AppState& state, Messages& messag
         links[i] = link;
         buttons[i] = button;
     }
+    grid->setRowStretch(9, 1);  // spare height below the choices
     Label2_ = links[0];
     Label4_ = links[1];
     Label6_ = links[2];
@@ -113,11 +117,16 @@ Tchoosetriggertypeform::Tchoosetriggertypeform(AppState& state, Messages& messag
     tipsLayout->addStretch();
     tips->setFixedWidth(260);
 
+    // The choices take the height their texts need; with a large font on a
+    // small screen they scroll.
+    QScrollArea* choicesScroll = scrollWhenShort(choices, this);
+    choicesScroll->setObjectName("choices");
+    choicesScroll->setMinimumWidth(choices->minimumSizeHint().width()
+                                   + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     auto* left = new QVBoxLayout;
     left->addWidget(headingLabel(kTitle, this));
     left->addSpacing(8);
-    left->addWidget(choices);
-    left->addStretch();
+    left->addWidget(choicesScroll, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(cancelnext_);
@@ -135,6 +144,7 @@ Tchoosetriggertypeform::Tchoosetriggertypeform(AppState& state, Messages& messag
     connect(rs485next_, &QPushButton::clicked, this, &Tchoosetriggertypeform::rs485nextClick);
     connect(cancelnext_, &QPushButton::clicked, this, &Tchoosetriggertypeform::cancelnextClick);
     chainTabOrder({hardwarenext_, schedulenext_, rs485next_, cancelnext_});
+    enterPressesFocusedButton(this);
 }
 
 void Tchoosetriggertypeform::formShow()

@@ -139,6 +139,8 @@ void EventSetupPage::build()
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
+    enterPressesFocusedButton(this);
+
     connect(list_, &QComboBox::activated, this, [this](int r) { guarded([&] { eventPicked(r); }); });
     connect(reset_, &QPushButton::clicked, this, [this] { guarded([&] { resetClick(); }); });
     connect(priority_, &QComboBox::activated, this, [this](int r) { priorityChange(r); });
@@ -168,6 +170,8 @@ void EventSetupPage::fillEventList()
     for (std::size_t t = 1; t <= eventCount(design_.kind); ++t)
         list_->addItem(QString::fromStdString(eventRowText(design_.kind, t, isProgrammed(record(), design_.kind, t))));
     list_->setCurrentIndex(static_cast<int>(current()) - 1);
+    // The list's rows are whole even where the page is narrow.
+    list_->setMinimumWidth(list_->sizeHint().width());
     updating_ = wasUpdating;
 }
 

@@ -24,17 +24,30 @@
 #include "support/fakeclock.h"
 #include "support/gui/waituntil.h"
 #include "support/recordingmessages.h"
+#include "details/move_rs485form.h"
+#include "details/move_triggerform.h"
+#include "report/printreportform.h"
+#include "wizard/choosesoundform.h"
+#include "wizard/choosetriggertypeform.h"
+#include "wizard/myfilecopyform.h"
+#include "wizard/rs485setupform.h"
+#include "wizard/schedulesetupform.h"
+#include "wizard/triggersetupform.h"
+#include "wizard/wizardfixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QMenu>
+#include <QTabWidget>
 #include <QFontDatabase>
 #include <QTimer>
 #include <QPushButton>
 #include <QTest>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace vorn {
 namespace {
@@ -179,6 +192,128 @@ TEST(DISABLED_WindowShots, All)
         Tadvancedform f(link, messages, p);
         f.show();
         save(f, "advancedform");
+    }
+    QApplication::setFont(testFont);
+}
+
+// The wizard's pages, the sound page and its copy window, the details view
+// with its pop-up menu and reassign dialogs, and the report preview.
+TEST(DISABLED_WindowShots, WizardDetailsAndReport)
+{
+    const QFont testFont = QApplication::font();
+    QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    dltest::TempFolder dir;
+    test::FakeClock clock;
+    test::CountingPump pump;
+    test::RecordingMessages messages;
+    Shell shell;
+    Settings settings(dir / "console.ini", dir.path());
+    settings.writeDefaultSettings();
+    settings.readSettings();
+    AppState state(settings);
+    state.programFolder = dir.path();
+    sim::SimulatedUnit unit(sim::SimConfig{}, clock);
+    Link link(unit, clock, pump);
+    state.doc.record = dltest::newRecord(8192);
+    state.doc.projectPath = dir / "p.psf";
+    state.doc.projectFolder = dir.path();
+    state.doc.projectOpen = true;
+    std::filesystem::create_directory(dir / "music");
+    for (const char* name : {"music/Lobby announcement.mp3", "music/chime.mp3", "music/closing time.mp3"})
+        wiztest::writeMp3(dir / name, 60);
+    dltest::bindAudio(state.doc.record, 1, dir / "music/chime.mp3");
+    state.doc.record.hardware(2) = {1, 1, 7, 1, 1, 0, {}};
+    state.doc.record.hardware(2).description.assignCut("Front door bell");
+    state.doc.record.timer(3).programmed = 1;
+    state.doc.record.timer(3).priority = 4;
+    state.doc.record.timer(3).days = 0x1f;
+    state.doc.record.timer(3).hour = 7;
+    state.doc.record.timer(3).minute = 30;
+    state.doc.record.timer(3).audioIndex = 1;
+    state.doc.record.rs485(5).programmed = 1;
+    state.doc.record.rs485(5).priority = 2;
+    state.doc.record.rs485(5).audioIndex = 1;
+    createProjectFile(state.doc.projectPath, state.doc.record);
+    (void)settings.record.lastAudioFolder.assign(dir / "music/");
+
+    {
+        Tchoosetriggertypeform f(state, messages);
+        f.show();
+        save(f, "choosetriggertypeform");
+        f.resize(f.minimumSizeHint());
+        save(f, "choosetriggertypeform_min");
+    }
+    state.currentEvent = 2;
+    {
+        Ttriggersetupform f(state, messages);
+        f.show();
+        save(f, "triggersetupform");
+        f.resize(f.minimumSizeHint());
+        save(f, "triggersetupform_min");
+    }
+    state.currentEvent = 3;
+    {
+        Tschedulesetupform f(state, messages);
+        f.show();
+        save(f, "schedulesetupform");
+        f.resize(f.minimumSizeHint());
+        save(f, "schedulesetupform_min");
+    }
+    state.currentEvent = 5;
+    {
+        Trs485setupform f(state, messages);
+        f.show();
+        save(f, "rs485setupform");
+        f.resize(f.minimumSizeHint());
+        save(f, "rs485setupform_min");
+    }
+    {
+        TAudioInfo info;
+        Tmyfilecopyform copier;
+        state.currentKind = kKindHardwareTrigger;
+        state.currentEvent = 1;
+        Tchoosesoundform f(state, messages, shell, info, copier);
+        f.show();
+        save(f, "choosesoundform");
+        f.resize(f.minimumSizeHint());
+        save(f, "choosesoundform_min");
+        f.hide();
+        copier.show();
+        if (auto* timer = copier.findChild<QTimer*>("Timer1"))
+            timer->stop();
+        save(copier, "myfilecopyform");
+        copier.hide();
+    }
+    {
+        Ttriggerdetailsform f(state, link, messages);
+        state.currentKind = kKindHardwareTrigger;
+        state.currentEvent = 2;
+        f.show();
+        auto* pages = f.findChild<QTabWidget*>("TriggerPageform");
+        for (int i = 0; i < 3; ++i) {
+            pages->setCurrentIndex(i);
+            save(f, QStringLiteral("triggerdetailsform_%1").arg(i).toLatin1().constData());
+        }
+        pages->setCurrentIndex(0);
+        auto* menu = f.findChild<QMenu*>("popuptriggers");
+        menu->popup(f.mapToGlobal(QPoint(120, 120)));
+        save(*menu, "triggerdetailsform_popup");
+        menu->hide();
+        f.moveTriggerForm().show();
+        save(f.moveTriggerForm(), "move_triggerform");
+        f.moveTriggerForm().hide();
+        pages->setCurrentIndex(2);
+        f.moveRs485Form().show();
+        save(f.moveRs485Form(), "move_rs485form");
+        f.moveRs485Form().hide();
+    }
+    {
+        Tprintreportform f(state.doc, messages);
+        QTimer::singleShot(600, [&f] {
+            save(f, "printreportform");
+            f.reject();
+        });
+        f.preview();
     }
     QApplication::setFont(testFont);
 }

@@ -1,10 +1,12 @@
-// The dialogs show the whole of their word-wrapped texts (the tips panels
-// above all): at the size they open with and at their smallest, with the test
-// font and with a large one. CTest runs these once more at scale 2.
+// The dialogs show the whole of their texts (the tips panels above all): at
+// the size they open with and at their smallest, with the test font and with
+// a large one. CTest runs these once more at scale 2.
 #include "app/aboutform.h"
 #include "app/programoptionsform.h"
 #include "app/startupform.h"
 #include "download/compileform.h"
+#include "details/move_rs485form.h"
+#include "details/move_triggerform.h"
 #include "details/triggerdetailsform.h"
 #include "download/downloadfixture.h"
 #include "download/verifyform.h"
@@ -15,12 +17,20 @@
 #include "project/appstate.h"
 #include "project/newprojectform.h"
 #include "project/settings.h"
+#include "report/printreportform.h"
 #include "sim/simulatedunit.h"
 #include "support/fakeclock.h"
 #include "support/gui/textfits.h"
 #include "support/gui/waituntil.h"
 #include "support/recordingmessages.h"
 #include "ui/services.h"
+#include "wizard/choosesoundform.h"
+#include "wizard/choosetriggertypeform.h"
+#include "wizard/myfilecopyform.h"
+#include "wizard/rs485setupform.h"
+#include "wizard/schedulesetupform.h"
+#include "wizard/triggersetupform.h"
+#include "wizard/wizardfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +39,11 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,16 +81,47 @@ protected:
     {
         window.show();
         test::waitUntil([] { return false; }, 50);
-        EXPECT_TRUE(test::unreadableTexts(&window).empty())
-            << name << " as it opens:" << joined(test::unreadableTexts(&window));
+        expectReadable(window, std::string(name) + " as it opens");
         if (window.minimumSize() == window.maximumSize())
             return;
         window.resize(1, 1);  // held at its minimum size
         test::waitUntil([] { return false; }, 50);
-        EXPECT_TRUE(test::unreadableTexts(&window).empty())
-            << name << " at its smallest (" << window.width() << "x" << window.height()
-            << "):" << joined(test::unreadableTexts(&window));
+        expectReadable(window, std::string(name) + " at its smallest (" + std::to_string(window.width()) + "x"
+                                   + std::to_string(window.height()) + ")");
     }
+    // The windows that came with the wizard, the details view, the verify and
+    // the report are held to their one-line texts too.
+    void checkWhole(QWidget& window, const char* name)
+    {
+        oneLineToo_ = true;
+        check(window, name);
+        oneLineToo_ = false;
+    }
+    void expectReadable(QWidget& window, const std::string& where)
+    {
+        EXPECT_TRUE(test::unreadableTexts(&window).empty()) << where << ":" << joined(test::unreadableTexts(&window));
+        if (oneLineToo_) {
+            EXPECT_TRUE(test::clippedTexts(&window).empty()) << where << ":" << joined(test::clippedTexts(&window));
+        }
+    }
+    // An event of each kind in the last slot the pages offer, with a long
+    // description and a file in a deep folder.
+    void addEvents()
+    {
+        namespace fs = std::filesystem;
+        const std::string folder = dir / "Sound files for the front lobby/Announcements and chimes/2026 winter/";
+        fs::create_directories(folder);
+        const std::string file = wiztest::writeMp3(folder + "Closing time announcement, second version.mp3");
+        dltest::bindAudio(state.doc.record, 1, file);
+        const std::string text(200, 'w');
+        state.doc.record.hardware(16) = {1, 1, 250, 1, 1, 0, {}};
+        state.doc.record.hardware(16).description.assignCut(text);
+        state.doc.record.timer(62) = {1, 250, 0x7f, 23, 59, 1, 0, {}};
+        state.doc.record.rs485(62) = {1, 250, 0, 1, 0, {}};
+        createProjectFile(state.doc.projectPath, state.doc.record);
+    }
+
+    bool oneLineToo_ = false;
 
     QFont oldFont_;
     dltest::TempFolder dir;
@@ -114,10 +158,63 @@ TEST_P(WindowTexts, ProjectProperties)
 
 TEST_P(WindowTexts, TriggerDetailsAndVerify)
 {
+    addEvents();
+    state.currentKind = kKindHardwareTrigger;
+    state.currentEvent = 16;
     Ttriggerdetailsform details(state, link, messages);
-    check(details, "triggerdetailsform");
+    details.show();
+    auto* pages = details.findChild<QTabWidget*>("TriggerPageform");
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        checkWhole(details, ("triggerdetailsform, page " + std::to_string(page)).c_str());
+    }
+    pages->setCurrentIndex(kKindHardwareTrigger);
+    details.findChild<QTableWidget*>("Triggergrid")->setCurrentCell(15, 1);
+    checkWhole(details.moveTriggerForm(), "move_triggerform");
+    details.moveTriggerForm().hide();
+    pages->setCurrentIndex(kKindRs485Trigger);
+    details.findChild<QTableWidget*>("rs485grid")->setCurrentCell(61, 1);
+    checkWhole(details.moveRs485Form(), "move_rs485form");
+    details.moveRs485Form().hide();
+    details.hide();
+
+    state.doc.projectPath = dir / "A project with a long name in a folder of its own/lobby and hall.psf";
     Tverifyform verify(state.doc, link, messages, pump);
-    check(verify, "verifyform");
+    checkWhole(verify, "verifyform");
+}
+
+TEST_P(WindowTexts, WizardPages)
+{
+    addEvents();
+    Tchoosetriggertypeform chooser(state, messages);
+    checkWhole(chooser, "choosetriggertypeform");
+    state.currentEvent = 16;
+    Ttriggersetupform hardware(state, messages);
+    checkWhole(hardware, "triggersetupform");
+    state.currentEvent = 62;
+    Tschedulesetupform timer(state, messages);
+    checkWhole(timer, "schedulesetupform");
+    state.currentEvent = 62;
+    Trs485setupform rs485(state, messages);
+    checkWhole(rs485, "rs485setupform");
+}
+
+TEST_P(WindowTexts, SoundPageCopyWindowAndReport)
+{
+    addEvents();
+    TAudioInfo info;
+    Tmyfilecopyform copier;
+    state.currentKind = kKindHardwareTrigger;
+    state.currentEvent = 16;
+    Tchoosesoundform sound(state, messages, shell, info, copier);
+    checkWhole(sound, "choosesoundform");
+    sound.hide();
+    copier.show();
+    copier.findChild<QTimer*>("Timer1")->stop();  // no copy, only the window
+    checkWhole(copier, "myfilecopyform");
+    copier.hide();
+    Tprintreportform report(state.doc, messages);
+    checkWhole(report, "printreportform");
 }
 
 TEST_P(WindowTexts, AdvancedWelcomeOptionsAndAbout)
