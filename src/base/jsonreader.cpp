@@ -1,5 +1,7 @@
 #include "base/jsonreader.h"
 
+#include "base/utf8.h"
+
 #include <charconv>
 
 namespace vorn {
@@ -307,52 +309,6 @@ private:
         return value;
     }
 
-    static void appendUtf8(std::string& out, std::uint32_t cp)
-    {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-
-    // Length of the valid UTF-8 sequence at the present position, or 0.
-    std::size_t utf8Length() const
-    {
-        const auto b0 = static_cast<unsigned char>(s_[pos_]);
-        std::size_t len;
-        std::uint32_t cp, minimum;
-        if ((b0 & 0xE0) == 0xC0)
-            len = 2, cp = b0 & 0x1F, minimum = 0x80;
-        else if ((b0 & 0xF0) == 0xE0)
-            len = 3, cp = b0 & 0x0F, minimum = 0x800;
-        else if ((b0 & 0xF8) == 0xF0)
-            len = 4, cp = b0 & 0x07, minimum = 0x10000;
-        else
-            return 0;
-        if (s_.size() - pos_ < len)
-            return 0;
-        for (std::size_t k = 1; k < len; ++k) {
-            const auto b = static_cast<unsigned char>(s_[pos_ + k]);
-            if ((b & 0xC0) != 0x80)
-                return 0;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return 0;
-        return len;
-    }
-
     bool parseString(std::string& out)
     {
         advance();  // '"'
@@ -419,7 +375,7 @@ private:
                         }
                         cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
                     }
-                    appendUtf8(out, static_cast<std::uint32_t>(cp));
+                    appendUtf8(out, static_cast<char32_t>(cp));
                     break;
                 }
                 default:
@@ -433,7 +389,8 @@ private:
                 advance();
                 continue;
             }
-            const std::size_t len = utf8Length();
+            char32_t cp;
+            const std::size_t len = utf8Sequence(s_, pos_, cp);
             if (len == 0) {
                 fail("a byte inside a string that is not UTF-8");
                 return false;

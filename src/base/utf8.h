@@ -1,8 +1,9 @@
-// Reading UTF-8: the one decoder that the code page conversion, the JSON
-// writer and the terminal texts share.
+// UTF-8: the one decoder and encoder that the code page conversion, the JSON
+// reader and writer and the terminal texts share.
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace vorn {
@@ -12,5 +13,8 @@ namespace vorn {
 // continuation byte, an overlong form, a surrogate, past U+10FFFF).
 // i must be below s.size().
 std::size_t utf8Sequence(std::string_view s, std::size_t i, char32_t& cp);
+
+// Appends code point cp (at most U+10FFFF, no surrogate) as UTF-8.
+void appendUtf8(std::string& out, char32_t cp);
 
 }  // namespace vorn

@@ -32,20 +32,6 @@ std::optional<unsigned char> byteOf(char32_t cp)
     return std::nullopt;
 }
 
-void appendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // Decodes one UTF-8 character at s[i]; advances i. nullopt on a malformed,
 // overlong or surrogate sequence.
 std::optional<char32_t> decodeUtf8(std::string_view s, std::size_t& i)
