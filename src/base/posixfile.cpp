@@ -41,22 +41,32 @@ bool writeAll(int fd, const void* data, std::size_t size)
 
 bool readAll(int fd, void* data, std::size_t size)
 {
+    const auto got = readUpTo(fd, data, size);
+    if (!got)
+        return false;
+    if (*got < size) {
+        errno = EIO;
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::size_t> readUpTo(int fd, void* data, std::size_t size)
+{
     auto p = static_cast<unsigned char*>(data);
-    while (size > 0) {
-        ssize_t n = ::read(fd, p, size);
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, p + got, size - got);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return false;
+            return std::nullopt;
         }
-        if (n == 0) {
-            errno = EIO;
-            return false;
-        }
-        p += n;
-        size -= static_cast<std::size_t>(n);
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
     }
-    return true;
+    return got;
 }
 
 }  // namespace vorn

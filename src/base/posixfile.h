@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 namespace vorn {
 
@@ -25,5 +26,8 @@ private:
 bool writeAll(int fd, const void* data, std::size_t size);
 // Reads exactly size bytes; false on an error or a short file (errno EIO).
 bool readAll(int fd, void* data, std::size_t size);
+// Reads until size bytes are in or the file ends; the count read, or
+// nullopt with errno set on an error.
+std::optional<std::size_t> readUpTo(int fd, void* data, std::size_t size);
 
 }  // namespace vorn

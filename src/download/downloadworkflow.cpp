@@ -41,18 +41,10 @@ std::vector<std::uint8_t> readHead(const std::string& path, std::size_t size)
 {
     Fd fd(openRegular(path, O_RDONLY));
     std::vector<std::uint8_t> bytes(size);
-    std::size_t got = 0;
-    while (got < size) {
-        const ssize_t n = ::read(fd.get(), bytes.data() + got, size - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throwFileError(path);
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    bytes.resize(got);
+    const auto got = readUpTo(fd.get(), bytes.data(), size);
+    if (!got)
+        throwFileError(path);
+    bytes.resize(*got);
     return bytes;
 }
 

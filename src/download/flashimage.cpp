@@ -37,18 +37,10 @@ std::uint64_t sizeOfFile(const std::string& path)
 // Reads up to size bytes from fd; fewer only at the end of the file.
 std::size_t readSome(int fd, std::uint8_t* data, std::size_t size, const std::string& path)
 {
-    std::size_t got = 0;
-    while (got < size) {
-        const ssize_t n = ::read(fd, data + got, size - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throwFileError(path);
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    return got;
+    const auto got = readUpTo(fd, data, size);
+    if (!got)
+        throwFileError(path);
+    return *got;
 }
 
 // The setup file is small; anything much larger is not one.
