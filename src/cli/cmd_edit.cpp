@@ -181,7 +181,7 @@ int cmdNew(const Args& args, std::ostream& out, std::ostream& err)
 {
     static const char* const kTextOptions[8] = {"--title",   "--subject",  "--author",   "--manager",
                                                 "--company", "--category", "--keywords", "--comments"};
-    std::vector<OptionSpec> known{{"--memory", true}, {"--copy-audio", false}, {"--force", false}};
+    std::vector<OptionDef> known{{"--memory", true}, {"--copy-audio", false}, {"--force", false}};
     for (const char* o : kTextOptions)
         known.push_back({o, true});
     CommandArgs a;

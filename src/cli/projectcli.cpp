@@ -84,7 +84,7 @@ const std::string* CommandArgs::value(std::string_view name) const
     return it == options.end() ? nullptr : &it->second;
 }
 
-bool splitArgs(const Args& all, const std::vector<OptionSpec>& known, CommandArgs& out, std::string& error)
+bool splitArgs(const Args& all, const std::vector<OptionDef>& known, CommandArgs& out, std::string& error)
 {
     Args args = all;
     PortOptions ignored;
@@ -98,11 +98,11 @@ bool splitArgs(const Args& all, const std::vector<OptionSpec>& known, CommandArg
         }
         const std::size_t eq = a.find('=');
         const std::string name = a.substr(0, eq);
-        const OptionSpec* spec = nullptr;
+        const OptionDef* def = nullptr;
         for (const auto& k : known)
             if (k.name == name)
-                spec = &k;
-        if (!spec) {
+                def = &k;
+        if (!def) {
             error = "unknown option '" + name + "'";
             return false;
         }
@@ -111,7 +111,7 @@ bool splitArgs(const Args& all, const std::vector<OptionSpec>& known, CommandArg
             return false;
         }
         std::string value;
-        if (spec->takesValue) {
+        if (def->takesValue) {
             if (eq != std::string::npos) {
                 value = a.substr(eq + 1);
             } else if (i + 1 < args.size()) {

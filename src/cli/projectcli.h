@@ -29,7 +29,7 @@ std::string absolutePath(const std::string& arg);
 // a value takes the next word whatever it is ("--description -5 degrees"), or
 // the text after '='; a flag takes none. Global port options are taken out
 // first. False with what is wrong in error for bad usage.
-struct OptionSpec {
+struct OptionDef {
     std::string_view name;  // "--priority"
     bool takesValue;
 };
@@ -39,7 +39,7 @@ struct CommandArgs {
     bool has(std::string_view name) const { return options.find(name) != options.end(); }
     const std::string* value(std::string_view name) const;
 };
-bool splitArgs(const Args& args, const std::vector<OptionSpec>& known, CommandArgs& out, std::string& error);
+bool splitArgs(const Args& args, const std::vector<OptionDef>& known, CommandArgs& out, std::string& error);
 
 // "hw", "timer" or "rs485".
 std::optional<EventKind> parseKind(std::string_view word);
