@@ -1,5 +1,7 @@
 #include "app/aboutform.h"
 
+#include "buildconfig.h"
+
 #include "ui/services.h"
 #include "project/makerinfo.h"
 #include "project/settings.h"
@@ -95,7 +97,7 @@ Taboutform::Taboutform(Settings& settings, Shell& shell, QWidget* parent)
 void Taboutform::showEvent(QShowEvent* event)
 {
     maker_->setText(kMakerText);
-    version_->setText(kProgramVersion);
+    version_->setText(QStringLiteral("V") + QString::fromLatin1(kVersion));  // the build's one version
     released_->setText(kReleaseDate);
     showwelcome_->setChecked(settings_.record.showWelcome == 1);
     Button1_->setFocus();

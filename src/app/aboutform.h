@@ -13,7 +13,6 @@ namespace vorn {
 class Settings;
 class Shell;
 
-inline constexpr const char* kProgramVersion = "V2.0";
 inline constexpr const char* kReleaseDate = "AUGUST 2003";
 
 class Taboutform : public QDialog {

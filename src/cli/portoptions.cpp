@@ -1,6 +1,7 @@
 #include "cli/portoptions.h"
 
 #include "cli/numbers.h"
+#include "link/portaccess.h"
 
 #include <unistd.h>
 
@@ -266,13 +267,9 @@ LinkSession::~LinkSession() = default;
 
 std::string LinkSession::describe() const
 {
-    std::string text = port_->describe();
-    const PortAddresses& a = link_->addresses();
-    if (int lpt = lptNumber(a))
-        text += ", using LPT" + std::to_string(lpt);
-    else
-        text += ", using data port " + std::to_string(a.dataPort);
-    return text;
+    // The desktop program's words for the port in use, then the backend's
+    // own details (the simulated unit's folder and size, the device).
+    return portInUseText(link_->addresses(), *port_) + " [" + port_->describe() + "]";
 }
 
 void LinkSession::prepareSettings()

@@ -7,6 +7,7 @@
 #include "link/linktexts.h"
 #include "link/portaccess.h"
 #include "project/codepage.h"
+#include "project/memorysize.h"
 #include "project/messages.h"
 #include "project/settings.h"
 
@@ -35,7 +36,8 @@ namespace {
 constexpr int kLineLimit = static_cast<int>(kSummaryLineLimit);
 constexpr int kEmptyMemoryItem = 4;
 constexpr const char* kLastGoodProperty = "lastStorableText";
-constexpr std::array<std::int32_t, 4> kMemoryItemKB{8192, 16384, 32768, 65536};
+// The memory list's items, in the order of the sizes.
+constexpr const auto& kMemoryItemKB = kMemorySizesKB;
 
 constexpr const char* kTipText =
     "The summary describes your project: its title, subject, author and the other fields "
