@@ -67,7 +67,7 @@ TEST(VornctlTerminal, EscapesFromNamesTagsAndTheUnitAreShownNotObeyed)
         {vornctl, settings, sim, "--sim-memory=8", "download", project},
         {vornctl, settings, sim, "status"},
         {vornctl, settings, sim, "dump", "0", "1", "-o", (dir / (evil + ".bin")).string()},
-        {vornctl, settings, "--port=sim:" + evil, "dump", "0", "1", "-o", "/"},
+        {vornctl, settings, "--port=sim:" + (dir / evil).string(), "dump", "0", "1", "-o", "/"},
         {vornctl, "set", project, "hw", "1", "--description", evil},
         {vornctl, "assign", project, "hw", "1", audio},
         {vornctl, "usage", project},
