@@ -145,7 +145,7 @@ TEST(Description, IsStoredWithCrLfInTheFilesCodePageOrRefused)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(storedDescription(c.memo), c.stored) << c.memo.substr(0, 20);
-        EXPECT_EQ(descriptionRefusal(c.memo), c.refusal) << c.memo.substr(0, 20);
+        EXPECT_STREQ(descriptionRefusal(c.memo), c.refusal) << c.memo.substr(0, 20);
         if (c.stored) {
             CountedText<255> field{};
             ASSERT_TRUE(field.assign(*c.stored));
