@@ -637,25 +637,13 @@ void Ttriggerdetailsform::buildPopup(PageControls& p, EventKind kind)
         p.reassign = add(kReassignNames[kind], dt::kReassign, commandIcon("go-jump", "reassign"));
 
     connect(p.stop, &QAction::triggered, this, &Ttriggerdetailsform::stopPlayClick);
-    switch (kind) {
-    case kKindHardwareTrigger:
-        connect(p.enable, &QAction::triggered, this, &Ttriggerdetailsform::enableselectedtriggerClick);
-        connect(p.remove, &QAction::triggered, this, &Ttriggerdetailsform::DeleteSelectedTriggerClick);
-        connect(p.play, &QAction::triggered, this, &Ttriggerdetailsform::PlaySelectedTriggerClick);
+    connect(p.enable, &QAction::triggered, this, [this, kind] { enableClick(kind); });
+    connect(p.remove, &QAction::triggered, this, [this, kind] { deleteClick(kind); });
+    connect(p.play, &QAction::triggered, this, [this, kind] { playClick(kind); });
+    if (kind == kKindHardwareTrigger)
         connect(p.reassign, &QAction::triggered, this, &Ttriggerdetailsform::Movetoanothertriggerinput1Click);
-        break;
-    case kKindTimer:
-        connect(p.enable, &QAction::triggered, this, &Ttriggerdetailsform::EnableScheduleClick);
-        connect(p.remove, &QAction::triggered, this, &Ttriggerdetailsform::DeleteSelectedScheduleClick);
-        connect(p.play, &QAction::triggered, this, &Ttriggerdetailsform::playselectedscheduleClick);
-        break;
-    case kKindRs485Trigger:
-        connect(p.enable, &QAction::triggered, this, &Ttriggerdetailsform::enableselectedrs485Click);
-        connect(p.remove, &QAction::triggered, this, &Ttriggerdetailsform::deleteselectedrs485Click);
-        connect(p.play, &QAction::triggered, this, &Ttriggerdetailsform::playselectedrs485Click);
+    else if (kind == kKindRs485Trigger)
         connect(p.reassign, &QAction::triggered, this, &Ttriggerdetailsform::Movetoanotherrs485Click);
-        break;
-    }
 }
 
 // --- Record access by kind ---------------------------------------------------
@@ -948,21 +936,6 @@ void Ttriggerdetailsform::gridClick(EventKind kind)
     lockReadOnlyControls();
 }
 
-void Ttriggerdetailsform::TriggergridClick()
-{
-    gridClick(kKindHardwareTrigger);
-}
-
-void Ttriggerdetailsform::timergridClick()
-{
-    gridClick(kKindTimer);
-}
-
-void Ttriggerdetailsform::rs485gridClick()
-{
-    gridClick(kKindRs485Trigger);
-}
-
 void Ttriggerdetailsform::TriggerPageformChange(int index)
 {
     if (index < 0 || index > kKindRs485Trigger)
@@ -994,21 +967,6 @@ void Ttriggerdetailsform::gridDblClick(EventKind kind)
     showPanel(kind);
 }
 
-void Ttriggerdetailsform::TriggergridDblClick()
-{
-    gridDblClick(kKindHardwareTrigger);
-}
-
-void Ttriggerdetailsform::timergridDblClick()
-{
-    gridDblClick(kKindTimer);
-}
-
-void Ttriggerdetailsform::rs485gridDblClick()
-{
-    gridDblClick(kKindRs485Trigger);
-}
-
 void Ttriggerdetailsform::popupOpening(EventKind kind, const QPoint& pos)
 {
     PageControls& p = page(kind);
@@ -1037,21 +995,6 @@ void Ttriggerdetailsform::enableClick(EventKind kind)
     showPanel(kind);
 }
 
-void Ttriggerdetailsform::enableselectedtriggerClick()
-{
-    enableClick(kKindHardwareTrigger);
-}
-
-void Ttriggerdetailsform::EnableScheduleClick()
-{
-    enableClick(kKindTimer);
-}
-
-void Ttriggerdetailsform::enableselectedrs485Click()
-{
-    enableClick(kKindRs485Trigger);
-}
-
 void Ttriggerdetailsform::deleteClick(EventKind kind)
 {
     PageControls& p = page(kind);
@@ -1069,21 +1012,6 @@ void Ttriggerdetailsform::deleteClick(EventKind kind)
     updateMemoryUsage();
 }
 
-void Ttriggerdetailsform::DeleteSelectedTriggerClick()
-{
-    deleteClick(kKindHardwareTrigger);
-}
-
-void Ttriggerdetailsform::DeleteSelectedScheduleClick()
-{
-    deleteClick(kKindTimer);
-}
-
-void Ttriggerdetailsform::deleteselectedrs485Click()
-{
-    deleteClick(kKindRs485Trigger);
-}
-
 void Ttriggerdetailsform::playClick(EventKind kind)
 {
     const int n = page(kind).grid->selectedSlot();
@@ -1096,21 +1024,6 @@ void Ttriggerdetailsform::playClick(EventKind kind)
         outcome = playEventFile(state_.doc.record, link_, kind, static_cast<std::size_t>(n));
     }
     reportPlayOutcome(outcome, messages_, &link_.port());
-}
-
-void Ttriggerdetailsform::PlaySelectedTriggerClick()
-{
-    playClick(kKindHardwareTrigger);
-}
-
-void Ttriggerdetailsform::playselectedscheduleClick()
-{
-    playClick(kKindTimer);
-}
-
-void Ttriggerdetailsform::playselectedrs485Click()
-{
-    playClick(kKindRs485Trigger);
 }
 
 void Ttriggerdetailsform::stopPlayClick()
@@ -1176,21 +1089,6 @@ void Ttriggerdetailsform::priorityChange(EventKind kind)
     saver_.save(state_.doc);
 }
 
-void Ttriggerdetailsform::triggerpriorityChange()
-{
-    priorityChange(kKindHardwareTrigger);
-}
-
-void Ttriggerdetailsform::timerpriorityChange()
-{
-    priorityChange(kKindTimer);
-}
-
-void Ttriggerdetailsform::rs485priorityChange()
-{
-    priorityChange(kKindRs485Trigger);
-}
-
 void Ttriggerdetailsform::descriptionChange(EventKind kind)
 {
     PageControls& p = page(kind);
@@ -1221,21 +1119,6 @@ void Ttriggerdetailsform::descriptionChange(EventKind kind)
     description(kind, n).assignCut(*stored);
     showRow(kind, n);
     saver_.save(state_.doc);
-}
-
-void Ttriggerdetailsform::triggerDESCRIPTIONChange()
-{
-    descriptionChange(kKindHardwareTrigger);
-}
-
-void Ttriggerdetailsform::timerdescriptionChange()
-{
-    descriptionChange(kKindTimer);
-}
-
-void Ttriggerdetailsform::rs485descriptionChange()
-{
-    descriptionChange(kKindRs485Trigger);
 }
 
 void Ttriggerdetailsform::timerdayClick(int day)

@@ -113,35 +113,13 @@ public:
     Tmove_rs485form& moveRs485Form() { return *move_rs485form_; }
 
 public slots:
-    void TriggergridClick();
-    void timergridClick();
-    void rs485gridClick();
     void TriggerPageformChange(int index);
 
     void invertONOFFClick();
     void inputtypeClick();
-    void triggerpriorityChange();
-    void triggerDESCRIPTIONChange();
-    void timerpriorityChange();
-    void timerdescriptionChange();
     void timerdayClick(int day);  // 0 Monday .. 6 Sunday
     void starttimeApply(bool byEnter);
-    void rs485priorityChange();
-    void rs485descriptionChange();
 
-    void TriggergridDblClick();
-    void timergridDblClick();
-    void rs485gridDblClick();
-
-    void enableselectedtriggerClick();
-    void EnableScheduleClick();
-    void enableselectedrs485Click();
-    void DeleteSelectedTriggerClick();
-    void DeleteSelectedScheduleClick();
-    void deleteselectedrs485Click();
-    void PlaySelectedTriggerClick();
-    void playselectedscheduleClick();
-    void playselectedrs485Click();
     void stopPlayClick();
     void Movetoanothertriggerinput1Click();
     void Movetoanotherrs485Click();
