@@ -5,6 +5,8 @@
 // transferred byte.
 //
 //   build/bench_download_large [FOLDER]     (scratch files go to FOLDER, default /tmp)
+#include "largeproject.h"
+
 #include "download/downloadworkflow.h"
 #include "download/flashimage.h"
 #include "link/link.h"
@@ -12,45 +14,19 @@
 #include "project/project.h"
 #include "sim/simulatedunit.h"
 
-#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 using namespace vorn;
+using namespace vorn::bench;
 
 namespace {
-
-constexpr std::uint64_t kFileSize = 16000000;
-constexpr int kFiles = 3;
-constexpr double kRealAccessUs = 1.0;  // one port access on real hardware
-
-class CountingPort : public PortIo {
-public:
-    explicit CountingPort(PortIo& inner) : inner_(inner) {}
-    std::uint8_t in(std::uint16_t address) override
-    {
-        ++accesses;
-        return inner_.in(address);
-    }
-    void out(std::uint16_t address, std::uint8_t value) override
-    {
-        ++accesses;
-        inner_.out(address, value);
-    }
-    bool requestAccess() override { return inner_.requestAccess(); }
-    std::string describe() const override { return inner_.describe(); }
-    long long accesses = 0;
-
-private:
-    PortIo& inner_;
-};
 
 class QuietReport : public DownloadReport, public Messages {
 public:
@@ -73,21 +49,6 @@ public:
     long fileSteps = 0;
 };
 
-double cpuSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
-
-void writeFile(const std::string& path, std::uint64_t size, int seed)
-{
-    std::vector<char> bytes(size);
-    for (std::uint64_t k = 0; k < size; ++k)
-        bytes[k] = static_cast<char>((k * 31 + seed) >> 3);
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(size));
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -97,21 +58,7 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(dir);
 
     ProjectDocument doc;
-    initProject(doc.record);
-    doc.record.memorySizeKB.set(65536);
-    for (int i = 1; i <= kFiles; ++i) {
-        std::string path = dir + "file" + std::to_string(i) + ".mp3";
-        writeFile(path, kFileSize, i);
-        doc.record.audio(i).path.assign(path);
-        doc.record.audio(i).fileKind = 1;
-        doc.record.hardware(i).programmed = 1;
-        doc.record.hardware(i).priority = 1;
-        doc.record.hardware(i).audioIndex = static_cast<std::uint8_t>(i);
-    }
-    doc.projectPath = dir + "bench.psf";
-    doc.projectFolder = dir;
-    doc.projectOpen = true;
-    createProjectFile(doc.projectPath, doc.record);
+    makeLargeProject(dir, doc);
 
     SystemClock clock;
     NoPump pump;

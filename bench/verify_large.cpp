@@ -9,6 +9,8 @@
 // the simulated unit), the whole verify, and the verify's own work alone:
 // building the expected image from the files block by block and comparing it
 // with blocks already read.
+#include "largeproject.h"
+
 #include "download/downloadreport.h"
 #include "download/flashimage.h"
 #include "download/unitverify.h"
@@ -18,45 +20,18 @@
 #include "sim/flashmemory.h"
 #include "sim/simulatedunit.h"
 
-#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 using namespace vorn;
+using namespace vorn::bench;
 
 namespace {
-
-constexpr std::uint64_t kFileSize = 16000000;
-constexpr int kFiles = 3;
-constexpr double kRealAccessUs = 1.0;  // one port access on real hardware
-
-class CountingPort : public PortIo {
-public:
-    explicit CountingPort(PortIo& inner) : inner_(inner) {}
-    std::uint8_t in(std::uint16_t address) override
-    {
-        ++accesses;
-        return inner_.in(address);
-    }
-    void out(std::uint16_t address, std::uint8_t value) override
-    {
-        ++accesses;
-        inner_.out(address, value);
-    }
-    bool requestAccess() override { return inner_.requestAccess(); }
-    std::string describe() const override { return inner_.describe(); }
-    long long accesses = 0;
-
-private:
-    PortIo& inner_;
-};
 
 class NoReport : public DownloadReport {
 public:
@@ -67,21 +42,6 @@ public:
     void setButtons(const DownloadButtons&) override {}
 };
 
-double cpuSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
-
-void writeFile(const std::string& path, std::uint64_t size, int seed)
-{
-    std::vector<char> bytes(size);
-    for (std::uint64_t k = 0; k < size; ++k)
-        bytes[k] = static_cast<char>((k * 31 + seed) >> 3);
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(size));
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -91,21 +51,7 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(dir);
 
     ProjectDocument doc;
-    initProject(doc.record);
-    doc.record.memorySizeKB.set(65536);
-    for (int i = 1; i <= kFiles; ++i) {
-        std::string path = dir + "file" + std::to_string(i) + ".mp3";
-        writeFile(path, kFileSize, i);
-        doc.record.audio(i).path.assign(path);
-        doc.record.audio(i).fileKind = 1;
-        doc.record.hardware(i).programmed = 1;
-        doc.record.hardware(i).priority = 1;
-        doc.record.hardware(i).audioIndex = static_cast<std::uint8_t>(i);
-    }
-    doc.projectPath = dir + "bench.psf";
-    doc.projectFolder = dir;
-    doc.projectOpen = true;
-    createProjectFile(doc.projectPath, doc.record);
+    makeLargeProject(dir, doc);
 
     SystemClock clock;
     NoPump pump;
@@ -118,8 +64,7 @@ int main(int argc, char** argv)
     // the download itself is measured by bench_download_large.
     SetupFileBuild setup = buildSetupFile(doc, dir, clock, report);
     {
-        std::ifstream in(setup.path, std::ios::binary);
-        ExpectedImage image(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}), setup.plan);
+        ExpectedImage image(setup.bytes, setup.plan);
         Block b{};
         for (std::uint64_t k = 0; k < image.blockCount(); ++k) {
             image.block(k, b);
