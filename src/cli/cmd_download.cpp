@@ -29,6 +29,23 @@ namespace vorn::cli {
 
 namespace {
 
+// "[####....]": pos of max in width characters, for the progress lines on
+// standard error.
+std::string progressBar(long long pos, long long max, int width)
+{
+    int filled = max > 0 ? static_cast<int>(pos * width / max) : 0;
+    if (filled > width)
+        filled = width;
+    return "[" + std::string(filled, '#') + std::string(width - filled, '.') + "]";
+}
+
+// Blanks the progress line, so that the next text starts at its left edge.
+void eraseProgressLine()
+{
+    std::fprintf(stderr, "\r%*s\r", 79, "");
+    std::fflush(stderr);
+}
+
 // Status report lines on standard output, message boxes as lines, and the two
 // progress bars on standard error when it is a terminal.
 class TerminalReport : public DownloadReport, public Messages {
@@ -87,13 +104,6 @@ public:
     std::vector<std::string> lines;
 
 private:
-    static std::string bar(int pos, int max, int width)
-    {
-        int filled = max > 0 ? static_cast<int>(static_cast<long long>(pos) * width / max) : 0;
-        if (filled > width)
-            filled = width;
-        return "[" + std::string(filled, '#') + std::string(width - filled, '.') + "]";
-    }
     void drawBar()
     {
         if (!progress_ || totalMax_ <= 0)
@@ -105,17 +115,15 @@ private:
             return;
         lastPct_ = pct;
         lastTotal_ = total_;
-        std::fprintf(stderr, "\r  total %s %d/%d  file %s %3d%%", bar(total_, totalMax_, 20).c_str(), total_,
-                     totalMax_, bar(file_, fileMax_, 20).c_str(), pct);
+        std::fprintf(stderr, "\r  total %s %d/%d  file %s %3d%%", progressBar(total_, totalMax_, 20).c_str(), total_,
+                     totalMax_, progressBar(file_, fileMax_, 20).c_str(), pct);
         std::fflush(stderr);
         shown_ = true;
     }
     void clearBar()
     {
-        if (!shown_)
-            return;
-        std::fprintf(stderr, "\r%*s\r", 79, "");
-        std::fflush(stderr);
+        if (shown_)
+            eraseProgressLine();
         shown_ = false;
     }
 
@@ -216,19 +224,15 @@ public:
         if (pct == lastPct_)
             return;
         lastPct_ = pct;
-        const int filled = pct * 40 / 100;
-        std::fprintf(stderr, "\r  verify [%s%s] %llu/%llu blocks %3d%%", std::string(filled, '#').c_str(),
-                     std::string(40 - filled, '.').c_str(), static_cast<unsigned long long>(done),
-                     static_cast<unsigned long long>(total), pct);
+        std::fprintf(stderr, "\r  verify %s %llu/%llu blocks %3d%%", progressBar(pct, 100, 40).c_str(),
+                     static_cast<unsigned long long>(done), static_cast<unsigned long long>(total), pct);
         std::fflush(stderr);
         drawn_ = true;
     }
     void clear()
     {
-        if (!drawn_)
-            return;
-        std::fprintf(stderr, "\r%*s\r", 79, "");
-        std::fflush(stderr);
+        if (drawn_)
+            eraseProgressLine();
         drawn_ = false;
     }
 
