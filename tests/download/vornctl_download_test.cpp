@@ -2,6 +2,7 @@
 #include "download/downloadfixture.h"
 #include "download/flashimage.h"
 #include "project/project.h"
+#include "support/clirun.h"
 #include "support/runprogram.h"
 
 #include "buildconfig.h"
@@ -16,33 +17,8 @@
 
 using namespace vorn;
 using namespace vorn::dltest;
-
-namespace {
-
-struct CliRun {
-    int status = -1;
-    std::string out;
-};
-
-// Runs vornctl with the arguments (paths without blanks) and collects its
-// standard output and error.
-CliRun vornctl(const std::string& arguments)
-{
-    CliRun r;
-    std::string command = std::string(VORNCTL_PATH) + " " + arguments + " 2>&1";
-    std::FILE* p = popen(command.c_str(), "r");
-    if (!p)
-        return r;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-        r.out.append(buf, n);
-    int raw = pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
-
-}  // namespace
+using vorn::test::CliRun;
+using vorn::test::vornctl;
 
 TEST(VornctlDownload, DemoChecksCompilesAndDownloadsToTheSimulatedUnit)
 {

@@ -4,6 +4,7 @@
 #include "download/downloadfixture.h"
 #include "project/project.h"
 #include "sim/simulatedunit.h"
+#include "support/clirun.h"
 #include "support/fakeclock.h"
 
 #include <gtest/gtest.h>
@@ -18,31 +19,10 @@
 
 using namespace vorn;
 using namespace vorn::dltest;
+using vorn::test::CliRun;
+using vorn::test::vornctl;
 
 namespace {
-
-struct CliRun {
-    int status = -1;
-    std::string out;
-};
-
-// Runs vornctl with the arguments (paths without blanks), standard output
-// and error together. A run that hangs is ended after 60 s and shows as 124.
-CliRun vornctl(const std::string& arguments)
-{
-    CliRun r;
-    std::string command = "timeout 60 " + std::string(VORNCTL_PATH) + " " + arguments + " 2>&1";
-    std::FILE* p = popen(command.c_str(), "r");
-    if (!p)
-        return r;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-        r.out.append(buf, n);
-    int raw = pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
 
 bool contains(const std::string& text, const std::string& part)
 {
