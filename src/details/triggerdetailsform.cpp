@@ -124,6 +124,27 @@ QLabel* label(const char* text, QWidget* parent)
     return new QLabel(qt(text), parent);
 }
 
+// The lower part of a page's panel: the priority (where it stands here), the
+// description, and the file with its Browse button.
+QGridLayout* panelGrid(QWidget* parent, QComboBox* priority, QPlainTextEdit* description, QLineEdit* file,
+                       QPushButton* browse)
+{
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(5);
+    int row = 0;
+    if (priority) {
+        grid->addWidget(label(dt::kPriorityLabel, parent), row, 0);
+        grid->addWidget(priority, row++, 1, Qt::AlignLeft);
+    }
+    grid->addWidget(label(dt::kDescriptionLabel, parent), row, 0, Qt::AlignTop);
+    grid->addWidget(description, row++, 1, 1, 2);
+    grid->addWidget(file, row, 0, 1, 2);
+    grid->addWidget(browse, row, 2);
+    grid->setColumnStretch(1, 1);
+    return grid;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -470,17 +491,7 @@ void Ttriggerdetailsform::buildHardwarePage(QWidget* w)
     p.browse->setObjectName("trigbrowsebut");
     p.editControls = {invertONOFF_, inputtype_, p.priority, p.description, p.browse};
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(5);
-    grid->addWidget(label(dt::kPriorityLabel, w), 0, 0);
-    grid->addWidget(p.priority, 0, 1, Qt::AlignLeft);
-    grid->addWidget(label(dt::kDescriptionLabel, w), 1, 0, Qt::AlignTop);
-    grid->addWidget(p.description, 1, 1, 1, 2);
-    grid->addWidget(p.fileToPlay, 2, 0, 1, 2);
-    grid->addWidget(p.browse, 2, 2);
-    grid->setColumnStretch(1, 1);
-    v->addLayout(grid);
+    v->addLayout(panelGrid(w, p.priority, p.description, p.fileToPlay, p.browse));
     buildPopup(p, kKindHardwareTrigger);
 }
 
@@ -541,15 +552,7 @@ void Ttriggerdetailsform::buildTimerPage(QWidget* w)
     for (QCheckBox* box : timerday_)
         p.editControls << box;
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(5);
-    grid->addWidget(label(dt::kDescriptionLabel, w), 0, 0, Qt::AlignTop);
-    grid->addWidget(p.description, 0, 1, 1, 2);
-    grid->addWidget(p.fileToPlay, 1, 0, 1, 2);
-    grid->addWidget(p.browse, 1, 2);
-    grid->setColumnStretch(1, 1);
-    v->addLayout(grid);
+    v->addLayout(panelGrid(w, nullptr, p.description, p.fileToPlay, p.browse));  // priority is in the time row
     buildPopup(p, kKindTimer);
 }
 
@@ -574,17 +577,7 @@ void Ttriggerdetailsform::buildRs485Page(QWidget* w)
     v->setContentsMargins(6, 6, 6, 6);
     v->setSpacing(5);
     v->addWidget(rs485grid_, 1);
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(5);
-    grid->addWidget(label(dt::kPriorityLabel, w), 0, 0);
-    grid->addWidget(p.priority, 0, 1, Qt::AlignLeft);
-    grid->addWidget(label(dt::kDescriptionLabel, w), 1, 0, Qt::AlignTop);
-    grid->addWidget(p.description, 1, 1, 1, 2);
-    grid->addWidget(p.fileToPlay, 2, 0, 1, 2);
-    grid->addWidget(p.browse, 2, 2);
-    grid->setColumnStretch(1, 1);
-    v->addLayout(grid);
+    v->addLayout(panelGrid(w, p.priority, p.description, p.fileToPlay, p.browse));
     buildPopup(p, kKindRs485Trigger);
 }
 
