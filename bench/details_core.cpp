@@ -3,6 +3,8 @@
 // status per audio slot), the completeness check, a reassignment with its
 // save, and the save alone. Prints the median of many runs.
 //   build/bench/bench_details_core [runs]
+#include "timing.h"
+
 #include "details/completeness.h"
 #include "details/memoryusage.h"
 #include "details/reassign.h"
@@ -22,6 +24,7 @@
 #include <vector>
 
 using namespace vorn;
+using vorn::bench::medianMs;
 
 namespace {
 
@@ -31,18 +34,6 @@ public:
     void show(MessageIcon, const std::string&) override {}
     bool ask(MessageIcon, const std::string&) override { return true; }
 };
-
-double medianMs(int runs, const std::function<void()>& body)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        body();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
 
 }  // namespace
 

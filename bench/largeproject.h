@@ -1,13 +1,13 @@
 // What the large download and verify benches share: the project of three
 // 16,000,000-byte audio files on a 64 MByte unit (the most the setup file can
 // place: every file must start below block 65536 and be smaller than
-// 16 MByte), a port that counts its accesses, and the process's CPU time.
+// 16 MByte) and a port that counts its accesses.
 #pragma once
+
+#include "timing.h"
 
 #include "link/portio.h"
 #include "project/project.h"
-
-#include <time.h>
 
 #include <cstdint>
 #include <fstream>
@@ -40,13 +40,6 @@ public:
 private:
     PortIo& inner_;
 };
-
-inline double cpuSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
 
 // Writes the audio files into dir (which ends in "/") and the project
 // "bench.psf" that binds them to hardware triggers 1..kFiles; doc is left open.

@@ -4,6 +4,8 @@
 // reader on the largest documents its limits let through. Prints the median
 // of many runs and the peak memory of the process.
 //   build/bench/bench_project_json [runs]
+#include "timing.h"
+
 #include "base/jsonreader.h"
 #include "project/project.h"
 #include "project/projectjson.h"
@@ -21,20 +23,9 @@
 #include <vector>
 
 using namespace vorn;
+using vorn::bench::medianMs;
 
 namespace {
-
-double medianMs(int runs, const std::function<void()>& body)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        body();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
 
 // Control characters: each takes six bytes in the JSON.
 std::string controls(std::size_t length)
