@@ -3,6 +3,7 @@
 #include "base/utf8.h"
 
 #include <charconv>
+#include <unordered_set>
 
 namespace vorn {
 
@@ -155,6 +156,7 @@ private:
             advance();
             return true;
         }
+        std::unordered_set<std::string> keys;
         for (;;) {
             skipBlanks();
             if (atEnd())
@@ -167,11 +169,11 @@ private:
             std::string key;
             if (!parseString(key))
                 return false;
-            for (const auto& m : v.members) {
-                if (m.first == key) {
-                    failAt("the key \"" + key + "\" appears twice in one object", keyLine, keyColumn);
-                    return false;
-                }
+            // A set of the keys so far: the check stays linear however many
+            // keys one object has.
+            if (!keys.insert(key).second) {
+                failAt("the key \"" + key + "\" appears twice in one object", keyLine, keyColumn);
+                return false;
             }
             skipBlanks();
             if (atEnd())
@@ -182,7 +184,7 @@ private:
             }
             advance();
             skipBlanks();
-            v.members.emplace_back(std::move(key), JsonValue{});
+            v.members.push_back(JsonMember{std::move(key), JsonValue{}});
             if (!parseValue(v.members.back().second, depth))
                 return false;
             skipBlanks();

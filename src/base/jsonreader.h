@@ -16,6 +16,8 @@
 
 namespace vorn {
 
+struct JsonMember;
+
 struct JsonValue {
     enum class Type { Null, Bool, Number, String, Array, Object };
     Type type = Type::Null;
@@ -30,13 +32,20 @@ struct JsonValue {
 
     std::string text;  // String: the UTF-8 text (escapes resolved); Number: the literal
     std::vector<JsonValue> items;                            // Array
-    std::vector<std::pair<std::string, JsonValue>> members;  // Object, in the document's order
+    std::vector<JsonMember> members;  // Object, in the document's order
 
     std::size_t line = 0;    // where the value starts, 1-based
     std::size_t column = 0;  // in bytes, 1-based
 
     // The member with this key, or nullptr.
     const JsonValue* find(std::string_view key) const;
+};
+
+// One member of an object. A struct of its own rather than a std::pair: a
+// pair may not hold JsonValue while JsonValue is still being declared.
+struct JsonMember {
+    std::string first;  // the key
+    JsonValue second;
 };
 
 // "a string", "a number", "an object", ...: for messages.
