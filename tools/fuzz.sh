@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
-targets=${*:-project settings mp3 simfolder link}
+targets=${*:-project settings mp3 simfolder link projectjson}
 if ! command -v clang++ >/dev/null; then
   echo "tools/fuzz.sh: clang++ is needed (apt-get install clang)" >&2
   exit 1
