@@ -10,8 +10,11 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <memory>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -222,6 +225,37 @@ void ReplacementFile::discard()
     done_ = true;
 }
 
+void removeStaleTemporaries(const std::string& path)
+{
+    const std::string folder = folderPart(path);
+    // The name as createTemp makes it, up to the PID.
+    const std::string prefix = "." + namePart(path).substr(0, 200) + ".";
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return;
+    const pid_t self = ::getpid();
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with(prefix) || !name.ends_with(".tmp"))
+            continue;
+        // PID, '-', counter, ".tmp": digits only, or it is not ours.
+        const std::string_view rest = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+        const std::size_t dash = rest.find('-');
+        if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size()
+            || rest.find_first_not_of("0123456789-") != std::string_view::npos
+            || rest.find('-', dash + 1) != std::string_view::npos || dash > 9)
+            continue;
+        const long pid = std::strtol(std::string(rest.substr(0, dash)).c_str(), nullptr, 10);
+        if (pid <= 0 || pid == self || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+            && st.st_uid == ::geteuid())
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
 void writeFileAtomically(const std::string& path, const void* data, std::size_t size,
                          const WholeFileOptions& options)
 {
@@ -265,6 +299,8 @@ void writeFileAtomically(const std::string& path, const void* data, std::size_t 
             throw FileError(target, "was deleted or moved away while it was being saved");
         }
     }
+    if (options.beforeReplace)
+        options.beforeReplace(file.fd());
     file.commit();
 }
 

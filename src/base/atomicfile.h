@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <sys/types.h>
 
@@ -77,7 +78,18 @@ struct WholeFileOptions : ReplaceOptions {
     // new bytes), an owner this user cannot give the new file, or a folder
     // where this user may not create the temporary file.
     bool inPlaceFallback = false;
+    // Called with the new file's descriptor just before it is renamed over
+    // the old one (a lock held on the old file is taken onto the new one);
+    // may throw to keep the old file.
+    std::function<void(int fd)> beforeReplace;
 };
+
+// Removes the temporary files that replacements of path left behind in runs
+// that were killed before they could clean up: ".NAME.PID-N.tmp" beside path
+// whose PID is no running process. Those of live runs (this one included),
+// of other users, and anything but a regular file are left alone. Best
+// effort: a folder that cannot be read is no error.
+void removeStaleTemporaries(const std::string& path);
 
 // Replaces (or creates) path with these bytes. Throws FileError.
 void writeFileAtomically(const std::string& path, const void* data, std::size_t size,

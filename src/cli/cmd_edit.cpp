@@ -78,7 +78,7 @@ int failure(std::ostream& err, const std::string& what)
 std::unique_ptr<ProjectDocument> openForEdit(const std::string& arg, std::ostream& err)
 {
     auto doc = std::make_unique<ProjectDocument>();
-    if (!openProject(arg, *doc, err))
+    if (!openProjectLocked(arg, *doc, err))
         return nullptr;
     if (doc->readOnly) {
         failure(err, doc->projectPath + ": " + kReadOnlyProjectText);

@@ -5,10 +5,14 @@
 #include "cli/numbers.h"
 #include "cli/portoptions.h"
 #include "project/codepage.h"
+#include "project/projectlock.h"
 #include "project/projectmessages.h"
 #include "wizard/wizardrules.h"
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 #include <filesystem>
 #include <ostream>
 
@@ -75,6 +79,27 @@ bool openProject(const std::string& arg, ProjectDocument& doc, std::ostream& err
     doc.projectPath = path;
     doc.projectFolder = folderOf(path);
     doc.readOnly = isReadOnlyFile(path);
+    return true;
+}
+
+bool openProjectLocked(const std::string& arg, ProjectDocument& doc, std::ostream& err)
+{
+    std::shared_ptr<ProjectLock> lock;
+    try {
+        lock = ProjectLock::acquire(absolutePath(arg));
+    } catch (const ProjectBusy& e) {
+        err << "vornctl: " << terminalSafe(e.what()) << "\n";
+        return false;
+    } catch (const FileError&) {
+        // Missing, a folder, not readable: openProject says so in its words.
+    }
+    if (!openProject(arg, doc, err))
+        return false;
+    doc.lock = std::move(lock);
+    // Tests widen the time between reading and saving the project, to show
+    // that a second program waits for the first one's change.
+    if (const char* ms = std::getenv("VORN_TEST_EDIT_DELAY_MS"))
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(ms)));
     return true;
 }
 

@@ -22,6 +22,11 @@ namespace vorn::cli {
 // on err.
 bool openProject(const std::string& arg, ProjectDocument& doc, std::ostream& err);
 
+// openProject under the project lock, which doc.lock then holds until the
+// command's change is saved: no other program changes the file in between.
+// A project another program keeps locked is refused as busy after a wait.
+bool openProjectLocked(const std::string& arg, ProjectDocument& doc, std::ostream& err);
+
 // arg as an absolute, normalised path (arg itself when that fails).
 std::string absolutePath(const std::string& arg);
 

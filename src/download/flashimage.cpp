@@ -1,6 +1,7 @@
 #include "download/flashimage.h"
 
 #include "download/downloadreport.h"
+#include "download/downloadstamp.h"
 #include "download/downloadtexts.h"
 #include "base/rounding.h"
 #include "project/codepage.h"
@@ -344,18 +345,16 @@ SetupFileBuild buildSetupFile(ProjectDocument& doc, const std::string& projectFo
     // is never followed, and a second run never reads a half-written file.
     // Created first, as the file is in the designed order, so that a name
     // that cannot take it leaves the project as it was.
+    // What killed runs left of their scratch files goes first.
+    removeStaleTemporaries(result.path);
+    removeStaleTemporaries(projectFolder + kReadBackFileName);
     result.pending = std::make_unique<ReplacementFile>(result.path);
     result.pending->write(result.bytes.data(), result.bytes.size());
     result.pending->finish();
     result.writtenPath = result.pending->tempPath();
 
-    if (storeStamp) {
-        doc.record.downloadStamp.set(result.stamp);
-        if (doc.readOnly)
-            report.addLine(std::string(texts::kReadOnlyStamp));
-        else
-            saveProject(doc);
-    }
+    if (storeStamp)
+        storeDownloadStamp(doc, result.stamp, report);
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include "base/fileerror.h"
 #include "base/posixfile.h"
 #include "base/regularfile.h"
+#include "project/projectlock.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -95,26 +96,67 @@ void initProject(ProjectRecord& record)
     }
 }
 
+namespace {
+
+// Every write over an existing project file: through a temporary file and a
+// rename, so that a reader (or a crash) sees the old project or the new one,
+// never a mixture. A link is followed, and a file whose owner or hard links a
+// rename would change is written in place instead: the user linked it so
+// that each name sees the project. The lock goes onto the new file before
+// the rename, so that no other program can lock the new file in between.
+void writeProjectFile(const std::string& path, const ProjectRecord& record, ProjectLock& lock, bool mustExist)
+{
+    WholeFileOptions options;
+    options.followLink = true;
+    options.mustExist = mustExist;
+    options.inPlaceFallback = true;
+    options.beforeReplace = [&lock, &path](int fd) { lock.add(fd, path); };
+    try {
+        writeFileAtomically(path, &record, sizeof record, options);
+    } catch (...) {
+        lock.keepOnly(path);
+        throw;
+    }
+    lock.keepOnly(path);
+}
+
+}  // namespace
+
 void saveProject(const ProjectDocument& doc)
 {
     if (!doc.projectOpen || doc.readOnly)
         return;
-    // Through a temporary file and a rename, so that a reader (or a crash)
-    // sees the old project or the new one, never a mixture. The file must
-    // still be there: one that was deleted or moved away is reported rather
-    // than silently re-created. A link is followed, and a file whose owner or
-    // hard links a rename would change is written in place instead.
-    WholeFileOptions options;
-    options.followLink = true;
-    options.mustExist = true;
-    options.inPlaceFallback = true;
-    writeFileAtomically(doc.projectPath, &doc.record, sizeof doc.record, options);
+    // The file must still be there: one that was deleted or moved away is
+    // reported rather than silently re-created.
+    if (doc.lock && doc.lock->holds(doc.projectPath)) {
+        writeProjectFile(doc.projectPath, doc.record, *doc.lock, true);
+        return;
+    }
+    const auto lock = ProjectLock::acquire(doc.projectPath);
+    writeProjectFile(doc.projectPath, doc.record, *lock, true);
 }
 
 void createProjectFile(const std::string& path, const ProjectRecord& record)
 {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        std::unique_ptr<ProjectLock> lock;
+        try {
+            lock = ProjectLock::acquire(path);
+        } catch (const ProjectBusy&) {
+            throw;
+        } catch (const FileError&) {
+            // A file this user cannot open to lock (unreadable) is replaced
+            // as any file is: the lock guards projects, which can be read.
+        }
+        if (lock) {
+            writeProjectFile(path, record, *lock, false);
+            return;
+        }
+    }
     WholeFileOptions options;
     options.followLink = true;
+    options.inPlaceFallback = true;  // the rule of every project write
     writeFileAtomically(path, &record, sizeof record, options);
 }
 

@@ -5,9 +5,12 @@
 #include "project/projectrecord.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 namespace vorn {
+
+class ProjectLock;
 
 struct ProjectDocument {
     ProjectRecord record{};   // zero-filled at start
@@ -15,6 +18,9 @@ struct ProjectDocument {
     bool readOnly = false;     // the file carries no write permission
     std::string projectPath;   // full path of the open (or last opened) file
     std::string projectFolder; // folder of projectPath with a trailing '/'
+    // Held from before the project was read until its change is saved (a
+    // command's whole run); without it each save takes the lock for itself.
+    std::shared_ptr<ProjectLock> lock;
 };
 
 // Resets the record for a new project (audio slot 0 is left as it is).
@@ -22,8 +28,12 @@ void initProject(ProjectRecord& record);
 
 // Replaces the open file with the whole record, through a temporary file
 // in the same folder, so that the file always holds the old or the new
-// project; its mode and owner are kept. Does nothing without an open project
-// or on a read-only one. Throws FileError when the file is gone (it is not
+// project; its mode and owner are kept. A file with several hard links is
+// written in place instead, so that every name keeps seeing the project (the
+// rule of every write of a project file). Under the project lock: doc.lock
+// when it holds the file, else one taken for this save (ProjectBusy when
+// another program keeps it). Does nothing without an open project or on a
+// read-only one. Throws FileError when the file is gone (it is not
 // re-created), is not a regular file, or cannot be written.
 void saveProject(const ProjectDocument& doc);
 
@@ -36,8 +46,9 @@ void clearRs485Trigger(ProjectDocument& doc, std::size_t n);
 // Returns audio slot k (0..62) to its new-project state; does not save.
 void releaseAudioFile(ProjectRecord& record, std::size_t k);
 
-// Creates the file at path (replacing an existing one) and writes the record:
-// the last step of creating a new project. Throws FileError on failure.
+// Creates the file at path (replacing an existing one, under its project
+// lock and by the rule of saveProject) and writes the record: the last step
+// of creating a new project. Throws FileError on failure.
 void createProjectFile(const std::string& path, const ProjectRecord& record);
 
 enum class LoadResult { Ok, NotFound, WrongSize, BadMagic };

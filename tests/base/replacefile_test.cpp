@@ -10,7 +10,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace vorn;
@@ -104,6 +106,42 @@ TEST(ReplaceUserFile, SameFileSeesThroughLinksAndNames)
     EXPECT_FALSE(sameFile(a, b));
     EXPECT_FALSE(sameFile(a, dir.file("missing.psf")));
     EXPECT_TRUE(sameFile(dir.file("missing.psf"), dir.file("missing.psf")));  // the same text
+}
+
+// A run killed before it could clean up leaves its temporary files; the next
+// run removes those of runs no longer alive, and only those.
+TEST(ReplaceFile, TemporariesOfRunsNoLongerAliveAreRemoved)
+{
+    TempFolder dir;
+    const pid_t dead = ::fork();
+    if (dead == 0)
+        ::_exit(0);
+    ASSERT_GT(dead, 0);
+    ::waitpid(dead, nullptr, 0);
+    const std::string deadRun = "." + std::to_string(dead);
+    const std::string liveRun = "." + std::to_string(::getpid());
+    const std::vector<std::string> removed = {".temp1.dat" + deadRun + "-1.tmp", ".temp1.dat" + deadRun + "-7.tmp"};
+    const std::vector<std::string> kept = {
+        ".temp1.dat" + liveRun + "-1.tmp",   // this run's own
+        ".temp1.dat.1-1.tmp",                // a live process (init)
+        ".readfile.dat" + deadRun + "-3.tmp",  // another file's (removed with that file)
+        ".temp1.dat" + deadRun + "-x.tmp",   // not a name this program makes
+        ".temp1.dat" + deadRun + ".tmp",
+        "temp1.dat",
+    };
+    for (const auto& name : removed)
+        test::writeBytes(dir.file(name), "x", 1);
+    for (const auto& name : kept)
+        test::writeBytes(dir.file(name), "x", 1);
+    ASSERT_EQ(::mkdir(dir.file(".temp1.dat" + deadRun + "-2.tmp").c_str(), 0700), 0);  // not a file
+
+    removeStaleTemporaries(dir.file("temp1.dat"));
+    for (const auto& name : removed)
+        EXPECT_FALSE(fs::exists(dir.file(name))) << name;
+    for (const auto& name : kept)
+        EXPECT_TRUE(fs::exists(dir.file(name))) << name;
+    EXPECT_TRUE(fs::is_directory(dir.file(".temp1.dat" + deadRun + "-2.tmp")));
+    removeStaleTemporaries(dir.file("nowhere/temp1.dat"));  // a folder that is not there: nothing happens
 }
 
 }  // namespace
