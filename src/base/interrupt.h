@@ -1,4 +1,4 @@
-// Ctrl+C as a request rather than an end: the first one asks the running work
+// Ctrl+C (and SIGTERM, SIGHUP) as a request rather than an end: the first one asks the running work
 // to stop at its next safe point (a transfer, after its current block); a
 // second one ends the program at once, as Ctrl+C always does.
 //
@@ -9,12 +9,16 @@
 
 namespace vorn {
 
-// Installs the handler for SIGINT and makes sure SIGINT is not blocked. When
-// SIGINT is ignored (a program started in the background), it stays ignored
-// and false is returned.
+// Installs the handler for SIGINT, SIGTERM and SIGHUP (the requests to end
+// that kill, systemd and a closing terminal send are taken as Ctrl+C is) and
+// makes sure they are not blocked. A signal that is ignored stays ignored;
+// when SIGINT is (a program started in the background), false is returned.
 bool installInterruptHandler();
 
-// True once Ctrl+C was pressed after installInterruptHandler.
+// True once one of them came after installInterruptHandler.
 bool interruptRequested();
+
+// "Ctrl+C", "SIGTERM" or "SIGHUP": the request that came, for messages.
+const char* interruptName();
 
 }  // namespace vorn

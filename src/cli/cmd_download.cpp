@@ -55,6 +55,12 @@ public:
 
     void addLine(const std::string& line) override
     {
+        // With --verify-all the verdict waits until the whole verify passed.
+        if (holdSuccess && line == texts::kSuccessful) {
+            successHeld = true;
+            lines.push_back(line);
+            return;
+        }
         clearBar();
         out_ << terminalSafeLines(line) << "\n" << std::flush;
         lines.push_back(line);
@@ -102,6 +108,8 @@ public:
     void clearProgress() { clearBar(); }
 
     std::vector<std::string> lines;
+    bool holdSuccess = false;  // keep "Download Successful!" back (--verify-all)
+    bool successHeld = false;  // it came and was kept back
 
 private:
     void drawBar()
@@ -146,7 +154,8 @@ public:
             return;
         flow->requestAbort();
         report_.clearProgress();
-        err_ << "vornctl: Ctrl+C: the download stops after the current block (Ctrl+C again stops at once)\n"
+        err_ << "vornctl: " << interruptName()
+             << ": the download stops after the current block (Ctrl+C again stops at once)\n"
              << std::flush;
     }
     DownloadWorkflow* flow = nullptr;
@@ -299,7 +308,7 @@ int cmdCompile(const Args& args, std::ostream& out, std::ostream& err)
             << " audio files); the project file is unchanged.\n";
         if (!image.empty()) {
             if (std::string conflict = imageOutputConflict(doc, setup, image); !conflict.empty()) {
-                err << "vornctl: " << conflict << "\n";
+                err << "vornctl: " << terminalSafe(conflict) << "\n";
                 return 1;
             }
             const std::uint64_t size = writeFlashImage(doc.record, setup, doc.record.memorySizeKB.get(), image);
@@ -344,6 +353,7 @@ int cmdDownload(const Args& args, std::ostream& out, std::ostream& err)
         err << "vornctl: " << terminalSafe(session->notice()) << "\n";
     out << "Programming " << terminalSafe(session->describe()) << "\n" << std::flush;
 
+    report.holdSuccess = verify;
     DownloadWorkflow flow(doc, session->link(), session->clock(), session->pump(), report, report);
     pump.flow = &flow;
     // The scratch files go beside the project, the folder that opening the
@@ -359,12 +369,14 @@ int cmdDownload(const Args& args, std::ostream& out, std::ostream& err)
         if (result.outcome == DownloadOutcome::FileError)
             err << "vornctl: " << terminalSafe(result.errorText) << "\n";
         if (interruptRequested() && result.successful())
-            err << "vornctl: Ctrl+C came after the last block: the download is complete\n";
+            err << "vornctl: " << interruptName() << " came after the last block: the download is complete\n";
         // Every block read back after the download's own check of the
         // setup file; a difference fails the download.
         if (verify && result.successful() && !runVerify(doc, *session, out)) {
             out << texts::kUnsuccessful << "\n";
             result.outcome = DownloadOutcome::VerifyFailed;
+        } else if (report.successHeld && result.successful()) {
+            out << texts::kSuccessful << "\n";
         }
     }
     if (!session->finish(error)) {

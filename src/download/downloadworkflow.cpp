@@ -357,14 +357,17 @@ DownloadResult DownloadWorkflow::run()
 
     report_.addLine(std::string(texts::kErasing));
     pump_.pump();
+    // From the erase command on the unit may have lost its project, even
+    // when it then goes silent: every failure from here says so.
+    unitErased_ = true;
     if (!link_.eraseFlash()) {
         idle();
         messages_.beep();
         report_.addLine(linktext::kNoConnection);
         addPortProblem(report_, link_);
+        report_.addLine(std::string(texts::kUnitIncomplete));
         return finish(DownloadOutcome::EraseFailed);
     }
-    unitErased_ = true;
 
     Observer observer(*this);
     auto transferFailed = [&] {

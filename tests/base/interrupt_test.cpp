@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +56,34 @@ TEST(Interrupt, ABlockedCtrlCArrivesWhenInstalledAndAnIgnoredOneStaysIgnored)
         if (installInterruptHandler())
             return 1;
         ::raise(SIGINT);
+        return interruptRequested() ? 2 : 0;
+    });
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << "wait status " << raw;
+}
+
+// kill, systemd and a closing terminal ask with SIGTERM or SIGHUP: each is
+// taken as Ctrl+C is, and named; one that is ignored (nohup) stays ignored.
+TEST(Interrupt, TermAndHangUpAskAsCtrlCDoes)
+{
+    for (int sig : {SIGTERM, SIGHUP}) {
+        int raw = inChild([sig] {
+            if (!installInterruptHandler())
+                return 10;
+            ::raise(sig);
+            if (!interruptRequested())
+                return 11;
+            if (std::string(interruptName()) != (sig == SIGTERM ? "SIGTERM" : "SIGHUP"))
+                return 12;
+            ::raise(sig);
+            return 13;  // not reached: the second one ends the program
+        });
+        EXPECT_TRUE(WIFSIGNALED(raw) && WTERMSIG(raw) == sig) << "signal " << sig << ", wait status " << raw;
+    }
+    int raw = inChild([] {
+        ::signal(SIGHUP, SIG_IGN);
+        if (!installInterruptHandler())
+            return 1;
+        ::raise(SIGHUP);
         return interruptRequested() ? 2 : 0;
     });
     EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << "wait status " << raw;

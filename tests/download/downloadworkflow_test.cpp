@@ -179,8 +179,10 @@ TEST_F(WorkflowTest, CommunicationFailuresEndWithTheirLines)
          {"Establishing a Connection . . .", kNoConnection, kMakeSure}, false},
         {"status", [](WorkflowTest& t) { t.config.silentAfterBytes = 10; }, DownloadOutcome::NoConnection,
          {"Establishing a Connection . . .", kNoConnection, kMakeSure}, false},
+        // Silent from the erase command on: the unit may have been erased in
+        // part, and the report says a new download is needed.
         {"erase", [](WorkflowTest& t) { t.unplugAt("Erasing Flash Memory . . ."); }, DownloadOutcome::EraseFailed,
-         {"Erasing Flash Memory . . .", kUnableToConnect}, false},
+         {"Erasing Flash Memory . . .", kUnableToConnect, kIncomplete}, false},
         {"setup file", [](WorkflowTest& t) { t.unplugAt("Downloading Setup File . . ."); },
          DownloadOutcome::TransferFailed, {"Downloading Setup File . . .", kUnsuccessful, kIncomplete}, true},
         {"audio file", [](WorkflowTest& t) { t.unplugAt("Downloading File: two.mp3"); },

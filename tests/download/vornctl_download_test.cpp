@@ -125,6 +125,33 @@ TEST(VornctlDownload, CtrlCStopsTheTransferAfterTheCurrentBlock)
     EXPECT_EQ(std::count(dump.begin() + 512, dump.end(), 0xFF), 512) << "block 1 was not";
 }
 
+// kill, systemd and a closing terminal send SIGTERM or SIGHUP: the download
+// stops as for Ctrl+C, says so, and leaves no scratch file; those that a
+// killed run left behind are removed.
+TEST(VornctlDownload, TermAndHangUpStopTheDownloadCleanly)
+{
+    for (int sig : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        TempFolder dir;
+        const std::string vornctl = VORNCTL_PATH, demo = dir / "demo", psf = demo + "/demo.psf";
+        ASSERT_EQ(test::runProgram({vornctl, "demo", demo}).status, 0);
+        const std::string killed = demo + "/.temp1.dat.999999999-1.tmp";  // beyond any PID: not alive
+        std::FILE* f = std::fopen(killed.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+
+        test::RunOptions options;
+        options.pendingSignal = sig;
+        const test::ProgramRun run = test::runProgram(
+            {vornctl, "--settings=" + (dir / "console.ini"), "--port=sim:" + (dir / "unit"), "download", psf}, options);
+        EXPECT_EQ(run.status, 1) << run.out << run.err;
+        EXPECT_NE(run.out.find("Downloading was unsuccessful!\n"), std::string::npos) << run.out;
+        EXPECT_NE(run.err.find(sig == SIGTERM ? "SIGTERM" : "SIGHUP"), std::string::npos) << run.err;
+        for (const auto& e : std::filesystem::directory_iterator(demo))
+            EXPECT_FALSE(e.path().filename().string().ends_with(".tmp")) << e.path();
+    }
+}
+
 TEST(VornctlDownload, VerifyReadsBackEveryBlockAndFailsOnADifference)
 {
     TempFolder dir;
@@ -157,9 +184,10 @@ TEST(VornctlDownload, VerifyReadsBackEveryBlockAndFailsOnADifference)
     EXPECT_NE(r.out.find("\nBlock " + std::to_string(lastStart + 1) + ", offset 0 (audio file "), std::string::npos)
         << r.out;
 
+    // The verdict line comes only after the whole verify passed.
     r = vornctl(sim + flip + " download --verify-all " + psf);
     EXPECT_EQ(r.status, 1) << r.out;
-    EXPECT_NE(r.out.find("Download Successful!\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Download Successful!"), std::string::npos) << r.out;
     EXPECT_TRUE(r.out.ends_with("\nDownloading was unsuccessful!\n")) << r.out;
 
     EXPECT_EQ(vornctl(sim + " verify").status, 2);

@@ -25,6 +25,8 @@ struct RunOptions {
     // Starts the program with a Ctrl+C already waiting (blocked and pending),
     // so that it arrives the moment the program unblocks it.
     bool interruptPending = false;
+    // The same with another signal (SIGTERM, SIGHUP); 0: none.
+    int pendingSignal = 0;
 };
 
 inline std::string readWhole(const std::string& path)
@@ -48,13 +50,14 @@ inline ProgramRun runProgram(const std::vector<std::string>& argv, RunOptions op
         ::dup2(errFd, STDERR_FILENO);
         const int devNull = ::open("/dev/null", O_RDONLY);
         ::dup2(devNull, STDIN_FILENO);
-        if (options.interruptPending) {
+        if (options.interruptPending || options.pendingSignal != 0) {
+            const int sig = options.interruptPending ? SIGINT : options.pendingSignal;
             sigset_t set;
             sigemptyset(&set);
-            sigaddset(&set, SIGINT);
+            sigaddset(&set, sig);
             ::sigprocmask(SIG_BLOCK, &set, nullptr);
-            ::signal(SIGINT, SIG_DFL);
-            ::raise(SIGINT);
+            ::signal(sig, SIG_DFL);
+            ::raise(sig);
         }
         std::vector<char*> args;
         for (const std::string& a : argv)
