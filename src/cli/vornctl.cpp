@@ -3,7 +3,9 @@
 #include "cli/commands.h"
 #include "buildconfig.h"
 
+#include <cstdio>
 #include <iostream>
+#include <new>
 #include <string_view>
 
 namespace {
@@ -111,5 +113,15 @@ int main(int argc, char** argv)
         usage(std::cerr);
         return 2;
     }
-    return command->run(rest, std::cout, std::cerr);
+    try {
+        return command->run(rest, std::cout, std::cerr);
+    } catch (const std::bad_alloc&) {
+        // The memory this run may use ran out (a document or project too
+        // large for a memory limit): said plainly, exit 1, never an abort.
+        // Printed without allocating: there may be nothing left to take.
+        std::cout.flush();
+        std::fprintf(stderr, "vornctl: %.*s: out of memory: the memory this program may use ran out\n",
+                     static_cast<int>(command->name.size()), command->name.data());
+        return 1;
+    }
 }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace vorn::report {
@@ -332,14 +333,25 @@ void setReportPageLayout(QPagedPaintDevice& device)
 
 int paintReport(const ProjectRecord& record, QPagedPaintDevice& device)
 {
-    QPainter painter;
-    if (!painter.begin(&device))
-        return 0;
-    painter.setRenderHint(QPainter::Antialiasing);
-    ReportPainter report(record, device, painter);
-    const int pages = report.paint();
-    painter.end();
-    return pages;
+    // On the heap for the one case of running out of memory: a painter that
+    // is still active when the exception leaves would call end() again from
+    // its destructor, which throws again while unwinding and ends the
+    // program. It is then let go unfinished, and the exception goes on to
+    // the caller, who says that the memory ran out.
+    auto painter = std::make_unique<QPainter>();
+    try {
+        if (!painter->begin(&device))
+            return 0;
+        painter->setRenderHint(QPainter::Antialiasing);
+        ReportPainter report(record, device, *painter);
+        const int pages = report.paint();
+        painter->end();
+        return pages;
+    } catch (const std::bad_alloc&) {
+        if (painter->isActive())
+            static_cast<void>(painter.release());
+        throw;
+    }
 }
 
 QString reportTitle(const ProjectRecord& record)
