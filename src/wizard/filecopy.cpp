@@ -116,6 +116,8 @@ CopyResult copyFileSafely(const std::string& source, const std::string& target, 
             errno = EISDIR;
             return systemFailure(target);
         }
+        if (!S_ISREG(tt.st_mode))
+            return failure(target, kNotRegularFileReason);
     }
 
     std::string tempPath = folderOf(target) + kTempNamePart + "XXXXXX";

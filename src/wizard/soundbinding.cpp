@@ -171,7 +171,9 @@ BindingPlan planBinding(const ProjectDocument& doc, const BindRequest& request)
         struct stat st {};
         if (::stat(plan.target.c_str(), &st) != 0) {
             plan.copy = CopyAction::Copy;
-        } else if (S_ISDIR(st.st_mode)) {
+        } else if (!S_ISREG(st.st_mode)) {
+            // A folder, a FIFO, a device: never bound as the event's file nor
+            // replaced by the copy; it stays as it is.
             plan.outcome = BindOutcome::CopyFailed;
             plan.message = copyFailureText(CopyResult{false, false, plan.target, kNotRegularFileReason});
             return plan;

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vorn {
@@ -283,6 +284,38 @@ TEST_F(SoundBinding, AFailedCopyKeepsThePreviousFile)
     EXPECT_FALSE(messages.boxes[0].question);
     EXPECT_NE(messages.boxes[0].text.find(dir / "project/b.mp3"), std::string::npos);
     EXPECT_EQ(std::memcmp(&before, &doc.record, sizeof before), 0);
+}
+
+// In a project that copies its files, anything but a regular file at the
+// name the copy would take (a folder, a FIFO) is refused, whether the user
+// would keep it or replace it, and left as it is.
+TEST_F(SoundBinding, WhatIsNoFileAtTheCopysNameIsRefusedAndLeftAlone)
+{
+    open(true);
+    program(kKindHardwareTrigger, 1);
+    const std::string song = writeMp3(dir / "music/song.mp3");
+    const std::string folder = writeMp3(dir / "music/folder.mp3");
+    ASSERT_EQ(::mkfifo((dir / "project/song.mp3").c_str(), 0644), 0);
+    fs::create_directory(dir / "project/folder.mp3");
+    const auto before = projectFile();
+    for (ReplaceAnswer answer : {ReplaceAnswer::No, ReplaceAnswer::Yes}) {
+        for (const std::string& file : {song, folder}) {
+            SCOPED_TRACE(file);
+            BindRequest request;
+            request.kind = kKindHardwareTrigger;
+            request.event = 1;
+            request.file = file;
+            request.replace = answer;
+            const BindResult r = bindAudioFile(doc, request, messages, copier);
+            EXPECT_EQ(r.outcome, BindOutcome::CopyFailed);
+            EXPECT_NE(r.message.find(kNotRegularFileReason), std::string::npos) << r.message;
+        }
+    }
+    EXPECT_TRUE(fs::is_fifo(dir / "project/song.mp3"));
+    EXPECT_TRUE(fs::is_directory(dir / "project/folder.mp3"));
+    EXPECT_TRUE(copier.copies.empty());
+    EXPECT_EQ(doc.record.hardware(1).audioIndex, 0);
+    EXPECT_EQ(projectFile(), before);
 }
 
 TEST_F(SoundBinding, AFileThatIsNotMpegAudioIsBoundWithZeroFigures)
