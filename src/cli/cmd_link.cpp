@@ -169,7 +169,7 @@ int cmdDetect(const Args& args, std::ostream& out, std::ostream& err)
         // Storing the port is what detect is for: a settings file that could
         // not be written fails the command.
         if (!s.settings().writeError().empty()) {
-            err << "vornctl: the port was not stored: " << s.settings().writeError() << "\n";
+            err << "vornctl: the port was not stored: " << terminalSafe(s.settings().writeError()) << "\n";
             return 1;
         }
         return 0;

@@ -3,11 +3,14 @@
 // Xing header and ID3v1 tag, as text blocks or as a JSON array.
 #include "cli/commands.h"
 
+#include "cli/portoptions.h"
+
 #include "audio/audiosummary.h"
 #include "base/terminaltext.h"
 #include "base/jsonwriter.h"
 #include "project/codepage.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -97,11 +100,22 @@ void printPlain(std::ostream& out, const std::string& path, const TAudioSummary&
 
 }  // namespace
 
-int cmdMp3Info(const Args& args, std::ostream& out, std::ostream& err)
+int cmdMp3Info(const Args& all, std::ostream& out, std::ostream& err)
 {
     bool json = false;
     bool optionsEnded = false;
     Args files;
+    // The global options are taken as every command takes them, and not used
+    // here; a file name after "--" is never one.
+    const auto end = std::find(all.begin(), all.end(), "--");
+    Args args(all.begin(), end);
+    PortOptions ignored;
+    std::string error;
+    if (!parsePortOptions(args, ignored, error)) {
+        err << "vornctl: " << terminalSafe(error) << "\n" << kUsage;
+        return 2;
+    }
+    args.insert(args.end(), end, all.end());
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (optionsEnded || a.empty() || a[0] != '-' || a == "-") {
@@ -113,10 +127,6 @@ int cmdMp3Info(const Args& args, std::ostream& out, std::ostream& err)
         } else if (a == "--help" || a == "-h") {
             out << kUsage;
             return 0;
-        } else if (a == "--port") {
-            ++i;  // the unit's port: not used by this command
-        } else if (a.starts_with("--port=")) {
-            // likewise
         } else {
             err << "vornctl mp3info: unknown option '" << terminalSafe(a) << "'\n" << kUsage;
             return 2;

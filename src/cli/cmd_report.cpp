@@ -71,6 +71,14 @@ int cmdReport(const Args& given, std::ostream& out, std::ostream& err)
         err << kReportUsage;
         return 2;
     }
+    // A dash would mean standard output to a script; the report is a file
+    // (its line names it), so "-" is refused rather than taken as a name.
+    if (output == "-") {
+        err << "vornctl: report writes a PDF file, not standard output: -o wants a file name (./- for a file "
+               "named -)\n"
+            << kReportUsage;
+        return 2;
+    }
 
     auto record = std::make_unique<ProjectRecord>();
     try {

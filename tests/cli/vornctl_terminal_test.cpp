@@ -54,6 +54,10 @@ TEST(VornctlTerminal, EscapesFromNamesTagsAndTheUnitAreShownNotObeyed)
     const std::string json = (dir / (evil + ".json")).string();
     std::ofstream(json) << "{\"" << "\\u001B]2;owned\\u0007" << "\": 1}\n";
 
+    // A regular file named with the sequence: paths under it cannot be
+    // created, so the commands that write refuse them by name.
+    const std::string blocker = (dir / (evil + ".file")).string();
+    std::ofstream(blocker) << "x";
     const std::string sim = "--port=sim:" + (dir / "unit").string();
     const std::string settings = "--settings=" + (dir / "console.ini").string();
     const std::vector<std::vector<std::string>> commands = {
@@ -76,6 +80,20 @@ TEST(VornctlTerminal, EscapesFromNamesTagsAndTheUnitAreShownNotObeyed)
         {vornctl, "move", project, "hw", "1", evil},
         {vornctl, "show", "--port", evil},
         {vornctl, evil},
+        // Every other command, with such a path where it takes one.
+        {vornctl, "compile", project, "--image", project},
+        {vornctl, "compile", project, "--image", blocker + "/image.bin"},
+        {vornctl, "--settings=" + blocker + "/console.ini", sim, "detect"},
+        {vornctl, settings, sim, "verify", project},
+        {vornctl, settings, "--port=sim:" + blocker + "/unit", "erase"},
+        {vornctl, settings, "--port=sim:" + blocker + "/unit", "clock", "sync"},
+        {vornctl, settings, "--port=sim:" + blocker + "/unit", "play", "1"},
+        {vornctl, settings, "--port=sim:" + blocker + "/unit", "stop"},
+        {vornctl, settings, "--port=sim:" + blocker + "/unit", "init-decoder"},
+        {vornctl, "clear", project, "hw", "2"},
+        {vornctl, "complete", project},
+        {vornctl, "demo", blocker + "/demo"},
+        {vornctl, "report", project, "-o", blocker + "/report.pdf"},
     };
     std::string all;
     for (const auto& argv : commands) {
@@ -92,6 +110,7 @@ TEST(VornctlTerminal, EscapesFromNamesTagsAndTheUnitAreShownNotObeyed)
     EXPECT_NE(all.find("\\u009D31m"), std::string::npos) << "C1 in JSON is escaped too";
     EXPECT_NE(all.find("audio file 1  evil\\x1B]2;owned\\x07"), std::string::npos) << "set shows the description";
     EXPECT_NE(all.find("\\x1B]2;owned\\x07: unknown key"), std::string::npos) << "import names the key";
+    EXPECT_NE(all.find("evil\\x1B]2;owned\\x07.file/console.ini"), std::string::npos) << "detect names the settings file";
     fs::remove_all(dir);
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -107,6 +109,8 @@ TEST_F(VornctlReport, ExitStatusSaysWhatWentWrong)
         {{"report", project, "-o", plain + "/north.pdf"}, 1, plain + "/north.pdf: Not a directory"},
         {{"report", project, "-o", dir.path()}, 1, "Is a directory"},
         {{"report", project, "-o", "/dev/full"}, 1, "not a regular file"},
+        // A dash means standard output to a script: refused, no file "-".
+        {{"report", project, "-o", "-"}, 2, "not standard output: -o wants a file name"},
     };
     const std::string projectBytes = slurp(project);
     for (const Case& c : cases) {
@@ -120,6 +124,7 @@ TEST_F(VornctlReport, ExitStatusSaysWhatWentWrong)
     }
     EXPECT_EQ(slurp(project), projectBytes);
     EXPECT_EQ(slurp(plain), "x");
+    EXPECT_FALSE(std::filesystem::exists("-"));
 }
 
 }  // namespace
