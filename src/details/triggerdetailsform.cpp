@@ -13,6 +13,7 @@
 #include "project/codepage.h"
 #include "project/eventtime.h"
 #include "project/newprojectform.h"
+#include "project/summarytext.h"
 #include "ui/commandicons.h"
 #include "ui/services.h"
 #include "ui/starttimeedit.h"
@@ -59,7 +60,6 @@ constexpr int kRowHeight = 22;
 // AppState::returnPage that sends the sound page back to this view.
 constexpr std::uint8_t kReturnToTriggerDetails = 3;
 constexpr int kPriorityCount = 250;
-constexpr int kDescriptionLimit = 254;  // what the editors let the user type
 
 // A text of this window (Windows-1252) on screen.
 QString qt(std::string_view cp1252)
@@ -1091,7 +1091,7 @@ void Ttriggerdetailsform::descriptionChange(EventKind kind)
     selectedRow_ = n;
     const QString text = p.description->toPlainText();
     const auto stored = descriptionForFile(text);
-    if (!stored || stored->size() > static_cast<std::size_t>(kDescriptionLimit)) {
+    if (!stored || stored->size() > kDescriptionLimit) {
         // Too long, or a character the file cannot hold: the memo keeps what
         // it had, and only the second is worth a box.
         const QString kept = p.lastGoodDescription;

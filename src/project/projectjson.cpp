@@ -4,6 +4,7 @@
 #include "project/codepage.h"
 #include "project/memorysize.h"
 #include "project/project.h"
+#include "project/summarytext.h"
 
 #include <algorithm>
 #include <memory>
@@ -175,9 +176,10 @@ public:
         if (!keys(doc, "", kTopKeys))
             return false;
         for (const auto& f : kSummaryFields)
-            if (!text(doc, "", f.key, r_.*f.text))
+            if (!text(doc, "", f.key, r_.*f.text, false, kSummaryLineLimit))
                 return false;
-        if (!text(doc, "", "comments", r_.comments) || !text(doc, "", "summaryDate", r_.summaryDate))
+        if (!text(doc, "", "comments", r_.comments, false, kCommentsLimit)
+            || !text(doc, "", "summaryDate", r_.summaryDate))
             return false;
 
         const JsonValue* memory = member(doc, "", "memorySizeKB", "8192, 16384, 32768 or 65536");
@@ -267,12 +269,14 @@ private:
         return v->boolean;
     }
 
+    // limit: the bytes every door lets the field take (the windows' limit,
+    // which may be below what the file could hold).
     template <std::size_t N>
     bool text(const JsonValue& obj, const std::string& where, std::string_view name, CountedText<N>& field,
-              bool mustHaveText = false)
+              bool mustHaveText = false, std::size_t limit = N)
     {
         const std::string expected = std::string("a string of ") + (mustHaveText ? "1 to " : "at most ")
-                                     + std::to_string(N) + " Windows-1252 characters";
+                                     + std::to_string(limit) + " Windows-1252 characters";
         const JsonValue* v = member(obj, where, name, expected);
         if (!v)
             return false;
@@ -282,7 +286,7 @@ private:
         if (!stored)
             return fail(key(where, name) + ": must be " + expected
                         + ", not one with a character outside Windows-1252");
-        if (stored->size() > N)
+        if (stored->size() > limit)
             return fail(key(where, name) + ": must be " + expected + ", not one of " + std::to_string(stored->size()));
         if (mustHaveText && stored->empty())
             return fail(key(where, name) + ": must be " + expected + ", not an empty one");
@@ -421,7 +425,7 @@ private:
             if (!(this->*fields)(item, where, e))
                 return false;
             const auto index = audioIndex(item, where);
-            if (!index || !text(item, where, "description", e.description))
+            if (!index || !text(item, where, "description", e.description, false, kDescriptionLimit))
                 return false;
             e.audioIndex = *index;
         }

@@ -14,6 +14,9 @@ namespace vorn {
 
 inline constexpr std::size_t kSummaryLineLimit = 99;  // characters a one-line summary text takes
 inline constexpr std::size_t kCommentsLimit = 254;    // bytes the comments take, line breaks as CR LF
+// Bytes an event's description takes (line breaks as CR LF). The file holds
+// one more, but every door stops here: the memos, vornctl set and import.
+inline constexpr std::size_t kDescriptionLimit = 254;
 
 // Said when a summary text (or a description in the details view) holds a
 // character that the file cannot store.

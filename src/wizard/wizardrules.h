@@ -6,6 +6,7 @@
 
 #include "project/appstate.h"
 #include "project/projectrecord.h"
+#include "project/summarytext.h"  // kDescriptionLimit
 
 #include <cstddef>
 #include <cstdint>
@@ -41,7 +42,6 @@ inline constexpr const char* kDescriptionTooLongText =
     "project file.";
 
 inline constexpr int kLowestPriority = 250;         // priorities run 1 (highest) .. 250
-inline constexpr std::size_t kDescriptionLimit = 254;  // bytes the description memos take
 
 // Events of a kind: 16 hardware triggers, 62 timers, 62 RS-485 triggers.
 std::size_t eventCount(EventKind kind);

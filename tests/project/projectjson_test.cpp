@@ -46,10 +46,10 @@ std::unique_ptr<ProjectRecord> fullRecord()
     r->downloadStamp.set(65535);
     unsigned start = 0;
     for (auto* t : {&r->title, &r->subject, &r->author, &r->manager, &r->company, &r->category, &r->keywords}) {
-        t->assign(byteRun(start, 100));
+        t->assign(byteRun(start, 99));  // the windows' limit, as every door's
         start += 100;
     }
-    r->comments.assign(byteRun(7, 255));
+    r->comments.assign(byteRun(7, 254));
     r->summaryDate.assign("31/12/9999");
     for (std::size_t k = 1; k <= kAudioSlots; ++k) {
         AudioFileEntry& a = r->audio(k);
@@ -65,12 +65,12 @@ std::unique_ptr<ProjectRecord> fullRecord()
             HardwareTriggerEntry& h = r->hardware(n);
             h = {1, static_cast<std::uint8_t>(n % 2), static_cast<std::uint8_t>(n % 3 ? 250 : 0),
                  static_cast<std::uint8_t>(n % 2 ? 0 : 1), index, 0, {}};
-            h.description.assign(byteRun(static_cast<unsigned>(n * 3), 255));
+            h.description.assign(byteRun(static_cast<unsigned>(n * 3), 254));
         }
         TimerEntry& t = r->timer(n);
         t = {1, static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n == 1 ? 0x7F : n % 0x80),
              static_cast<std::uint8_t>(n % 24), static_cast<std::uint8_t>(n == 62 ? 59 : n % 60), index, 0, {}};
-        t.description.assign(byteRun(static_cast<unsigned>(n * 5), n * 4 > 255 ? 255 : n * 4));
+        t.description.assign(byteRun(static_cast<unsigned>(n * 5), n * 4 > 254 ? 254 : n * 4));
         Rs485TriggerEntry& s = r->rs485(n);
         s = {1, static_cast<std::uint8_t>(250 - n), 0, index, 0, {}};
     }
@@ -137,7 +137,7 @@ TEST(ProjectJson, RefusalsNameTheKeyAndTheRangeAndChangeNothing)
     };
     const Case cases[] = {
         // Types.
-        {"\"title\": \"School bells\"", "\"title\": 12", "title: must be a string of at most 100 Windows-1252 characters, not 12"},
+        {"\"title\": \"School bells\"", "\"title\": 12", "title: must be a string of at most 99 Windows-1252 characters, not 12"},
         {"\"hour\": 7", "\"hour\": \"7\"", "timers[slot 12].hour: must be a whole number 0..23, not a string"},
         {"\"hour\": 7", "\"hour\": 7.0", "timers[slot 12].hour: must be a whole number 0..23, not 7.0"},
         {"\"copyAudioFiles\": false", "\"copyAudioFiles\": 0", "copyAudioFiles: must be true or false, not 0"},
@@ -162,8 +162,12 @@ TEST(ProjectJson, RefusalsNameTheKeyAndTheRangeAndChangeNothing)
         {"\"audioIndex\": 3", "\"audioIndex\": 5", "timers[slot 12].audioIndex: must be 0 or a slot of audioFiles (2, 3), not 5"},
         {"\"audioIndex\": 3", "\"audioIndex\": 63", "timers[slot 12].audioIndex: must be 0 or a slot of audioFiles (2, 3), not 63"},
         // Texts and paths.
-        {"School bells", "\\u0416", "title: must be a string of at most 100 Windows-1252 characters, not one with a character outside Windows-1252"},
-        {"School bells", std::string(101, 'x'), "title: must be a string of at most 100 Windows-1252 characters, not one of 101"},
+        {"School bells", "\\u0416", "title: must be a string of at most 99 Windows-1252 characters, not one with a character outside Windows-1252"},
+        // The limits of the windows, for every door: 99 for a summary line,
+        // 254 for the comments and a description (the file holds one more).
+        {"School bells", std::string(100, 'x'), "title: must be a string of at most 99 Windows-1252 characters, not one of 100"},
+        {"\"comments\": \"\"", "\"comments\": \"" + std::string(255, 'x') + "\"", "comments: must be a string of at most 254 Windows-1252 characters, not one of 255"},
+        {"\"description\": \"\"", "\"description\": \"" + std::string(255, 'x') + "\"", "hardwareTriggers[slot 4].description: must be a string of at most 254 Windows-1252 characters, not one of 255"},
         {"\"summaryDate\": \"\"", "\"summaryDate\": \"16/12/20260\"", "summaryDate: must be a string of at most 10 Windows-1252 characters, not one of 11"},
         {"/music/bell.mp3", "", "audioFiles[slot 2].path: must be a string of 1 to 255 Windows-1252 characters, not an empty one"},
         {"/music/gong.mp3", "/music/bell.mp3", "audioFiles[slot 3].path: must name a file no other entry names, not the path of audioFiles[slot 2]"},
