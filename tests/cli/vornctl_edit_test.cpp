@@ -466,7 +466,7 @@ TEST(VornctlImport, RefusesBadDocumentsAndWritesNothing)
         {"\"days\": 1", "\"days\": 1, \"colour\": \"red\"", "timers[slot 3].colour: unknown key"},
         {"\"audioIndex\": 1", "\"audioIndex\": 2", "timers[slot 3].audioIndex: must be 0 or a slot of audioFiles (1), not 2"},
         {"\"memorySizeKB\": 8192", "\"memorySizeKB\": 8000", "memorySizeKB: must be 8192, 16384, 32768 or 65536, not 8000"},
-        {"\"title\": \"\"", "\"title\": \"\\u0416\"", "title: must be a string of at most 100 Windows-1252 characters, not one with a character outside"},
+        {"\"title\": \"\"", "\"title\": \"\\u0416\"", "title: must be a string of at most 99 Windows-1252 characters, not one with a character outside"},
         {"\"minute\": 0", "\"minute\": 0, \"minute\": 1", "the key \"minute\" appears twice in one object"},
         {"\n}\n", "\n", "the document ends inside an object"},
         {"\"timers\": [", "\"timers\": [}", "not a JSON value"},
