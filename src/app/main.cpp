@@ -3,6 +3,7 @@
 // message loop until the main window closes.
 #include "project/appstate.h"
 #include "app/commandline.h"
+#include "backup/readunitform.h"
 #include "app/mainform.h"
 #include "app/aboutform.h"
 #include "app/programoptionsform.h"
@@ -162,6 +163,12 @@ int main(int argc, char** argv)
     vorn::Tparportform parportform(link, messages, settings, &mainform);
     vorn::Tstatusform statusform(link, messages, shell, &mainform);
     hooks.hardwareStatus = [&] { statusform.exec(); };
+    vorn::Treadunitform readunitform(vorn::Treadunitform::Mode::Read, state.doc, link, messages, pump,
+                                     [&](const std::string& path) { mainform.openProjectByPath(path); }, &mainform);
+    hooks.readUnit = [&] { readunitform.exec(); };
+    vorn::Treadunitform compareunitform(vorn::Treadunitform::Mode::Compare, state.doc, link, messages, pump, {},
+                                        &mainform);
+    hooks.compareUnit = [&] { compareunitform.exec(); };
     vorn::Tprintreportform printreportform(state.doc, messages, &mainform);
     hooks.printPreview = [&] { printreportform.preview(); };
     hooks.print = [&] { printreportform.print(); };

@@ -1,5 +1,7 @@
 #include "app/mainform.h"
 
+#include "backup/backuptexts.h"
+
 #include "link/linktexts.h"
 #include "project/codepage.h"
 #include "ui/commandicons.h"
@@ -177,6 +179,15 @@ void Tmainform::buildMenu()
             hooks_.hardwareStatus();
     });
     Download1 = addCommand(hardware, "Download1", "&Download", [this] { runPages(kPageDownload); });
+    hardware->addSeparator();
+    ReadUnit1 = addCommand(hardware, "ReadUnit1", texts::kReadUnitMenu, [this] {
+        if (hooks_.readUnit)
+            hooks_.readUnit();
+    });
+    CompareUnit1 = addCommand(hardware, "CompareUnit1", texts::kCompareUnitMenu, [this] {
+        if (hooks_.compareUnit)
+            hooks_.compareUnit();
+    });
 
     QMenu* options = bar->addMenu("&Options");
     options->setObjectName("Options1");
@@ -405,6 +416,8 @@ void Tmainform::updateCommands()
 
     // Always available once their dialogs are there.
     setCommandState(HardwareStatus1, bool(hooks_.hardwareStatus));
+    setCommandState(ReadUnit1, bool(hooks_.readUnit));
+    setCommandState(CompareUnit1, bool(hooks_.compareUnit) && open);
     setCommandState(Ports1, bool(hooks_.portOptions));
     setCommandState(Advanced1, bool(hooks_.advanced));
     setCommandState(About1, bool(hooks_.about));

@@ -51,6 +51,8 @@ struct MainHooks {
     std::function<void()> printPreview;    // project report on screen
     std::function<void()> print;           // project report to the printer
     std::function<void()> hardwareStatus;  // hardware status dialog
+    std::function<void()> readUnit;        // read a project back from the unit (backup)
+    std::function<void()> compareUnit;     // compare the unit with the open project
     std::function<void()> portOptions;     // program options dialog (ports)
     std::function<void()> advanced;        // hardware advanced set-up dialog
     std::function<void()> about;           // about box
@@ -156,6 +158,8 @@ private:
     QAction* TriggerDetails1 = nullptr;
     QAction* HardwareStatus1 = nullptr;
     QAction* Download1 = nullptr;
+    QAction* ReadUnit1 = nullptr;
+    QAction* CompareUnit1 = nullptr;
     QAction* Ports1 = nullptr;
     QAction* Advanced1 = nullptr;
     QAction* Help2 = nullptr;

@@ -41,6 +41,11 @@ int cmdUsage(const Args& args, std::ostream& out, std::ostream& err);
 int cmdComplete(const Args& args, std::ostream& out, std::ostream& err);
 int cmdImport(const Args& args, std::ostream& out, std::ostream& err);
 
+// Backups: a unit read into a folder, written back, compared with a project.
+int cmdBackup(const Args& args, std::ostream& out, std::ostream& err);
+int cmdRestore(const Args& args, std::ostream& out, std::ostream& err);
+int cmdDiff(const Args& args, std::ostream& out, std::ostream& err);
+
 // The project report as PDF (only in a build with Qt).
 int cmdReport(const Args& args, std::ostream& out, std::ostream& err);
 

@@ -54,6 +54,12 @@ constexpr Command kCommands[] = {
     {"complete", "complete PROJECT.psf             check that every event in use is complete", cmdComplete},
     {"import", "import FILE.json|- PROJECT.psf [--force]\n"
                "                                   write a project from the JSON that show --json writes", cmdImport},
+    {"backup", "backup [--force] DIR             read the unit into a new folder: image, recovered project, manifest",
+     cmdBackup},
+    {"restore", "restore DIR                      write a backup's image back to the unit and verify every block",
+     cmdRestore},
+    {"diff", "diff [--content] PROJECT.psf     what a download would change (exit 0 equal, 1 differ, 2 trouble)",
+     cmdDiff},
 #ifdef VORN_REPORT_COMMAND
     {"report", "report PROJECT.psf -o FILE.pdf   write the project report as a PDF file", cmdReport},
 #endif

@@ -254,11 +254,11 @@ std::vector<std::uint8_t> composeSetupFile(const ProjectRecord& record, const Im
     std::vector<std::uint8_t> out;
     out.reserve(kSetupFileMinSize);
 
-    putTag(out, "FATTABLE");
-    std::vector<std::uint8_t> table(kAudioSlots * 8, 0);
+    putTag(out, kFileTableTag);
+    std::vector<std::uint8_t> table(kAudioSlots * kTableEntrySize, 0);
     for (const auto& f : plan.files) {
-        std::uint8_t* e = &table[(f.index - 1) * 8];
-        e[0] = 0x46;
+        std::uint8_t* e = &table[(f.index - 1) * kTableEntrySize];
+        e[0] = kFileEntryUsed;
         e[1] = static_cast<std::uint8_t>(f.startBlock);
         e[2] = static_cast<std::uint8_t>(f.startBlock >> 8);
         e[3] = static_cast<std::uint8_t>(f.size);
@@ -268,12 +268,12 @@ std::vector<std::uint8_t> composeSetupFile(const ProjectRecord& record, const Im
     out.insert(out.end(), table.begin(), table.end());
     putZeros(out, 8);
 
-    putTag(out, "TRIGGERS");
+    putTag(out, kTriggerTableTag);
     for (std::size_t n = 1; n <= kEventSlots; ++n) {
         const auto& h = record.hardware(n);
         std::uint8_t e[8] = {};
         if (h.programmed == 1) {
-            e[0] = static_cast<std::uint8_t>((h.polarity != 0 ? 0x01 : 0) | (h.inputType == 1 ? 0x02 : 0));
+            e[0] = static_cast<std::uint8_t>((h.polarity != 0 ? kTriggerInverted : 0) | (h.inputType == 1 ? kTriggerLoop : 0));
             e[1] = h.audioIndex;
             e[2] = h.priority;
         }
@@ -281,7 +281,7 @@ std::vector<std::uint8_t> composeSetupFile(const ProjectRecord& record, const Im
     }
     putZeros(out, 8);
 
-    putTag(out, "TIMERS  ");
+    putTag(out, kTimerTableTag);
     for (std::size_t n = 1; n <= kEventSlots; ++n) {
         const auto& t = record.timer(n);
         std::uint8_t e[8] = {};
@@ -296,7 +296,7 @@ std::vector<std::uint8_t> composeSetupFile(const ProjectRecord& record, const Im
     }
     putZeros(out, 8);
 
-    putTag(out, "RS485   ");
+    putTag(out, kRs485TableTag);
     for (std::size_t n = 1; n <= kEventSlots; ++n) {
         const auto& r = record.rs485(n);
         std::uint8_t e[8] = {};

@@ -29,6 +29,27 @@ inline constexpr std::uint32_t kMaxStartBlock = 0xFFFF;     // start blocks are 
 inline constexpr std::string_view kDateLinePrefix = "FLASH IMAGE DATE/TIME: ";
 inline constexpr std::size_t kPaddedTextSize = 100;
 inline constexpr const char* kSetupFileName = "temp1.dat";
+
+// The setup file's four tables, one per block: a marker of 8 characters, 62
+// entries of 8 bytes (entry i at 8 x i), 8 zero bytes.
+inline constexpr std::size_t kTableEntrySize = 8;
+inline constexpr std::size_t kFileTableOffset = 0;
+inline constexpr std::size_t kTriggerTableOffset = 512;
+inline constexpr std::size_t kTimerTableOffset = 1024;
+inline constexpr std::size_t kRs485TableOffset = 1536;
+inline constexpr std::string_view kFileTableTag = "FATTABLE";
+inline constexpr std::string_view kTriggerTableTag = "TRIGGERS";
+inline constexpr std::string_view kTimerTableTag = "TIMERS  ";
+inline constexpr std::string_view kRs485TableTag = "RS485   ";
+// Byte 0 of a used file table entry ("F"); an empty entry is all zero.
+inline constexpr std::uint8_t kFileEntryUsed = 0x46;
+// Hardware trigger entry, byte 0.
+inline constexpr std::uint8_t kTriggerInverted = 0x01;
+inline constexpr std::uint8_t kTriggerLoop = 0x02;
+// After the stamp: the date line, then the project file's name, each padded
+// with spaces to kPaddedTextSize.
+inline constexpr std::size_t kDateLineOffset = kStampOffset + 2;
+inline constexpr std::size_t kProjectNameOffset = kDateLineOffset + kPaddedTextSize;
 inline constexpr const char* kReadBackFileName = "readfile.dat";
 
 // Last three characters of a path, lower case ("" when shorter).

@@ -11,7 +11,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace vorn {
@@ -42,37 +44,48 @@ bool Link::selectPort(int lpt)
     if (!row)
         return false;
     addresses_ = *row;
+    controlKnown_ = false;
     return true;
 }
 
-// The control register is never read: every change goes through the shadow.
-void Link::writeControl()
+void Link::setAddresses(const PortAddresses& addresses)
 {
+    addresses_ = addresses;
+    controlKnown_ = false;
+}
+
+// The control register is never read: every change goes through the shadow,
+// and a write that would leave the register as it is does not go out. Until
+// the first write (and again after a port change or at each command, when
+// another program may have used the port meanwhile) the register is unknown
+// and the write goes out whatever the value.
+void Link::writeControl(std::uint8_t value)
+{
+    if (controlKnown_ && value == controlShadow_)
+        return;
+    controlShadow_ = value;
+    controlKnown_ = true;
     port_.out(addresses_.controlPort, controlShadow_);
 }
 
 void Link::strobeLow()
 {
-    controlShadow_ |= kControlStrobe;
-    writeControl();
+    writeControl(controlShadow_ | kControlStrobe);
 }
 
 void Link::strobeHigh()
 {
-    controlShadow_ &= static_cast<std::uint8_t>(~kControlStrobe);
-    writeControl();
+    writeControl(controlShadow_ & static_cast<std::uint8_t>(~kControlStrobe));
 }
 
 void Link::rwHigh()
 {
-    controlShadow_ |= kControlReadWrite;
-    writeControl();
+    writeControl(controlShadow_ | kControlReadWrite);
 }
 
 void Link::rwLow()
 {
-    controlShadow_ &= static_cast<std::uint8_t>(~kControlReadWrite);
-    writeControl();
+    writeControl(controlShadow_ & static_cast<std::uint8_t>(~kControlReadWrite));
 }
 
 std::uint8_t Link::readStatusRegister()
@@ -194,6 +207,7 @@ bool Link::sendCommand(std::uint8_t code, std::uint8_t parameter, std::uint8_t n
 {
     if (!port_.requestAccess())
         return false;
+    controlKnown_ = false;
     if ((readStatusRegister() & kIdleMask) != kIdlePattern)
         return false;
 
@@ -272,8 +286,41 @@ bool Link::sendFile(std::uint16_t startBlock, const std::string& path, TransferO
     if (size > kMaxSendFileSize)
         throw FileError(path, "too large to send to the unit (" + std::to_string(size)
                                   + " bytes; the limit is " + std::to_string(kMaxSendFileSize) + " bytes)");
-    const auto blocks = static_cast<std::uint32_t>((size + kBlockSize - 1) / kBlockSize);
+    bool atEnd = false;
+    const bool sent = sendBlocks(startBlock, static_cast<std::uint32_t>(size), observer, [&] {
+        std::size_t got = 0;
+        while (!atEnd && got < kBlockSize) {
+            const ssize_t n = ::read(file.get(), linkBuffer_.data() + got, kBlockSize - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                throw FileError(path, std::strerror(errno));
+            if (n == 0)
+                atEnd = true;  // the file shrank or this is its last block
+            got += static_cast<std::size_t>(n > 0 ? n : 0);
+        }
+        return got;
+    });
+    return sent;
+}
 
+bool Link::sendData(std::uint16_t startBlock, std::span<const std::uint8_t> bytes, TransferObserver* observer)
+{
+    if (bytes.size() > kMaxSendFileSize)
+        return false;
+    std::size_t pos = 0;
+    return sendBlocks(startBlock, static_cast<std::uint32_t>(bytes.size()), observer, [&] {
+        const std::size_t n = std::min(kBlockSize, bytes.size() - pos);
+        std::memcpy(linkBuffer_.data(), bytes.data() + pos, n);
+        pos += n;
+        return n;
+    });
+}
+
+bool Link::sendBlocks(std::uint16_t startBlock, std::uint32_t size, TransferObserver* observer,
+                      const std::function<std::size_t()>& fillBlock)
+{
+    const auto blocks = static_cast<std::uint32_t>((size + kBlockSize - 1) / kBlockSize);
     linkBuffer_[0] = static_cast<std::uint8_t>(startBlock >> 8);
     linkBuffer_[1] = static_cast<std::uint8_t>(startBlock);
     linkBuffer_[2] = static_cast<std::uint8_t>(size >> 16);
@@ -287,19 +334,8 @@ bool Link::sendFile(std::uint16_t startBlock, const std::string& path, TransferO
 
     if (observer)
         observer->fileStarted(blocks);
-    bool atEnd = false;
     for (std::uint32_t b = 0; b < blocks; ++b) {
-        std::size_t got = 0;
-        while (!atEnd && got < kBlockSize) {
-            const ssize_t n = ::read(file.get(), linkBuffer_.data() + got, kBlockSize - got);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                throw FileError(path, std::strerror(errno));
-            if (n == 0)
-                atEnd = true;  // the file shrank or this is its last block
-            got += static_cast<std::size_t>(n > 0 ? n : 0);
-        }
+        const std::size_t got = fillBlock();
         std::memset(linkBuffer_.data() + got, 0xFF, kBlockSize - got);
         if (!sendDataBlock())
             return false;
@@ -309,7 +345,6 @@ bool Link::sendFile(std::uint16_t startBlock, const std::string& path, TransferO
         if (observer && observer->abortRequested())
             return false;
     }
-    file.close();
 
     std::array<std::uint8_t, 5> reply;
     return receiveBlockReply(reply) && reply[2] == command::FileStored;

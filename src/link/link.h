@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -100,7 +101,7 @@ public:
     // Copies the row of LPT lpt (1..6) into the addresses; false (and nothing
     // changed) for any other number. The settings file is not touched.
     bool selectPort(int lpt);
-    void setAddresses(const PortAddresses& addresses) { addresses_ = addresses; }
+    void setAddresses(const PortAddresses& addresses);
     const PortAddresses& addresses() const { return addresses_; }
     std::uint8_t controlShadow() const { return controlShadow_; }
 
@@ -128,6 +129,10 @@ public:
     // when the file cannot be opened or read, or is too large for the write
     // command (16 MiB or more); in that case nothing was sent.
     bool sendFile(std::uint16_t startBlock, const std::string& path, TransferObserver* observer = nullptr);
+    // Writes bytes into flash from startBlock on, as sendFile writes a file
+    // (false without sending anything for 16 MiB or more).
+    bool sendData(std::uint16_t startBlock, std::span<const std::uint8_t> bytes,
+                  TransferObserver* observer = nullptr);
     // Reads one flash block into out (also on failure out may be partly filled).
     // Blocks beyond 65535, which a file written near the end of the 16-bit
     // start range reaches, carry bits 16..23 in the first parameter byte,
@@ -173,13 +178,19 @@ private:
     // First-byte wait and four more bytes, each 0xFF when its read failed;
     // true when the frame is E2 46 .. with a matching checksum.
     bool receiveBlockReply(std::array<std::uint8_t, 5>& reply);
-    void writeControl();
+    // Sets the control register to value; nothing goes out when it holds it.
+    void writeControl(std::uint8_t value);
+    // The write command for size bytes, then the data blocks that fillBlock
+    // puts into linkBuffer() (it returns how many bytes; the rest is padded).
+    bool sendBlocks(std::uint16_t startBlock, std::uint32_t size, TransferObserver* observer,
+                    const std::function<std::size_t()>& fillBlock);
 
     PortIo& port_;
     Clock& clock_;
     Pump& pump_;
     PortAddresses addresses_;
     std::uint8_t controlShadow_ = 0;
+    bool controlKnown_ = false;  // the register holds controlShadow_
     std::array<std::uint8_t, kLinkBufferSize> linkBuffer_{};
     std::uint32_t replyLength_ = 0;
     UnitStatus unitStatus_;

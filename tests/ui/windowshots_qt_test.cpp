@@ -7,6 +7,7 @@
 #include "app/startupform.h"
 #include "details/triggerdetailsform.h"
 #include "download/compileform.h"
+#include "backup/readunitform.h"
 #include "download/verifyform.h"
 #include "download/downloadfixture.h"
 #include "download/downloadtexts.h"
@@ -123,6 +124,12 @@ TEST(DISABLED_WindowShots, All)
         Tverifyform v(state.doc, link, messages, pump);
         v.show();
         save(v, "verifyform");
+        Treadunitform r(Treadunitform::Mode::Read, state.doc, link, messages, pump, {});
+        r.show();
+        save(r, "readunitform");
+        Treadunitform c(Treadunitform::Mode::Compare, state.doc, link, messages, pump, {});
+        c.show();
+        save(c, "compareunitform");
     }
     {
         Tstatusform f(link, messages, shell);

@@ -4,6 +4,7 @@
 #include "app/aboutform.h"
 #include "app/programoptionsform.h"
 #include "app/startupform.h"
+#include "backup/readunitform.h"
 #include "download/compileform.h"
 #include "details/move_rs485form.h"
 #include "details/move_triggerform.h"
@@ -181,6 +182,10 @@ TEST_P(WindowTexts, TriggerDetailsAndVerify)
     state.doc.projectPath = dir / "A project with a long name in a folder of its own/lobby and hall.psf";
     Tverifyform verify(state.doc, link, messages, pump);
     checkWhole(verify, "verifyform");
+    Treadunitform read(Treadunitform::Mode::Read, state.doc, link, messages, pump, {});
+    checkWhole(read, "readunitform");
+    Treadunitform compare(Treadunitform::Mode::Compare, state.doc, link, messages, pump, {});
+    checkWhole(compare, "compareunitform");
 }
 
 TEST_P(WindowTexts, WizardPages)

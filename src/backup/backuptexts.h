@@ -1,0 +1,28 @@
+// Texts of the windows that read a unit back and compare it with a project.
+#pragma once
+
+namespace vorn::texts {
+
+inline constexpr const char* kReadUnitMenu = "&Read Project from Unit ...";
+inline constexpr const char* kCompareUnitMenu = "&Compare with Unit ...";
+inline constexpr const char* kReadUnitCaption = "Read Project from Unit";
+inline constexpr const char* kCompareUnitCaption = "Compare with Unit";
+inline constexpr const char* kBackupFolderLabel = "Backup &folder:";
+inline constexpr const char* kBrowseButton = "&Browse...";
+inline constexpr const char* kReadButton = "&Read";
+inline constexpr const char* kCompareButton = "&Compare";
+inline constexpr const char* kContentCheck = "Compare the &files' content too (reads their blocks)";
+inline constexpr const char* kCancelButton = "Cancel";
+inline constexpr const char* kCloseButton = "Close";
+inline constexpr const char* kTimeLeftPrefix = "Time left: ";
+inline constexpr const char* kReadQuestionEnd = "\r\nRead the unit now?";
+inline constexpr const char* kOpenRecoveredQuestion = "The backup is complete. Open the recovered project now?";
+inline constexpr const char* kNoProjectToCompare = "Open a project first: the unit is compared with the open project.";
+inline constexpr const char* kReadUnitTip =
+    "The backup folder receives the unit's image, the recovered project with its sound files and a manifest, "
+    "written last. A folder without a manifest is an incomplete backup.";
+inline constexpr const char* kCompareUnitTip =
+    "Says what a download of the open project would change on the unit, event by event and file by file. "
+    "Nothing is written to the unit.";
+
+}  // namespace vorn::texts

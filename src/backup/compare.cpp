@@ -1,0 +1,238 @@
+#include "backup/compare.h"
+
+#include "base/fileerror.h"
+#include "base/posixfile.h"
+#include "base/regularfile.h"
+#include "download/flashimage.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace vorn {
+
+namespace {
+
+constexpr const char* kDayNames[7] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
+constexpr const char* kDash = "\u2013";
+
+const std::uint8_t* entryAt(std::span<const std::uint8_t> setup, std::size_t table, std::size_t n)
+{
+    return setup.data() + table + n * kTableEntrySize;
+}
+
+bool isSetUp(const std::uint8_t* e)
+{
+    return std::any_of(e, e + kTableEntrySize, [](std::uint8_t b) { return b != 0; });
+}
+
+// An event entry as parts ("7:55 Mo–Fr", "file 2", "priority 1"), so that
+// only the parts that differ are shown.
+using Parts = std::vector<std::string>;
+
+Parts triggerParts(const std::uint8_t* e)
+{
+    return {std::string((e[0] & kTriggerInverted) ? "inverted" : "normal") + ", "
+                + ((e[0] & kTriggerLoop) ? "loop" : "pulse"),
+            "file " + std::to_string(e[1]), "priority " + std::to_string(e[2])};
+}
+
+Parts timerParts(const std::uint8_t* e)
+{
+    char time[16];
+    std::snprintf(time, sizeof time, "%u:%02u", unsigned(e[1]), unsigned(e[2]));
+    return {std::string(time) + " " + daysRangeText(e[0]), "file " + std::to_string(e[3]),
+            "priority " + std::to_string(e[4])};
+}
+
+Parts rs485Parts(const std::uint8_t* e)
+{
+    return {"file " + std::to_string(e[1]), "priority " + std::to_string(e[2])};
+}
+
+struct Table {
+    std::size_t offset;
+    const char* name;
+    Parts (*parts)(const std::uint8_t*);
+};
+
+constexpr Table kTables[] = {
+    {kTriggerTableOffset, "hardware trigger", triggerParts},
+    {kTimerTableOffset, "timer", timerParts},
+    {kRs485TableOffset, "RS-485 trigger", rs485Parts},
+};
+
+std::string joined(const Parts& parts)
+{
+    std::string text;
+    for (const auto& p : parts)
+        text += (text.empty() ? "" : ", ") + p;
+    return text.empty() ? "the same settings" : text;
+}
+
+struct FileEntry {
+    bool used = false;
+    std::uint32_t start = 0, size = 0;
+};
+
+FileEntry fileAt(std::span<const std::uint8_t> setup, std::size_t i)
+{
+    const std::uint8_t* e = entryAt(setup, kFileTableOffset, i);
+    if (e[0] != kFileEntryUsed)
+        return {};
+    return {true, std::uint32_t(e[1] | (e[2] << 8)), std::uint32_t(e[3] | (e[4] << 8) | (e[5] << 16))};
+}
+
+std::string placeText(const FileEntry& f)
+{
+    return f.used ? "block " + std::to_string(f.start) + ", " + std::to_string(f.size) + " bytes" : "none";
+}
+
+}  // namespace
+
+std::string daysRangeText(std::uint8_t days)
+{
+    std::string text;
+    int d = 0;
+    while (d < 7) {
+        if (!(days & (1 << d))) {
+            ++d;
+            continue;
+        }
+        int end = d;
+        while (end + 1 < 7 && (days & (1 << (end + 1))))
+            ++end;
+        if (!text.empty())
+            text += ",";
+        if (end - d >= 2)
+            text += std::string(kDayNames[d]) + kDash + kDayNames[end];
+        else
+            for (int k = d; k <= end; ++k)
+                text += std::string(k > d ? "," : "") + kDayNames[k];
+        d = end + 1;
+    }
+    return text.empty() ? "no day" : text;
+}
+
+Comparison compareSetups(std::span<const std::uint8_t> unitSetup, std::span<const std::uint8_t> projectSetup)
+{
+    Comparison c;
+    if (unitSetup.size() < kSetupBytes || projectSetup.size() < kStampOffset) {
+        c.message = "A setup file is too short to compare.";
+        return c;
+    }
+    c.ok = true;
+    for (const Table& t : kTables)
+        for (std::size_t n = 1; n <= kEventSlots; ++n) {
+            const std::uint8_t* u = entryAt(unitSetup, t.offset, n);
+            const std::uint8_t* p = entryAt(projectSetup, t.offset, n);
+            if (std::memcmp(u, p, kTableEntrySize) == 0)
+                continue;
+            c.differs = true;
+            std::string unitText = "not set up", projectText = "not set up";
+            if (isSetUp(u) && isSetUp(p)) {
+                Parts a = t.parts(u), b = t.parts(p), da, db;
+                for (std::size_t k = 0; k < a.size(); ++k)
+                    if (a[k] != b[k]) {
+                        da.push_back(a[k]);
+                        db.push_back(b[k]);
+                    }
+                unitText = joined(da);
+                projectText = joined(db);
+            } else if (isSetUp(u)) {
+                unitText = joined(t.parts(u));
+            } else {
+                projectText = joined(t.parts(p));
+            }
+            c.lines.push_back(std::string(t.name) + " " + std::to_string(n) + ": unit " + unitText + ", project "
+                              + projectText);
+        }
+    for (std::size_t i = 1; i <= kAudioSlots; ++i) {
+        const FileEntry u = fileAt(unitSetup, i), p = fileAt(projectSetup, i);
+        if (!u.used && !p.used)
+            continue;
+        const std::string name = "file " + std::to_string(i) + ": ";
+        if (u.used && p.used && u.start == p.start && u.size == p.size) {
+            c.lines.push_back(name + "same place and size, content not compared");
+            continue;
+        }
+        c.differs = true;
+        c.lines.push_back(name + "unit " + placeText(u) + "; project " + placeText(p));
+    }
+    return c;
+}
+
+Comparison compareWithUnit(const ProjectRecord& record, const std::string& projectPath, Link& link,
+                           const UnitSetup& unit, bool content, Pump& pump, ReadObserver* observer)
+{
+    Comparison c;
+    try {
+        const ImagePlan plan = planImage(record);
+        if (const AudioPlacement* bad = plan.firstUndescribable()) {
+            c.message = bad->path + ": the setup file cannot describe this file (16 MByte or more, or beyond block 65535).";
+            return c;
+        }
+        const std::vector<std::uint8_t> projectSetup =
+            composeSetupFile(record, plan, 0, "", setupFileProjectName(projectPath));
+        c = compareSetups(unit.setup, projectSetup);
+        if (!c.ok || !content)
+            return c;
+
+        // Content of every file in the same place and size.
+        std::uint64_t total = 0, done = 0;
+        for (const AudioPlacement& f : plan.files)
+            total += writtenBlocks(f.size);
+        const std::string same = "same place and size, content not compared";
+        for (std::string& line : c.lines) {
+            if (!line.ends_with(same))
+                continue;
+            const std::size_t index = std::stoul(line.substr(5));
+            const auto f = std::find_if(plan.files.begin(), plan.files.end(),
+                                        [&](const AudioPlacement& p) { return p.index == index; });
+            if (f == plan.files.end())
+                continue;
+            Fd fd(openRegular(f->path, O_RDONLY));
+            Block want{}, got{};
+            std::uint64_t differsAt = f->size;
+            for (std::uint64_t k = 0; k < writtenBlocks(f->size) && differsAt == f->size; ++k) {
+                const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(kBlockSize, f->size - k * kBlockSize));
+                if (!readAll(fd.get(), want.data(), n))
+                    throwFileError(f->path);
+                if (!link.readBlock(static_cast<std::uint32_t>(f->startBlock + k), got)) {
+                    c.ok = false;
+                    c.message = "The unit stopped answering at block " + std::to_string(f->startBlock + k) + ".";
+                    return c;
+                }
+                for (std::size_t b = 0; b < n; ++b)
+                    if (want[b] != got[b]) {
+                        differsAt = k * kBlockSize + b;
+                        break;
+                    }
+                ++done;
+                pump.pump();
+                if (observer) {
+                    observer->progress(done, total);
+                    if (observer->abortRequested()) {
+                        c.ok = false;
+                        c.message = backuptext::kCancelled;
+                        return c;
+                    }
+                }
+            }
+            line = line.substr(0, line.size() - same.size());
+            if (differsAt == f->size) {
+                line += "same place, size and content";
+            } else {
+                line += "same place and size, content differs from byte " + std::to_string(differsAt);
+                c.differs = true;
+            }
+        }
+    } catch (const FileError& e) {
+        c.ok = false;
+        c.message = e.what();
+    }
+    return c;
+}
+
+}  // namespace vorn

@@ -1,0 +1,284 @@
+#include "backup/readunitform.h"
+
+#include "backup/backup.h"
+#include "backup/backuptexts.h"
+#include "backup/compare.h"
+#include "project/codepage.h"
+#include "project/messages.h"
+#include "ui/services.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace vorn {
+
+namespace {
+
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+std::string megabytes(std::uint64_t blocks)
+{
+    char s[32];
+    std::snprintf(s, sizeof s, "%.1f MB", double(blocks) * kBlockSize / 1e6);
+    return s;
+}
+
+}  // namespace
+
+Treadunitform::Treadunitform(Mode mode, const ProjectDocument& doc, Link& link, Messages& messages, Pump& pump,
+                             std::function<void(const std::string&)> openProject, QWidget* parent)
+    : QDialog(parent), mode_(mode), doc_(doc), link_(link), messages_(messages), pump_(pump),
+      openProject_(std::move(openProject))
+{
+    const bool read = mode == Mode::Read;
+    setObjectName(read ? "readunitform" : "compareunitform");
+    setWindowTitle(read ? texts::kReadUnitCaption : texts::kCompareUnitCaption);
+
+    auto* outer = new QVBoxLayout(this);
+    auto* body = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+
+    if (read) {
+        auto* folderLabel = new QLabel(texts::kBackupFolderLabel, this);
+        folder_ = new QLineEdit(this);
+        folder_->setObjectName("folderedit");
+        folderLabel->setBuddy(folder_);
+        browse_ = new QPushButton(texts::kBrowseButton, this);
+        browse_->setObjectName("browsebut");
+        browse_->setAutoDefault(false);
+        connect(browse_, &QPushButton::clicked, this, [this] {
+            const QString dir = QFileDialog::getExistingDirectory(this, texts::kReadUnitCaption, folder_->text());
+            if (!dir.isEmpty())
+                folder_->setText(dir);
+        });
+        auto* row = new QHBoxLayout;
+        row->addWidget(folderLabel);
+        row->addWidget(folder_, 1);
+        row->addWidget(browse_);
+        left->addLayout(row);
+    } else {
+        content_ = new QCheckBox(texts::kContentCheck, this);
+        content_->setObjectName("contentcheck");
+        left->addWidget(content_);
+    }
+
+    report_ = new QPlainTextEdit(this);
+    report_->setObjectName("resultinfo");
+    report_->setReadOnly(true);
+    left->addWidget(report_, 1);
+    bar_ = new QProgressBar(this);
+    bar_->setObjectName("readprogress");
+    bar_->setRange(0, 100);
+    bar_->setValue(0);
+    left->addWidget(bar_);
+    timeleft_ = new QLabel(this);
+    timeleft_->setObjectName("timeleft");
+    left->addWidget(timeleft_);
+
+    auto* tips = tipsPanel(this);
+    auto* tip = tipLabel("tip1", tips);
+    tip->setText(read ? texts::kReadUnitTip : texts::kCompareUnitTip);
+    auto* tipsLayout = new QVBoxLayout(tips);
+    tipsLayout->addWidget(tip);
+    tipsLayout->addStretch();
+    tips->setFixedWidth(scaled(this, 220));
+
+    body->addLayout(left, 1);
+    body->addWidget(tips);
+
+    start_ = new QPushButton(read ? texts::kReadButton : texts::kCompareButton, this);
+    start_->setObjectName("startbut");
+    start_->setDefault(true);
+    close_ = new QPushButton(texts::kCloseButton, this);
+    close_->setObjectName("closebut");
+    close_->setAutoDefault(false);
+    connect(start_, &QPushButton::clicked, this, &Treadunitform::startbutClick);
+    connect(close_, &QPushButton::clicked, this, &Treadunitform::closebutClick);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(start_);
+    buttons->addWidget(close_);
+
+    outer->addLayout(body, 1);
+    outer->addLayout(buttons);
+    enterPressesFocusedButton(this);
+    resize(scaled(this, 720), scaled(this, 440));
+}
+
+void Treadunitform::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous() || running_)
+        return;
+    report_->clear();
+    bar_->setValue(0);
+    timeleft_->clear();
+    if (folder_ && folder_->text().isEmpty())
+        folder_->setText(QDir::homePath() + "/vorn-backup-"
+                         + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss"));
+    if (mode_ == Mode::Compare && !doc_.projectOpen) {
+        say(texts::kNoProjectToCompare);
+        start_->setEnabled(false);
+        close_->setFocus();
+        return;
+    }
+    start_->setEnabled(true);
+    (folder_ ? static_cast<QWidget*>(folder_) : start_)->setFocus();
+}
+
+void Treadunitform::say(const std::string& line)
+{
+    report_->appendPlainText(qs(line));
+}
+
+void Treadunitform::progress(std::uint64_t done, std::uint64_t total)
+{
+    const int percent = total ? static_cast<int>(100 * done / total) : 0;
+    if (percent == shownPercent_)
+        return;
+    shownPercent_ = percent;
+    bar_->setValue(percent);
+    const double left = secondsLeft(done, total, link_.clock().nowMs() - startMs_);
+    timeleft_->setText(done < total ? QString(texts::kTimeLeftPrefix) + qs(readTimeText(left)) : QString());
+}
+
+void Treadunitform::startbutClick()
+{
+    if (running_)
+        return;
+    running_ = true;
+    abortRequested_ = false;
+    shownPercent_ = -1;
+    report_->clear();
+    bar_->setValue(0);
+    timeleft_->clear();
+    start_->setEnabled(false);
+    close_->setText(texts::kCancelButton);
+    if (mode_ == Mode::Read)
+        runRead();
+    else
+        runCompare();
+    running_ = false;
+    close_->setText(texts::kCloseButton);
+    timeleft_->clear();
+    start_->setEnabled(mode_ == Mode::Read || doc_.projectOpen);
+    focusBack(start_);
+}
+
+void Treadunitform::runRead()
+{
+    UnitSetup unit;
+    {
+        BusyCursor busy;
+        pump_.pump();
+        unit = readUnitSetup(link_);
+    }
+    if (!unit.ok()) {
+        say(unit.message);
+        messages_.beep();
+        return;
+    }
+    const std::uint64_t blocks = unit.layout.blocksToRead();
+    const std::string estimate = "Unit " + unitIdentity(unit.status) + ", project "
+                                 + cp1252ToUtf8(unit.layout.projectName) + ", "
+                                 + std::to_string(unit.layout.files.size()) + " files: " + std::to_string(blocks)
+                                 + " blocks (" + megabytes(blocks) + ") to read, "
+                                 + readTimeText(readSeconds(blocks, unit.msPerBlock)) + ".";
+    say(estimate);
+    if (!messages_.ask(MessageIcon::Confirmation, estimate + texts::kReadQuestionEnd))
+        return;
+    std::string folder = folder_->text().trimmed().toStdString();
+    if (!folder.ends_with('/'))
+        folder += '/';
+    const std::string refused = prepareBackupFolder(folder, false);
+    if (!refused.empty()) {
+        say(refused);
+        messages_.show(MessageIcon::Error, refused);
+        return;
+    }
+    BackupResult b;
+    {
+        BusyCursor busy;
+        startMs_ = link_.clock().nowMs();
+        b = writeBackup(link_, unit, folder, pump_, this);
+    }
+    if (!b.complete) {
+        say(b.message);
+        say("The backup in " + folder + " is incomplete (it has no manifest).");
+        messages_.beep();
+        return;
+    }
+    bar_->setValue(100);
+    if (!b.recovery.placementNote.empty())
+        say(b.recovery.placementNote);
+    say("Backup complete: " + folder);
+    say("Recovered project: " + b.recovery.projectPath);
+    if (openProject_ && messages_.ask(MessageIcon::Confirmation, texts::kOpenRecoveredQuestion)) {
+        accept();
+        openProject_(b.recovery.projectPath);
+    }
+}
+
+void Treadunitform::runCompare()
+{
+    BusyCursor busy;
+    pump_.pump();
+    const UnitSetup unit = readUnitSetup(link_);
+    if (!unit.ok()) {
+        say(unit.message);
+        messages_.beep();
+        return;
+    }
+    startMs_ = link_.clock().nowMs();
+    const Comparison c =
+        compareWithUnit(doc_.record, doc_.projectPath, link_, unit, content_->isChecked(), pump_, this);
+    if (!c.ok) {
+        say(c.message);
+        messages_.beep();
+        return;
+    }
+    for (const auto& line : c.lines)
+        say(line);
+    say(c.differs ? "A download would change the unit." : "Unit and project are equal.");
+    bar_->setValue(100);
+}
+
+void Treadunitform::closebutClick()
+{
+    if (running_) {
+        abortRequested_ = true;
+        return;
+    }
+    accept();
+}
+
+void Treadunitform::reject()
+{
+    closebutClick();
+}
+
+void Treadunitform::closeEvent(QCloseEvent* event)
+{
+    if (running_) {
+        abortRequested_ = true;
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+}  // namespace vorn

@@ -1,0 +1,73 @@
+// The windows that read a unit back ("Read Project from Unit") and compare
+// it with the open project ("Compare with Unit"): progress, time left and
+// Cancel while they read. The work is core code (backup.h, compare.h).
+#pragma once
+
+#include "backup/unitimage.h"
+#include "project/project.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <string>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace vorn {
+
+class Messages;
+
+class Treadunitform : public QDialog, private ReadObserver {
+    Q_OBJECT
+public:
+    enum class Mode { Read, Compare };
+    // openProject: opens the recovered project in the main window.
+    Treadunitform(Mode mode, const ProjectDocument& doc, Link& link, Messages& messages, Pump& pump,
+                  std::function<void(const std::string&)> openProject, QWidget* parent = nullptr);
+
+    bool running() const { return running_; }
+    QLineEdit* folderEdit() const { return folder_; }
+
+public slots:
+    void startbutClick();
+    void closebutClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void progress(std::uint64_t done, std::uint64_t total) override;
+    bool abortRequested() override { return abortRequested_; }
+    void runRead();
+    void runCompare();
+    void say(const std::string& line);
+
+    Mode mode_;
+    const ProjectDocument& doc_;
+    Link& link_;
+    Messages& messages_;
+    Pump& pump_;
+    std::function<void(const std::string&)> openProject_;
+    bool running_ = false;
+    bool abortRequested_ = false;
+    int shownPercent_ = -1;
+    std::int64_t startMs_ = 0;
+
+    QLineEdit* folder_ = nullptr;
+    QPushButton* browse_ = nullptr;
+    QCheckBox* content_ = nullptr;
+    QPlainTextEdit* report_;
+    QProgressBar* bar_;
+    QLabel* timeleft_;
+    QPushButton* start_;
+    QPushButton* close_;
+};
+
+}  // namespace vorn

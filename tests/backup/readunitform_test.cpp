@@ -1,0 +1,70 @@
+// The read-back and compare windows against a simulated unit.
+#include "backup/readunitform.h"
+
+#include "backup/backupfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+
+using namespace vorn;
+using namespace vorn::test;
+using namespace vorn::bktest;
+
+TEST(Readunitform, ReadsAfterTheEstimateAndOffersTheRecoveredProject)
+{
+    dltest::TempFolder dir, out;
+    FakeClock clock{50};
+    ProjectDocument doc;
+    makeProject(dir, doc);
+    SimUnit unit(clock);
+    ASSERT_EQ(downloadTo(doc, unit, clock), DownloadOutcome::Success);
+    RecordingMessages messages;
+    std::string opened;
+    Treadunitform form(Treadunitform::Mode::Read, doc, *unit.link, messages, unit.pump,
+                       [&](const std::string& path) { opened = path; });
+    form.show();
+    auto* report = form.findChild<QPlainTextEdit*>("resultinfo");
+    auto* start = form.findChild<QPushButton*>("startbut");
+    form.folderEdit()->setText(QString::fromStdString(out / "b"));
+
+    messages.answers = {false};  // not now
+    QTest::mouseClick(start, Qt::LeftButton);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_TRUE(messages.boxes[0].text.find("blocks (") != std::string::npos) << messages.boxes[0].text;
+    EXPECT_TRUE(messages.boxes[0].text.ends_with("Read the unit now?"));
+    EXPECT_FALSE(std::filesystem::exists(out / "b"));
+
+    messages.answers = {true, true};  // read, then open the project
+    QTest::mouseClick(start, Qt::LeftButton);
+    EXPECT_TRUE(report->toPlainText().contains("Backup complete: ")) << report->toPlainText().toStdString();
+    EXPECT_TRUE(std::filesystem::exists(out / "b/manifest.json"));
+    EXPECT_EQ(opened, out / "b/show.psf");
+    EXPECT_FALSE(form.running());
+}
+
+TEST(Readunitform, CompareSaysWhatADownloadWouldChange)
+{
+    dltest::TempFolder dir;
+    FakeClock clock{50};
+    ProjectDocument doc;
+    makeProject(dir, doc);
+    SimUnit unit(clock);
+    ASSERT_EQ(downloadTo(doc, unit, clock), DownloadOutcome::Success);
+    RecordingMessages messages;
+    Treadunitform form(Treadunitform::Mode::Compare, doc, *unit.link, messages, unit.pump, {});
+    form.show();
+    auto* report = form.findChild<QPlainTextEdit*>("resultinfo");
+    QTest::mouseClick(form.findChild<QPushButton*>("startbut"), Qt::LeftButton);
+    EXPECT_TRUE(report->toPlainText().endsWith("Unit and project are equal.")) << report->toPlainText().toStdString();
+
+    doc.record.timer(3).hour = 8;
+    QTest::mouseClick(form.findChild<QPushButton*>("startbut"), Qt::LeftButton);
+    EXPECT_TRUE(report->toPlainText().contains("timer 3: unit 7:55 Mo–Fr, project 8:55 Mo–Fr"))
+        << report->toPlainText().toStdString();
+}
