@@ -52,6 +52,9 @@ constexpr Command kCommands[] = {
     {"complete", "complete PROJECT.psf             check that every event in use is complete", cmdComplete},
     {"import", "import FILE.json|- PROJECT.psf [--force]\n"
                "                                   write a project from the JSON that show --json writes", cmdImport},
+    {"schedule", "schedule PROJECT.psf [--next N [--from \"YYYY-MM-DD HH:MM\"]] [--check] [--ics FILE]\n"
+                 "                                   the timers' week plan, next firings, clashes, calendar file",
+     cmdSchedule},
 #ifdef VORN_REPORT_COMMAND
     {"report", "report PROJECT.psf -o FILE.pdf   write the project report as a PDF file", cmdReport},
 #endif
