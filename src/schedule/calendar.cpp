@@ -132,13 +132,18 @@ std::optional<LocalTime> parseLocalTime(std::string_view s)
 {
     if (s.size() != 16 || s[4] != '-' || s[7] != '-' || (s[10] != ' ' && s[10] != 'T') || s[13] != ':')
         return std::nullopt;
-    LocalTime t{digits(s, 0, 4), digits(s, 5, 2), digits(s, 8, 2), digits(s, 11, 2), digits(s, 14, 2)};
-    if (t.year < 1 || t.month < 0 || t.day < 0 || t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59)
+    return makeLocalTime(digits(s, 0, 4), digits(s, 5, 2), digits(s, 8, 2), digits(s, 11, 2), digits(s, 14, 2));
+}
+
+std::optional<LocalTime> makeLocalTime(int year, int month, int day, int hour, int minute)
+{
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23
+        || minute < 0 || minute > 59)
         return std::nullopt;
-    const date::year_month_day ymd{date::year{t.year} / t.month / t.day};
+    const date::year_month_day ymd{date::year{year} / month / day};
     if (!ymd.ok())
         return std::nullopt;
-    return t;
+    return LocalTime{year, month, day, hour, minute};
 }
 
 std::string localTimeText(const LocalTime& t)

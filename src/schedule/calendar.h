@@ -32,6 +32,9 @@ struct LocalTime {
 // "YYYY-MM-DD HH:MM" (also with a 'T' between); nothing when it is not a
 // real date and time.
 std::optional<LocalTime> parseLocalTime(std::string_view text);
+// A moment from its fields when they make a real date and time (the unit's
+// clock fields, for one); nothing otherwise.
+std::optional<LocalTime> makeLocalTime(int year, int month, int day, int hour, int minute);
 // "2027-03-28 02:00".
 std::string localTimeText(const LocalTime& t);
 // "Sunday 2027-03-28".

@@ -5,6 +5,7 @@
 
 #include <libical/ical.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -65,7 +66,9 @@ std::string weekCalendar(const ProjectRecord& record, const WeekPlan& plan, cons
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
     if (!options.name.empty()) {
-        icalproperty* name = icalproperty_new_x(calendarText(options.name).c_str());
+        std::string oneLine = calendarText(options.name);
+        std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
+        icalproperty* name = icalproperty_new_x(oneLine.c_str());
         icalproperty_set_x_name(name, "X-WR-CALNAME");
         icalcomponent_add_property(calendar.get(), name);
     }
