@@ -35,14 +35,15 @@ std::vector<BlockPiece> layOutWeek(const WeekPlan& plan, double minMinutes)
         const Firing& f = plan.firings[i];
         if (f.day < 0 || f.day >= kDaysPerWeek || f.minute < 0 || f.minute >= kMinutesPerDay)
             continue;  // the plan never holds these; the picture draws only what fits its grid
-        double start = f.minute;
-        double left = f.playSeconds() / 60.0;  // minutes still to play
+        // In whole seconds, so that a sound ending on the minute leaves no sliver.
+        long start = long(f.minute) * 60;
+        long left = f.playSeconds();
         int day = f.day;
         bool continued = false;
         // A sound of more than a week covers the week once.
         for (int n = 0; n <= kDaysPerWeek && (n == 0 || left > 0); ++n) {
-            const double end = std::min<double>(kMinutesPerDay, start + left);
-            pieces.push_back({i, day, start, end, continued, 0, 1});
+            const long end = std::min<long>(long(kMinutesPerDay) * 60, start + left);
+            pieces.push_back({i, day, start / 60.0, end / 60.0, continued, 0, 1});
             left -= end - start;
             day = (day + 1) % kDaysPerWeek;
             start = 0;

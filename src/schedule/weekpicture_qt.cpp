@@ -75,9 +75,19 @@ WeekPicture::WeekPicture(const WeekPlan& plan, const QRectF& area, const QFont& 
 
     // The least block height is a line of text; in minutes it depends on the
     // zoom, which depends on the hours in use.
-    span_ = hoursInUse(layOutWeek(plan_, 0));
-    const qreal perMinute = grid_.height() / (span_.hours() * 60.0);
-    const double minMinutes = (line + 2 * px_) / std::max<qreal>(perMinute, 1e-6);
+    const std::vector<BlockPiece> bare = layOutWeek(plan_, 0);
+    span_ = hoursInUse(bare);
+    qreal perMinute = grid_.height() / (span_.hours() * 60.0);
+    double minMinutes = (line + 2 * px_) / std::max<qreal>(perMinute, 1e-6);
+    // The last block keeps its least height inside the picture where the day allows.
+    double lowest = 0;
+    for (const BlockPiece& p : bare)
+        lowest = std::max(lowest, p.start + minMinutes);
+    if (lowest > span_.last * 60.0 && span_.last < 24) {
+        ++span_.last;
+        perMinute = grid_.height() / (span_.hours() * 60.0);
+        minMinutes = (line + 2 * px_) / std::max<qreal>(perMinute, 1e-6);
+    }
     const qreal column = grid_.width() / kDaysPerWeek;
     for (const BlockPiece& piece : layOutWeek(plan_, minMinutes)) {
         const double top = std::max<double>(piece.start, span_.first * 60.0);

@@ -1,9 +1,11 @@
 #include "schedule/calendar.h"
+#include "schedule/weeklayout.h"
 #include "schedule/weekplan.h"
 #include "schedule/schedulefixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace vorn::schedule {
@@ -235,6 +237,43 @@ TEST(ClockChanges, OfAFixedZoneAndYearWithTheTimersInTheirHour)
     const ZoneChanges unknown = clockChangesInYear(plan, "Nowhere/Atlantis", 2027);
     EXPECT_TRUE(unknown.changes.empty());
     EXPECT_NE(unknown.error, "");
+}
+
+}  // namespace
+}  // namespace vorn::schedule
+
+namespace vorn::schedule {
+namespace {
+
+TEST(WeekLayout, OnePiecePerDayASoundPlaysOnAndTheHoursInUse)
+{
+    schedtest::Fixture fx;
+    fx.schoolPlan();
+    fx.sound(3, 90);
+    fx.timer({20, 23, 59, schedtest::kSunday, 3});  // plays into Monday
+    const WeekPlan plan = fx.plan();
+    const std::vector<BlockPiece> pieces = layOutWeek(plan, 0);
+    ASSERT_EQ(pieces.size(), plan.firings.size() + 1);  // a sound that ends on the minute leaves no sliver
+    const auto late = std::find_if(pieces.begin(), pieces.end(), [](const BlockPiece& p) { return p.continued; });
+    ASSERT_NE(late, pieces.end());
+    EXPECT_EQ(late->day, 0);
+    EXPECT_DOUBLE_EQ(late->start, 0);
+    EXPECT_DOUBLE_EQ(late->end, 0.5);
+    const HourSpan all = hoursInUse(pieces);
+    EXPECT_EQ(all.first, 0);
+    EXPECT_EQ(all.last, 24);
+
+    schedtest::Fixture school;
+    school.schoolPlan();
+    const HourSpan span = hoursInUse(layOutWeek(school.plan(), 0));
+    EXPECT_EQ(span.first, 7);
+    EXPECT_EQ(span.last, 16);
+    // Timers 3 (09:30) and 4 (09:45) stand side by side when a block is at least 20 minutes tall.
+    for (const BlockPiece& p : layOutWeek(school.plan(), 20)) {
+        const int timer = school.plan().firings[p.firing].timer;
+        EXPECT_EQ(p.lanes, (timer == 3 || timer == 4 || timer == 6 || timer == 7) ? 2 : 1) << timer;
+    }
+    EXPECT_EQ(hoursInUse({}).hours(), 24);
 }
 
 }  // namespace
