@@ -25,6 +25,7 @@
 #include "sim/simulatedunit.h"
 #include "details/completeness.h"
 #include "details/triggerdetailsform.h"
+#include "schedule/weekviewform.h"
 #include "audio/audioinfo.h"
 #include "wizard/choosesoundform.h"
 #include "wizard/choosetriggertypeform.h"
@@ -193,6 +194,20 @@ int main(int argc, char** argv)
     // The compile dialog's "Trigger Details" opens the view on the first incomplete event.
     vorn::OpenDetailsOnIncompleteEvent compileThenDetails(compilePage, state);
     mainform.pages().registerPage(vorn::kPageDownload, compileThenDetails);
+
+    // The timers' week, from the Triggers menu and from the details view's
+    // timer page; a timer double-clicked there opens in the details view.
+    vorn::Tweekviewform weekviewform(state.doc, &mainform);
+    hooks.weekView = [&] {
+        vorn::showWeekThenDetails(weekviewform, state, [&](std::uint8_t page) { mainform.runPages(page); });
+    };
+    triggerdetailsform.setWeekCommand([&] { return weekviewform.showWeek(); });
+    weekviewform.setUnitClock([&]() -> std::optional<vorn::schedule::LocalTime> {
+        if (!link.readUnitStatus() || !(link.unitStatus().options & vorn::kOptionTimers))
+            return std::nullopt;
+        const vorn::UnitStatus& u = link.unitStatus();
+        return vorn::schedule::makeLocalTime(2000 + u.year, u.month, u.day, u.hour, u.minute);
+    });
 
     // The trigger set-up wizard and the sound page. The audio information
     // object belongs to the main window's run; the sound page analyses with it.

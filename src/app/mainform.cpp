@@ -171,6 +171,10 @@ void Tmainform::buildMenu()
     Triggers1->addSeparator();
     TriggerDetails1 =
         addCommand(Triggers1, "TriggerDetails1", "&Trigger Details", [this] { runPages(kPageTriggerDetails); });
+    Week1 = addCommand(Triggers1, "Week1", "&Week", [this] {
+        if (hooks_.weekView)
+            hooks_.weekView();
+    });
 
     QMenu* hardware = bar->addMenu("&Hardware");
     hardware->setObjectName("Hardware1");
@@ -401,6 +405,7 @@ void Tmainform::updateCommands()
     setCommandState(toolbutdownload, open && download);
     setCommandState(bigcompilebut, open && download);
     setCommandState(TriggerDetails1, details);  // otherwise follows its menu
+    setCommandState(Week1, bool(hooks_.weekView));  // otherwise follows its menu
     setCommandState(toolbuttrigsall, open && details);
     setCommandState(bigtriggerdetailsbut, open && details);
     setCommandState(toolbutwizard, editable && wizard);

@@ -57,6 +57,7 @@ struct MainHooks {
     std::function<void()> advanced;        // hardware advanced set-up dialog
     std::function<void()> about;           // about box
     std::function<void()> welcome;         // welcome dialog, shown modally
+    std::function<void()> weekView;        // the timers' week (Triggers > Week)
 
     // Start-up, after the settings were read: copy the stored port triple into
     // the link. settingsRead is false when the file could not be read; the
@@ -156,6 +157,7 @@ private:
     QAction* Schedule1 = nullptr;
     QAction* SerialRS4851 = nullptr;
     QAction* TriggerDetails1 = nullptr;
+    QAction* Week1 = nullptr;
     QAction* HardwareStatus1 = nullptr;
     QAction* Download1 = nullptr;
     QAction* ReadUnit1 = nullptr;

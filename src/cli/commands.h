@@ -45,6 +45,8 @@ int cmdImport(const Args& args, std::ostream& out, std::ostream& err);
 int cmdBackup(const Args& args, std::ostream& out, std::ostream& err);
 int cmdRestore(const Args& args, std::ostream& out, std::ostream& err);
 int cmdDiff(const Args& args, std::ostream& out, std::ostream& err);
+// The week plan of the timers: day by day, next firings, findings, iCalendar file.
+int cmdSchedule(const Args& args, std::ostream& out, std::ostream& err);
 
 // The project report as PDF (only in a build with Qt).
 int cmdReport(const Args& args, std::ostream& out, std::ostream& err);

@@ -60,6 +60,9 @@ constexpr Command kCommands[] = {
      cmdRestore},
     {"diff", "diff [--content] PROJECT.psf     what a download would change (exit 0 equal, 1 differ, 2 trouble)",
      cmdDiff},
+    {"schedule", "schedule PROJECT.psf [--next N [--from \"YYYY-MM-DD HH:MM\"]] [--check] [--ics FILE]\n"
+                 "                                   the timers' week plan, next firings, clashes, calendar file",
+     cmdSchedule},
 #ifdef VORN_REPORT_COMMAND
     {"report", "report PROJECT.psf -o FILE.pdf   write the project report as a PDF file", cmdReport},
 #endif

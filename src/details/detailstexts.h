@@ -32,6 +32,8 @@ inline constexpr const char* kMemUsageHint =
     "Shows the amount & percentage of memory used by configured triggers & associated audio files.";
 inline constexpr const char* kNewCaption = "New ...";
 inline constexpr const char* kNewHint = "Create a new trigger by opening the Trigger Setup Wizard.";
+inline constexpr const char* kWeekCaption = "&Week ...";
+inline constexpr const char* kWeekHint = "Show the timers as a week: clashes, the next firings and clock changes.";
 inline constexpr const char* kCloseCaption = "CLOSE";
 inline constexpr const char* kCloseHint =
     "Selecting Close will return you to the VORN - Console Home screen.";

@@ -526,6 +526,23 @@ void Ttriggerdetailsform::buildTimerPage(QWidget* w)
     timeRow->addWidget(label(dt::kPriorityLabel, w));
     timeRow->addWidget(p.priority);
     timeRow->addStretch();
+    weekbut_ = new QPushButton(qt(dt::kWeekCaption), w);
+    weekbut_->setObjectName("weekbut");
+    weekbut_->setToolTip(qt(dt::kWeekHint));
+    weekbut_->setAutoDefault(false);
+    weekbut_->setVisible(false);
+    connect(weekbut_, &QPushButton::clicked, this, [this] {
+        const int n = weekCommand_ ? weekCommand_() : 0;
+        if (n < 1 || n > static_cast<int>(kEventSlots))
+            return;
+        showPage(kKindTimer);
+        state_.currentKind = kKindTimer;
+        page(kKindTimer).grid->selectSlot(n);
+        state_.currentEvent = static_cast<std::uint8_t>(n);
+        showPanel(kKindTimer);
+        lockReadOnlyControls();
+    });
+    timeRow->addWidget(weekbut_);
     v->addLayout(timeRow);
 
     v->addWidget(label(dt::kDaysLabel, w));
@@ -758,6 +775,12 @@ void Ttriggerdetailsform::initGrid(EventKind kind)
     p.fileToPlay->clear();
     const int n = state_.currentKind == kind ? state_.currentEvent : 1;
     p.grid->selectSlot(n >= 1 && n <= p.grid->rowCount() ? n : 1);
+}
+
+void Ttriggerdetailsform::setWeekCommand(std::function<int()> command)
+{
+    weekCommand_ = std::move(command);
+    weekbut_->setVisible(bool(weekCommand_));
 }
 
 void Ttriggerdetailsform::selectFirstTrigger()

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,11 @@ public:
     // incomplete event has been reported and is shown.
     bool checkEventsComplete();
 
+    // The timer page's "Week" button runs command, which shows the week and
+    // returns the timer to show here (0: none). Without a command the button
+    // is hidden.
+    void setWeekCommand(std::function<int()> command);
+
     Tmove_triggerform& moveTriggerForm() { return *move_triggerform_; }
     Tmove_rs485form& moveRs485Form() { return *move_rs485form_; }
 
@@ -195,6 +201,8 @@ private:
     QPushButton* Button1_;
     QPushButton* Button2_;
 
+    QPushButton* weekbut_ = nullptr;
+    std::function<int()> weekCommand_;
     Tmove_triggerform* move_triggerform_;
     Tmove_rs485form* move_rs485form_;
 };

@@ -3,6 +3,7 @@
 #include "project/codepage.h"
 #include "base/atomicfile.h"
 #include "report/reportlines.h"
+#include "schedule/weekreport_qt.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -138,9 +139,23 @@ public:
         qreal y = startPage();
         bool dataOnPage = false;
         ReportRows rows(record_);
+        bool weekPage = schedule::hasWeekPage(record_);
         for (;;) {
             const ReportRows before = rows;
             std::optional<ReportLine> line = rows.next();
+            if (weekPage && (!line || line->section == Section::Rs485)) {
+                // After the timer section: the week page.
+                weekPage = false;
+                device_.newPage();
+                ++pages;
+                paintWeekPage();
+                if (line) {
+                    device_.newPage();
+                    ++pages;
+                    y = startPage();
+                    dataOnPage = false;
+                }
+            }
             if (!line)
                 break;
             Line laid = layOutLine(*line);
@@ -186,6 +201,13 @@ private:
     };
 
     qreal u(qreal units) const { return units * unit_; }
+
+    void paintWeekPage()
+    {
+        const qreal top = startPage();
+        schedule::paintWeekPage(painter_, &device_, record_,
+                                QRectF(bandLeft_, top, u(kBandWidth), contentBottom() - top), reportFont(kDaysPoints));
+    }
     qreal contentBottom() const { return height_ - u(kPageFrameWidth) - u(kBottomPadding); }
 
     void addHeaderText(const QString& text, const QFont& font, qreal left, qreal top, qreal width)

@@ -3,6 +3,7 @@
 // headings repeated on new pages, and no word running into another or out of
 // the page frame.
 #include "report/reportpainter_qt.h"
+#include "schedule/weekreport_qt.h"
 
 #include "base/fileerror.h"
 #include "project/tempfolder.h"  // tests/project/
@@ -132,6 +133,8 @@ TEST_F(ReportPdf, FullProjectWithLongDescriptionsReadsBackWhole)
     // The header on every page; each page's first event follows its
     // section's heading on that page.
     std::string all;
+    int weekPage = 0;
+    char lastKindBeforeWeek = 0;
     const std::regex marker("[HTR][0-9][0-9]-event");
     for (int p = 1; p <= pages; ++p) {
         const std::string text = pageText(p);
@@ -140,15 +143,28 @@ TEST_F(ReportPdf, FullProjectWithLongDescriptionsReadsBackWhole)
                                    "Operations", "COMPANY:", "Example Transit", "COMMENTS:",
                                    "Kept with the installation.", "Second line of the comments."})
             EXPECT_NE(text.find(header), std::string::npos) << "page " << p << " lacks " << header;
+        if (text.find(schedule::kWeekPageHeading) != std::string::npos) {
+            weekPage = p;  // the week picture, between the timers and the RS-485 triggers
+            continue;
+        }
         std::smatch first;
         ASSERT_TRUE(std::regex_search(text, first, marker)) << "page " << p;
         const char kind = first.str()[0];
+        if (weekPage != 0 && weekPage == p - 1) {
+            EXPECT_EQ(kind, 'R') << "the week page comes after the timers";
+        }
+        if (weekPage == 0) {
+            lastKindBeforeWeek = kind;
+        }
         const char* heading = kind == 'H' ? "Polarity" : kind == 'T' ? "Active Days" : "RS485 Serial Trigger";
         const auto headingAt = text.find(heading);
         EXPECT_TRUE(headingAt != std::string::npos && headingAt < std::size_t(first.position()))
             << "page " << p << " starts " << first.str() << " without its heading";
         all += text;
     }
+
+    EXPECT_NE(weekPage, 0);
+    EXPECT_EQ(lastKindBeforeWeek, 'T');
 
     // Every event in slot order, hardware, timers, RS-485, with its whole
     // description and its file's name without the folder.
@@ -176,6 +192,20 @@ TEST_F(ReportPdf, EmptyProjectPrintsTheHeaderAlone)
     EXPECT_NE(text.find("PROJECT SUMMARY"), std::string::npos);
     EXPECT_NE(text.find("Nothing programmed"), std::string::npos);
     EXPECT_EQ(text.find("Priority"), std::string::npos);
+}
+
+TEST_F(ReportPdf, TimersGetAWeekPageWithThePictureAndTheFindings)
+{
+    record->title.assign("Bells");
+    record->timer(1) = {1, 2, 0x1F, 7, 55, 0, 0, {}};
+    record->timer(2) = {1, 9, 0x01, 7, 55, 0, 0, {}};
+    ASSERT_EQ(write(), 2);
+    EXPECT_EQ(pageText(1).find(schedule::kWeekPageHeading), std::string::npos);
+    const std::string week = collapsed(pageText(2));
+    for (const char* text : {schedule::kWeekPageHeading, "PROJECT SUMMARY", "Bells", "Monday", "Sunday", "07:00",
+                             "Priority:", "clash", "Timer 1 has no sound file.",
+                             "Timers 1 and 2 are both set to 07:55 on Mo (priorities 2 and 9)"})
+        EXPECT_NE(week.find(text), std::string::npos) << text << "\n---\n" << week;
 }
 
 TEST_F(ReportPdf, NoWordOverlapsAnotherOrLeavesThePageFrame)

@@ -28,6 +28,7 @@
 #include "details/move_rs485form.h"
 #include "details/move_triggerform.h"
 #include "report/printreportform.h"
+#include "schedule/weekviewform.h"
 #include "wizard/choosesoundform.h"
 #include "wizard/choosetriggertypeform.h"
 #include "wizard/myfilecopyform.h"
@@ -313,6 +314,49 @@ TEST(DISABLED_WindowShots, WizardDetailsAndReport)
         f.moveRs485Form().show();
         save(f.moveRs485Form(), "move_rs485form");
         f.moveRs485Form().hide();
+    }
+    {
+        // The week: a school's plan (12 bells Monday to Friday, 2 on
+        // Saturday), then with clashes, then in a dark palette.
+        ProjectRecord& r = state.doc.record;
+        r = dltest::newRecord(8192);
+        const auto seconds = [](int s) { return s * 16000 / 417 + 1; };  // 128 kbit/s frames
+        dltest::bindAudio(r, 1, wiztest::writeMp3(dir / "school bell.mp3", seconds(8)));
+        dltest::bindAudio(r, 2, wiztest::writeMp3(dir / "break gong.mp3", seconds(20)));
+        dltest::bindAudio(r, 3, wiztest::writeMp3(dir / "announcement.mp3", seconds(150)));
+        const int times[12][2] = {{7, 55}, {8, 40}, {9, 30}, {9, 45}, {10, 35}, {11, 25},
+                                  {11, 40}, {12, 30}, {13, 20}, {14, 10}, {15, 0}, {15, 50}};
+        for (int i = 0; i < 12; ++i) {
+            TimerEntry& t = r.timer(static_cast<std::size_t>(i + 1));
+            t = {1, static_cast<std::uint8_t>(i == 0 ? 1 : 60), 0x1F, static_cast<std::uint8_t>(times[i][0]),
+                 static_cast<std::uint8_t>(times[i][1]), static_cast<std::uint8_t>(i == 3 || i == 6 ? 2 : 1), 0, {}};
+            t.description.assignCut(i == 0 ? "First lesson" : "Lesson bell");
+        }
+        r.timer(13) = {1, 20, 0x20, 8, 0, 1, 0, {}};
+        r.timer(14) = {1, 20, 0x20, 11, 30, 2, 0, {}};
+        Tweekviewform f(state.doc);
+        f.refresh();
+        f.show();
+        save(f, "weekview_school");
+        r.timer(15) = {1, 5, 0x01, 9, 30, 1, 0, {}};    // the same minute as timer 3 on Monday
+        r.timer(16) = {1, 200, 0x04, 10, 34, 3, 0, {}};  // still speaking when timer 5 rings
+        r.timer(17) = {1, 3, 0, 12, 0, 1, 0, {}};       // no day
+        f.refresh();
+        save(f, "weekview_clash");
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(45, 45, 48));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Base, QColor(30, 30, 32));
+        dark.setColor(QPalette::AlternateBase, QColor(40, 40, 44));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::Button, QColor(55, 55, 58));
+        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Mid, QColor(90, 90, 95));
+        const QPalette oldPalette = QApplication::palette();
+        QApplication::setPalette(dark);
+        f.refresh();
+        save(f, "weekview_dark");
+        QApplication::setPalette(oldPalette);
     }
     {
         Tprintreportform f(state.doc, messages);

@@ -19,6 +19,7 @@
 #include "project/newprojectform.h"
 #include "project/settings.h"
 #include "report/printreportform.h"
+#include "schedule/weekviewform.h"
 #include "sim/simulatedunit.h"
 #include "support/fakeclock.h"
 #include "support/gui/textfits.h"
@@ -220,6 +221,14 @@ TEST_P(WindowTexts, SoundPageCopyWindowAndReport)
     copier.hide();
     Tprintreportform report(state.doc, messages);
     checkWhole(report, "printreportform");
+}
+
+TEST_P(WindowTexts, WeekView)
+{
+    addEvents();
+    Tweekviewform week(state.doc);
+    week.refresh();
+    check(week, "weekviewform");
 }
 
 TEST_P(WindowTexts, AdvancedWelcomeOptionsAndAbout)

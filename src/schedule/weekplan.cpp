@@ -1,0 +1,264 @@
+#include "schedule/weekplan.h"
+
+#include "audio/audioinfo.h"
+#include "audio/audiostream.h"
+#include "project/codepage.h"
+#include "project/project.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <utility>
+
+namespace vorn::schedule {
+
+namespace {
+
+constexpr const char* kDayNames[kDaysPerWeek] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                                  "Friday", "Saturday", "Sunday"};
+constexpr const char* kDayShortNames[kDaysPerWeek] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
+constexpr std::uint8_t kUnusedDayBit = 0x80;
+
+std::string number(int n)
+{
+    return std::to_string(n);
+}
+
+// "3 and 7", "3, 7 and 9".
+std::string joinedNumbers(const std::vector<int>& values)
+{
+    std::string out;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            out += (i + 1 == values.size()) ? " and " : ", ";
+        out += number(values[i]);
+    }
+    return out;
+}
+
+std::string twoDigits(unsigned v)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02u", v);
+    return buf;
+}
+
+bool isRegularFile(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+const char* dayName(int day)
+{
+    return day >= 0 && day < kDaysPerWeek ? kDayNames[day] : "?";
+}
+
+const char* dayShortName(int day)
+{
+    return day >= 0 && day < kDaysPerWeek ? kDayShortNames[day] : "?";
+}
+
+std::string clockText(int minuteOfDay)
+{
+    const int m = ((minuteOfDay % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay;
+    return twoDigits(static_cast<unsigned>(m / 60)) + ":" + twoDigits(static_cast<unsigned>(m % 60));
+}
+
+std::string playTimeText(std::int32_t durationMs)
+{
+    if (durationMs <= 0)
+        return "?";
+    const std::int32_t s = (durationMs + 999) / 1000;
+    if (s >= 3600)
+        return number(s / 3600) + ":" + twoDigits(static_cast<unsigned>(s / 60 % 60)) + ":"
+               + twoDigits(static_cast<unsigned>(s % 60));
+    return number(s / 60) + ":" + twoDigits(static_cast<unsigned>(s % 60));
+}
+
+std::string daysText(const std::vector<int>& days)
+{
+    std::string out;
+    for (int d : days) {
+        if (!out.empty())
+            out += ",";
+        out += dayShortName(d);
+    }
+    return out;
+}
+
+SoundTable analyseSounds(const ProjectRecord& record, TAudioInfo& info)
+{
+    SoundTable sounds;
+    for (std::size_t k = 1; k <= kAudioSlots; ++k) {
+        const AudioFileEntry& entry = record.audio(k);
+        Sound& s = sounds[k];
+        if (entry.path.empty())
+            continue;
+        s.bound = true;
+        s.path = toUtf8(entry.path);
+        s.name = fileNameOf(s.path);
+        if (!isRegularFile(s.path))
+            continue;
+        try {
+            info.LoadFromFile(s.path);
+            s.found = true;
+            s.durationMs = info.Header.Valid ? std::max<std::int32_t>(info.DurationMs, 0) : 0;
+        } catch (const AudioReadError&) {
+            s.found = false;
+        }
+    }
+    return sounds;
+}
+
+WeekPlan buildWeekPlan(const ProjectRecord& record, const SoundTable& sounds)
+{
+    WeekPlan plan;
+    std::vector<Finding> damaged;
+    std::vector<Finding> dayless;
+    std::vector<Finding> missing;
+
+    for (int n = 1; n <= static_cast<int>(kEventSlots); ++n) {
+        const TimerEntry& t = record.timer(static_cast<std::size_t>(n));
+        if (t.programmed != 1)
+            continue;
+        plan.programmed.push_back(n);
+        const std::string name = "Timer " + number(n);
+        std::vector<std::pair<FindingKind, std::string>> faults;
+        if (t.hour >= 24 || t.minute >= 60)
+            faults.emplace_back(FindingKind::InvalidTime, name + " holds the time " + twoDigits(t.hour) + ":"
+                                                              + twoDigits(t.minute) + ", which no clock has.");
+        if (t.days & kUnusedDayBit)
+            faults.emplace_back(FindingKind::InvalidDays,
+                                name + " holds the day bit 0x80, which is no day of the week.");
+        if (t.audioIndex > kAudioSlots)
+            faults.emplace_back(FindingKind::InvalidAudio, name + " names audio file " + number(t.audioIndex)
+                                                               + ", beyond the " + number(kAudioSlots)
+                                                               + " the unit holds.");
+        if (!faults.empty()) {
+            plan.invalid.push_back({n, faults.front().second});
+            for (auto& [kind, text] : faults)
+                damaged.push_back({kind, {n}, {}, -1, std::move(text)});
+            continue;
+        }
+
+        const Sound& sound = sounds[t.audioIndex];
+        if (t.audioIndex == 0 || !sound.bound)
+            missing.push_back({FindingKind::MissingSound, {n}, {}, -1, name + " has no sound file."});
+        else if (!sound.found)
+            missing.push_back(
+                {FindingKind::MissingSound, {n}, {}, -1, name + "'s sound file is missing: " + sound.path});
+
+        if ((t.days & 0x7F) == 0) {
+            dayless.push_back({FindingKind::NoDays, {n}, {}, -1, name + " is programmed but has no day."});
+            continue;
+        }
+        for (int d = 0; d < kDaysPerWeek; ++d) {
+            if (!(t.days & (1u << d)))
+                continue;
+            Firing f;
+            f.day = d;
+            f.minute = t.hour * 60 + t.minute;
+            f.timer = n;
+            f.audioIndex = t.audioIndex;
+            f.priority = t.priority;
+            f.durationMs = (t.audioIndex != 0 && sound.found) ? sound.durationMs : 0;
+            plan.firings.push_back(f);
+        }
+    }
+    std::sort(plan.firings.begin(), plan.firings.end(), [](const Firing& a, const Firing& b) {
+        if (a.weekMinute() != b.weekMinute())
+            return a.weekMinute() < b.weekMinute();
+        if (a.priority != b.priority)
+            return a.priority < b.priority;
+        return a.timer < b.timer;
+    });
+
+    // Same minute: the timers of one week minute, grouped over the days.
+    std::map<std::vector<int>, Finding> sameMinute;
+    auto& firings = plan.firings;
+    for (std::size_t i = 0; i < firings.size();) {
+        std::size_t j = i + 1;
+        while (j < firings.size() && firings[j].weekMinute() == firings[i].weekMinute())
+            ++j;
+        if (j - i >= 2) {
+            std::vector<int> timers;
+            for (std::size_t k = i; k < j; ++k) {
+                timers.push_back(firings[k].timer);
+                firings[k].clash = true;
+            }
+            std::sort(timers.begin(), timers.end());
+            Finding& f = sameMinute[timers];
+            f.kind = FindingKind::SameMinute;
+            f.timers = timers;
+            f.minute = firings[i].minute;
+            f.days.push_back(firings[i].day);
+        }
+        i = j;
+    }
+
+    // Overlaps: a later start before an earlier sound has ended, across
+    // midnight and from Sunday into Monday.
+    std::map<std::pair<int, int>, Finding> overlaps;
+    const std::size_t count = firings.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Firing& a = firings[i];
+        const int seconds = a.playSeconds();
+        if (seconds <= 0)
+            continue;
+        const long start = long(a.weekMinute()) * 60;
+        const long end = start + seconds;
+        for (std::size_t step = 1; step < count; ++step) {
+            const std::size_t k = (i + step) % count;
+            Firing& b = firings[k];
+            long bStart = long(b.weekMinute()) * 60;
+            if (k <= i)
+                bStart += kSecondsPerWeek;  // next week's
+            if (bStart >= end)
+                break;
+            if (bStart == start || b.timer == a.timer)
+                continue;
+            firings[i].clash = true;
+            b.clash = true;
+            Finding& f = overlaps[{a.timer, b.timer}];
+            if (f.timers.empty()) {
+                f.kind = FindingKind::Overlap;
+                f.timers = {a.timer, b.timer};
+                f.minute = b.minute;
+                f.text = "Timer " + number(b.timer) + " starts at " + clockText(b.minute) + " on {days} while timer "
+                         + number(a.timer) + "'s sound (" + playTimeText(a.durationMs) + " from "
+                         + clockText(a.minute) + ") is still playing (priorities " + number(b.priority) + " and "
+                         + number(a.priority) + ").";
+            }
+            if (std::find(f.days.begin(), f.days.end(), b.day) == f.days.end())
+                f.days.push_back(b.day);
+        }
+    }
+
+    plan.findings = std::move(damaged);
+    for (auto* list : {&dayless, &missing})
+        for (auto& f : *list)
+            plan.findings.push_back(std::move(f));
+    for (auto& [timers, f] : sameMinute) {
+        std::vector<int> priorities;
+        for (int t : timers)
+            priorities.push_back(record.timer(static_cast<std::size_t>(t)).priority);
+        f.text = "Timers " + joinedNumbers(timers) + (timers.size() == 2 ? " are both" : " are all")
+                 + " set to " + clockText(f.minute) + " on " + daysText(f.days) + " (priorities "
+                 + joinedNumbers(priorities) + "); which one the unit plays first is not known.";
+        plan.findings.push_back(std::move(f));
+    }
+    for (auto& [pair, f] : overlaps) {
+        std::sort(f.days.begin(), f.days.end());
+        const std::size_t at = f.text.find("{days}");
+        f.text.replace(at, 6, daysText(f.days));
+        plan.findings.push_back(std::move(f));
+    }
+    return plan;
+}
+
+}  // namespace vorn::schedule

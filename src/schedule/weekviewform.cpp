@@ -1,0 +1,341 @@
+#include "schedule/weekviewform.h"
+
+#include "schedule/weeklayout.h"
+#include "schedule/weekpicture_qt.h"
+#include "ui/services.h"
+
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace vorn {
+
+using namespace schedule;
+
+namespace {
+
+QString qt(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+QLabel* heading(const char* text, QWidget* parent)
+{
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+}
+
+}  // namespace
+
+// --- WeekCanvas -------------------------------------------------------------
+
+WeekCanvas::WeekCanvas(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(false);
+    setToolTip(QString::fromLatin1(kWeekCanvasHint));
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+}
+
+void WeekCanvas::setPlan(const WeekPlan* plan, const ProjectRecord* record, const SoundTable* sounds)
+{
+    plan_ = plan;
+    record_ = record;
+    sounds_ = sounds;
+    selected_ = plan_ && !plan_->firings.empty() ? 0 : -1;
+    update();
+}
+
+QSize WeekCanvas::sizeHint() const
+{
+    const int line = fontMetrics().height();
+    return {line * 48, line * 30};
+}
+
+QSize WeekCanvas::minimumSizeHint() const
+{
+    const int line = fontMetrics().height();
+    return {line * 26, line * 16};
+}
+
+QRect WeekCanvas::timerBlock(int n) const
+{
+    if (!plan_)
+        return {};
+    const WeekPicture picture(*plan_, QRectF(rect()).adjusted(4, 4, -4, -4), font(),
+                              WeekColours::fromPalette(palette()), this);
+    for (std::size_t i = 0; i < plan_->firings.size(); ++i)
+        if (plan_->firings[i].timer == n)
+            return picture.blockRect(i).toAlignedRect();
+    return {};
+}
+
+int WeekCanvas::firingAt(const QPoint& point) const
+{
+    if (!plan_)
+        return -1;
+    const WeekPicture picture(*plan_, QRectF(rect()).adjusted(4, 4, -4, -4), font(),
+                              WeekColours::fromPalette(palette()), this);
+    return picture.firingAt(point);
+}
+
+void WeekCanvas::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!plan_)
+        return;
+    const WeekPicture picture(*plan_, QRectF(rect()).adjusted(4, 4, -4, -4), font(),
+                              WeekColours::fromPalette(palette()), this);
+    picture.paint(painter);
+    if (hasFocus() && selected_ >= 0) {
+        const QRectF r = picture.blockRect(static_cast<std::size_t>(selected_));
+        if (!r.isEmpty()) {
+            painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(r.adjusted(-1, -1, 1, 1).intersected(picture.gridRect()));
+        }
+    }
+}
+
+bool WeekCanvas::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip && plan_) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        const int i = firingAt(help->pos());
+        if (i >= 0)
+            QToolTip::showText(help->globalPos(),
+                               qt(firingTip(*record_, *sounds_, *plan_, plan_->firings[static_cast<std::size_t>(i)])),
+                               this);
+        else
+            QToolTip::showText(help->globalPos(), toolTip(), this);
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void WeekCanvas::mousePressEvent(QMouseEvent* e)
+{
+    const int i = firingAt(e->pos());
+    if (i >= 0) {
+        selected_ = i;
+        update();
+    }
+    QWidget::mousePressEvent(e);
+}
+
+void WeekCanvas::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    const int i = firingAt(e->pos());
+    if (i >= 0 && plan_)
+        emit timerActivated(plan_->firings[static_cast<std::size_t>(i)].timer);
+}
+
+void WeekCanvas::keyPressEvent(QKeyEvent* e)
+{
+    const int count = plan_ ? static_cast<int>(plan_->firings.size()) : 0;
+    if (count == 0) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    switch (e->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        selected_ = std::min(selected_ + 1, count - 1);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        selected_ = std::max(selected_ - 1, 0);
+        break;
+    case Qt::Key_Home:
+        selected_ = 0;
+        break;
+    case Qt::Key_End:
+        selected_ = count - 1;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (selected_ >= 0)
+            emit timerActivated(plan_->firings[static_cast<std::size_t>(selected_)].timer);
+        return;
+    default:
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    // The selected block's tip, where the keyboard user can read it.
+    const Firing& f = plan_->firings[static_cast<std::size_t>(selected_)];
+    const WeekPicture picture(*plan_, QRectF(rect()).adjusted(4, 4, -4, -4), font(),
+                              WeekColours::fromPalette(palette()), this);
+    QToolTip::showText(mapToGlobal(picture.blockRect(static_cast<std::size_t>(selected_)).center().toPoint()),
+                       qt(firingTip(*record_, *sounds_, *plan_, f)), this);
+    update();
+}
+
+// --- Tweekviewform ----------------------------------------------------------
+
+Tweekviewform::Tweekviewform(const ProjectDocument& doc, QWidget* parent)
+    : QDialog(parent), doc_(doc), now_(pcNow), sounds_(std::make_unique<SoundTable>()),
+      plan_(std::make_unique<WeekPlan>())
+{
+    setObjectName("weekviewform");
+    setWindowTitle(QString::fromLatin1(kWeekCaption));
+    setSizeGripEnabled(true);
+
+    weekcanvas_ = new WeekCanvas(this);
+    weekcanvas_->setObjectName("weekcanvas");
+    connect(weekcanvas_, &WeekCanvas::timerActivated, this, &Tweekviewform::openTimer);
+
+    auto* side = new QWidget(this);
+    auto* v = new QVBoxLayout(side);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(heading(kWeekNextTitle, side));
+    nextfrom_ = new QLabel(side);
+    nextfrom_->setObjectName("nextfrom");
+    nextfrom_->setWordWrap(true);
+    v->addWidget(nextfrom_);
+    unitclockbut_ = new QPushButton(QString::fromLatin1(kWeekUnitClockCaption), side);
+    unitclockbut_->setObjectName("unitclockbut");
+    unitclockbut_->setToolTip(QString::fromLatin1(kWeekUnitClockHint));
+    unitclockbut_->setAutoDefault(false);
+    unitclockbut_->setVisible(false);
+    connect(unitclockbut_, &QPushButton::clicked, this, &Tweekviewform::useUnitClock);
+    auto* unitRow = new QHBoxLayout;
+    unitRow->addWidget(unitclockbut_);
+    unitRow->addStretch();
+    v->addLayout(unitRow);
+    nextlist_ = new QListWidget(side);
+    nextlist_->setObjectName("nextlist");
+    v->addWidget(nextlist_, 3);
+    v->addWidget(heading(kWeekFindingsTitle, side));
+    findinglist_ = new QListWidget(side);
+    findinglist_->setObjectName("findinglist");
+    findinglist_->setWordWrap(true);
+    findinglist_->setTextElideMode(Qt::ElideNone);
+    v->addWidget(findinglist_, 3);
+    v->addWidget(heading(kWeekClockTitle, side));
+    clocknote_ = new QLabel(side);
+    clocknote_->setObjectName("clocknote");
+    clocknote_->setWordWrap(true);
+    clocknote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    clocknote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    v->addWidget(clocknote_, 2);
+    closebut_ = new QPushButton(QString::fromLatin1(kWeekCloseCaption), side);
+    closebut_->setObjectName("closebut");
+    closebut_->setAutoDefault(false);
+    connect(closebut_, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(closebut_);
+    v->addLayout(buttons);
+
+    const int line = fontMetrics().height();
+    side->setMinimumWidth(line * 16);
+    side->setMaximumWidth(line * 24);
+
+    auto* h = new QHBoxLayout(this);
+    h->addWidget(weekcanvas_, 1);
+    h->addWidget(side);
+    setTabOrder(weekcanvas_, unitclockbut_);
+    setTabOrder(unitclockbut_, nextlist_);
+    setTabOrder(nextlist_, findinglist_);
+    setTabOrder(findinglist_, closebut_);
+    resize(line * 66, line * 36);
+}
+
+Tweekviewform::~Tweekviewform() = default;
+
+void Tweekviewform::refresh()
+{
+    {
+        BusyCursor busy;
+        *sounds_ = analyseSounds(doc_.record, info_);
+        *plan_ = buildWeekPlan(doc_.record, *sounds_);
+    }
+    weekcanvas_->setPlan(plan_.get(), &doc_.record, sounds_.get());
+
+    const LocalTime now = unitNow_ ? *unitNow_ : now_();
+    nextfrom_->setText(QString::fromLatin1(unitFailed_ ? kWeekNoUnitClock : "")
+                       + QString::fromLatin1(unitNow_ ? kWeekFromUnit : kWeekFromPc) + qt(localTimeText(now))
+                       + QLatin1Char(':'));
+    nextlist_->clear();
+    const auto upcoming = nextFirings(*plan_, now, 10);
+    if (upcoming.empty())
+        nextlist_->addItem(QString::fromLatin1(kWeekNothingNext));
+    for (const UpcomingFiring& u : upcoming) {
+        auto* item = new QListWidgetItem(qt(localTimeText(u.at) + "  " + dayShortName(u.firing.day) + "  Timer "
+                                            + std::to_string(u.firing.timer)),
+                                         nextlist_);
+        item->setToolTip(qt(firingTip(doc_.record, *sounds_, *plan_, u.firing)));
+    }
+    findinglist_->clear();
+    if (plan_->findings.empty())
+        findinglist_->addItem(QString::fromLatin1(kWeekNoFindings));
+    for (const Finding& f : plan_->findings)
+        findinglist_->addItem(qt(f.text));
+
+    const ZoneChanges zone = nextClockChanges(*plan_, "", now, 1);
+    QString note;
+    if (!zone.error.empty())
+        note = qt(zone.error);
+    else if (zone.changes.empty())
+        note = QString::fromLatin1(kNoClockChangeText);
+    else
+        note = qt(zone.changes.front().text);
+    if (!zone.zone.empty())
+        note = qt(zone.zone) + QStringLiteral(": ") + note;
+    clocknote_->setText(note);
+}
+
+void Tweekviewform::setUnitClock(std::function<std::optional<LocalTime>()> read)
+{
+    unitClock_ = std::move(read);
+    unitclockbut_->setVisible(bool(unitClock_));
+}
+
+void Tweekviewform::useUnitClock()
+{
+    {
+        BusyCursor busy;
+        unitNow_ = unitClock_ ? unitClock_() : std::nullopt;
+    }
+    unitFailed_ = !unitNow_;
+    refresh();
+}
+
+int Tweekviewform::showWeek()
+{
+    chosen_ = 0;
+    unitNow_.reset();
+    unitFailed_ = false;
+    refresh();
+    weekcanvas_->setFocus();
+    exec();
+    return chosen_;
+}
+
+void Tweekviewform::openTimer(int timer)
+{
+    chosen_ = timer;
+    accept();
+}
+
+void showWeekThenDetails(Tweekviewform& week, AppState& state, const std::function<void(std::uint8_t)>& runPages)
+{
+    const int timer = week.showWeek();
+    if (timer <= 0)
+        return;
+    state.currentKind = kKindTimer;
+    state.currentEvent = static_cast<std::uint8_t>(timer);
+    runPages(kPageTriggerDetails);
+}
+
+}  // namespace vorn
