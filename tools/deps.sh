@@ -6,7 +6,9 @@ pkgs=(cmake ninja-build g++ libgtest-dev qt6-base-dev qt6-multimedia-dev qt6-svg
       gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-liberation2
       poppler-utils xvfb xauth lame ccache
       # the Debian package (cpack: dpkg-shlibdeps, file) and the install checks
-      dpkg-dev file shared-mime-info xdg-utils libfile-mimeinfo-perl desktop-file-utils)
+      dpkg-dev file shared-mime-info xdg-utils libfile-mimeinfo-perl desktop-file-utils
+      # the package checks: lintian and the AppStream metainfo validator
+      lintian appstream)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
