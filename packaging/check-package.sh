@@ -5,7 +5,6 @@
 # metainfo.
 #   packaging/check-package.sh [BUILD]     (default: build)
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build}" && pwd)
 fail() { echo "FAIL: $*" >&2; exit 1; }
 cd "$build"
@@ -33,10 +32,9 @@ for f in ./usr/bin/vorn-console ./usr/bin/vornctl ./usr/share/vorn-console/HTMLH
          ./usr/share/bash-completion/completions/vornctl ./usr/share/zsh/vendor-completions/_vornctl; do
   grep -q " $f\$" <<<"$contents" || fail "the package lacks $f"
 done
-# lintian: no errors and no warnings. Tags that do not apply to a package
-# built outside a Debian source tree are listed in lintian-overrides.
+# lintian: no errors and no warnings.
 lintian --version >/dev/null 2>&1 || fail "lintian is not installed"
-lint=$(lintian --fail-on none --suppress-tags-from-file "$here/lintian-suppress" "$deb" 2>&1)
+lint=$(lintian --fail-on none "$deb" 2>&1)
 echo "$lint"
 ! grep -q '^[EW]: ' <<<"$lint" || fail "lintian: $(grep '^[EW]: ' <<<"$lint")"
 # AppStream: the metainfo as shipped.
