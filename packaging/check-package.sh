@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build folder (cpack -G DEB) and inspects it:
 # its control data (dependencies found from the binaries, plus the few
-# needed at run time) and its files.
+# needed at run time), its files, lintian's verdict and the AppStream
+# metainfo.
 #   packaging/check-package.sh [BUILD]     (default: build)
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
@@ -25,7 +26,20 @@ for f in ./usr/bin/vorn-console ./usr/bin/vornctl ./usr/share/vorn-console/HTMLH
          ./usr/share/applications/vorn-console.desktop ./usr/share/mime/packages/vorn-console.xml \
          ./usr/share/icons/hicolor/scalable/apps/vorn-console.svg \
          ./usr/share/icons/hicolor/48x48/apps/vorn-console.png \
-         ./usr/share/man/man1/vorn-console.1.gz ./usr/share/man/man1/vornctl.1.gz; do
+         ./usr/share/man/man1/vorn-console.1.gz ./usr/share/man/man1/vornctl.1.gz \
+         ./usr/share/doc/vorn-console/copyright ./usr/share/doc/vorn-console/changelog.gz \
+         ./usr/share/metainfo/org.example.vorn_console.metainfo.xml \
+         ./usr/share/bash-completion/completions/vornctl ./usr/share/zsh/vendor-completions/_vornctl; do
   grep -q " $f\$" <<<"$contents" || fail "the package lacks $f"
 done
+# lintian: no errors and no warnings.
+lintian --version >/dev/null 2>&1 || fail "lintian is not installed"
+lint=$(lintian --fail-on none "$deb" 2>&1)
+echo "$lint"
+! grep -q '^[EW]: ' <<<"$lint" || fail "lintian: $(grep '^[EW]: ' <<<"$lint")"
+# AppStream: the metainfo as shipped.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+dpkg-deb -x "$deb" "$scratch"
+appstreamcli validate --no-net --pedantic "$scratch"/usr/share/metainfo/*.metainfo.xml || fail "appstreamcli validate"
 echo "package: $deb"

@@ -24,15 +24,26 @@ foreach(page IN LISTS VORN_MAN_PAGES)
     DEPENDS ${VORN_PACKAGING_DIR}/${page} VERBATIM)
   list(APPEND VORN_MAN_GZ ${CMAKE_BINARY_DIR}/man/${page}.gz)
 endforeach()
-add_custom_target(man_pages ALL DEPENDS ${VORN_MAN_GZ})
+# The Debian changelog of a native package, compressed the same way.
+set(VORN_CHANGELOG_GZ ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+add_custom_command(OUTPUT ${VORN_CHANGELOG_GZ}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
+  COMMAND gzip -9 -n -c ${VORN_PACKAGING_DIR}/changelog > ${VORN_CHANGELOG_GZ}
+  DEPENDS ${VORN_PACKAGING_DIR}/changelog VERBATIM)
+add_custom_target(man_pages ALL DEPENDS ${VORN_MAN_GZ} ${VORN_CHANGELOG_GZ})
 
 install(TARGETS vornctl RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/HTMLHelp DESTINATION ${VORN_DATA_SUBDIR})
 install(FILES ${VORN_MAN_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Shell completion for vornctl, where bash-completion and zsh look for it.
+install(FILES ${VORN_PACKAGING_DIR}/completion/vornctl.bash
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME vornctl)
+install(FILES ${VORN_PACKAGING_DIR}/completion/_vornctl DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
 if(VORN_GUI)
   install(TARGETS vorn-console RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${VORN_PACKAGING_DIR}/vorn-console.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${VORN_PACKAGING_DIR}/vorn-console.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+  install(FILES ${VORN_PACKAGING_DIR}/org.example.vorn_console.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${VORN_PACKAGING_DIR}/vorn-console.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   foreach(size 16 22 24 32 48 64 128 256)
@@ -40,7 +51,8 @@ if(VORN_GUI)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME vorn-console.png)
   endforeach()
 endif()
-install(FILES ${VORN_PACKAGING_DIR}/README.Debian DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vorn-console)
+install(FILES ${VORN_PACKAGING_DIR}/README.Debian ${VORN_PACKAGING_DIR}/copyright ${VORN_CHANGELOG_GZ}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vorn-console)
 
 # The Debian package. Its run-time dependencies come from the binaries
 # (dpkg-shlibdeps); the few packages below are needed at run time without
@@ -58,7 +70,7 @@ stand-alone MP3 player that plays files from its own flash memory when one
 of its events fires. It keeps a unit's configuration in a project file,
 compiles it into a flash image, downloads it over the PC's parallel port and
 verifies it. vornctl is its command-line tool.]=])
-set(CPACK_PACKAGE_CONTACT "VORN-Console developers <vorn-console@localhost>")
+set(CPACK_PACKAGE_CONTACT "VORN-Console developers <vorn-console@example.org>")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

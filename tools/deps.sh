@@ -12,7 +12,9 @@ pkgs=(cmake ninja-build g++ libgtest-dev qt6-base-dev qt6-multimedia-dev qt6-svg
       # the Debian package (cpack: dpkg-shlibdeps, file) and the install checks
       dpkg-dev file shared-mime-info xdg-utils libfile-mimeinfo-perl desktop-file-utils
       # the fuzz targets (tools/fuzz.sh): clang with libFuzzer and the sanitizers
-      clang libclang-rt-14-dev)
+      clang libclang-rt-14-dev
+      # the package checks: lintian and the AppStream metainfo validator
+      lintian appstream)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

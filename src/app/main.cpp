@@ -8,6 +8,9 @@
 #include "app/aboutform.h"
 #include "app/programoptionsform.h"
 #include "ui/services.h"
+#include "ui/crispframes.h"
+#include "ui/helpwindow.h"
+#include "ui/windowfit.h"
 #include "app/startupform.h"
 #include "download/compileform.h"
 #include "download/downloadtexts.h"
@@ -65,6 +68,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);  // takes Qt's own options out of argv
     QApplication::setApplicationName("VORN-Console");
     vorn::handBackKeyboardAfterDialogs();
+    vorn::fitWindowsWhenShown();
+    vorn::keepFramesAtFractionalScales();
 
     std::vector<std::string> args(argv + 1, argv + argc);
     const vorn::CommandLine commandLine = vorn::parseCommandLine(args);
@@ -83,6 +88,7 @@ int main(int argc, char** argv)
     vorn::QtMessages messages;
     settings.reportWriteFailuresTo(&messages);  // a settings file that cannot be written is said once
     vorn::Shell shell(&messages);
+    vorn::installHelpKey(shell, programFolder);
     vorn::QtClock clock;
     vorn::QtPump pump(clock);  // for the link's waits
 

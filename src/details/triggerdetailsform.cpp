@@ -16,6 +16,7 @@
 #include "project/summarytext.h"
 #include "ui/commandicons.h"
 #include "ui/services.h"
+#include "ui/windowfit.h"
 #include "ui/starttimeedit.h"
 
 #include <QAction>
@@ -276,8 +277,12 @@ DetailsGrid::DetailsGrid(const char* name, int slotCount, const char* const* hea
             setItem(r, c, item);
         }
     }
-    // Exactly as wide as the columns and the scroll bar.
-    setFixedWidth(total + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * frameWidth());
+    // At least as wide as the columns and the scroll bar; a wider grid (a
+    // larger window) gives the room to the last column, the file name, which
+    // is shortened in the middle where it is too long, so its extension shows.
+    setMinimumWidth(total + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * frameWidth());
+    h->setStretchLastSection(true);
+    setTextElideMode(Qt::ElideMiddle);
 
     connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
         if (!selecting_ && row != previousRow && row >= 0)
@@ -357,12 +362,17 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     const auto scaledRect = [this](int x, int y, int w, int h) {
         return QRect(scaled(this, x), scaled(this, y), scaled(this, w), scaled(this, h));
     };
-    setFixedSize(scaled(this, 699), scaled(this, 498));
+    // That size is also its smallest; it may be resized and maximised, and
+    // the lists grow with it (anchorToWindow below).
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    setMinimumSize(scaled(this, 699), scaled(this, 498));
+    resize(minimumSize());
 
     auto* strip = new QLabel(this);
     strip->setObjectName("Image1");
     strip->setGeometry(0, 0, scaled(this, 40), height());
     strip->setPixmap(stripPicture(strip->width(), strip->height()));
+    strip->setScaledContents(true);
 
     for (EventKind kind : {kKindHardwareTrigger, kKindTimer, kKindRs485Trigger}) {
         pages_[kind] = new PageControls;
@@ -442,6 +452,14 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
         priorities << QString::number(i);
     for (PageControls* p : pages_)
         p->priority->addItems(priorities);
+
+    anchorToWindow(this, {{strip, kGrowHeight},
+                          {TriggerPageform_, kGrowWidth | kGrowHeight},
+                          {memusagebox_, kGrowWidth | kFollowBottom},
+                          {usagebar_, kGrowWidth | kFollowBottom},
+                          {tips, kFollowRight | kGrowHeight},
+                          {Button1_, kFollowRight | kFollowBottom},
+                          {Button2_, kFollowRight | kFollowBottom}});
 
     move_triggerform_ = new Tmove_triggerform(state_.doc, messages_, *this, this);
     move_rs485form_ = new Tmove_rs485form(state_.doc, messages_, *this, this);
@@ -1164,7 +1182,7 @@ void Ttriggerdetailsform::starttimeApply(bool byEnter)
     const auto time = parseStartTime(starttime_->fieldText());
     if (!time) {
         messages_.beep();
-        messages_.show(MessageIcon::Error, kInvalidTimeText);
+        messages_.show(MessageIcon::Error, invalidStartTimeText());
         starttime_->setFocus();
         return;
     }

@@ -14,50 +14,59 @@ std::string startTimeText(unsigned hour, unsigned minute)
 
 namespace {
 
-// A whole decimal number of at most two characters, leading blanks allowed.
-std::optional<unsigned> parseField(std::string_view s)
+bool allDigits(std::string_view s)
+{
+    for (char c : s)
+        if (c < '0' || c > '9')
+            return false;
+    return !s.empty();
+}
+
+unsigned number(std::string_view digits)
+{
+    unsigned value = 0;
+    for (char c : digits)
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    return value;
+}
+
+std::string_view trimmed(std::string_view s)
 {
     while (!s.empty() && s.front() == ' ')
         s.remove_prefix(1);
-    if (s.empty())
-        return std::nullopt;
-    unsigned value = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + static_cast<unsigned>(c - '0');
-    }
-    return value;
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return s;
 }
 
 }  // namespace
 
-std::optional<StartTime> parseStartTime(std::string_view field)
+std::optional<StartTime> parseStartTime(std::string_view text)
 {
-    if (field.size() < 4)
+    text = trimmed(text);
+    std::string_view hour;
+    std::string_view minute;
+    const auto separator = text.find_first_of(":.");
+    if (separator != std::string_view::npos) {
+        hour = text.substr(0, separator);
+        minute = text.substr(separator + 1);
+    } else if (text.size() == 3 || text.size() == 4) {
+        hour = text.substr(0, text.size() - 2);
+        minute = text.substr(text.size() - 2);
+    }
+    if (hour.empty() || hour.size() > 2 || minute.size() != 2 || !allDigits(hour) || !allDigits(minute))
         return std::nullopt;
-    const auto hour = parseField(field.substr(0, 2));
-    const auto minute = parseField(field.substr(3, 2));
-    if (!hour || !minute || *hour > 23 || *minute > 59)
+    const unsigned h = number(hour);
+    const unsigned m = number(minute);
+    if (h > 23 || m > 59)
         return std::nullopt;
-    return StartTime{static_cast<std::uint8_t>(*hour), static_cast<std::uint8_t>(*minute)};
+    return StartTime{static_cast<std::uint8_t>(h), static_cast<std::uint8_t>(m)};
 }
 
-std::optional<StartTime> parseTypedStartTime(std::string_view text)
+const char* invalidStartTimeText()
 {
-    std::string field;
-    if (text.size() == 4 && text[1] == ':')
-        field = " " + std::string(text);
-    else if (text.size() == 5 && text[2] == ':')
-        field = std::string(text);
-    else
-        return std::nullopt;
-    for (std::size_t i = 1; i < field.size(); ++i)
-        if (i != 2 && (field[i] < '0' || field[i] > '9'))
-            return std::nullopt;
-    if (field[0] != ' ' && (field[0] < '0' || field[0] > '9'))
-        return std::nullopt;
-    return parseStartTime(field);
+    static const std::string text = std::string(kInvalidTimeText) + "\n" + kStartTimeFormText;
+    return text.c_str();
 }
 
 }  // namespace vorn

@@ -24,15 +24,17 @@ struct StartTime {
     std::uint8_t minute = 0;  // 0..59
 };
 
-// Reads a start time field: characters 1-2 are the hour, 4-5 the minute. Each
-// must be a whole decimal number (leading blanks allowed, nothing else), the
-// hour 0..23 and the minute 0..59. Nothing when the text is not a valid time.
-std::optional<StartTime> parseStartTime(std::string_view field);
+// Reads a start time as a user types it, in the time field or to vornctl:
+// hour and minute joined by ":" or "." ("7:55", "07:55", "7.55"), or three or
+// four digits with the minute last ("755", "0755"); blanks around it are
+// ignored. The hour has one or two digits (0..23), the minute two (0..59).
+// Nothing when the text is not such a time.
+std::optional<StartTime> parseStartTime(std::string_view text);
 
-// A start time typed as text without the field's mask (vornctl): "H:MM" or
-// "HH:MM", digits and the colon only, read as the field holds it (a blank for
-// a missing first hour digit). Nothing when it is not a valid time.
-std::optional<StartTime> parseTypedStartTime(std::string_view text);
+// The refusal of a text that is not a start time: the program's message
+// followed by the form that is wanted.
+inline constexpr const char* kStartTimeFormText = "Type the time as HH:MM, 00:00 to 23:59.";
+const char* invalidStartTimeText();
 
 // Weekday bits of TimerEntry::days, Monday first.
 inline constexpr std::array<std::uint8_t, 7> kDayBits = {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40};

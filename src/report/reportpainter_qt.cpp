@@ -4,6 +4,7 @@
 #include "base/atomicfile.h"
 #include "report/reportlines.h"
 #include "schedule/weekreport_qt.h"
+#include "report/reporttexts.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -121,6 +122,52 @@ QString breakAfterCommas(const QString& text, const QFont& font, qreal width, QP
     return out + line;
 }
 
+// A cell's text broken into lines that fit its width: at blanks and after
+// the separators of paths and file names ("/", "\\", "_", ".", "-"), never
+// inside a word; a piece that is wider than the cell on its own is shortened
+// in the middle, so that its start and its end (a file's extension) stay.
+QString breakAtSeparators(const QString& text, const QFont& font, qreal width, QPaintDevice* device)
+{
+    const QFontMetricsF metrics(font, device);
+    // A little room for the layout's own rounding, so that it breaks nothing more.
+    const qreal room = std::max<qreal>(width - metrics.averageCharWidth() / 4, 1);
+    const auto fits = [&](const QString& s) { return metrics.horizontalAdvance(s) <= room; };
+    const auto withoutTrailingBlanks = [](QString s) {
+        while (s.endsWith(QLatin1Char(' ')))
+            s.chop(1);
+        return s;
+    };
+    QStringList lines;
+    for (const QString& paragraph : text.split(QChar::LineSeparator)) {
+        QStringList pieces;
+        QString piece;
+        for (const QChar c : paragraph) {
+            piece += c;
+            if (c == QLatin1Char(' ') || c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('_')
+                || c == QLatin1Char('.') || c == QLatin1Char('-')) {
+                pieces << piece;
+                piece.clear();
+            }
+        }
+        if (!piece.isEmpty() || pieces.isEmpty())
+            pieces << piece;
+        QString line;
+        for (QString p : pieces) {
+            if (fits(withoutTrailingBlanks(line + p))) {
+                line += p;
+                continue;
+            }
+            if (!line.isEmpty())
+                lines << withoutTrailingBlanks(line);
+            if (!fits(withoutTrailingBlanks(p)))
+                p = metrics.elidedText(withoutTrailingBlanks(p), Qt::ElideMiddle, room);
+            line = p;
+        }
+        lines << withoutTrailingBlanks(line);
+    }
+    return lines.join(QChar::LineSeparator);
+}
+
 class ReportPainter {
 public:
     ReportPainter(const ProjectRecord& record, QPagedPaintDevice& device, QPainter& painter)
@@ -133,10 +180,19 @@ public:
         layOutHeader();
     }
 
+    // Lays the report out once to count its pages, then paints it with
+    // "Page N of M" at the foot of every page.
     int paint()
     {
+        const int total = run(false, 0);
+        return run(true, total);
+    }
+
+private:
+    int run(bool draw, int total)
+    {
         int pages = 1;
-        qreal y = startPage();
+        qreal y = startPage(draw, pages, total);
         bool dataOnPage = false;
         ReportRows rows(record_);
         bool weekPage = schedule::hasWeekPage(record_);
@@ -146,13 +202,15 @@ public:
             if (weekPage && (!line || line->section == Section::Rs485)) {
                 // After the timer section: the week page.
                 weekPage = false;
-                device_.newPage();
-                ++pages;
-                paintWeekPage();
-                if (line) {
+                if (draw)
                     device_.newPage();
+                ++pages;
+                paintWeekPage(draw, pages, total);
+                if (line) {
+                    if (draw)
+                        device_.newPage();
                     ++pages;
-                    y = startPage();
+                    y = startPage(draw, pages, total);
                     dataOnPage = false;
                 }
             }
@@ -172,20 +230,21 @@ public:
             if (y + needed > contentBottom() && dataOnPage) {
                 rows = before;
                 rows.endOfPage();
-                device_.newPage();
+                if (draw)
+                    device_.newPage();
                 ++pages;
-                y = startPage();
+                y = startPage(draw, pages, total);
                 dataOnPage = false;
                 continue;
             }
-            drawLine(*line, laid, y);
+            if (draw)
+                drawLine(*line, laid, y);
             y += laid.height;
             dataOnPage = dataOnPage || !line->heading;
         }
         return pages;
     }
 
-private:
     struct Cell {
         std::size_t column;
         TextBlock text;
@@ -202,13 +261,20 @@ private:
 
     qreal u(qreal units) const { return units * unit_; }
 
-    void paintWeekPage()
+    void paintWeekPage(bool draw, int page, int pages)
     {
-        const qreal top = startPage();
-        schedule::paintWeekPage(painter_, &device_, record_,
-                                QRectF(bandLeft_, top, u(kBandWidth), contentBottom() - top), reportFont(kDaysPoints));
+        const qreal top = startPage(draw, page, pages);
+        if (draw)
+            schedule::paintWeekPage(painter_, &device_, record_,
+                                    QRectF(bandLeft_, top, u(kBandWidth), contentBottom() - top),
+                                    reportFont(kDaysPoints));
     }
-    qreal contentBottom() const { return height_ - u(kPageFrameWidth) - u(kBottomPadding); }
+    qreal contentBottom() const { return footerTop() - u(kBottomPadding); }
+    QFont footerFont() const { return reportFont(kDaysPoints); }
+    qreal footerTop() const
+    {
+        return height_ - u(kPageFrameWidth) - u(kBottomPadding) - QFontMetricsF(footerFont(), &device_).height();
+    }
 
     void addHeaderText(const QString& text, const QFont& font, qreal left, qreal top, qreal width)
     {
@@ -259,10 +325,12 @@ private:
         headerHeight_ = std::max(left, right) - u(kHeaderRowGap) + pad;
     }
 
-    // Draws the page frame and the header band; returns where the detail
-    // lines start.
-    qreal startPage()
+    // Draws the page frame, the header band and the footer (when draw);
+    // returns where the detail lines start.
+    qreal startPage(bool draw, int page, int pages)
     {
+        if (!draw)
+            return headerHeight_ + u(kGapBelowHeader);
         painter_.save();
         painter_.setPen(QPen(Qt::black, u(kPageFrameWidth), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         const qreal f = u(kPageFrameWidth) / 2;  // the frame lies inside the printable area
@@ -276,6 +344,12 @@ private:
         painter_.setPen(Qt::black);
         for (const HeaderItem& item : header_)
             item.text.draw(painter_, item.at);
+        painter_.save();
+        painter_.setFont(footerFont());
+        const QString footer = QString::fromLatin1(kPageFooterFormat).arg(page).arg(pages);
+        painter_.drawText(QRectF(0, footerTop(), width_, height_ - footerTop()), Qt::AlignHCenter | Qt::AlignTop,
+                          footer);
+        painter_.restore();
         return headerHeight_ + u(kGapBelowHeader);
     }
 
@@ -296,6 +370,8 @@ private:
             QString cellText = printable(line.cells[c]);
             if (c == Days)
                 cellText = breakAfterCommas(cellText, font, width, &device_);
+            else
+                cellText = breakAtSeparators(cellText, font, width, &device_);
             const qreal top = (c == Days) ? baselineDrop : 0;
             laid.cells.push_back({c, TextBlock(cellText, font, width, &device_), top});
             laid.height = std::max(laid.height, top + laid.cells.back().text.height());

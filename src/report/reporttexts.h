@@ -14,5 +14,7 @@ inline constexpr const char* kExportPdfTitle = "Export PDF";
 inline constexpr const char* kExportPdfHint = "Save the report as a PDF file";
 inline constexpr const char* kPdfFileFilter = "PDF document (*.pdf)";
 inline constexpr const char* kPdfFileSuffix = "pdf";
+// The footer of every page: the page's number and the number of pages.
+inline constexpr const char* kPageFooterFormat = "Page %1 of %2";
 
 }  // namespace vorn::report

@@ -3,6 +3,7 @@
 #include "base/fileerror.h"
 #include "base/installlayout.h"
 #include "base/readabletext.h"
+#include "ui/helpwindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractFileIconProvider>
@@ -178,7 +179,17 @@ QUrl helpPageUrl(const std::string& programFolder, const std::string& page)
 
 bool openHelpPage(Shell& shell, const std::string& programFolder, const std::string& page)
 {
-    return shell.openUrl(helpPageUrl(programFolder, page));
+    return shell.openHelp(helpPageUrl(programFolder, page));
+}
+
+bool Shell::openHelp(const QUrl& url)
+{
+    if (!QFileInfo::exists(url.toLocalFile())) {
+        openFailed(url);
+        return false;
+    }
+    showHelpWindow(url);
+    return true;
 }
 
 DisabledWhileWorking::DisabledWhileWorking(std::initializer_list<QWidget*> controls)

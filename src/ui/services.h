@@ -68,6 +68,9 @@ public:
     // Returns false when the failure is known at once (a missing file, no
     // opener); a failure the opener reports later is shown then.
     virtual bool openUrl(const QUrl& url);
+    // Shows a help page in the program's help window; a page that is not
+    // there is named in a box. Returns false then.
+    virtual bool openHelp(const QUrl& url);
 
     // The failure box for url.
     void openFailed(const QUrl& url);
@@ -95,11 +98,20 @@ inline constexpr const char* kLinkNotOpenedText =
 inline constexpr const char* kHelpStartPage = "default.htm";
 inline constexpr const char* kHelpOverviewPage = "overview.htm";
 inline constexpr const char* kHelpSoundFilesPage = "soundfiles.htm";
+inline constexpr const char* kHelpWizardPage = "wizard.htm";
+inline constexpr const char* kHelpSoundPage = "soundpage.htm";
+inline constexpr const char* kHelpDetailsPage = "details.htm";
+inline constexpr const char* kHelpDownloadPage = "download.htm";
+inline constexpr const char* kHelpVerifyPage = "verify.htm";
+inline constexpr const char* kHelpUnitPage = "unit.htm";
+inline constexpr const char* kHelpReportPage = "report.htm";
+inline constexpr const char* kHelpCommandLinePage = "vornctl.htm";
 
 // The help page `page` in the help folder: beside the program, or where the
 // program is installed (helpPagesFolder).
 QUrl helpPageUrl(const std::string& programFolder, const std::string& page);
-// Opens a help page; a page that cannot be shown is reported by the shell.
+// Shows a help page in the program's help window; a page that cannot be
+// shown is reported by the shell.
 bool openHelpPage(Shell& shell, const std::string& programFolder, const std::string& page);
 
 // Disables the given controls while a command works (window messages keep

@@ -2,34 +2,27 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QRegularExpressionValidator>
+#include <QTimer>
 
 namespace vorn {
 
 namespace {
-// An optional hour digit, a required hour digit, the colon and two required
-// minute digits; "_" marks an unfilled place.
-constexpr const char* kStartTimeMask = "09:99;_";
-constexpr char kBlankMark = '_';
+// Digits, the separators a time is typed with, and blanks; the core decides
+// whether the text is a time. "12:34" plus a blank either side at most.
+constexpr int kMaxTypedLength = 7;
 }  // namespace
 
 StartTimeEdit::StartTimeEdit(QWidget* parent) : QLineEdit(parent)
 {
-    setInputMask(QString::fromLatin1(kStartTimeMask));
-    setMaxLength(5);
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9:. ]*")), this));
+    setMaxLength(kMaxTypedLength);
+    setPlaceholderText(QStringLiteral("HH:MM"));
 }
 
 std::string StartTimeEdit::fieldText() const
 {
-    std::string text = displayText().toStdString();
-    for (char& c : text) {
-        if (c == kBlankMark)
-            c = ' ';
-    }
-    // The field fills from the left, so a single typed hour digit ("7:30")
-    // stands first; it is the hour's last digit, with the optional one blank.
-    if (text.size() >= 2 && text[0] != ' ' && text[1] == ' ')
-        std::swap(text[0], text[1]);
-    return text;
+    return text().toStdString();
 }
 
 void StartTimeEdit::setFieldText(const std::string& text)
@@ -45,16 +38,18 @@ void StartTimeEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    // A blank typed in the optional first hour place leaves it blank.
-    if (event->key() == Qt::Key_Space && cursorPosition() == 0 && !hasSelectedText()) {
-        QString shown = displayText();
-        shown[0] = QLatin1Char(kBlankMark);
-        setText(shown.replace(QLatin1Char(kBlankMark), QLatin1Char(' ')));
-        setCursorPosition(1);
-        event->accept();
-        return;
-    }
     QLineEdit::keyPressEvent(event);
+}
+
+void StartTimeEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // A mouse press would place the cursor after this; select once it has.
+    if (event->reason() != Qt::PopupFocusReason)
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus())
+                selectAll();
+        });
 }
 
 void StartTimeEdit::focusOutEvent(QFocusEvent* event)

@@ -1,6 +1,8 @@
-// The start time field of the timer pages: "HH:MM" where the first hour digit
-// may be left blank and the other three digits are required; blanks show as
-// "_". Enter and leaving the field (Tab, a click elsewhere) ask the window to
+// The start time field of the timer pages. It takes a time as people type it
+// ("7:55", "07:55", "7.55", "755"); the core's parseStartTime reads it, and
+// the window shows the stored time back as "HH:MM". Entering the field
+// selects its text, so typing replaces the time rather than adding to it.
+// Enter and leaving the field (Tab, a click elsewhere) ask the window to
 // apply the time; a box that the window opens meanwhile does not ask again.
 #pragma once
 
@@ -16,8 +18,7 @@ class StartTimeEdit : public QLineEdit {
 public:
     explicit StartTimeEdit(QWidget* parent = nullptr);
 
-    // The five characters of the field, unfilled places as blanks (" 7:30",
-    // "  :  " when empty), as parseStartTime reads them.
+    // The field's text as typed, for parseStartTime.
     std::string fieldText() const;
     // Shows a stored time text ("07:30"); an empty text empties the field.
     void setFieldText(const std::string& text);
@@ -28,6 +29,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:

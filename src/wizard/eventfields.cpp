@@ -30,9 +30,9 @@ EventFieldsResult setEventFields(ProjectDocument& doc, EventKind kind, std::size
         return refused(kDaysRangeText);
     std::optional<StartTime> time;
     if (f.startTime) {
-        time = parseTypedStartTime(*f.startTime);
+        time = parseStartTime(*f.startTime);
         if (!time)
-            return refused(kInvalidTimeText);
+            return refused(invalidStartTimeText());
     }
     std::optional<std::string> description;
     if (f.description) {

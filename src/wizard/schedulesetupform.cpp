@@ -138,7 +138,7 @@ void Tschedulesetupform::applyStartTime()
         return;
     const auto time = parseStartTime(starttime_->fieldText());
     if (!time) {
-        refuse(kInvalidTimeText, true);
+        refuse(invalidStartTimeText(), true);
         return;
     }
     TimerEntry& t = record().timer(current());

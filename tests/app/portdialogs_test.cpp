@@ -62,8 +62,11 @@ class PortDialogs : public ::testing::Test {
 protected:
     PortDialogs()
     {
-        dir = fs::temp_directory_path() / ("vorn_ports_" + std::to_string(::getpid()) + "_"
-                                           + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised test's name holds a "/" ("Name/0"): kept, it would
+        // make a nested folder whose parent the clean-up leaves behind.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        dir = fs::temp_directory_path() / ("vorn_ports_" + std::to_string(::getpid()) + "_" + name);
         fs::remove_all(dir);
         fs::create_directories(dir);
         settings = std::make_unique<Settings>((dir / "console.ini").string(), dir.string());

@@ -1,5 +1,6 @@
 // The trigger details view, offscreen, through its named controls.
 #include "details/detailsformfixture.h"
+#include "project/eventtime.h"
 
 #include "app/pageloop.h"
 #include "details/completeness.h"
@@ -264,7 +265,7 @@ TEST_F(TriggerDetailsFormTest, DaysAndStartTimeAreHeldUntilClose)
         QTest::keyClicks(time, bad);
         QTest::keyClick(time, Qt::Key_Return);
         ASSERT_FALSE(messages.boxes.empty());
-        EXPECT_EQ(messages.boxes.back().text, "You have entered text that does not appear to be a valid time!");
+        EXPECT_EQ(messages.boxes.back().text, invalidStartTimeText());
         EXPECT_EQ(record().timer(3).hour, 6) << bad;
         EXPECT_EQ(record().timer(3).minute, 0) << bad;
     }

@@ -18,49 +18,38 @@ TEST(StartTimeText, PadsHourAndMinuteAsTheFieldShowsThem)
         EXPECT_EQ(startTimeText(c.hour, c.minute), c.text) << c.hour << ":" << c.minute;
 }
 
-TEST(ParseStartTime, AcceptsValidTimesAndRefusesTheRest)
-{
-    const struct {
-        const char* field;
-        int hour, minute;  // -1: refused
-    } cases[] = {
-        {" 7:30", 7, 30}, {"07:30", 7, 30}, {"23:59", 23, 59}, {"00:00", 0, 0}, {"12: 5", 12, 5},
-        {"24:00", -1, -1}, {"12:60", -1, -1}, {"12:  ", -1, -1}, {"  :  ", -1, -1}, {"1a:00", -1, -1},
-        {"7 :30", -1, -1}, {"", -1, -1}, {"12:5", 12, 5}, {"-1:00", -1, -1},
-    };
-    for (const auto& c : cases) {
-        const auto t = parseStartTime(c.field);
-        if (c.hour < 0) {
-            EXPECT_FALSE(t) << '"' << c.field << '"';
-        } else {
-            ASSERT_TRUE(t) << '"' << c.field << '"';
-            EXPECT_EQ(t->hour, c.hour);
-            EXPECT_EQ(t->minute, c.minute);
-        }
-    }
-}
-
-TEST(ParseTypedStartTime, TakesWhatTheMaskWouldLetThrough)
+TEST(ParseStartTime, ForgivesTheCommonWaysOfTypingATime)
 {
     const struct {
         const char* text;
         int hour, minute;  // -1: refused
     } cases[] = {
-        {"7:30", 7, 30}, {"07:30", 7, 30}, {"0:00", 0, 0}, {"23:59", 23, 59}, {" 7:30", 7, 30},
-        {"24:00", -1, -1}, {"12:60", -1, -1}, {"12:5", -1, -1}, {"7:5", -1, -1}, {"730", -1, -1},
-        {"12345", -1, -1}, {"12:5 ", -1, -1}, {"1 :30", -1, -1}, {"-1:00", -1, -1}, {"", -1, -1},
-        {"07:30:00", -1, -1}, {"+7:30", -1, -1},
+        // The ways people type 07:55, all taken.
+        {"7:55", 7, 55}, {"07:55", 7, 55}, {"755", 7, 55}, {"0755", 7, 55}, {"7.55", 7, 55}, {" 7:55", 7, 55},
+        {"7:55 ", 7, 55}, {"23:59", 23, 59}, {"0:00", 0, 0}, {"00:00", 0, 0}, {"000", 0, 0}, {"2359", 23, 59},
+        // Out of range, ambiguous or not a time.
+        {"24:00", -1, -1}, {"12:60", -1, -1}, {"2400", -1, -1}, {"1260", -1, -1}, {"7:5", -1, -1},
+        {"12:5", -1, -1}, {"12", -1, -1}, {"7", -1, -1}, {"12345", -1, -1}, {"123:45", -1, -1},
+        {"12:  ", -1, -1}, {"  :  ", -1, -1}, {"", -1, -1}, {"1a:00", -1, -1}, {"7 :30", -1, -1},
+        {"-1:00", -1, -1}, {"+7:30", -1, -1}, {"07:30:00", -1, -1}, {"7:30.", -1, -1}, {":30", -1, -1},
     };
     for (const auto& c : cases) {
-        const auto t = parseTypedStartTime(c.text);
+        const auto t = parseStartTime(c.text);
         if (c.hour < 0) {
             EXPECT_FALSE(t) << '"' << c.text << '"';
         } else {
             ASSERT_TRUE(t) << '"' << c.text << '"';
-            EXPECT_EQ(t->hour, c.hour);
-            EXPECT_EQ(t->minute, c.minute);
+            EXPECT_EQ(t->hour, c.hour) << '"' << c.text << '"';
+            EXPECT_EQ(t->minute, c.minute) << '"' << c.text << '"';
         }
     }
+}
+
+TEST(ParseStartTime, TheRefusalNamesTheWantedForm)
+{
+    const std::string text = invalidStartTimeText();
+    EXPECT_EQ(text.rfind(kInvalidTimeText, 0), 0u);
+    EXPECT_NE(text.find("HH:MM, 00:00 to 23:59"), std::string::npos);
 }
 
 }  // namespace

@@ -125,6 +125,8 @@ protected:
             opened.push_back(url);
             return true;
         }
+        // Help pages are recorded as the links are, not shown.
+        bool openHelp(const QUrl& url) override { return openUrl(url); }
         std::vector<QUrl> opened;
     } shell;
     test::FakeClock clock;

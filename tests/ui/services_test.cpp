@@ -153,7 +153,7 @@ TEST(Shell, APageOrLinkThatCannotBeOpenedIsNamedInABox)
     std::function<void()> report;
     {
         FailingShell shell(messages, FailingShell::Mode::FailsLater);
-        EXPECT_TRUE(openHelpPage(shell, folder, kHelpStartPage));
+        EXPECT_TRUE(shell.openUrl(helpPageUrl(folder, kHelpStartPage)));
         EXPECT_TRUE(messages.boxes.empty());
         shell.later();
         EXPECT_EQ(messages.boxes.size(), 1u);

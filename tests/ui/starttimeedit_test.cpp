@@ -11,27 +11,20 @@
 namespace vorn {
 namespace {
 
-TEST(StartTimeEdit, KeepsTheOptionalFirstHourDigitAsABlank)
+TEST(StartTimeEdit, TakesTheTimeAsTypedAndNothingButTimeCharacters)
 {
     StartTimeEdit edit;
-    EXPECT_EQ(edit.fieldText(), "  :  ");
-    QTest::keyClicks(&edit, " 730");
-    EXPECT_EQ(edit.fieldText(), " 7:30");
+    EXPECT_EQ(edit.fieldText(), "");
+    for (const char* typed : {"7:55", "755", "07:55", "7.55", " 7:30"}) {
+        edit.setFieldText("");
+        QTest::keyClicks(&edit, typed);
+        EXPECT_EQ(edit.fieldText(), typed);
+    }
     edit.setFieldText("");
-    QTest::keyClicks(&edit, "7:30");
-    EXPECT_EQ(edit.fieldText(), " 7:30");
-    edit.setFieldText("");
-    QTest::keyClicks(&edit, "0730");
-    EXPECT_EQ(edit.fieldText(), "07:30");
-    edit.setFieldText("");
-    QTest::keyClicks(&edit, "12:");
-    EXPECT_EQ(edit.fieldText(), "12:  ");
+    QTest::keyClicks(&edit, "7h55x");
+    EXPECT_EQ(edit.fieldText(), "755");
     edit.setFieldText("07:30");
     EXPECT_EQ(edit.fieldText(), "07:30");
-    edit.setFieldText("");
-    EXPECT_EQ(edit.fieldText(), "  :  ");
-    edit.setFieldText("12:5");
-    EXPECT_EQ(edit.fieldText(), "12:5 ");
 }
 
 TEST(StartTimeEdit, EnterAndLeavingTheFieldAskToApplyOnce)

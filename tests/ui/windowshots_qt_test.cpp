@@ -36,6 +36,10 @@
 #include "wizard/schedulesetupform.h"
 #include "wizard/triggersetupform.h"
 #include "wizard/wizardfixture.h"
+#include "ui/crispframes.h"
+#include "ui/helpwindow.h"
+#include "ui/windowfit.h"
+#include "ui/services.h"
 
 #include <gtest/gtest.h>
 
@@ -63,8 +67,21 @@ void save(QWidget& w, const char* name)
     w.grab().save(QString("%1/%2.png").arg(folder, name));
 }
 
+// The windows as the program shows them: fitted to the screen, with crisp
+// frames at fractional scales.
+void likeTheProgram()
+{
+    static const bool installed = [] {
+        fitWindowsWhenShown();
+        keepFramesAtFractionalScales();
+        return true;
+    }();
+    (void)installed;
+}
+
 TEST(DISABLED_WindowShots, All)
 {
+    likeTheProgram();
     const QFont testFont = QApplication::font();
     QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     dltest::TempFolder dir;
@@ -208,6 +225,7 @@ TEST(DISABLED_WindowShots, All)
 // with its pop-up menu and reassign dialogs, and the report preview.
 TEST(DISABLED_WindowShots, WizardDetailsAndReport)
 {
+    likeTheProgram();
     const QFont testFont = QApplication::font();
     QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     dltest::TempFolder dir;
@@ -366,6 +384,23 @@ TEST(DISABLED_WindowShots, WizardDetailsAndReport)
         });
         f.preview();
     }
+    QApplication::setFont(testFont);
+}
+
+// The help window on the details view's page, as F1 there opens it.
+TEST(DISABLED_WindowShots, Help)
+{
+    likeTheProgram();
+    const QFont testFont = QApplication::font();
+    QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    test::RecordingMessages messages;
+    Shell shell(&messages);
+    ASSERT_TRUE(openHelpPage(shell, VORN_SOURCE_DIR "/", kHelpDetailsPage));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* help = qobject_cast<HelpWindow*>(w); help && help->isVisible()) {
+            save(*help, "helpwindow");
+            help->close();
+        }
     QApplication::setFont(testFont);
 }
 

@@ -26,6 +26,7 @@
 #include "support/gui/waituntil.h"
 #include "support/recordingmessages.h"
 #include "ui/services.h"
+#include "ui/windowfit.h"
 #include "wizard/choosesoundform.h"
 #include "wizard/choosetriggertypeform.h"
 #include "wizard/myfilecopyform.h"
@@ -39,6 +40,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -82,9 +84,15 @@ protected:
     void check(QWidget& window, const char* name)
     {
         window.show();
+        fitToScreen(&window);  // as the program does when a window first shows
         test::waitUntil([] { return false; }, 50);
         expectReadable(window, std::string(name) + " as it opens");
-        if (window.minimumSize() == window.maximumSize())
+        const QRect area = window.screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(window.geometry()))
+            << name << " at " << window.x() << "," << window.y() << " " << window.width() << "x" << window.height()
+            << " leaves the screen's " << area.width() << "x" << area.height();
+        // A window whose content scrolls has no smallest size of its own.
+        if (window.minimumSize() == window.maximumSize() || window.findChild<QScrollArea*>("fittedScroll"))
             return;
         window.resize(1, 1);  // held at its minimum size
         test::waitUntil([] { return false; }, 50);

@@ -92,10 +92,12 @@ TEST_F(TimerPage, TheStartTimeIsTakenOnEnterAndOnLeavingTheField)
         const char* shown;
     } cases[] = {
         {" 730", Qt::Key_Tab, 7, 30, "07:30"},
+        {"7:55", Qt::Key_Return, 7, 55, "07:55"},
+        {"7.55", Qt::Key_Tab, 7, 55, "07:55"},
         {"1545", Qt::Key_Return, 15, 45, "15:45"},
-        {"2400", Qt::Key_Tab, -1, -1, "24:00"},
-        {"1260", Qt::Key_Return, -1, -1, "12:60"},
-        {"12", Qt::Key_Tab, -1, -1, "12:  "},
+        {"2400", Qt::Key_Tab, -1, -1, "2400"},
+        {"12:60", Qt::Key_Return, -1, -1, "12:60"},
+        {"12", Qt::Key_Tab, -1, -1, "12"},
     };
     for (const auto& c : cases) {
         messages.boxes.clear();
@@ -106,7 +108,7 @@ TEST_F(TimerPage, TheStartTimeIsTakenOnEnterAndOnLeavingTheField)
         QTest::keyClick(time(), c.key);
         const TimerEntry& t = state.doc.record.timer(40);
         if (c.hour < 0) {
-            EXPECT_EQ(boxTexts(), std::vector<std::string>{kInvalidTimeText}) << c.typed;
+            EXPECT_EQ(boxTexts(), std::vector<std::string>{invalidStartTimeText()}) << c.typed;
             EXPECT_EQ(messages.defaultBeeps, 1) << c.typed;
             EXPECT_EQ(t.hour, 15) << c.typed;  // the last valid time stays
             EXPECT_EQ(t.minute, 45) << c.typed;
@@ -122,7 +124,7 @@ TEST_F(TimerPage, TheStartTimeIsTakenOnEnterAndOnLeavingTheField)
     click("Button3");
     EXPECT_EQ(state.doc.record.timer(40).programmed, 0);
     EXPECT_FALSE(time()->isEnabled());
-    EXPECT_EQ(time()->fieldText(), "  :  ");
+    EXPECT_EQ(time()->fieldText(), "");
 }
 
 }  // namespace

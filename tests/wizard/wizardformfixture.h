@@ -27,6 +27,8 @@ public:
         urls.push_back(url);
         return true;
     }
+    // Help pages are recorded as the links are, not shown.
+    bool openHelp(const QUrl& url) override { return openUrl(url); }
     std::vector<QUrl> urls;
 };
 

@@ -53,13 +53,22 @@ inline bool reachable(QWidget* w, QRect rect, QWidget* window)
             auto* area = qobject_cast<QAbstractScrollArea*>(parent->parentWidget());
             if (!area || area->viewport() != parent)
                 return false;
-            QScrollBar* bar = area->verticalScrollBar();
-            const int hiddenBelow = rect.bottom() - inside.bottom();
-            if (!(bar->isVisible() && bar->maximum() - bar->value() >= hiddenBelow - 1
-                  && rect.left() >= inside.left() && rect.right() <= inside.right()))
+            // Either way that it sticks out, the scroll bar of that way reaches it.
+            QScrollBar* down = area->verticalScrollBar();
+            QScrollBar* across = area->horizontalScrollBar();
+            const bool fitsDown = rect.top() >= inside.top() && rect.bottom() <= inside.bottom();
+            const bool fitsAcross = rect.left() >= inside.left() && rect.right() <= inside.right();
+            if (!fitsDown
+                && !(down->isVisible() && down->maximum() - down->value() >= rect.bottom() - inside.bottom() - 1))
+                return false;
+            if (!fitsAcross
+                && !(across->isVisible() && across->maximum() - across->value() >= rect.right() - inside.right() - 1))
                 return false;
             // Where the viewport shows it once scrolled there.
-            rect = QRect(rect.left(), inside.top(), rect.width(), std::min(rect.height(), inside.height()));
+            if (!fitsDown)
+                rect = QRect(rect.left(), inside.top(), rect.width(), std::min(rect.height(), inside.height()));
+            if (!fitsAcross)
+                rect = QRect(inside.left(), rect.top(), std::min(rect.width(), inside.width()), rect.height());
         }
         w = parent;
     }

@@ -1,0 +1,206 @@
+#include "ui/windowfit.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
+
+namespace vorn {
+
+namespace {
+
+constexpr const char* kFittedProperty = "vornFitted";
+
+QRect availableArea(const QWidget* window)
+{
+    QScreen* screen = window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// The frame the window manager adds around the client area: known once the
+// window is shown; before that, a usual title bar and border.
+QSize frameExtra(const QWidget* window)
+{
+    const QSize extra = window->frameGeometry().size() - window->geometry().size();
+    if (window->isVisible() && extra.width() >= 0 && extra.height() > 0)
+        return extra;
+    return {8, 32};
+}
+
+class Anchors : public QObject {
+public:
+    Anchors(QWidget* window, std::initializer_list<std::pair<QWidget*, unsigned>> children)
+        : QObject(window), host_(window), designed_(window->size())
+    {
+        for (const auto& [child, how] : children)
+            children_.push_back({child, child->geometry(), how});
+        window->installEventFilter(this);
+    }
+
+    // The children moved into a scroll area's content: it grows instead.
+    void moveTo(QWidget* host)
+    {
+        host_->removeEventFilter(this);
+        host_ = host;
+        host_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (object == host_ && event->type() == QEvent::Resize) {
+            const int dx = std::max(0, host_->width() - designed_.width());
+            const int dy = std::max(0, host_->height() - designed_.height());
+            for (const Child& c : children_) {
+                QRect r = c.designed;
+                if (c.how & kGrowWidth)
+                    r.setWidth(r.width() + dx);
+                if (c.how & kGrowHeight)
+                    r.setHeight(r.height() + dy);
+                if (c.how & kFollowRight)
+                    r.moveLeft(r.left() + dx);
+                if (c.how & kFollowBottom)
+                    r.moveTop(r.top() + dy);
+                c.widget->setGeometry(r);
+            }
+        }
+        return false;
+    }
+
+private:
+    struct Child {
+        QWidget* widget;
+        QRect designed;
+        unsigned how;
+    };
+    QWidget* host_;
+    QSize designed_;
+    std::vector<Child> children_;
+};
+
+// Puts the window's content into a scroll area: the widgets of its layout, or
+// all its child widgets at their fixed places when it has none.
+void scrollContent(QWidget* window)
+{
+    auto* content = new QWidget;
+    content->setObjectName("fittedContent");
+    if (QLayout* layout = window->layout()) {
+        content->setLayout(layout);  // takes the layout and its widgets along
+    } else {
+        content->setMinimumSize(window->size());
+        const auto children = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* child : children) {
+            if (child->isWindow())
+                continue;
+            const QRect place = child->geometry();
+            const bool visible = !child->isHidden();
+            child->setParent(content);
+            child->setGeometry(place);
+            child->setVisible(visible);
+        }
+        window->setMinimumSize(0, 0);
+        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        for (QObject* o : window->children())
+            if (auto* anchors = dynamic_cast<Anchors*>(o))
+                anchors->moveTo(content);
+    }
+    auto* area = new QScrollArea(window);
+    area->setObjectName("fittedScroll");
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    auto* outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(area);
+}
+
+bool fixedSize(const QWidget* window)
+{
+    return window->minimumSize() == window->maximumSize() && window->minimumWidth() > 0;
+}
+
+class FitWhenShown : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !object->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(object);
+        if (!window->isWindow() || window->property(kFittedProperty).toBool())
+            return false;
+        const Qt::WindowType type = window->windowType();
+        if (type != Qt::Window && type != Qt::Dialog)
+            return false;
+        window->setProperty(kFittedProperty, true);
+        fitToScreen(window);
+        if (type == Qt::Dialog || window->parentWidget())
+            centreOnParent(window);
+        return false;
+    }
+};
+
+}  // namespace
+
+void anchorToWindow(QWidget* window, std::initializer_list<std::pair<QWidget*, unsigned>> children)
+{
+    new Anchors(window, children);
+}
+
+void fitToScreen(QWidget* window)
+{
+    const QRect area = availableArea(window);
+    if (area.isEmpty())
+        return;
+    const QSize room = area.size() - frameExtra(window);
+    QSize minimum = fixedSize(window) ? window->minimumSize() : window->minimumSizeHint().expandedTo(window->minimumSize());
+    if (minimum.width() > room.width() || minimum.height() > room.height()) {
+        if (!window->findChild<QScrollArea*>("fittedScroll", Qt::FindDirectChildrenOnly))
+            scrollContent(window);
+        window->setMinimumSize(0, 0);
+        minimum = QSize(0, 0);
+    }
+    const QSize size = window->size().boundedTo(room).expandedTo(minimum.boundedTo(room));
+    if (size != window->size())
+        window->resize(size);
+    // Fully on the area, title bar included.
+    const QSize extra = frameExtra(window);
+    QPoint at = window->pos();
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width() - extra.width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height() - extra.height())));
+    if (at != window->pos())
+        window->move(at);
+}
+
+void centreOnParent(QWidget* window)
+{
+    QWidget* parent = window->parentWidget() ? window->parentWidget()->window() : QApplication::activeWindow();
+    if (parent == window)
+        parent = nullptr;
+    const QRect area = availableArea(window);
+    const QRect over = parent && parent->isVisible() ? parent->frameGeometry() : area;
+    const QSize extra = frameExtra(window);
+    const QSize whole = window->size() + extra;
+    QPoint at = over.center() - QPoint(whole.width() / 2, whole.height() / 2);
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - whole.width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - whole.height())));
+    window->move(at);
+}
+
+void fitWindowsWhenShown()
+{
+    qApp->installEventFilter(new FitWhenShown(qApp));
+}
+
+}  // namespace vorn

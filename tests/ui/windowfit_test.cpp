@@ -1,0 +1,87 @@
+// Windows fit the screen they open on, and dialogs open centred on the
+// window that opened them.
+#include "ui/windowfit.h"
+
+#include "support/gui/waituntil.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace vorn {
+namespace {
+
+QRect screenArea()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+TEST(WindowFit, ALargeWindowShrinksToTheScreenAndKeepsItsMinimum)
+{
+    const QRect area = screenArea();
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* label = new QLabel("A window laid out for a larger screen", &dialog);
+    layout->addWidget(label);
+    dialog.resize(area.width() + 400, area.height() + 300);
+    dialog.show();
+    fitToScreen(&dialog);
+    EXPECT_TRUE(area.contains(dialog.geometry()));
+    EXPECT_GE(dialog.width(), dialog.minimumSizeHint().width());
+    EXPECT_EQ(dialog.findChild<QScrollArea*>("fittedScroll"), nullptr) << "its minimum fits: nothing scrolls";
+}
+
+TEST(WindowFit, AWindowWhoseMinimumIsTooLargeScrollsItsContent)
+{
+    const QRect area = screenArea();
+    for (bool laidOut : {true, false}) {
+        QDialog dialog;
+        auto* button = new QPushButton("APPLY", &dialog);
+        button->setObjectName("apply");
+        if (laidOut) {
+            auto* layout = new QVBoxLayout(&dialog);
+            auto* big = new QWidget(&dialog);
+            big->setMinimumSize(area.width() + 200, area.height() + 200);
+            layout->addWidget(big);
+            layout->addWidget(button);
+        } else {
+            dialog.setFixedSize(area.width() + 200, area.height() + 200);
+            button->setGeometry(area.width() + 50, area.height() + 150, 100, 30);
+        }
+        dialog.show();
+        fitToScreen(&dialog);
+        EXPECT_TRUE(area.contains(dialog.geometry())) << laidOut;
+        auto* scroll = dialog.findChild<QScrollArea*>("fittedScroll");
+        ASSERT_NE(scroll, nullptr) << laidOut;
+        // The controls are still the dialog's, inside the scroll area.
+        EXPECT_EQ(dialog.findChild<QPushButton*>("apply"), button);
+        EXPECT_TRUE(scroll->widget()->isAncestorOf(button)) << laidOut;
+        scroll->ensureWidgetVisible(button);
+        test::waitUntil([] { return false; }, 20);
+        const QRect shown(button->mapTo(&dialog, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(dialog.rect().contains(shown)) << laidOut;
+    }
+}
+
+TEST(WindowFit, ADialogOpensCentredOnItsParent)
+{
+    const QRect area = screenArea();
+    QWidget main;
+    main.setGeometry(area.left() + 40, area.top() + 40, area.width() / 2, area.height() / 2);
+    main.show();
+    QDialog dialog(&main);
+    dialog.resize(200, 100);
+    dialog.show();
+    centreOnParent(&dialog);
+    const QPoint offset = dialog.frameGeometry().center() - main.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
+}
+
+}  // namespace
+}  // namespace vorn
