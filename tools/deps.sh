@@ -5,6 +5,8 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ libgtest-dev qt6-base-dev qt6-multimedia-dev qt6-svg-dev
       gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-liberation2
       poppler-utils xvfb xauth lame ccache
+      # audio conversion: decoding, resampling, loudness, MP3 encoding
+      libsndfile1-dev libsoxr-dev libebur128-dev libmp3lame-dev
       # the Debian package (cpack: dpkg-shlibdeps, file) and the install checks
       dpkg-dev file shared-mime-info xdg-utils libfile-mimeinfo-perl desktop-file-utils)
 missing=()
