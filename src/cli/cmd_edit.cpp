@@ -12,6 +12,7 @@
 #include "base/regularfile.h"
 #include "base/terminaltext.h"
 #include "cli/numbers.h"
+#include "cli/convertcli.h"
 #include "cli/projectcli.h"
 #include "details/completeness.h"
 #include "details/detailstexts.h"
@@ -50,7 +51,10 @@ constexpr const char* kSetUsage =
     "Usage: vornctl set PROJECT.psf hw|timer|rs485 N [--priority 1..250] [--description TEXT]\n"
     "                   hw:    [--polarity normal|inverted] [--input pulse|loop]\n"
     "                   timer: [--time H:MM] [--days Mo,Tu,We,Th,Fr,Sa,Su]\n";
-constexpr const char* kAssignUsage = "Usage: vornctl assign PROJECT.psf hw|timer|rs485 N FILE.mp3 [--replace]\n";
+constexpr const char* kAssignUsage = "Usage: vornctl assign PROJECT.psf hw|timer|rs485 N FILE.mp3 [--replace]\n"
+                                    "       vornctl assign PROJECT.psf hw|timer|rs485 N FILE --convert [--replace]\n"
+                                    "                      [--preset speech|music|hq] [--rate HZ] [--bitrate KBPS]\n"
+                                    "                      [--mono] [--trim DBFS] [--loudness LUFS]\n";
 constexpr const char* kClearUsage = "Usage: vornctl clear PROJECT.psf hw|timer|rs485 N\n";
 constexpr const char* kMoveUsage = "Usage: vornctl move PROJECT.psf hw|rs485 FROM TO [--overwrite]\n";
 constexpr const char* kUsageUsage = "Usage: vornctl usage PROJECT.psf\n";
@@ -312,7 +316,9 @@ int cmdAssign(const Args& args, std::ostream& out, std::ostream& err)
 {
     CommandArgs a;
     std::string error;
-    if (!splitArgs(args, {{"--replace", false}}, a, error) || a.words.size() != 4)
+    std::vector<OptionDef> known = kConvertOptions;
+    known.insert(known.end(), {{"--replace", false}, {"--convert", false}});
+    if (!splitArgs(args, known, a, error) || a.words.size() != 4)
         return usageError(err, error, kAssignUsage);
     EventKind kind{};
     std::size_t n = 0;
@@ -327,7 +333,9 @@ int cmdAssign(const Args& args, std::ostream& out, std::ostream& err)
         return failure(err, std::string(kind == kKindTimer ? kTimerNotEnabledText : kTriggerNotEnabledText) + " ("
                                 + eventName(kind, n) + " is not set up: vornctl set sets it up)");
 
-    const std::string file = absolutePath(a.words[3]);
+    std::string file = absolutePath(a.words[3]);
+    if (const int status = convertForAssign(a, doc->projectFolder, file, out, err); status != 0)
+        return status;
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0)
         return failure(err, file + ": " + std::strerror(errno));

@@ -8,12 +8,14 @@
 #include "audio/audiosummary.h"
 #include "base/terminaltext.h"
 #include "base/jsonwriter.h"
+#include "convert/unitfit.h"
 #include "project/codepage.h"
 
 #include <algorithm>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorn::cli {
 
@@ -28,7 +30,7 @@ std::string plainText(std::string_view cp1252)
     return terminalSafe(cp1252ToUtf8(cp1252));
 }
 
-void printJson(JsonWriter& j, const std::string& path, const TAudioSummary& s)
+void printJson(JsonWriter& j, const std::string& path, const TAudioSummary& s, const std::vector<std::string>& unfit)
 {
     j.beginObject();
     // A path is bytes; JSON shows it as UTF-8 (other bytes become U+FFFD).
@@ -42,6 +44,17 @@ void printJson(JsonWriter& j, const std::string& path, const TAudioSummary& s)
     j.field("firstFrameOffset", s.FirstFrameOffset);
     j.field("vbr", s.IsVBR);
     j.field("fileSize", s.FileSize);
+    // Whether the unit plays it as it is; a file that is no MPEG audio is neither.
+    j.key("fitForUnit");
+    if (s.Valid)
+        j.value(unfit.empty());
+    else
+        j.null();
+    j.key("unfitReasons");
+    j.beginArray();
+    for (const std::string& reason : unfit)
+        j.value(reason);
+    j.endArray();
     j.key("tag");
     if (s.Tag.Present) {
         const TID3v1Tag& t = s.Tag;
@@ -63,7 +76,8 @@ void printJson(JsonWriter& j, const std::string& path, const TAudioSummary& s)
     j.endObject();
 }
 
-void printPlain(std::ostream& out, const std::string& path, const TAudioSummary& s)
+void printPlain(std::ostream& out, const std::string& path, const TAudioSummary& s,
+                const std::vector<std::string>& unfit)
 {
     out << terminalSafe(path) << "\n";
     if (s.ReadFailed)
@@ -80,6 +94,17 @@ void printPlain(std::ostream& out, const std::string& path, const TAudioSummary&
         << "  Duration:           " << s.DurationText << " (" << s.DurationMs << " ms)\n"
         << "  First frame offset: " << s.FirstFrameOffset << "\n"
         << "  Xing header:        " << (s.IsVBR ? "yes" : "no") << "\n";
+    if (s.Valid) {
+        out << "  Fit for the unit:   ";
+        if (unfit.empty()) {
+            out << "yes\n";
+        } else {
+            out << "no: ";
+            for (std::size_t i = 0; i < unfit.size(); ++i)
+                out << (i ? ", " : "") << unfit[i];
+            out << " (vornctl convert " << terminalSafe(path) << " NEW.mp3 makes one that is)\n";
+        }
+    }
     if (!s.Tag.Present) {
         out << "  Tag:                none\n";
         return;
@@ -144,16 +169,17 @@ int cmdMp3Info(const Args& all, std::ostream& out, std::ostream& err)
         writer.beginArray();
     for (std::size_t i = 0; i < files.size(); ++i) {
         const TAudioSummary summary = summariseAudioFile(info, files[i]);
+        const std::vector<std::string> unfit = summary.ReadFailed ? std::vector<std::string>{} : unitFitProblems(info);
         if (summary.ReadFailed) {
             err << "vornctl mp3info: " << terminalSafe(files[i]) << ": " << terminalSafe(summary.ErrorText) << "\n";
             status = 1;
         }
         if (json) {
-            printJson(writer, files[i], summary);
+            printJson(writer, files[i], summary, unfit);
         } else {
             if (i > 0)
                 out << "\n";
-            printPlain(out, files[i], summary);
+            printPlain(out, files[i], summary, unfit);
         }
     }
     if (json)

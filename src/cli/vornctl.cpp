@@ -21,6 +21,8 @@ struct Command {
 constexpr Command kCommands[] = {
     {"show", "show [--json] PROJECT.psf        print a project", cmdShow},
     {"mp3info", "mp3info [--json] FILE...         analyse MP3 files as the sound page does", cmdMp3Info},
+    {"convert", "convert IN OUT.mp3 [--preset speech|music|hq] [--rate HZ] [--bitrate KBPS] [--mono]\n"
+                "      [--trim DBFS] [--loudness LUFS]    convert a recording to an MP3 the unit plays", cmdConvert},
     {"status", "status                           print the unit's status report", cmdStatus},
     {"detect", "detect                           find the port the unit hangs on", cmdDetect},
     {"clock", "clock sync|zero                  set the unit's clock from the PC, or to zero", cmdClock},
@@ -44,6 +46,7 @@ constexpr Command kCommands[] = {
             "      timer: [--time H:MM] [--days Mo,Tu,We,Th,Fr,Sa,Su]\n"
             "                                   set an event up", cmdSet},
     {"assign", "assign PROJECT.psf hw|timer|rs485 N FILE.mp3 [--replace]\n"
+               "      [--convert [--preset speech|music|hq] ...]  FILE: any recording, converted first\n"
                "                                   bind an MP3 file to an event, as the sound page's APPLY", cmdAssign},
     {"clear", "clear PROJECT.psf hw|timer|rs485 N\n"
               "                                   clear an event (its file is released when no other event plays it)",

@@ -1,5 +1,6 @@
 #include "download/downloadworkflow.h"
 
+#include "download/compresswav.h"
 #include "download/downloadtexts.h"
 #include "download/flashimage.h"
 #include "link/linktexts.h"
@@ -113,15 +114,21 @@ PrecheckResult runPrechecks(const ProjectRecord& record, DownloadReport& report,
     }
 
     std::vector<std::string> missing;
+    std::vector<std::string> toCompress;
     for (std::size_t i = 1; i <= kAudioSlots; ++i) {
         const AudioFileEntry& e = record.audio(i);
         if (e.path.empty())
             continue;
         ++result.audioFileCount;
-        // The file that will be sent: a WAV entry's MP3 namesake.
-        std::string path = audioFileUsed(recordPath(e));
-        if (!fileExists(path))
-            missing.push_back(path);
+        // The file that will be sent: a WAV entry's MP3 namesake, which the
+        // download makes when it is missing or older than the recording.
+        const std::string own = recordPath(e);
+        std::string path = audioFileUsed(own);
+        const bool wav = lowerExtension(own) == "wav";
+        if (wav && namesakeNeedsMaking(own, path))
+            toCompress.push_back(own);
+        else if (!fileExists(path))
+            missing.push_back(wav ? own : path);
     }
     if (result.audioFileCount == 0) {
         messages.beep();
@@ -131,6 +138,10 @@ PrecheckResult runPrechecks(const ProjectRecord& record, DownloadReport& report,
     }
     if (missing.empty()) {
         result.failed = !checkMemoryCapacity(record, report, messages).passed;
+        if (!result.failed && !toCompress.empty()) {
+            toCompress.insert(toCompress.begin(), std::string(kWillCompress));
+            report.setText(toCompress);
+        }
         return result;
     }
     messages.beep();
@@ -295,6 +306,18 @@ DownloadResult DownloadWorkflow::run()
         return finish(DownloadOutcome::OptionMissing);
     }
 
+    // A WAV entry's MP3 is made first, so that the image is built from it.
+    const CompressResult compressed = compressWavEntries(rec, report_, pump_, [this] { return abortRequested_; });
+    if (compressed.outcome != CompressOutcome::Done) {
+        report_.addLine(std::string(kCompressFailedNothingErased));
+        idle();
+        messages_.beep();
+        DownloadResult r = finish(compressed.outcome == CompressOutcome::Aborted ? DownloadOutcome::Aborted
+                                                                                : DownloadOutcome::FileError);
+        r.errorText = compressed.errorText;
+        return r;
+    }
+
     // Before anything changes: the image must be one the setup file can
     // describe and must end within the unit's own memory.
     ImagePlan plan = planImage(rec);
@@ -314,12 +337,6 @@ DownloadResult DownloadWorkflow::run()
         return finish(DownloadOutcome::ImageRefused);
     }
 
-    for (std::size_t i = 1; i <= kAudioSlots; ++i) {
-        const AudioFileEntry& e = rec.audio(i);
-        if (!e.path.empty() && lowerExtension(e.path.view()) == "wav")
-            report_.setText({std::string(texts::kCompressing) + fileNamePart(recordPath(e))
-                             + std::string(texts::kEllipsis)});
-    }
 
     report_.addLine(std::string(texts::kPreparing));
     pump_.pump();

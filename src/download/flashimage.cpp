@@ -1,5 +1,6 @@
 #include "download/flashimage.h"
 
+#include "download/compresswav.h"
 #include "download/downloadreport.h"
 #include "download/downloadstamp.h"
 #include "download/downloadtexts.h"
@@ -384,15 +385,14 @@ CapacityCheck checkMemoryCapacity(const ProjectRecord& record, DownloadReport& r
         if (e.path.empty())
             continue;
         std::string ext = lowerExtension(e.path.view());
-        if (ext == "wav")
-            continue;
-        if (ext != "mp3") {
+        if (ext != "mp3" && ext != "wav") {
             report.setText({std::string(texts::kNotMp3)});
             messages.beep();
             return result;
         }
         std::string path = recordPath(e);
-        std::uint64_t size = sizeOfFile(path);
+        // A WAV entry counts as the MP3 the download sends for it.
+        std::uint64_t size = ext == "wav" ? plannedNamesakeSize(path) : sizeOfFile(path);
         // The setup file holds a 24-bit size and a 16-bit start block; a file
         // beyond either cannot be placed, whatever the memory size.
         if (size >= kAudioSizeLimit) {

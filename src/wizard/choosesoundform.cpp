@@ -1,5 +1,8 @@
 #include "wizard/choosesoundform.h"
 
+#include "convert/importsoundform.h"
+#include "convert/unitfit.h"
+
 #include "audio/audiosummary.h"
 #include "project/codepage.h"
 #include "wizard/soundfolder.h"
@@ -9,6 +12,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QMimeData>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFormLayout>
@@ -67,6 +74,12 @@ QString qs(const std::string& s)
 {
     return QString::fromStdString(s);
 }
+
+constexpr const char* kImportButtonText = "Import Sound ...";
+constexpr const char* kImportHint =
+    "Convert a recording (WAV, AIFF, FLAC, Ogg, Opus or MP3) into an MP3 file the VORN Hardware plays";
+constexpr const char* kImportFilter = "Recordings (*.wav *.WAV *.aif *.aiff *.flac *.ogg *.oga *.opus *.mp3 *.MP3);;"
+                                      "All files (*)";
 
 std::string withSeparator(const QString& folder)
 {
@@ -136,6 +149,15 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     browse->addWidget(DirectoryListBox1, 1);
     browse->addWidget(fileLabel);
     browse->addWidget(FileListBox1, 1);
+    butImport = new QPushButton(kImportButtonText, browser);
+    butImport->setObjectName("butImport");
+    butImport->setToolTip(kImportHint);
+    butImport->setAutoDefault(false);
+    auto* importRow = new QHBoxLayout;
+    importRow->addWidget(butImport);
+    importRow->addStretch();
+    browse->addLayout(importRow);
+    setAcceptDrops(true);
 
     folders_ = new QFileSystemModel(this);
     folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
@@ -255,7 +277,7 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     main->addWidget(tips);
     resize(980, 620);
 
-    chainTabOrder({DriveComboBox1, DirectoryListBox1, FileListBox1, Memo1, playButton_, pauseButton_, stopButton_,
+    chainTabOrder({DriveComboBox1, DirectoryListBox1, FileListBox1, butImport, Memo1, playButton_, pauseButton_, stopButton_,
                    butApply, butClose, tip2, tip4, tip5});
 
     connect(DriveComboBox1, &QComboBox::activated, this, &Tchoosesoundform::driveChosen);
@@ -282,6 +304,7 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     });
     connect(butApply, &QPushButton::clicked, this, [this] { guarded([this] { butApplyClick(); }); });
     connect(butClose, &QPushButton::clicked, this, [this] { butCloseClick(); });
+    connect(butImport, &QPushButton::clicked, this, [this] { butImportClick(); });
 
     fillDrives();
     moveToFolder(withSeparator(QDir::homePath()));
@@ -443,6 +466,9 @@ void Tchoosesoundform::FileListBox1Click(int row)
     if (click.readFailed) {
         messages_.beep();
         messages_.show(MessageIcon::Error, std::string(kAudioReadErrorText));
+    } else if (const auto unfit = unitFitProblems(info_); !unfit.empty()) {
+        // Shown, not refused: the unit may still play it; the import converts it.
+        Memo1->appendPlainText(qs(unitFitText(unfit)) + '\n' + kConvertOffer.data());
     }
     soundListBusy_ = false;
     openPreview(previewFile_);
@@ -560,6 +586,65 @@ void Tchoosesoundform::MediaPlayer1Click(PlayerButton button)
 void Tchoosesoundform::openSoundHelp()
 {
     openHelpPage(shell_, state_.programFolder, kHelpSoundFilesPage);
+}
+
+}  // namespace vorn
+
+namespace vorn {
+
+void Tchoosesoundform::butImportClick()
+{
+    const QString chosen = QFileDialog::getOpenFileName(this, kImportButtonText, qs(currentFolder_), kImportFilter);
+    if (!chosen.isEmpty())
+        importSound(chosen.toStdString());
+}
+
+void Tchoosesoundform::importSound(const std::string& source)
+{
+    closePlayer();
+    // Into the project folder when a project is open, otherwise beside the list's files.
+    const std::string folder = state_.doc.projectOpen && !state_.doc.projectFolder.empty() ? state_.doc.projectFolder
+                                                                                           : currentFolder_;
+    Timportsoundform window(source, folder, state_.doc.projectOpen ? state_.doc.record.memorySizeKB.get() : 0,
+                            messages_, this);
+    if (!window.sourceReadable() || window.exec() != QDialog::Accepted || !window.converted())
+        return;
+    selectFile(window.target());
+}
+
+void Tchoosesoundform::selectFile(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    moveToFolder(path.substr(0, slash + 1));
+    const QString name = qs(path.substr(slash + 1));
+    const int row = fileNames_->stringList().indexOf(name);
+    if (row < 0)
+        return;
+    FileListBox1->setFocus();
+    FileListBox1->setCurrentIndex(fileNames_->index(row));  // chooses it as a click does
+}
+
+void Tchoosesoundform::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFile(event->mimeData()).empty())
+        event->acceptProposedAction();
+}
+
+void Tchoosesoundform::dropEvent(QDropEvent* event)
+{
+    const std::string file = droppedFile(event->mimeData());
+    if (file.empty())
+        return;
+    event->acceptProposedAction();
+    importSound(file);
+}
+
+std::string Tchoosesoundform::droppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
+        return {};
+    const QString path = data->urls().first().toLocalFile();
+    return QFileInfo(path).isFile() ? path.toStdString() : std::string();
 }
 
 }  // namespace vorn

@@ -12,6 +12,9 @@
 #include <QModelIndex>
 
 class QAudioOutput;
+class QDragEnterEvent;
+class QDropEvent;
+class QMimeData;
 class QComboBox;
 class QFileSystemModel;
 class QLabel;
@@ -47,11 +50,20 @@ public:
     void moveToFolder(const std::string& folder);
     // The result of the last APPLY.
     const BindResult& lastBinding() const { return lastBinding_; }
+    // "Import Sound ...": a recording converted into the project folder, then
+    // chosen in the list as a click would.
+    void butImportClick();
+    void importSound(const std::string& source);
+    // Moves the list to the file's folder and chooses the file.
+    void selectFile(const std::string& path);
 
 protected:
     void formShow() override;
     void reject() override;  // Escape acts as CANCEL
     void done(int result) override;
+    // A recording dropped onto the page opens the import window.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void fillDrives();
@@ -67,6 +79,7 @@ private:
     void closePlayer();
     void setPlayerButtons(bool on);
     void openSoundHelp();
+    static std::string droppedFile(const QMimeData* data);
 
     Shell& shell_;
     TAudioInfo& info_;
@@ -96,6 +109,7 @@ private:
     QToolButton* stopButton_ = nullptr;
     QMediaPlayer* player_ = nullptr;
     QAudioOutput* audioOutput_ = nullptr;
+    QPushButton* butImport = nullptr;
     QPushButton* butApply = nullptr;
     QPushButton* butClose = nullptr;
     QLabel* tip1 = nullptr;

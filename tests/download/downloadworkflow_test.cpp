@@ -151,16 +151,17 @@ TEST_F(WorkflowTest, SuccessfulDownloadLeavesExactlyTheCompiledImage)
               std::vector<std::uint8_t>(image.begin(), image.begin() + 5 * 512));
 }
 
-TEST_F(WorkflowTest, WavEntrySendsItsMp3AndSaysCompressing)
+TEST_F(WorkflowTest, WavEntryWithAnUpToDateMp3SendsThatMp3)
 {
+    makeFile(dir / "speech.WAV", 10, 0);  // the entry's own file must exist
     makeFile(dir / "speech.mp3", 3000, 5);
     bindAudio(doc.record, 1, dir / "speech.WAV");
-    makeFile(dir / "speech.WAV", 10, 0);  // the entry's own file must exist
     DownloadResult r = download();
     ASSERT_EQ(r.outcome, DownloadOutcome::Success) << r.errorText;
-    EXPECT_EQ(report.lines[0], "Compressing speech.WAV. . .");
+    // Nothing to compress: the report goes straight on.
     EXPECT_EQ(report.lines[1], "Preparing Flash Image . . .");
     EXPECT_EQ(report.lines[4], "Downloading File: speech.mp3");
+    EXPECT_EQ(readBytes(dir / "speech.mp3").size(), 3000u);
     EXPECT_TRUE(composeFlashImage(doc.record, dir / "temp1.dat", 8u << 20) == flash());
 }
 
@@ -371,7 +372,7 @@ TEST_F(WorkflowTest, ImagesTheUnitOrTheSetupFileCannotHoldAreRefusedBeforeErasin
 {
     struct Case {
         const char* name;
-        std::uint64_t mp3Size;  // size of the MP3 behind a WAV entry
+        std::uint64_t mp3Size;  // size the MP3 grows to after the pre-checks
         int unitMB;
         std::string line;
     } cases[] = {
@@ -389,15 +390,15 @@ TEST_F(WorkflowTest, ImagesTheUnitOrTheSetupFileCannotHoldAreRefusedBeforeErasin
         messages = {};
         flow.reset();
         doc.record = newRecord(65536);
-        // A WAV entry adds nothing to the capacity estimate, so only the
-        // download sees the size of its MP3.
-        makeFile(dir / "big.wav", 10);
-        makeFile(dir / "big.mp3", c.mp3Size);
-        bindAudio(doc.record, 1, dir / "big.wav");
+        // The MP3 grows between the pre-checks and the download, so only
+        // the download sees its size.
+        bindAudio(doc.record, 1, makeFile(dir / "big.mp3", 1000));
         bindAudio(doc.record, 2, makeFile(dir / "small.mp3", 2000));
         connect();
         unit->flashMemory().program(100, 0x00);
-        EXPECT_EQ(download().outcome, DownloadOutcome::ImageRefused);
+        ASSERT_TRUE(flow->prepare(dir.path()));
+        std::filesystem::resize_file(dir / "big.mp3", c.mp3Size);
+        EXPECT_EQ(flow->download().outcome, DownloadOutcome::ImageRefused);
         EXPECT_EQ(report.last(), c.line);
         EXPECT_EQ(unit->flashByte(100), 0x00);
         EXPECT_EQ(doc.record.downloadStamp.get(), 0);

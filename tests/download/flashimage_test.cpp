@@ -309,12 +309,16 @@ TEST_F(CapacityTest, OnlyTheFourMemorySizesAreAccepted)
                                         "please choose 8, 16, 32 or 64 MByte in the project's properties.");
 }
 
-TEST_F(CapacityTest, WavAddsNothingAndOtherExtensionsAreRefused)
+// A WAV entry counts as the MP3 that is sent for it; here an up-to-date one
+// (the MP3 a download would make is counted in compresswav_test).
+TEST_F(CapacityTest, WavCountsItsMp3AndOtherExtensionsAreRefused)
 {
-    bindAudio(record, 1, dir / "absent.WAV");  // not even opened
+    makeFile(dir / "speech.WAV", 10);
+    makeFile(dir / "speech.mp3", 1000);
+    bindAudio(record, 1, dir / "speech.WAV");
     CapacityCheck c = check(8192);
     EXPECT_TRUE(c.passed);
-    EXPECT_EQ(c.requiredKB, 2);  // nearest(5 / 2)
+    EXPECT_EQ(c.requiredKB, 4);  // nearest((5 + 3) / 2)
 
     bindAudio(record, 2, makeFile(dir / "x.ogg", 10));
     EXPECT_FALSE(check(8192).passed);

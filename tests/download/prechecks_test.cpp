@@ -143,16 +143,21 @@ TEST_F(PrecheckTest, ButtonModesFollowTheOutcomeAndTheReadOnlyFlag)
 }
 
 // The pre-checks look at the file that will be sent: a WAV entry's MP3
-// namesake. One that is there but is no regular file (a FIFO would hang the
+// namesake, or the recording the download makes it from. One that is there but is no regular file (a FIFO would hang the
 // download) is a file error at once, which the dialog shows as a failure.
 TEST_F(PrecheckTest, TheFileThatWillBeSentIsChecked)
 {
+    // Without its namesake, a WAV entry is compressed by the download: the
+    // recording itself must be one.
     makeFile(dir / "song.wav", 100);
     bindAudio(record, 1, dir / "song.wav");
-    PrecheckResult r = run();
-    EXPECT_TRUE(r.failed);
-    EXPECT_EQ(report.lines, (std::vector<std::string>{"One or more audio files have not been found!",
-                                                       "The following files are missing:", dir / "song.mp3"}));
+    try {
+        run();
+        ADD_FAILURE() << "passed";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(dir / "song.wav: is not a recording that can be decoded", 0), 0u)
+            << e.what();
+    }
 
     for (const std::string name : {"song.mp3", "other.mp3"}) {
         SCOPED_TRACE(name);

@@ -32,6 +32,9 @@
 #include "wizard/choosesoundform.h"
 #include "wizard/choosetriggertypeform.h"
 #include "wizard/myfilecopyform.h"
+#include "convert/audiofixture.h"
+#include "convert/convertprogressform.h"
+#include "convert/importsoundform.h"
 #include "wizard/rs485setupform.h"
 #include "wizard/schedulesetupform.h"
 #include "wizard/triggersetupform.h"
@@ -50,6 +53,8 @@
 #include <QFontDatabase>
 #include <QTimer>
 #include <QPushButton>
+#include <QProgressBar>
+#include <QToolButton>
 #include <QTest>
 
 #include <cstdlib>
@@ -309,6 +314,25 @@ TEST(DISABLED_WindowShots, WizardDetailsAndReport)
             timer->stop();
         save(copier, "myfilecopyform");
         copier.hide();
+    }
+    {
+        convtest::Recording r;
+        r.seconds = 83;
+        r.rate = 8000;
+        const std::string wav = convtest::makeRecording(dir / "Welcome announcement.wav", r);
+        Timportsoundform f(wav, dir.path(), 8192, messages);
+        f.show();
+        save(f, "importsoundform");
+        f.findChild<QToolButton*>("butAdvanced")->setChecked(true);
+        save(f, "importsoundform_advanced");
+        f.hide();
+        Tconvertprogressform progress;
+        progress.show();
+        if (auto* timer = progress.findChild<QTimer*>("Timer1"))
+            timer->stop();
+        progress.findChild<QProgressBar*>("ProgressBar1")->setValue(420);
+        save(progress, "convertprogressform");
+        progress.hide();
     }
     {
         Ttriggerdetailsform f(state, link, messages);

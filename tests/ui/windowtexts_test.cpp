@@ -30,12 +30,17 @@
 #include "wizard/choosesoundform.h"
 #include "wizard/choosetriggertypeform.h"
 #include "wizard/myfilecopyform.h"
+#include "convert/audiofixture.h"
+#include "convert/convertprogressform.h"
+#include "convert/importsoundform.h"
 #include "wizard/rs485setupform.h"
 #include "wizard/schedulesetupform.h"
 #include "wizard/triggersetupform.h"
 #include "wizard/wizardfixture.h"
 
 #include <gtest/gtest.h>
+
+#include <QToolButton>
 
 #include <QApplication>
 #include <QDialog>
@@ -237,6 +242,22 @@ TEST_P(WindowTexts, WeekView)
     Tweekviewform week(state.doc);
     week.refresh();
     check(week, "weekviewform");
+}
+
+TEST_P(WindowTexts, ImportAndConvertProgressWindows)
+{
+    convtest::Recording r;
+    r.seconds = 0.5;
+    const std::string wav = convtest::makeRecording(dir / "Closing time announcement, second version.wav", r);
+    Timportsoundform import(wav, dir.path(), 65535, messages);
+    checkWhole(import, "importsoundform");
+    import.findChild<QToolButton*>("butAdvanced")->setChecked(true);
+    checkWhole(import, "importsoundform advanced");
+    import.hide();
+    Tconvertprogressform progress;
+    progress.show();
+    progress.findChild<QTimer*>("Timer1")->stop();  // no conversion, only the window
+    checkWhole(progress, "convertprogressform");
 }
 
 TEST_P(WindowTexts, AdvancedWelcomeOptionsAndAbout)

@@ -1,0 +1,555 @@
+#include "convert/converter.h"
+
+#include "base/atomicfile.h"
+#include "base/posixfile.h"
+#include "base/regularfile.h"
+#include "project/codepage.h"
+
+#include <ebur128.h>
+#include <lame/lame.h>
+#include <sndfile.h>
+#include <soxr.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace vorn {
+
+namespace {
+
+// Frames decoded per block: small enough that memory stays flat for any
+// length, large enough that the libraries' per-call cost does not matter.
+constexpr sf_count_t kBlockFrames = 4096;
+// The title field of an ID3v1 tag.
+constexpr std::size_t kTitleBytes = 30;
+
+std::string dbText(double v)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", v);
+    return buf;
+}
+
+// An open recording: the descriptor (checked to be a regular file before
+// anything reads from it) and the decoder on it.
+class Source {
+public:
+    explicit Source(const std::string& path) : path_(path)
+    {
+        int error = 0;
+        fd_ = tryOpenRegular(path, O_RDONLY, error);
+        if (fd_ < 0)
+            throw ConvertError(path, openErrorText(error));
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0) {
+            const int e = errno;
+            ::close(fd_);
+            throw ConvertError(path, openErrorText(e));
+        }
+        identity_ = {st.st_dev, st.st_ino};
+        fileSize_ = static_cast<std::uint64_t>(st.st_size);
+        open();
+    }
+    ~Source()
+    {
+        if (sf_)
+            sf_close(sf_);
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Source(const Source&) = delete;
+    Source& operator=(const Source&) = delete;
+
+    // Starts decoding from the beginning again.
+    void rewind()
+    {
+        if (sf_)
+            sf_close(sf_);
+        sf_ = nullptr;
+        if (::lseek(fd_, 0, SEEK_SET) != 0)
+            throw ConvertError(path_, openErrorText(errno));
+        open();
+    }
+
+    // Reads up to count frames (interleaved) into buffer; 0 at the end.
+    // A decoding error or a file that ends before its header says throws.
+    sf_count_t read(float* buffer, sf_count_t count)
+    {
+        const sf_count_t got = sf_readf_float(sf_, buffer, count);
+        if (got < 0 || sf_error(sf_) != SF_ERR_NO_ERROR)
+            throw ConvertError(path_, std::string("could not be decoded: ") + sf_strerror(sf_));
+        read_ += got;
+        if (got == 0 && knownLength() && read_ < info_.frames)
+            throw cutShort();
+        return got;
+    }
+
+    ConvertError cutShort() const
+    {
+        return ConvertError(path_, "is cut short: it ends after " + std::to_string(read_) + " of its " +
+                                       std::to_string(info_.frames) + " sample frames");
+    }
+
+    const SF_INFO& info() const { return info_; }
+    const FileIdentity& identity() const { return identity_; }
+    std::int64_t framesRead() const { return read_; }
+
+    // Whether the header's length can be trusted as the recording's length
+    // (not for formats whose decoder only estimates it).
+    bool knownLength() const
+    {
+        const int major = info_.format & SF_FORMAT_TYPEMASK;
+        return major != SF_FORMAT_MPEG && major != SF_FORMAT_OGG && info_.frames > 0 && info_.frames < SF_COUNT_MAX;
+    }
+
+    std::string title() const
+    {
+        const char* t = sf_get_string(sf_, SF_STR_TITLE);
+        return t ? std::string(t) : std::string();
+    }
+
+    std::string formatName() const
+    {
+        SF_FORMAT_INFO f{};
+        f.format = info_.format & SF_FORMAT_TYPEMASK;
+        if (sf_command(nullptr, SFC_GET_FORMAT_INFO, &f, sizeof f) == 0 && f.name)
+            return f.name;
+        return "audio";
+    }
+
+private:
+    void open()
+    {
+        info_ = SF_INFO{};
+        read_ = 0;
+        sf_ = sf_open_fd(fd_, SFM_READ, &info_, SF_FALSE);
+        if (!sf_)
+            throw ConvertError(path_, fileSize_ == 0 ? std::string("is empty")
+                                                     : std::string("is not a recording that can be decoded (") +
+                                                           sf_strerror(nullptr) + ")");
+        if (info_.channels < 1 || info_.samplerate < 1 || info_.samplerate > 768000)
+            throw ConvertError(path_, "is not a recording that can be decoded (" + std::to_string(info_.channels) +
+                                          " channels at " + std::to_string(info_.samplerate) + " Hz)");
+        if (info_.frames <= 0)
+            throw ConvertError(path_, "holds no sound (0 s)");
+        if (headerLongerThanFile())
+            throw ConvertError(path_, "is cut short: its header announces more sound than the file holds");
+        // Decoded floats in -1..1 for every format, integer ones included.
+        sf_command(sf_, SFC_SET_NORM_FLOAT, nullptr, SF_TRUE);
+    }
+
+    // The decoder reads a WAV or AIFF file whose sound data was cut off as
+    // a shorter recording, saying so only in its log: "data : 176400
+    // (should be 88162)".
+    bool headerLongerThanFile()
+    {
+        std::vector<char> log(16384);
+        sf_command(sf_, SFC_GET_LOG_INFO, log.data(), static_cast<int>(log.size()));
+        log.back() = 0;
+        const std::string text(log.data());
+        std::size_t at = 0;
+        while (at < text.size()) {
+            std::size_t eol = text.find('\n', at);
+            if (eol == std::string::npos)
+                eol = text.size();
+            const std::string line = text.substr(at, eol - at);
+            at = eol + 1;
+            if (!(line.starts_with("data") || line.starts_with("SSND")))
+                continue;
+            unsigned long long declared = 0, actual = 0;
+            const std::size_t colon = line.find(':');
+            const std::size_t should = line.find("(should be ");
+            if (colon == std::string::npos || should == std::string::npos)
+                continue;
+            if (std::sscanf(line.c_str() + colon + 1, "%llu", &declared) == 1 &&
+                std::sscanf(line.c_str() + should + 11, "%llu", &actual) == 1 && actual < declared)
+                return true;
+        }
+        return false;
+    }
+
+    std::string path_;
+    int fd_ = -1;
+    SNDFILE* sf_ = nullptr;
+    SF_INFO info_{};
+    FileIdentity identity_;
+    std::uint64_t fileSize_ = 0;
+    std::int64_t read_ = 0;
+};
+
+// Turns a decoded block of the source's channels into the output's channels:
+// the mean of all channels for mono, the first two for stereo (a mono source
+// stays mono).
+int outputChannels(int sourceChannels, bool mono)
+{
+    return (mono || sourceChannels == 1) ? 1 : 2;
+}
+
+void mixBlock(const float* in, sf_count_t frames, int inCh, int outCh, std::vector<float>& out)
+{
+    out.resize(static_cast<std::size_t>(frames) * outCh);
+    if (outCh == 1) {
+        const float scale = 1.0f / static_cast<float>(inCh);
+        for (sf_count_t f = 0; f < frames; ++f) {
+            float sum = 0;
+            for (int c = 0; c < inCh; ++c)
+                sum += in[f * inCh + c];
+            out[f] = sum * scale;
+        }
+    } else {
+        for (sf_count_t f = 0; f < frames; ++f) {
+            out[2 * f] = in[f * inCh];
+            out[2 * f + 1] = in[f * inCh + 1];
+        }
+    }
+}
+
+// A title for the tag: Windows-1252 when the tag's text is UTF-8 that fits
+// the code page, otherwise its printable ASCII; at most the field's length.
+std::string tagTitle(const std::string& raw)
+{
+    std::string t;
+    if (auto cp = utf8ToCp1252(raw)) {
+        t = *cp;
+    } else {
+        for (char ch : raw)
+            if (ch >= 0x20 && ch < 0x7F)
+                t += ch;
+    }
+    std::string clean;
+    for (char ch : t)
+        if (static_cast<unsigned char>(ch) >= 0x20)
+            clean += ch;
+    while (!clean.empty() && clean.back() == ' ')
+        clean.pop_back();
+    if (clean.size() > kTitleBytes)
+        clean.resize(kTitleBytes);
+    return clean;
+}
+
+struct LameDeleter {
+    void operator()(lame_global_flags* g) const { lame_close(g); }
+};
+struct SoxrDeleter {
+    void operator()(soxr* s) const { soxr_delete(s); }
+};
+struct EburDeleter {
+    void operator()(ebur128_state* s) const { ebur128_destroy(&s); }
+};
+
+// What the first pass finds: where the sound starts and ends, and the gain.
+struct Analysis {
+    std::int64_t first = 0;   // first frame kept
+    std::int64_t end = -1;    // one past the last frame kept; -1 all
+    std::int64_t frames = 0;  // frames decoded
+    double gainDb = 0.0;
+};
+
+class Conversion {
+public:
+    Conversion(const std::string& input, const std::string& output, const ConvertSettings& settings,
+               ConvertObserver* observer, const WriteFault& writeFault)
+        : input_(input), output_(output), settings_(settings), observer_(observer), writeFault_(writeFault)
+    {
+    }
+
+    ConvertOutcome run()
+    {
+        const std::string problem = settingsProblem(settings_);
+        if (!problem.empty())
+            throw ConvertError(input_, problem);
+        if (cancelled())
+            return cancelledOutcome();
+        Source source(input_);
+        if (auto out = fileIdentity(output_); out && *out == source.identity())
+            throw ConvertError(output_, "is the recording being converted; choose another name for the MP3");
+        const SF_INFO& info = source.info();
+        inCh_ = info.channels;
+        outCh_ = outputChannels(inCh_, settings_.mono);
+        passes_ = (settings_.trimDbfs || settings_.loudnessLufs) ? 2 : 1;
+        total_ = source.knownLength() ? info.frames * passes_ : 0;
+        checkSize(estimateOutput(info.frames, info.samplerate, settings_).bytes, true);
+
+        Analysis analysis;
+        if (passes_ == 2) {
+            if (!analyse(source, analysis))
+                return cancelledOutcome();
+            source.rewind();
+        }
+        outcome_.gainDb = analysis.gainDb;
+        outcome_.trimmedStart = analysis.first;
+        outcome_.trimmedEnd = analysis.end < 0 ? 0 : analysis.frames - analysis.end;
+        outcome_.title = tagTitle(source.title());
+
+        ReplacementFile file(output_);
+        if (!encode(source, analysis, file))
+            return cancelledOutcome();  // the temporary file goes with `file`
+        if (cancelled())
+            return cancelledOutcome();
+        file.commit();
+        return outcome_;
+    }
+
+private:
+    bool cancelled() { return observer_ && observer_->cancelRequested(); }
+    ConvertOutcome cancelledOutcome()
+    {
+        ConvertOutcome o;
+        o.cancelled = true;
+        return o;
+    }
+    void progress()
+    {
+        if (observer_)
+            observer_->progress(done_, total_);
+    }
+
+    void checkSize(std::uint64_t bytes, bool estimated)
+    {
+        if (settings_.maxOutputBytes == 0 || bytes <= settings_.maxOutputBytes)
+            return;
+        throw ConvertError(input_, std::string("is too long for the unit: its MP3 would take ") +
+                                       (estimated ? "about " : "more than ") + std::to_string((bytes + 1023) / 1024) +
+                                       " kByte, and one file may take at most " +
+                                       std::to_string(settings_.maxOutputBytes / 1024) + " kByte");
+    }
+
+    // First pass: the frames above the trim threshold and the loudness of
+    // what will be kept, as the output's channels.
+    bool analyse(Source& source, Analysis& a)
+    {
+        std::unique_ptr<ebur128_state, EburDeleter> meter;
+        if (settings_.loudnessLufs) {
+            meter.reset(ebur128_init(static_cast<unsigned>(outCh_), static_cast<unsigned long>(source.info().samplerate),
+                                     EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK));
+            if (!meter)
+                throw std::bad_alloc();
+        }
+        const float threshold =
+            settings_.trimDbfs ? static_cast<float>(std::pow(10.0, *settings_.trimDbfs / 20.0)) : 0.0f;
+        std::vector<float> block(static_cast<std::size_t>(kBlockFrames) * inCh_);
+        std::vector<float> mixed;
+        std::int64_t first = -1, last = -1, pos = 0;
+        for (;;) {
+            const sf_count_t got = source.read(block.data(), kBlockFrames);
+            if (got == 0)
+                break;
+            if (settings_.trimDbfs) {
+                for (sf_count_t f = 0; f < got; ++f) {
+                    for (int c = 0; c < inCh_; ++c) {
+                        if (std::fabs(block[f * inCh_ + c]) >= threshold) {
+                            if (first < 0)
+                                first = pos + f;
+                            last = pos + f;
+                            break;
+                        }
+                    }
+                }
+            }
+            if (meter) {
+                mixBlock(block.data(), got, inCh_, outCh_, mixed);
+                ebur128_add_frames_float(meter.get(), mixed.data(), static_cast<std::size_t>(got));
+            }
+            pos += got;
+            done_ += got;
+            progress();
+            if (cancelled())
+                return false;
+        }
+        if (pos == 0)
+            throw ConvertError(input_, "holds no sound (0 s)");
+        a.frames = pos;
+        if (settings_.trimDbfs) {
+            if (first < 0)
+                throw ConvertError(input_, "holds only silence below " + dbText(*settings_.trimDbfs) + " dBFS");
+            a.first = first;
+            a.end = last + 1;
+        }
+        if (meter) {
+            double loudness = 0, peak = 0, channelPeak = 0;
+            ebur128_loudness_global(meter.get(), &loudness);
+            for (int c = 0; c < outCh_; ++c) {
+                ebur128_true_peak(meter.get(), static_cast<unsigned>(c), &channelPeak);
+                peak = std::max(peak, channelPeak);
+            }
+            if (!std::isfinite(loudness) || peak <= 0)
+                throw ConvertError(input_, "is too quiet to be levelled (below the meter's -70 LUFS gate)");
+            const double peakDb = 20.0 * std::log10(peak);
+            a.gainDb = std::min(*settings_.loudnessLufs - loudness, kTruePeakCeilingDb - peakDb);
+        }
+        return true;
+    }
+
+    void write(ReplacementFile& file, const unsigned char* data, int size)
+    {
+        if (size < 0)
+            throw ConvertError(output_, "the MP3 encoder failed (" + std::to_string(size) + ")");
+        if (size == 0)
+            return;
+        if (writeFault_)
+            writeFault_(static_cast<std::size_t>(size));
+        file.write(data, static_cast<std::size_t>(size));
+        outcome_.bytes += static_cast<std::uint64_t>(size);
+        checkSize(outcome_.bytes, false);
+    }
+
+    void encodePlanar(lame_global_flags* lame, const float* interleaved, std::size_t frames, ReplacementFile& file)
+    {
+        if (frames == 0)
+            return;
+        left_.resize(frames);
+        right_.resize(frames);
+        for (std::size_t f = 0; f < frames; ++f) {
+            left_[f] = std::clamp(interleaved[f * outCh_], -1.0f, 1.0f);
+            right_[f] = outCh_ == 2 ? std::clamp(interleaved[f * outCh_ + 1], -1.0f, 1.0f) : left_[f];
+        }
+        mp3_.resize(frames * 5 / 4 + 7200);
+        const int n = lame_encode_buffer_ieee_float(lame, left_.data(), right_.data(), static_cast<int>(frames),
+                                                    mp3_.data(), static_cast<int>(mp3_.size()));
+        write(file, mp3_.data(), n);
+        outcome_.framesOut += static_cast<std::int64_t>(frames);
+    }
+
+    // Second pass: cut, gain, mix, resample, encode, write.
+    bool encode(Source& source, const Analysis& a, ReplacementFile& file)
+    {
+        const int outRate = settings_.sampleRate;
+        std::unique_ptr<lame_global_flags, LameDeleter> lame(lame_init());
+        if (!lame)
+            throw std::bad_alloc();
+        lame_set_num_channels(lame.get(), outCh_);
+        lame_set_in_samplerate(lame.get(), outRate);
+        lame_set_out_samplerate(lame.get(), outRate);
+        lame_set_mode(lame.get(), outCh_ == 1 ? MONO : JOINT_STEREO);
+        lame_set_VBR(lame.get(), vbr_off);
+        lame_set_brate(lame.get(), settings_.bitrateKbps);
+        lame_set_bWriteVbrTag(lame.get(), 0);  // no Xing frame: the file is plain constant bit rate
+        if (!outcome_.title.empty()) {
+            id3tag_init(lame.get());
+            id3tag_v1_only(lame.get());
+            id3tag_set_title(lame.get(), outcome_.title.c_str());
+        }
+        if (lame_init_params(lame.get()) < 0)
+            throw ConvertError(output_, "the MP3 encoder refused " + std::to_string(settings_.bitrateKbps) +
+                                            " kbit/s at " + std::to_string(outRate) + " Hz");
+
+        std::unique_ptr<soxr, SoxrDeleter> resampler;
+        const int inRate = source.info().samplerate;
+        if (inRate != outRate) {
+            soxr_error_t err = nullptr;
+            const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);
+            const soxr_quality_spec_t q = soxr_quality_spec(SOXR_HQ, 0);
+            resampler.reset(soxr_create(inRate, outRate, static_cast<unsigned>(outCh_), &err, &io, &q, nullptr));
+            if (!resampler || err)
+                throw ConvertError(input_, std::string("cannot be resampled: ") + (err ? err : "no memory"));
+        }
+
+        const float gain = static_cast<float>(std::pow(10.0, a.gainDb / 20.0));
+        const std::size_t maxOut =
+            static_cast<std::size_t>(std::ceil(double(kBlockFrames) * outRate / inRate)) + 64;
+        std::vector<float> block(static_cast<std::size_t>(kBlockFrames) * inCh_);
+        std::vector<float> mixed;
+        std::vector<float> resampled(maxOut * outCh_);
+        auto resampleAndEncode = [&](const float* in, std::size_t frames) {
+            if (!resampler) {
+                encodePlanar(lame.get(), in, frames, file);
+                return;
+            }
+            // in == nullptr flushes the resampler's tail.
+            std::size_t used = 0;
+            do {
+                std::size_t idone = 0, odone = 0;
+                const soxr_error_t err = soxr_process(resampler.get(), in ? in + used * outCh_ : nullptr,
+                                                      in ? frames - used : 0, &idone, resampled.data(), maxOut, &odone);
+                if (err)
+                    throw ConvertError(input_, std::string("cannot be resampled: ") + err);
+                encodePlanar(lame.get(), resampled.data(), odone, file);
+                used += idone;
+                if (!in && odone == 0)
+                    break;
+            } while (in ? used < frames : true);
+        };
+
+        std::int64_t pos = 0;
+        const std::int64_t end = a.end < 0 ? INT64_MAX : a.end;
+        for (;;) {
+            const sf_count_t got = source.read(block.data(), kBlockFrames);
+            if (got == 0)
+                break;
+            const std::int64_t from = std::max<std::int64_t>(a.first, pos);
+            const std::int64_t to = std::min<std::int64_t>(end, pos + got);
+            if (from < to) {
+                mixBlock(block.data() + (from - pos) * inCh_, to - from, inCh_, outCh_, mixed);
+                if (gain != 1.0f)
+                    for (float& v : mixed)
+                        v *= gain;
+                resampleAndEncode(mixed.data(), static_cast<std::size_t>(to - from));
+            }
+            pos += got;
+            done_ += got;
+            progress();
+            if (cancelled())
+                return false;
+        }
+        if (pos == 0)
+            throw ConvertError(input_, "holds no sound (0 s)");
+        if (resampler)
+            resampleAndEncode(nullptr, 0);
+        mp3_.resize(7200);
+        write(file, mp3_.data(), lame_encode_flush(lame.get(), mp3_.data(), static_cast<int>(mp3_.size())));
+        return true;
+    }
+
+    std::string input_;
+    std::string output_;
+    ConvertSettings settings_;
+    ConvertObserver* observer_;
+    WriteFault writeFault_;
+    int inCh_ = 1;
+    int outCh_ = 1;
+    int passes_ = 1;
+    std::int64_t done_ = 0;
+    std::int64_t total_ = 0;
+    ConvertOutcome outcome_;
+    std::vector<float> left_, right_;
+    std::vector<unsigned char> mp3_;
+};
+
+}  // namespace
+
+SourceInfo probeSource(const std::string& path)
+{
+    Source source(path);
+    SourceInfo info;
+    info.sampleRate = source.info().samplerate;
+    info.channels = source.info().channels;
+    info.frames = source.info().frames;
+    info.format = source.formatName();
+    info.title = source.title();
+    return info;
+}
+
+ConvertOutcome convertToMp3(const std::string& input, const std::string& output, const ConvertSettings& settings,
+                            ConvertObserver* observer, const WriteFault& writeFault)
+{
+    return Conversion(input, output, settings, observer, writeFault).run();
+}
+
+std::string convertedName(const std::string& input, const std::string& folder)
+{
+    const std::size_t slash = input.find_last_of('/');
+    std::string name = slash == std::string::npos ? input : input.substr(slash + 1);
+    const std::size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos && dot > 0)
+        name.resize(dot);
+    return folder + name + ".mp3";
+}
+
+}  // namespace vorn

@@ -1,0 +1,51 @@
+// The progress window of a conversion: the file's name, a bar and Cancel.
+// The conversion starts from the window's timer, so that the window is
+// painted first, and lets window messages run as the bar moves.
+#pragma once
+
+#include "convert/converter.h"
+#include "ui/services.h"
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+namespace vorn {
+
+class Tconvertprogressform : public QDialog, private ConvertObserver {
+    Q_OBJECT
+public:
+    explicit Tconvertprogressform(QWidget* parent = nullptr);
+
+    // Shows the window modally and converts; returns when the conversion has
+    // ended and the window has closed. error: the file and the reason when
+    // the conversion failed ("" otherwise).
+    ConvertOutcome convert(const std::string& input, const std::string& output, const ConvertSettings& settings,
+                           std::string& error);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void reject() override;  // Escape and the window's close ask to cancel
+
+private:
+    void Timer1Timer();
+    void progress(std::int64_t done, std::int64_t total) override;
+    bool cancelRequested() override;
+
+    QLabel* lblFile;
+    QProgressBar* ProgressBar1;
+    QPushButton* butCancel;
+    QTimer* Timer1;
+    QtClock clock_;
+    QtPump pump_{clock_};
+    std::string input_, output_, error_;
+    ConvertSettings settings_;
+    ConvertOutcome outcome_;
+    bool converting_ = false;
+    bool cancel_ = false;
+};
+
+}  // namespace vorn
