@@ -4,7 +4,7 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ libgtest-dev qt6-base-dev qt6-multimedia-dev qt6-svg-dev
       gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-liberation2
-      poppler-utils xvfb xauth lame ccache
+      poppler-utils xvfb xauth lame ccache nettle-dev pkgconf
       # the Debian package (cpack: dpkg-shlibdeps, file) and the install checks
       dpkg-dev file shared-mime-info xdg-utils libfile-mimeinfo-perl desktop-file-utils)
 missing=()

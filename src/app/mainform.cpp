@@ -177,6 +177,10 @@ void Tmainform::buildMenu()
             hooks_.hardwareStatus();
     });
     Download1 = addCommand(hardware, "Download1", "&Download", [this] { runPages(kPageDownload); });
+    History1 = addCommand(hardware, "History1", "History ...", [this] {
+        if (hooks_.history)
+            hooks_.history();
+    });
 
     QMenu* options = bar->addMenu("&Options");
     options->setObjectName("Options1");
@@ -405,6 +409,7 @@ void Tmainform::updateCommands()
 
     // Always available once their dialogs are there.
     setCommandState(HardwareStatus1, bool(hooks_.hardwareStatus));
+    setCommandState(History1, bool(hooks_.history));
     setCommandState(Ports1, bool(hooks_.portOptions));
     setCommandState(Advanced1, bool(hooks_.advanced));
     setCommandState(About1, bool(hooks_.about));

@@ -53,6 +53,7 @@ struct MainHooks {
     std::function<void()> hardwareStatus;  // hardware status dialog
     std::function<void()> portOptions;     // program options dialog (ports)
     std::function<void()> advanced;        // hardware advanced set-up dialog
+    std::function<void()> history;         // the programming history
     std::function<void()> about;           // about box
     std::function<void()> welcome;         // welcome dialog, shown modally
 
@@ -155,6 +156,7 @@ private:
     QAction* SerialRS4851 = nullptr;
     QAction* TriggerDetails1 = nullptr;
     QAction* HardwareStatus1 = nullptr;
+    QAction* History1 = nullptr;
     QAction* Download1 = nullptr;
     QAction* Ports1 = nullptr;
     QAction* Advanced1 = nullptr;

@@ -1,5 +1,6 @@
 #include "download/downloadworkflow.h"
 
+#include "download/downloadhistory.h"
 #include "download/downloadtexts.h"
 #include "download/flashimage.h"
 #include "link/linktexts.h"
@@ -235,6 +236,7 @@ DownloadResult DownloadWorkflow::download()
         return finish(DownloadOutcome::NotOffered);
     running_ = true;
     unitErased_ = false;
+    UnitRecord history(link_, historyop::kDownload, doc_.projectPath);
     DownloadResult r;
     try {
         r = run();
@@ -248,6 +250,7 @@ DownloadResult DownloadWorkflow::download()
             report_.addLine(std::string(texts::kUnitIncomplete));
     }
     running_ = false;
+    recordDownload(history, doc_, folder_, r);
     return r;
 }
 
@@ -357,7 +360,12 @@ DownloadResult DownloadWorkflow::run()
 
     report_.addLine(std::string(texts::kErasing));
     pump_.pump();
-    if (!link_.eraseFlash()) {
+    struct EraseProgress : EraseObserver {
+        DownloadReport& report;
+        explicit EraseProgress(DownloadReport& r) : report(r) {}
+        void eraseProgress(int done, int total) override { report.setEraseProgress(done, total); }
+    } eraseProgress(report_);
+    if (!link_.eraseFlash(&eraseProgress)) {
         idle();
         messages_.beep();
         report_.addLine(linktext::kNoConnection);

@@ -9,7 +9,9 @@
 #include "details/move_triggerform.h"
 #include "details/triggerdetailsform.h"
 #include "download/downloadfixture.h"
+#include "download/stationform.h"
 #include "download/verifyform.h"
+#include "history/historyform.h"
 #include "link/advancedform.h"
 #include "link/link.h"
 #include "link/parportform.h"
@@ -181,6 +183,13 @@ TEST_P(WindowTexts, TriggerDetailsAndVerify)
     state.doc.projectPath = dir / "A project with a long name in a folder of its own/lobby and hall.psf";
     Tverifyform verify(state.doc, link, messages, pump);
     checkWhole(verify, "verifyform");
+
+    Tstationform station(state.doc, dir.path(), link, messages, clock, pump);
+    station.setPollInterval(-1);
+    station.startAfter("00012345");
+    checkWhole(station, "stationform");
+    THistoryform history(dir / "no history.jsonl", messages);
+    checkWhole(history, "historyform");
 }
 
 TEST_P(WindowTexts, WizardPages)
