@@ -20,6 +20,8 @@
 #include "link/statusform.h"
 #include "project/newprojectform.h"
 #include "report/printreportform.h"
+#include "buildconfig.h"
+#include "history/historyform.h"
 #include "link/link.h"
 #include "link/portaccess.h"
 #include "link/portbackends.h"
@@ -129,6 +131,13 @@ int main(int argc, char** argv)
         lockedPort = dynamic_cast<vorn::LockedPort*>(port.get());
     }
     vorn::Link link(*port, clock, pump);
+    // Every operation on the unit goes into the programming history; one
+    // that cannot be written is said once, and the operation goes on.
+    vorn::HistoryLog history(vorn::defaultHistoryPath(), vorn::kVersion);
+    history.setFailureCallback([&](const std::string& why) { messages.show(vorn::MessageIcon::Warning, why); });
+    link.setHistory(&history);
+    vorn::THistoryform historyform(history.path(), messages, &mainform);
+    hooks.history = [&] { historyform.exec(); };
     std::cerr << "vorn-console: port: " << port->describe() << '\n';
     if (const std::string problem = port->accessProblem(); !problem.empty())
         std::cerr << "vorn-console: " << problem << '\n';

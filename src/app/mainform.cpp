@@ -192,6 +192,10 @@ void Tmainform::buildMenu()
         if (hooks_.compareUnit)
             hooks_.compareUnit();
     });
+    History1 = addCommand(hardware, "History1", "History ...", [this] {
+        if (hooks_.history)
+            hooks_.history();
+    });
 
     QMenu* options = bar->addMenu("&Options");
     options->setObjectName("Options1");
@@ -423,6 +427,7 @@ void Tmainform::updateCommands()
     setCommandState(HardwareStatus1, bool(hooks_.hardwareStatus));
     setCommandState(ReadUnit1, bool(hooks_.readUnit));
     setCommandState(CompareUnit1, bool(hooks_.compareUnit) && open);
+    setCommandState(History1, bool(hooks_.history));
     setCommandState(Ports1, bool(hooks_.portOptions));
     setCommandState(Advanced1, bool(hooks_.advanced));
     setCommandState(About1, bool(hooks_.about));

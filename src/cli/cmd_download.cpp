@@ -5,6 +5,7 @@
 #include "cli/portoptions.h"
 #include "cli/projectcli.h"
 #include "download/demoproject.h"
+#include "download/downloadprogress.h"
 #include "download/downloadreport.h"
 #include "download/downloadtexts.h"
 #include "download/downloadworkflow.h"
@@ -23,6 +24,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
+#include <memory>
 #include <ostream>
 
 namespace vorn::cli {
@@ -75,6 +78,10 @@ public:
     }
     void setTotalProgress(int position, int maximum) override
     {
+        // Without a terminal: one plain line for each file sent.
+        if (!progress_ && bytes_ && position > total_ && position > 0 && bytes_->rate())
+            err_ << "  " << position << "/" << maximum << " files, " << progressText(*bytes_->rate()) << "\n"
+                 << std::flush;
         total_ = position;
         totalMax_ = maximum;
         drawBar();
@@ -83,7 +90,41 @@ public:
     {
         file_ = position;
         fileMax_ = maximum;
+        if (bytes_)
+            bytes_->fileProgress(position, maximum, clock_->nowMs());
         drawBar();
+    }
+    void setEraseProgress(int done, int total) override
+    {
+        if (!progress_)
+            return;
+        // 1024 commands: redrawn every 16th and at the end.
+        if (done % 16 != 0 && done != total)
+            return;
+        std::fprintf(stderr, "\r  erase %s %4d/%d", progressBar(done, total, 40).c_str(), done, total);
+        std::fflush(stderr);
+        shown_ = true;
+        if (done == total)
+            clearBar();
+    }
+
+    // From here on the bars show the bytes of the whole download, the rate
+    // and the time left; clock gives the time.
+    void trackBytes(std::uint64_t totalBytes, Clock& clock)
+    {
+        bytes_ = std::make_unique<DownloadProgress>(totalBytes);
+        clock_ = &clock;
+        startMs_ = clock.nowMs();
+    }
+    // "Sent 4.0 MB in 0:34 (118 kB/s)" once the download is over.
+    void printElapsed()
+    {
+        if (!bytes_ || !bytes_->rate())
+            return;
+        clearBar();
+        ProgressRate whole(bytes_->rate()->done(), startMs_);
+        whole.update(clock_->nowMs(), bytes_->rate()->done());
+        err_ << "Sent " << progressDoneText(whole) << "\n" << std::flush;
     }
     void setButtons(const DownloadButtons& b) override
     {
@@ -123,8 +164,11 @@ private:
             return;
         lastPct_ = pct;
         lastTotal_ = total_;
-        std::fprintf(stderr, "\r  total %s %d/%d  file %s %3d%%", progressBar(total_, totalMax_, 20).c_str(), total_,
-                     totalMax_, progressBar(file_, fileMax_, 20).c_str(), pct);
+        std::string rate;
+        if (bytes_ && bytes_->rate())
+            rate = "  " + progressText(*bytes_->rate());
+        std::fprintf(stderr, "\r  file %d/%d %s %3d%%%s\033[K", std::min(total_ + 1, totalMax_), totalMax_,
+                     progressBar(file_, fileMax_, 20).c_str(), pct, rate.c_str());
         std::fflush(stderr);
         shown_ = true;
     }
@@ -136,8 +180,12 @@ private:
     }
 
     std::ostream& out_;
+    std::ostream& err_ = std::cerr;
     bool progress_;
     bool shown_ = false;
+    std::unique_ptr<DownloadProgress> bytes_;
+    Clock* clock_ = nullptr;
+    std::int64_t startMs_ = 0;
     int total_ = 0, totalMax_ = 0, file_ = 0, fileMax_ = 0;
     int lastPct_ = -1, lastTotal_ = -1;
 };
@@ -323,6 +371,8 @@ int cmdCompile(const Args& args, std::ostream& out, std::ostream& err)
 
 int cmdDownload(const Args& args, std::ostream& out, std::ostream& err)
 {
+    if (std::find(args.begin(), args.end(), "--station") != args.end())
+        return cmdStation(args, out, err);
     Args rest = args;
     PortOptions options;
     std::string error;
@@ -365,7 +415,10 @@ int cmdDownload(const Args& args, std::ostream& out, std::ostream& err)
         // From here on the first Ctrl+C asks for the abort; the state of the
         // unit is still saved below.
         installInterruptHandler();
+        if (const auto blocks = downloadBlocks(doc.record))
+            report.trackBytes(*blocks * kBlockSize, session->clock());
         result = flow.download();
+        report.printElapsed();
         if (result.outcome == DownloadOutcome::FileError)
             err << "vornctl: " << terminalSafe(result.errorText) << "\n";
         if (interruptRequested() && result.successful())

@@ -12,7 +12,10 @@
 #include "base/terminaltext.h"
 #include "project/codepage.h"
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -191,10 +194,38 @@ int cmdClock(const Args& args, std::ostream& out, std::ostream& err)
     });
 }
 
+// The erase's 1024 commands as a count on standard error, on a terminal only.
+class EraseCount : public EraseObserver {
+public:
+    EraseCount() : shown_(isatty(STDERR_FILENO) == 1) {}
+    ~EraseCount() override
+    {
+        if (drawn_)
+            std::fprintf(stderr, "\r%*s\r", 40, "");
+    }
+    void eraseProgress(int done, int total) override
+    {
+        if (!shown_ || (done % 16 != 0 && done != total))
+            return;
+        std::fprintf(stderr, "\r  erasing %4d/%d", done, total);
+        std::fflush(stderr);
+        drawn_ = true;
+    }
+
+private:
+    bool shown_;
+    bool drawn_ = false;
+};
+
 int cmdErase(const Args& args, std::ostream& out, std::ostream& err)
 {
     return withSession(args, out, err, "erase", noArguments, [&](LinkSession& s, const Args&) {
-        if (!s.link().eraseFlash()) {
+        bool erased = false;
+        {
+            EraseCount count;
+            erased = s.link().eraseFlash(&count);
+        }
+        if (!erased) {
             err << terminalText(withPortAdvice(s.link().port(), linktext::kEraseFailed)) << "\n";
             return 1;
         }

@@ -3,6 +3,8 @@
 // starts Qt, and then only its offscreen platform: no display is needed.
 #include "base/terminaltext.h"
 #include "cli/commands.h"
+
+#include "history/historyfile.h"
 #include "cli/portoptions.h"
 #include "base/fileerror.h"
 #include "project/project.h"
@@ -113,7 +115,7 @@ int cmdReport(const Args& given, std::ostream& out, std::ostream& err)
 
     int pages = 0;
     try {
-        report::writeReportPdf(*record, output, &pages);
+        report::writeReportPdf(*record, output, &pages, lastDownloadLine(defaultHistoryPath(), project));
     } catch (const FileError& e) {
         err << "vornctl: " << terminalSafe(e.what()) << "\n";
         return 1;

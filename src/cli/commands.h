@@ -30,6 +30,11 @@ int cmdCompile(const Args& args, std::ostream& out, std::ostream& err);
 int cmdDownload(const Args& args, std::ostream& out, std::ostream& err);
 int cmdDemo(const Args& args, std::ostream& out, std::ostream& err);
 int cmdVerify(const Args& args, std::ostream& out, std::ostream& err);
+// download --station: one project onto unit after unit.
+int cmdStation(const Args& args, std::ostream& out, std::ostream& err);
+
+// The programming history.
+int cmdLog(const Args& args, std::ostream& out, std::ostream& err);
 
 // Editing projects (new, set, assign, clear, move, import) and the details
 // view's checks (usage, complete).

@@ -2,6 +2,10 @@
 
 #include "cli/numbers.h"
 #include "link/portaccess.h"
+#include "base/terminaltext.h"
+#include "buildconfig.h"
+
+#include <iostream>
 
 #include <unistd.h>
 
@@ -234,20 +238,28 @@ std::unique_ptr<LinkSession> LinkSession::open(const PortOptions& o, std::string
             return nullptr;
         }
         if (!o.simFolder.empty()) {
-            FileLock::Result locked = lockSimulatedUnit(o.simFolder, error);
+            // A folder reached through a symbolic link is the unit the link
+            // leads to now: pointed elsewhere meanwhile (another unit plugged
+            // in), it must not receive this unit's state.
+            std::string folder = o.simFolder;
+            std::error_code ec;
+            if (std::filesystem::is_symlink(folder, ec))
+                if (auto target = std::filesystem::canonical(folder, ec); !ec)
+                    folder = target.string();
+            FileLock::Result locked = lockSimulatedUnit(folder, error);
             if (!locked.lock)
                 return nullptr;
             s->unitLock_ = std::move(locked.lock);
-            if (!unit->loadState(o.simFolder, error))
+            if (!unit->loadState(folder, error))
                 return nullptr;
-            s->simFolder_ = o.simFolder;
+            s->simFolder_ = folder;
             if (o.simOptions)
                 unit->config().options = *o.simOptions;
             if (o.simLpt)
                 unit->config().lpt = *o.simLpt;
             // Kept in the folder as it changes, so that a killed run leaves
             // what a real unit would hold.
-            if (!unit->persistTo(o.simFolder, error))
+            if (!unit->persistTo(folder, error))
                 return nullptr;
         }
         s->simulated_ = unit.get();
@@ -260,6 +272,9 @@ std::unique_ptr<LinkSession> LinkSession::open(const PortOptions& o, std::string
             return nullptr;
     }
     s->link_ = std::make_unique<Link>(*s->port_, s->clock_, *s->pumpInUse_, addresses);
+    s->history_ = std::make_unique<HistoryLog>(defaultHistoryPath(), kVersion);
+    s->history_->setFailureCallback([](const std::string& why) { std::cerr << "vornctl: " << terminalSafe(why) << "\n"; });
+    s->link_->setHistory(s->history_.get());
     return s;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cli/commands.h"
+#include "history/history.h"
 #include "link/link.h"
 #include "link/portbackends.h"
 #include "link/unitlock.h"
@@ -93,6 +94,7 @@ private:
     std::unique_ptr<FileLock> unitLock_;  // the simulated unit's folder
     std::string simFolder_;
     std::unique_ptr<Link> link_;
+    std::unique_ptr<HistoryLog> history_;  // every unit operation of this run appends to it
 };
 
 // The folder of the running program (from /proc/self/exe), with a trailing '/'.

@@ -35,8 +35,11 @@ constexpr Command kCommands[] = {
     {"compile", "compile PROJECT.psf [--image F]  build the setup file (and the whole flash image)", cmdCompile},
     {"download", "download [--verify-all] PROJECT.psf\n"
                  "                                   compile, download and check the setup file;\n"
-                 "                                   --verify-all: then verify every block as well", cmdDownload},
+                 "                                   --verify-all: then verify every block as well\n"
+                 "  download --station PROJECT.psf   station mode: program unit after unit until Ctrl+C", cmdDownload},
     {"verify", "verify PROJECT.psf               read back every block and compare it with the project", cmdVerify},
+    {"log", "log [--csv] [--unit SERIAL] [--since DATE]\n"
+            "                                   the programming history (DATE: YYYY-MM-DD, UTC)", cmdLog},
     {"demo", "demo DIR                         write a sample project into DIR", cmdDemo},
     {"new", "new PROJECT.psf --memory 8|16|32|64 [--title T] [--subject S] [--author A] [--manager M]\n"
             "      [--company C] [--category C] [--keywords K] [--comments TEXT] [--copy-audio] [--force]\n"

@@ -1,6 +1,8 @@
 #include "download/compileform.h"
 
 #include "ui/services.h"
+#include "download/stationform.h"
+#include "link/statustext.h"
 #include "download/downloadtexts.h"
 #include "project/codepage.h"
 #include "project/settings.h"
@@ -41,6 +43,10 @@ Tcompileform::Tcompileform(ProjectDocument& doc, Settings& settings, Link& link,
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       doc_(doc),
       settings_(settings),
+      link_(link),
+      messages_(messages),
+      clock_(clock),
+      pump_(pump),
       workflow_(doc, link, clock, pump, messages, *this)
 {
     setObjectName("compileform");
@@ -74,6 +80,11 @@ Tcompileform::Tcompileform(ProjectDocument& doc, Settings& settings, Link& link,
     Fileprogress_->setObjectName("Fileprogress");
     Fileprogress_->setGeometry(16, 420, kReportWidth, 18);
     Fileprogress_->setTextVisible(false);
+    // Bytes, rate and time left of the download; the erase's own count.
+    progressinfo_ = new QLabel(this);
+    progressinfo_->setObjectName("progressinfo");
+    progressinfo_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    progressinfo_->setGeometry(116, 402, kReportWidth - 100, 18);
 
     auto* tips = tipsPanel(this);
     tips->setGeometry(16 + kReportWidth + 16, 44, 683 - (16 + kReportWidth + 16), 394);
@@ -114,6 +125,15 @@ Tcompileform::Tcompileform(ProjectDocument& doc, Settings& settings, Link& link,
     closebut_->setAutoDefault(false);
     updatebut_->setAutoDefault(false);
 
+    nextunitbut_ = new QPushButton(qs(texts::kNextUnitCaption), this);
+    nextunitbut_->setObjectName("nextunitbut");
+    nextunitbut_->setToolTip(qs(texts::kNextUnitHint));
+    nextunitbut_->setGeometry(kDownloadLeft + kDownloadWidth + 12, kButtonTop, 150, kButtonHeight);
+    nextunitbut_->setAutoDefault(false);
+    nextunitbut_->hide();
+    setTabOrder(downloadbut_, nextunitbut_);
+    setTabOrder(nextunitbut_, closebut_);
+    connect(nextunitbut_, &QPushButton::clicked, this, &Tcompileform::nextunitbutClick);
     connect(downloadbut_, &QPushButton::clicked, this, &Tcompileform::downloadbutClick);
     connect(closebut_, &QPushButton::clicked, this, &Tcompileform::closebutClick);
     connect(updatebut_, &QPushButton::clicked, this, &Tcompileform::updatebutClick);
@@ -148,6 +168,8 @@ void Tcompileform::FormShow()
 {
     closePending_ = false;
     updatebut_->setEnabled(false);
+    nextunitbut_->hide();
+    progressinfo_->clear();
     tip1_->setText(captionText(texts::kTip1) + "\n\n" + captionText(texts::kTip1Second));
     tip3_->setText(qs(texts::kTip3));
     workflow_.prepare(projectFolder());
@@ -161,7 +183,15 @@ void Tcompileform::downloadbutClick()
     }
     if (workflow_.running())
         return;
+    nextunitbut_->hide();
+    progressinfo_->clear();
+    bytes_.reset();
+    if (const auto blocks = downloadBlocks(doc_.record))
+        bytes_ = std::make_unique<DownloadProgress>(*blocks * kBlockSize);
+    startMs_ = clock_.nowMs();
     lastResult_ = workflow_.download();
+    showRate(true);
+    nextunitbut_->setVisible(lastResult_.successful());
     // Abort asked for the close; the dialog goes once the download returned.
     if (closePending_) {
         closePending_ = false;
@@ -196,6 +226,15 @@ void Tcompileform::updatebutClick()
     focusBack(updatebut_);
 }
 
+void Tcompileform::nextunitbutClick()
+{
+    Tstationform station(doc_, projectFolder(), link_, messages_, clock_, pump_, this);
+    station.startAfter(serialText(link_.unitStatus()));
+    station.exec();
+    nextunitbut_->hide();
+    focusBack(closebut_);
+}
+
 void Tcompileform::addLine(const std::string& line)
 {
     // Report lines are shown as they are: none of the designed ones holds a
@@ -225,6 +264,37 @@ void Tcompileform::setFileProgress(int position, int maximum)
     // The bar repaints itself at once whenever the step shows on screen;
     // forcing a repaint for every 512 bytes would cost more than the transfer.
     Fileprogress_->setValue(position);
+    if (bytes_) {
+        bytes_->fileProgress(position, maximum, clock_.nowMs());
+        showRate(false);
+    }
+}
+
+void Tcompileform::setEraseProgress(int done, int total)
+{
+    if (Fileprogress_->maximum() != total)
+        Fileprogress_->setRange(0, total);
+    Fileprogress_->setValue(done);
+    if (done % 64 == 0 || done == total)
+        progressinfo_->setText(QString("Erasing: %1 of %2").arg(done).arg(total));
+}
+
+// The rate line, redrawn a few times a second; force: now, and at the end
+// the whole download's bytes and time.
+void Tcompileform::showRate(bool force)
+{
+    if (!bytes_ || !bytes_->rate())
+        return;
+    if (!force && rateShown_.isValid() && rateShown_.elapsed() < 250)
+        return;
+    rateShown_.start();
+    if (workflow_.running()) {
+        progressinfo_->setText(qs(progressText(*bytes_->rate())));
+        return;
+    }
+    ProgressRate whole(bytes_->rate()->done(), startMs_);
+    whole.update(clock_.nowMs(), bytes_->rate()->done());
+    progressinfo_->setText("Sent " + qs(progressDoneText(whole)));
 }
 
 void Tcompileform::setButtons(const DownloadButtons& b)

@@ -7,7 +7,12 @@
 #include "download/downloadreport.h"
 #include "download/downloadworkflow.h"
 
+#include "download/downloadprogress.h"
+
 #include <QDialog>
+#include <QElapsedTimer>
+
+#include <memory>
 
 class QLabel;
 class QPlainTextEdit;
@@ -33,6 +38,8 @@ public slots:
     void downloadbutClick();
     void closebutClick();
     void updatebutClick();
+    // After a successful download: the station for the units that follow.
+    void nextunitbutClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -48,10 +55,19 @@ private:
     void setTotalProgress(int position, int maximum) override;
     void setFileProgress(int position, int maximum) override;
     void setButtons(const DownloadButtons& buttons) override;
+    void setEraseProgress(int done, int total) override;
+    void showRate(bool force);
 
     ProjectDocument& doc_;
     Settings& settings_;
+    Link& link_;
+    Messages& messages_;
+    Clock& clock_;
+    Pump& pump_;
     DownloadWorkflow workflow_;
+    std::unique_ptr<DownloadProgress> bytes_;  // of the download under way
+    QElapsedTimer rateShown_;
+    std::int64_t startMs_ = 0;
     DownloadResult lastResult_;
     bool closePending_ = false;
     bool busyShown_ = false;
@@ -62,6 +78,8 @@ private:
     QPushButton* downloadbut_;
     QPushButton* closebut_;
     QPushButton* updatebut_;
+    QPushButton* nextunitbut_;
+    QLabel* progressinfo_;
     QLabel* tip1_;
     QLabel* tip3_;
 };

@@ -33,6 +33,12 @@ public:
     // File progress: one step per 512-byte block of the file being sent.
     virtual void setFileProgress(int position, int maximum) = 0;
     virtual void setButtons(const DownloadButtons& buttons) = 0;
+    // Erase progress: done of total erase commands answered.
+    virtual void setEraseProgress(int done, int total)
+    {
+        (void)done;
+        (void)total;
+    }
 };
 
 }  // namespace vorn

@@ -127,4 +127,18 @@ inline constexpr std::string_view kVerifyOtherStamp = "The VORN Hardware holds a
 inline constexpr std::string_view kVerifyReadFailed = "The VORN Hardware did not answer the read of block ";
 inline constexpr std::string_view kVerifyAborted = "Verify aborted after block ";
 
+// Station mode: the same project onto unit after unit.
+inline constexpr std::string_view kNextUnitCaption = "Program Next Unit";
+inline constexpr std::string_view kNextUnitHint =
+    "Program this project onto more units: connect them one after another; each is downloaded and verified";
+inline constexpr std::string_view kStationCaption = "Station: Program Unit after Unit";
+inline constexpr std::string_view kStationWaiting = "WAITING";
+inline constexpr std::string_view kStationPass = "PASS";
+inline constexpr std::string_view kStationFail = "FAIL";
+inline constexpr std::string_view kStationSkipped = "SKIPPED";
+inline constexpr std::string_view kStationBusy = "PROGRAMMING";
+inline constexpr std::string_view kStationEndCaption = "End Run";
+inline constexpr std::string_view kStationEndHint = "End the run (Esc); a download under way stops after its block";
+inline constexpr std::string_view kStationEnded = "Station ended. ";
+
 }  // namespace vorn::texts

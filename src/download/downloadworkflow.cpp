@@ -1,6 +1,7 @@
 #include "download/downloadworkflow.h"
 
 #include "download/compresswav.h"
+#include "download/downloadhistory.h"
 #include "download/downloadtexts.h"
 #include "download/flashimage.h"
 #include "link/linktexts.h"
@@ -246,6 +247,7 @@ DownloadResult DownloadWorkflow::download()
         return finish(DownloadOutcome::NotOffered);
     running_ = true;
     unitErased_ = false;
+    UnitRecord history(link_, historyop::kDownload, doc_.projectPath);
     DownloadResult r;
     try {
         r = run();
@@ -259,6 +261,7 @@ DownloadResult DownloadWorkflow::download()
             report_.addLine(std::string(texts::kUnitIncomplete));
     }
     running_ = false;
+    recordDownload(history, doc_, folder_, r);
     return r;
 }
 
@@ -377,7 +380,12 @@ DownloadResult DownloadWorkflow::run()
     // From the erase command on the unit may have lost its project, even
     // when it then goes silent: every failure from here says so.
     unitErased_ = true;
-    if (!link_.eraseFlash()) {
+    struct EraseProgress : EraseObserver {
+        DownloadReport& report;
+        explicit EraseProgress(DownloadReport& r) : report(r) {}
+        void eraseProgress(int done, int total) override { report.setEraseProgress(done, total); }
+    } eraseProgress(report_);
+    if (!link_.eraseFlash(&eraseProgress)) {
         idle();
         messages_.beep();
         report_.addLine(linktext::kNoConnection);

@@ -1,5 +1,6 @@
 #include "download/unitverify.h"
 
+#include "download/downloadhistory.h"
 #include "download/downloadtexts.h"
 #include "download/downloadworkflow.h"
 #include "base/fileerror.h"
@@ -134,7 +135,21 @@ std::vector<std::uint8_t> expectedSetupFile(const ProjectDocument& doc, const Im
                             setupFileProjectName(doc.projectPath));
 }
 
+namespace {
+VerifyResult verifyBlocks(const ProjectDocument& doc, Link& link, Pump& pump, VerifyObserver* observer);
+}
+
 VerifyResult verifyUnit(const ProjectDocument& doc, Link& link, Pump& pump, VerifyObserver* observer)
+{
+    UnitRecord history(link, historyop::kVerify, doc.projectPath);
+    VerifyResult r = verifyBlocks(doc, link, pump, observer);
+    recordVerify(history, r);
+    return r;
+}
+
+namespace {
+
+VerifyResult verifyBlocks(const ProjectDocument& doc, Link& link, Pump& pump, VerifyObserver* observer)
 {
     VerifyResult r;
     r.projectName = fileNamePart(doc.projectPath);
@@ -225,6 +240,8 @@ VerifyResult verifyUnit(const ProjectDocument& doc, Link& link, Pump& pump, Veri
     }
     return r;
 }
+
+}  // namespace
 
 std::string verifyStartLine(const ProjectDocument& doc)
 {

@@ -17,6 +17,8 @@
 
 namespace vorn {
 
+class HistoryLog;
+
 // Register addresses of one parallel port.
 struct PortAddresses {
     std::uint16_t dataPort = 0x378;
@@ -85,6 +87,14 @@ public:
     virtual bool abortRequested() = 0;
 };
 
+// How the erase shows its progress over its 1024 commands.
+class EraseObserver {
+public:
+    virtual ~EraseObserver() = default;
+    // done of total erase commands were answered.
+    virtual void eraseProgress(int done, int total) = 0;
+};
+
 // Where fillClockRecord takes its moment from.
 enum class ClockSource { PcClock, ZeroDate };
 
@@ -145,7 +155,8 @@ public:
     // Single commands without parameter bytes.
     bool linkTest() { return sendCommand(command::LinkTest, 0, 0); }
     // file 1..62 plays that audio file; 0 stops playback.
-    bool playFile(std::uint8_t file) { return sendCommand(command::Play, file, 0); }
+    // A file played (not a stop) goes into the history as a test play.
+    bool playFile(std::uint8_t file);
     bool stopPlaying() { return playFile(0); }
     bool initDecoder() { return sendCommand(command::InitDecoder, 0, 0); }
 
@@ -161,12 +172,19 @@ public:
     // "U" with the clock fields of unitStatus().
     bool setUnitClock();
     // The 1024 erase commands; stops at the first failure.
-    bool eraseFlash();
+    bool eraseFlash(EraseObserver* observer = nullptr);
     // Tries LPT1..LPT6 with the link test and returns the first that answers,
     // leaving it selected. When none answers, the port that was selected
     // before is selected again. The settings are not touched: detectUnit
     // (detect.h) stores the result.
     std::optional<int> findUnitPort();
+
+    // The programming history that unit operations write to; none by default.
+    void setHistory(HistoryLog* history) { history_ = history; }
+    HistoryLog* history() const { return history_; }
+    // Successful status reads so far: a history record tells by it whether
+    // its own operation read the unit.
+    std::uint64_t statusReads() const { return statusReads_; }
 
     UnitStatus& unitStatus() { return unitStatus_; }
     const UnitStatus& unitStatus() const { return unitStatus_; }
@@ -195,6 +213,9 @@ private:
     std::uint32_t replyLength_ = 0;
     UnitStatus unitStatus_;
     DownloadRecord downloadRecord_;
+    HistoryLog* history_ = nullptr;
+    std::uint64_t statusReads_ = 0;
+    ClockSource clockSource_ = ClockSource::PcClock;  // of the last fillClockRecord
 };
 
 }  // namespace vorn

@@ -2,6 +2,9 @@
 // erase and the search for the port the unit hangs on.
 #include "link/link.h"
 
+#include "link/linkhistory.h"
+#include "link/linktexts.h"
+
 #include <algorithm>
 
 namespace vorn {
@@ -28,6 +31,7 @@ bool Link::readUnitStatus()
     std::copy_n(b.begin() + 13, 8, s.serialBytes.begin());
     std::copy_n(b.begin() + 21, 8, s.productCode.begin());
     unitStatus_ = s;
+    ++statusReads_;
     return true;
 }
 
@@ -75,6 +79,7 @@ bool Link::readDownloadRecord()
 
 void Link::fillClockRecord(ClockSource source)
 {
+    clockSource_ = source;
     LocalDateTime t = source == ClockSource::PcClock ? clock_.localNow() : LocalDateTime{2000, 12, 31, 0, 0, 0, 7};
     if (t.second < 59)
         ++t.second;
@@ -93,22 +98,41 @@ void Link::fillClockRecord(ClockSource source)
 
 bool Link::setUnitClock()
 {
+    UnitRecord record(*this, clockSource_ == ClockSource::ZeroDate ? historyop::kClockZero : historyop::kClockSet);
     const UnitStatus& s = unitStatus_;
     const std::uint8_t params[10] = {s.day, s.month, s.year, s.hour, s.minute, s.second, s.weekday, 0, 0, 0};
     std::copy(std::begin(params), std::end(params), linkBuffer_.begin());
-    return sendCommand(command::SetClock, 0, 10);
+    const bool ok = sendCommand(command::SetClock, 0, 10);
+    record.finish(ok, ok ? "" : linktext::kNoConnection);
+    return ok;
 }
 
-bool Link::eraseFlash()
+bool Link::eraseFlash(EraseObserver* observer)
 {
+    UnitRecord record(*this, historyop::kErase);
     for (int k = 0; k < kEraseCount; ++k) {
         const int address = kEraseStep * k;
         linkBuffer_[0] = static_cast<std::uint8_t>(address);
         linkBuffer_[1] = static_cast<std::uint8_t>(address >> 8);
-        if (!sendCommand(command::Erase, 0, 2))
+        if (!sendCommand(command::Erase, 0, 2)) {
+            record.finish(false, eraseFailureText(k));
             return false;
+        }
+        if (observer)
+            observer->eraseProgress(k + 1, kEraseCount);
     }
+    record.finish(true, "");
     return true;
+}
+
+bool Link::playFile(std::uint8_t file)
+{
+    if (file == 0)
+        return sendCommand(command::Play, 0, 0);
+    UnitRecord record(*this, historyop::kTestPlay);
+    const bool ok = sendCommand(command::Play, file, 0);
+    record.finish(ok, ok ? "played audio file " + std::to_string(file) : linktext::kNoConnection);
+    return ok;
 }
 
 std::optional<int> Link::findUnitPort()

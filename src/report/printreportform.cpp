@@ -1,5 +1,7 @@
 #include "report/printreportform.h"
 
+#include "history/historyfile.h"
+
 #include "project/messages.h"
 #include "project/project.h"
 #include "base/regularfile.h"
@@ -70,7 +72,7 @@ Tprintreportform::~Tprintreportform() = default;
 void Tprintreportform::paintOn(QPrinter* printer)
 {
     BusyCursor busy;
-    lastPages_ = report::paintReport(doc_.record, *printer);
+    lastPages_ = report::paintReport(doc_.record, *printer, lastDownloadLine(defaultHistoryPath(), doc_.projectPath));
 }
 
 void Tprintreportform::preview()
@@ -140,7 +142,8 @@ bool Tprintreportform::exportPdf()
     }
     return runCommand(messages_, [&] {
         BusyCursor busy;
-        report::writeReportPdf(doc_.record, *path, &lastPages_);
+        report::writeReportPdf(doc_.record, *path, &lastPages_,
+                               lastDownloadLine(defaultHistoryPath(), doc_.projectPath));
     });
 }
 

@@ -94,6 +94,8 @@ inline constexpr const char* kAuthorCaption = "AUTHOR:";
 inline constexpr const char* kManagerCaption = "MANAGER";
 inline constexpr const char* kCompanyCaption = "COMPANY:";
 inline constexpr const char* kCommentsCaption = "COMMENTS:";
+// The project's last download, from the programming history.
+inline constexpr const char* kLastDownloadCaption = "DOWNLOAD:";
 
 // The header's fields from the record, as UTF-8 text to print. Category and
 // keywords are not printed.

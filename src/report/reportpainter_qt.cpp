@@ -170,8 +170,9 @@ QString breakAtSeparators(const QString& text, const QFont& font, qreal width, Q
 
 class ReportPainter {
 public:
-    ReportPainter(const ProjectRecord& record, QPagedPaintDevice& device, QPainter& painter)
-        : record_(record), device_(device), painter_(painter)
+    ReportPainter(const ProjectRecord& record, QPagedPaintDevice& device, QPainter& painter,
+                  const std::string& lastDownload)
+        : record_(record), lastDownload_(lastDownload), device_(device), painter_(painter)
     {
         width_ = device.width();
         height_ = device.height();
@@ -319,6 +320,8 @@ private:
         left = row(kSubjectCaption, fields.subject, pad, u(kHeaderHalf) - pad, left, 1);
         left = row(kAuthorCaption, fields.author, pad, u(kHeaderHalf) - pad, left, 1);
         left = row(kManagerCaption, fields.manager, pad, u(kHeaderHalf) - pad, left, 1);
+        if (!lastDownload_.empty())
+            left = row(kLastDownloadCaption, lastDownload_, pad, u(kHeaderHalf) - pad, left, 1);
         qreal right = top;
         right = row(kCompanyCaption, fields.company, u(kHeaderHalf) + pad, width_ - pad, right, 1);
         right = row(kCommentsCaption, fields.comments, u(kHeaderHalf) + pad, width_ - pad, right, kCommentsMinLines);
@@ -411,6 +414,7 @@ private:
     }
 
     const ProjectRecord& record_;
+    const std::string& lastDownload_;
     QPagedPaintDevice& device_;
     QPainter& painter_;
     qreal width_ = 0;
@@ -429,7 +433,7 @@ void setReportPageLayout(QPagedPaintDevice& device)
                                      QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
 }
 
-int paintReport(const ProjectRecord& record, QPagedPaintDevice& device)
+int paintReport(const ProjectRecord& record, QPagedPaintDevice& device, const std::string& lastDownload)
 {
     // On the heap for the one case of running out of memory: a painter that
     // is still active when the exception leaves would call end() again from
@@ -441,7 +445,7 @@ int paintReport(const ProjectRecord& record, QPagedPaintDevice& device)
         if (!painter->begin(&device))
             return 0;
         painter->setRenderHint(QPainter::Antialiasing);
-        ReportPainter report(record, device, *painter);
+        ReportPainter report(record, device, *painter, lastDownload);
         const int pages = report.paint();
         painter->end();
         return pages;
@@ -457,7 +461,7 @@ QString reportTitle(const ProjectRecord& record)
     return QString::fromStdString(printText(record.title.view()));
 }
 
-QByteArray reportPdf(const ProjectRecord& record, int* pages)
+QByteArray reportPdf(const ProjectRecord& record, int* pages, const std::string& lastDownload)
 {
     QByteArray bytes;
     {
@@ -467,16 +471,17 @@ QByteArray reportPdf(const ProjectRecord& record, int* pages)
         writer.setTitle(reportTitle(record));
         writer.setCreator(QStringLiteral("VORN-Console"));
         setReportPageLayout(writer);
-        const int n = paintReport(record, writer);
+        const int n = paintReport(record, writer, lastDownload);
         if (pages)
             *pages = n;
     }
     return bytes;
 }
 
-void writeReportPdf(const ProjectRecord& record, const std::string& path, int* pages)
+void writeReportPdf(const ProjectRecord& record, const std::string& path, int* pages,
+                    const std::string& lastDownload)
 {
-    const QByteArray bytes = reportPdf(record, pages);
+    const QByteArray bytes = reportPdf(record, pages, lastDownload);
     // A link the user chose as the output is followed and kept.
     WholeFileOptions options;
     options.followLink = true;

@@ -25,15 +25,17 @@ void setReportPageLayout(QPagedPaintDevice& device);
 // Paints the whole report on device, whose page layout must already be set
 // (setReportPageLayout). Returns the number of pages, or 0 when painting
 // could not start on the device.
-int paintReport(const ProjectRecord& record, QPagedPaintDevice& device);
+// lastDownload: the project's last download as the header names it (none: no row).
+int paintReport(const ProjectRecord& record, QPagedPaintDevice& device, const std::string& lastDownload = {});
 
 // The report as a PDF document titled with the project's title.
-QByteArray reportPdf(const ProjectRecord& record, int* pages = nullptr);
+QByteArray reportPdf(const ProjectRecord& record, int* pages = nullptr, const std::string& lastDownload = {});
 
 // Writes the PDF to path, replacing the file only once the whole document is
 // written. Throws FileError when the file cannot be written. Needs a
 // QGuiApplication.
-void writeReportPdf(const ProjectRecord& record, const std::string& path, int* pages = nullptr);
+void writeReportPdf(const ProjectRecord& record, const std::string& path, int* pages = nullptr,
+                    const std::string& lastDownload = {});
 
 // The report's title, the preview's caption and the print job's name: the
 // project's title.

@@ -10,7 +10,9 @@
 #include "details/move_triggerform.h"
 #include "details/triggerdetailsform.h"
 #include "download/downloadfixture.h"
+#include "download/stationform.h"
 #include "download/verifyform.h"
+#include "history/historyform.h"
 #include "link/advancedform.h"
 #include "link/link.h"
 #include "link/parportform.h"
@@ -200,6 +202,13 @@ TEST_P(WindowTexts, TriggerDetailsAndVerify)
     checkWhole(read, "readunitform");
     Treadunitform compare(Treadunitform::Mode::Compare, state.doc, link, messages, pump, {});
     checkWhole(compare, "compareunitform");
+
+    Tstationform station(state.doc, dir.path(), link, messages, clock, pump);
+    station.setPollInterval(-1);
+    station.startAfter("00012345");
+    checkWhole(station, "stationform");
+    THistoryform history(dir / "no history.jsonl", messages);
+    checkWhole(history, "historyform");
 }
 
 TEST_P(WindowTexts, WizardPages)

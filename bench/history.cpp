@@ -1,0 +1,86 @@
+// What the programming history costs: the two lines an operation appends,
+// the SHA-256 of a download's image, and reading a history of 100,000 lines.
+//
+//   build/bench_history [FOLDER]     (scratch files go to FOLDER, default /tmp)
+#include "timing.h"
+
+#include "base/sha256.h"
+#include "history/history.h"
+#include "history/historyfile.h"
+#include "history/operationrecord.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace vorn;
+using namespace vorn::bench;
+
+int main(int argc, char** argv)
+{
+    const std::string base = argc > 1 ? argv[1] : "/tmp";
+    const std::string folder = base + "/vorn-bench-history-" + std::to_string(::getpid());
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/history.jsonl";
+
+    // One operation's record: a started and a finished line, each one
+    // O_APPEND write under the lock.
+    HistoryLog log(path, "2.0");
+    const double recordMs = medianMs(201, [&] {
+        OperationRecord r(&log, historyop::kDownload, "LPT1 (0x378)", "simulated unit", "/home/u/projects/lobby.psf");
+        r.setUnit({"VORN-MP3", "00012345", "2.1", 32768});
+        r.setImage(std::string(64, 'a'), 8u << 20, 1234);
+        r.finish(true, "");
+    });
+    std::printf("history lines of one operation (started + finished): %.3f ms\n", recordMs);
+
+    // The image's SHA-256, per MByte (the download reads its files from the
+    // page cache once more for it).
+    std::vector<std::uint8_t> mb(1u << 20, 0x5A);
+    const double shaMs = medianMs(21, [&] {
+        Sha256 sha;
+        for (int i = 0; i < 8; ++i)
+            sha.update(mb.data(), mb.size());
+        (void)sha.hexDigest();
+    }) / 8;
+    std::printf("image SHA-256: %.3f ms per MiB\n", shaMs);
+
+    // A history of 100,000 lines (50,000 operations).
+    std::filesystem::remove(path);
+    {
+        std::ofstream out(path, std::ios::binary);
+        for (int i = 0; i < 50000; ++i) {
+            HistoryEntry e;
+            e.id = "bench-" + std::to_string(i);
+            e.time = isoUtc(1'797'000'000'000 + std::int64_t(i) * 60'000);
+            e.version = "2.0";
+            e.operation = std::string(i % 3 ? historyop::kDownload : historyop::kVerify);
+            e.port = "LPT1 (0x378)";
+            e.backend = "/dev/parport0 (Linux ppdev)";
+            e.unit = {"VORN-MP3", "000123" + std::to_string(i % 997), "2.1", 32768};
+            e.project = "/home/user/projects/site " + std::to_string(i % 40) + "/lobby.psf";
+            e.imageSha256 = std::string(64, 'f');
+            e.imageBytes = 4'000'000 + std::uint64_t(i);
+            e.stamp = static_cast<std::uint32_t>(i % 65000);
+            e.durationMs = 61'000;
+            e.result = i % 17 ? "ok" : "failed";
+            e.reason = i % 17 ? "" : "the erase failed: the unit stopped answering";
+            out << startedLine(e) << '\n' << finishedLine(e) << '\n';
+        }
+    }
+    std::printf("history of 100,000 lines: %.1f MB\n", double(std::filesystem::file_size(path)) / 1e6);
+    std::size_t entries = 0;
+    const double readMs = medianMs(5, [&] { entries = readHistory(path).entries.size(); });
+    std::printf("reading it: %.0f ms (%zu operations)\n", readMs, entries);
+    std::vector<HistoryEntry> all = readHistory(path).entries;
+    const double sortMs = medianMs(5, [&] { sortHistory(all, HistoryColumn::Serial, true); });
+    std::printf("sorting it by serial number: %.0f ms\n", sortMs);
+    const double filterMs = medianMs(5, [&] { (void)filterHistory(all, {"", "", "", "site 7/"}); });
+    std::printf("filtering it by text: %.0f ms\n", filterMs);
+    std::filesystem::remove_all(folder);
+    return 0;
+}

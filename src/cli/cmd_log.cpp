@@ -1,0 +1,91 @@
+// vornctl log: the programming history, as a table or as CSV.
+#include "cli/commands.h"
+
+#include "base/terminaltext.h"
+#include "history/historyfile.h"
+
+#include <ostream>
+
+namespace vorn::cli {
+
+namespace {
+
+std::string padded(std::string s, std::size_t width)
+{
+    if (s.size() < width)
+        s.resize(width, ' ');
+    return s;
+}
+
+}  // namespace
+
+int cmdLog(const Args& args, std::ostream& out, std::ostream& err)
+{
+    static constexpr const char* kUsage = "Usage: vornctl log [--csv] [--unit SERIAL] [--since DATE]\n";
+    bool csv = false;
+    HistoryFilter filter;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string a = args[i];
+        std::string value;
+        const bool wantsValue = a == "--unit" || a == "--since" || a.starts_with("--unit=") || a.starts_with("--since=");
+        if (wantsValue) {
+            if (const auto eq = a.find('='); eq != std::string::npos) {
+                value = a.substr(eq + 1);
+                a.resize(eq);
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                err << "vornctl: " << a << " needs a value\n" << kUsage;
+                return 2;
+            }
+        }
+        if (a == "--csv") {
+            csv = true;
+        } else if (a == "--unit") {
+            filter.serial = value;
+        } else if (a == "--since") {
+            const auto since = parseSinceDate(value);
+            if (!since) {
+                err << "vornctl: --since wants a date YYYY-MM-DD (optionally THH:MM[:SS], UTC), not '"
+                    << terminalSafe(value) << "'\n";
+                return 2;
+            }
+            filter.since = *since;
+        } else {
+            err << "vornctl: unknown argument '" << terminalSafe(a) << "'\n" << kUsage;
+            return 2;
+        }
+    }
+    const std::string path = defaultHistoryPath();
+    if (path.empty()) {
+        err << "vornctl: no history: neither XDG_STATE_HOME nor HOME names a folder\n";
+        return 1;
+    }
+    const HistoryRead read = readHistory(path);
+    for (const std::string& note : historyNotes(read))
+        err << "vornctl: " << terminalSafe(path) << ": " << terminalSafe(note) << "\n";
+    if (!read.error.empty()) {
+        err << "vornctl: the history cannot be read: " << terminalSafe(read.error) << "\n";
+        return 1;
+    }
+    const std::vector<HistoryEntry> chosen = filterHistory(read.entries, filter);
+    if (csv) {
+        out << historyCsv(chosen) << std::flush;
+        return 0;
+    }
+    if (chosen.empty()) {
+        out << "No operations in the history" << (read.entries.empty() ? "" : " match") << ".\n";
+        return 0;
+    }
+    for (const HistoryEntry& e : chosen) {
+        std::string line = padded(e.time, 25) + padded(e.operation, 11) + padded(e.result, 11)
+                           + padded(e.unit.serial.empty() ? "-" : e.unit.serial, 18) + e.project;
+        if (!e.reason.empty())
+            line += (e.project.empty() ? "" : "  ") + std::string("(") + e.reason + ")";
+        line.erase(line.find_last_not_of(' ') + 1);
+        out << terminalSafe(line) << "\n";
+    }
+    return 0;
+}
+
+}  // namespace vorn::cli

@@ -1,0 +1,124 @@
+#include "download/downloadhistory.h"
+
+#include "base/fileerror.h"
+#include "base/posixfile.h"
+#include "base/regularfile.h"
+#include "base/sha256.h"
+#include "link/linktexts.h"
+
+#include <fcntl.h>
+
+namespace vorn {
+
+namespace {
+
+std::vector<std::uint8_t> readSetupFile(const std::string& path)
+{
+    Fd fd(openRegular(path, O_RDONLY));
+    const std::uint64_t size = regularFileSize(fd.get(), path);
+    if (size > kSetupBlocks * kBlockSize)
+        throw FileError(path, "longer than the setup blocks");
+    std::vector<std::uint8_t> bytes(size);
+    if (!readAll(fd.get(), bytes.data(), bytes.size()))
+        throwFileError(path);
+    return bytes;
+}
+
+}  // namespace
+
+std::string downloadReason(const DownloadResult& r)
+{
+    switch (r.outcome) {
+    case DownloadOutcome::Success:
+        return {};
+    case DownloadOutcome::SuccessClockDiffers:
+        return "the unit's clock differs from the PC's";
+    case DownloadOutcome::SuccessClockUnread:
+        return "the unit did not answer the clock read";
+    case DownloadOutcome::NotOffered:
+        return "the checks before the download failed";
+    case DownloadOutcome::NoConnection:
+        return linktext::kNoConnection;
+    case DownloadOutcome::OptionMissing:
+        return "the unit lacks the RS-485 or timer option the project uses";
+    case DownloadOutcome::ImageRefused:
+        return "the image does not fit the unit's memory or the setup file";
+    case DownloadOutcome::EraseFailed:
+        return "the erase failed: the unit stopped answering";
+    case DownloadOutcome::TransferFailed:
+        return "a file was not stored: the unit stopped answering or refused a block; the unit is incomplete";
+    case DownloadOutcome::Aborted:
+        return "stopped by the user; the unit is incomplete";
+    case DownloadOutcome::VerifyFailed:
+        return "the read-back of the setup file differs from what was sent";
+    case DownloadOutcome::FileError:
+        return r.errorText;
+    }
+    return {};
+}
+
+namespace {
+
+// Outcomes after which the setup file of this run is in the project folder.
+bool imageBuilt(DownloadOutcome o)
+{
+    switch (o) {
+    case DownloadOutcome::Success:
+    case DownloadOutcome::SuccessClockDiffers:
+    case DownloadOutcome::SuccessClockUnread:
+    case DownloadOutcome::EraseFailed:
+    case DownloadOutcome::TransferFailed:
+    case DownloadOutcome::Aborted:
+    case DownloadOutcome::VerifyFailed:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+ImageDigest imageDigest(const ProjectRecord& record, const std::string& setupFilePath)
+{
+    ExpectedImage image(readSetupFile(setupFilePath), planImage(record));
+    Sha256 sha;
+    Block block{};
+    for (std::uint64_t k = 0; k < image.blockCount(); ++k) {
+        image.block(k, block);
+        sha.update(block.data(), block.size());
+    }
+    return {sha.hexDigest(), image.blockCount() * kBlockSize};
+}
+
+void recordDownload(UnitRecord& record, const ProjectDocument& doc, const std::string& projectFolder,
+                    const DownloadResult& result)
+{
+    if (!record.active())
+        return;
+    if (imageBuilt(result.outcome)) {
+        try {
+            const ImageDigest d = imageDigest(doc.record, projectFolder + kSetupFileName);
+            record.setImage(d.sha256, d.bytes, doc.record.downloadStamp.get());
+        } catch (const FileError&) {
+            // A file changed under the download: the line goes without the image.
+        }
+    }
+    const std::string_view res = result.successful()                           ? historyresult::kOk
+                                 : result.outcome == DownloadOutcome::Aborted ? historyresult::kAborted
+                                                                               : historyresult::kFailed;
+    record.finish(res, downloadReason(result));
+}
+
+void recordVerify(UnitRecord& record, const VerifyResult& result)
+{
+    if (!record.active())
+        return;
+    record.setImage({}, result.totalBlocks * kBlockSize, result.unitStamp);
+    const std::vector<std::string> lines = verifyReportLines(result);
+    const std::string_view res = result.matches()                             ? historyresult::kOk
+                                 : result.outcome == VerifyOutcome::Aborted ? historyresult::kAborted
+                                                                             : historyresult::kFailed;
+    record.finish(res, result.matches() || lines.empty() ? "" : lines.front());
+}
+
+}  // namespace vorn

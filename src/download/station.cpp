@@ -1,0 +1,111 @@
+#include "download/station.h"
+
+#include "download/downloadhistory.h"
+#include "link/statustext.h"
+
+namespace vorn {
+
+std::string stationStepText(const StationStep& s)
+{
+    switch (s.kind) {
+    case StationStep::Kind::NoUnit:
+        return "Waiting for a unit . . .";
+    case StationStep::Kind::SameUnit:
+        return "Unit " + s.serial + " done: connect the next unit.";
+    case StationStep::Kind::Duplicate:
+        return "Unit " + s.serial + " was already programmed in this run: skipped.";
+    case StationStep::Kind::Passed:
+        return "PASS: unit " + s.serial + " programmed and verified.";
+    case StationStep::Kind::Failed:
+        return "FAIL: unit " + s.serial + ": " + s.reason;
+    }
+    return {};
+}
+
+std::string stationCountsText(const StationCounts& c)
+{
+    return "Programmed " + std::to_string(c.programmed) + ", failed " + std::to_string(c.failed) + ", skipped "
+           + std::to_string(c.skipped);
+}
+
+Station::Station(ProjectDocument& doc, std::string projectFolder, Clock& clock, Pump& pump, Messages& messages,
+                 DownloadReport& report, VerifyObserver* verifyProgress)
+    : doc_(doc),
+      folder_(std::move(projectFolder)),
+      clock_(clock),
+      pump_(pump),
+      messages_(messages),
+      report_(report),
+      verifyProgress_(verifyProgress)
+{
+}
+
+void Station::startAfter(const std::string& serial)
+{
+    if (serial.empty() || done_.count(serial))
+        return;
+    done_.insert(serial);
+    current_ = serial;
+    ++counts_.programmed;
+}
+
+void Station::requestStop()
+{
+    stop_ = true;
+    if (flow_)
+        flow_->requestAbort();
+}
+
+StationStep Station::poll(Link& link)
+{
+    StationStep step;
+    if (stop_)
+        return step;
+    if (!link.linkTest() || !link.readUnitStatus()) {
+        // Unplugged: the next unit may be any, even this one again.
+        current_.clear();
+        return step;
+    }
+    step.serial = serialText(link.unitStatus());
+    if (step.serial == current_) {
+        step.kind = StationStep::Kind::SameUnit;
+        return step;
+    }
+    current_ = step.serial;
+    if (done_.count(step.serial)) {
+        ++counts_.skipped;
+        step.kind = StationStep::Kind::Duplicate;
+        return step;
+    }
+
+    DownloadWorkflow flow(doc_, link, clock_, pump_, messages_, report_);
+    flow_ = &flow;
+    DownloadResult result;
+    if (flow.prepare(folder_)) {
+        if (stop_)
+            flow.requestAbort();
+        result = flow.download();
+    }
+    flow_ = nullptr;
+    step.kind = StationStep::Kind::Failed;
+    if (!result.successful()) {
+        step.reason = downloadReason(result);
+    } else {
+        const VerifyResult verified = verifyUnit(doc_, link, pump_, verifyProgress_);
+        if (verified.matches()) {
+            step.kind = StationStep::Kind::Passed;
+        } else {
+            const std::vector<std::string> lines = verifyReportLines(verified);
+            step.reason = lines.empty() ? "the verify failed" : lines.front();
+        }
+    }
+    if (step.kind == StationStep::Kind::Passed) {
+        ++counts_.programmed;
+        done_.insert(step.serial);
+    } else {
+        ++counts_.failed;
+    }
+    return step;
+}
+
+}  // namespace vorn

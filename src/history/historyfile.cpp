@@ -1,0 +1,395 @@
+#include "history/historyfile.h"
+
+#include "base/jsonreader.h"
+#include "base/posixfile.h"
+#include "base/regularfile.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace vorn {
+
+namespace {
+
+// What one line may hold: a flat object of strings and whole numbers.
+const JsonLimits kLineLimits{kMaxHistoryLine, 2, 64};
+
+bool takeString(const JsonValue& obj, std::string_view key, std::string& out, std::string& why)
+{
+    const JsonValue* v = obj.find(key);
+    if (!v)
+        return true;  // a field a line lacks stays empty
+    if (v->type != JsonValue::Type::String) {
+        why = std::string(key) + " is " + jsonTypeName(v->type);
+        return false;
+    }
+    out = v->text;
+    return true;
+}
+
+template <typename T>
+bool takeNumber(const JsonValue& obj, std::string_view key, T& out, std::int64_t lo, std::int64_t hi,
+                std::string& why)
+{
+    const JsonValue* v = obj.find(key);
+    if (!v)
+        return true;
+    if (v->type != JsonValue::Type::Number || !v->fitsInt64 || v->intValue < lo || v->intValue > hi) {
+        why = std::string(key) + " is not a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+        return false;
+    }
+    out = static_cast<T>(v->intValue);
+    return true;
+}
+
+std::string lower(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool contains(const std::string& haystack, const std::string& lowerNeedle)
+{
+    return lower(haystack).find(lowerNeedle) != std::string::npos;
+}
+
+std::string csvField(const std::string& s)
+{
+    if (s.find_first_of(",\"\r\n") == std::string::npos)
+        return s;
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+}  // namespace
+
+void HistoryParser::skip(std::string_view why)
+{
+    ++read_.skippedLines;
+    if (read_.notes.size() < kMaxHistoryNotes)
+        read_.notes.push_back("line " + std::to_string(lineNo_) + " skipped: " + std::string(why));
+}
+
+void HistoryParser::line(std::string_view text)
+{
+    ++lineNo_;
+    if (!text.empty() && text.back() == '\r')
+        text.remove_suffix(1);
+    if (text.find_first_not_of(" \t") == std::string_view::npos)
+        return;  // blank lines carry nothing
+    const JsonParse p = parseJson(text, kLineLimits);
+    if (!p.ok)
+        return skip("not JSON (" + p.message() + ")");
+    const JsonValue& v = p.value;
+    if (v.type != JsonValue::Type::Object)
+        return skip("not an object");
+    std::string event, why;
+    HistoryEntry e;
+    e.result.clear();
+    std::int64_t duration = -1;
+    const bool ok = takeString(v, "event", event, why) && takeString(v, "id", e.id, why)
+                    && takeString(v, "time", e.time, why) && takeString(v, "version", e.version, why)
+                    && takeString(v, "operation", e.operation, why) && takeString(v, "port", e.port, why)
+                    && takeString(v, "backend", e.backend, why) && takeString(v, "product", e.unit.product, why)
+                    && takeString(v, "serial", e.unit.serial, why) && takeString(v, "firmware", e.unit.firmware, why)
+                    && takeNumber(v, "memoryKB", e.unit.memoryKB, 0, 0xFFFF, why)
+                    && takeString(v, "project", e.project, why)
+                    && takeString(v, "imageSha256", e.imageSha256, why)
+                    && takeNumber(v, "imageBytes", e.imageBytes, 0, std::int64_t(1) << 40, why)
+                    && takeNumber(v, "stamp", e.stamp, 0, 0xFFFF, why)
+                    && takeNumber(v, "durationMs", duration, -1, std::int64_t(1) << 40, why)
+                    && takeString(v, "result", e.result, why) && takeString(v, "reason", e.reason, why);
+    if (!ok)
+        return skip(why);
+    if (e.id.empty())
+        return skip("no id");
+    if (e.operation.empty())
+        return skip("no operation");
+    if (event == "started") {
+        if (byId_.count(e.id))
+            return skip("a second start of operation " + e.id);
+        e.result = std::string(historyresult::kUnfinished);
+        e.durationMs = -1;
+        byId_.emplace(e.id, read_.entries.size());
+        read_.entries.push_back(std::move(e));
+    } else if (event == "finished") {
+        if (e.result.empty())
+            return skip("a finished line without a result");
+        e.durationMs = duration;
+        auto it = byId_.find(e.id);
+        if (it == byId_.end()) {
+            // Its start was lost or cut off: the finished line says it all.
+            byId_.emplace(e.id, read_.entries.size());
+            read_.entries.push_back(std::move(e));
+            return;
+        }
+        HistoryEntry& known = read_.entries[it->second];
+        if (known.result != historyresult::kUnfinished)
+            return skip("a second end of operation " + e.id);
+        if (e.time.empty())
+            e.time = known.time;
+        known = std::move(e);
+    } else {
+        skip(event.empty() ? "no event" : "unknown event");
+    }
+}
+
+void HistoryParser::feed(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const std::size_t nl = bytes.find('\n');
+        const std::string_view piece = bytes.substr(0, nl);
+        if (!overlong_ && partial_.size() + piece.size() > kMaxHistoryLine) {
+            overlong_ = true;
+            partial_.clear();
+            partial_.shrink_to_fit();
+        }
+        if (nl == std::string_view::npos) {
+            if (!overlong_)
+                partial_.append(piece);
+            return;
+        }
+        if (overlong_) {
+            ++lineNo_;
+            skip("longer than " + std::to_string(kMaxHistoryLine) + " bytes");
+            overlong_ = false;
+        } else if (partial_.empty()) {
+            line(piece);
+        } else {
+            partial_.append(piece);
+            line(partial_);
+            partial_.clear();
+        }
+        bytes.remove_prefix(nl + 1);
+    }
+}
+
+void HistoryParser::finish()
+{
+    if (overlong_) {
+        ++lineNo_;
+        skip("longer than " + std::to_string(kMaxHistoryLine) + " bytes");
+    } else if (!partial_.empty()) {
+        line(partial_);
+    }
+    partial_.clear();
+    overlong_ = false;
+}
+
+HistoryRead readHistory(const std::string& path)
+{
+    HistoryParser parser;
+    int error = 0;
+    const int raw = tryOpenRegular(path, O_RDONLY, error);
+    if (raw < 0) {
+        HistoryRead r;
+        if (error != ENOENT)
+            r.error = path + ": " + openErrorText(error);
+        return r;
+    }
+    Fd fd(raw);
+    std::vector<char> buf(256 * 1024);
+    for (;;) {
+        const auto got = readUpTo(fd.get(), buf.data(), buf.size());
+        if (!got) {
+            parser.finish();
+            HistoryRead r = parser.take();
+            r.error = path + ": " + openErrorText(errno);
+            return r;
+        }
+        if (*got == 0)
+            break;
+        parser.feed(std::string_view(buf.data(), *got));
+    }
+    parser.finish();
+    return parser.take();
+}
+
+std::vector<std::string> historyNotes(const HistoryRead& read)
+{
+    std::vector<std::string> out = read.notes;
+    if (read.skippedLines > read.notes.size())
+        out.push_back("(and " + std::to_string(read.skippedLines - read.notes.size()) + " more lines skipped)");
+    return out;
+}
+
+bool matches(const HistoryEntry& e, const HistoryFilter& f)
+{
+    if (!f.serial.empty() && e.unit.serial != f.serial)
+        return false;
+    if (!f.since.empty() && e.time < f.since)
+        return false;
+    if (!f.operation.empty() && e.operation != f.operation)
+        return false;
+    if (!f.text.empty()) {
+        const std::string needle = lower(f.text);
+        if (!contains(e.project, needle) && !contains(e.reason, needle) && !contains(e.unit.serial, needle)
+            && !contains(e.unit.product, needle) && !contains(e.result, needle) && !contains(e.operation, needle))
+            return false;
+    }
+    return true;
+}
+
+std::vector<HistoryEntry> filterHistory(const std::vector<HistoryEntry>& entries, const HistoryFilter& filter)
+{
+    std::vector<HistoryEntry> out;
+    for (const HistoryEntry& e : entries)
+        if (matches(e, filter))
+            out.push_back(e);
+    return out;
+}
+
+std::optional<std::string> parseSinceDate(std::string_view t)
+{
+    auto digits = [&](std::size_t at, std::size_t n, int& out) {
+        out = 0;
+        for (std::size_t i = at; i < at + n; ++i) {
+            if (i >= t.size() || !std::isdigit(static_cast<unsigned char>(t[i])))
+                return false;
+            out = out * 10 + (t[i] - '0');
+        }
+        return true;
+    };
+    int y, m, d, hh = 0, mm = 0, ss = 0;
+    if (!digits(0, 4, y) || t.size() < 10 || t[4] != '-' || !digits(5, 2, m) || t[7] != '-' || !digits(8, 2, d))
+        return std::nullopt;
+    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (m < 1 || m > 12 || d < 1 || d > kDays[m - 1] || (m == 2 && d == 29 && !leap))
+        return std::nullopt;
+    if (t.size() == 10)
+        return std::string(t);
+    if (!(t.size() == 16 || t.size() == 19) || (t[10] != 'T' && t[10] != ' ') || !digits(11, 2, hh) || t[13] != ':'
+        || !digits(14, 2, mm) || hh > 23 || mm > 59)
+        return std::nullopt;
+    if (t.size() == 19 && (t[16] != ':' || !digits(17, 2, ss) || ss > 59))
+        return std::nullopt;
+    std::string out(t);
+    out[10] = 'T';
+    return out;
+}
+
+std::string_view historyColumnTitle(HistoryColumn c)
+{
+    static constexpr std::string_view kTitles[kHistoryColumnCount] = {
+        "Time (UTC)", "Operation", "Result", "Serial Number", "Product Code", "Firmware", "Memory (kByte)",
+        "Project", "Image SHA-256", "Image Bytes", "Stamp", "Duration (ms)", "Port", "Backend", "Reason",
+        "Version", "Id"};
+    return kTitles[static_cast<int>(c)];
+}
+
+std::string historyCell(const HistoryEntry& e, HistoryColumn c)
+{
+    switch (c) {
+    case HistoryColumn::Time: return e.time;
+    case HistoryColumn::Operation: return e.operation;
+    case HistoryColumn::Result: return e.result;
+    case HistoryColumn::Serial: return e.unit.serial;
+    case HistoryColumn::Product: return e.unit.product;
+    case HistoryColumn::Firmware: return e.unit.firmware;
+    case HistoryColumn::Memory: return e.unit.memoryKB ? std::to_string(e.unit.memoryKB) : std::string();
+    case HistoryColumn::Project: return e.project;
+    case HistoryColumn::Image: return e.imageSha256;
+    case HistoryColumn::Bytes: return e.imageBytes ? std::to_string(e.imageBytes) : std::string();
+    case HistoryColumn::Stamp: return e.stamp ? std::to_string(e.stamp) : std::string();
+    case HistoryColumn::Duration: return e.durationMs >= 0 ? std::to_string(e.durationMs) : std::string();
+    case HistoryColumn::Port: return e.port;
+    case HistoryColumn::Backend: return e.backend;
+    case HistoryColumn::Reason: return e.reason;
+    case HistoryColumn::Version: return e.version;
+    case HistoryColumn::Id: return e.id;
+    }
+    return {};
+}
+
+void sortHistory(std::vector<HistoryEntry>& entries, HistoryColumn c, bool ascending)
+{
+    auto numeric = [&](auto key) {
+        std::stable_sort(entries.begin(), entries.end(), [&](const HistoryEntry& a, const HistoryEntry& b) {
+            return ascending ? key(a) < key(b) : key(b) < key(a);
+        });
+    };
+    switch (c) {
+    case HistoryColumn::Memory: return numeric([](const HistoryEntry& e) { return e.unit.memoryKB; });
+    case HistoryColumn::Bytes: return numeric([](const HistoryEntry& e) { return e.imageBytes; });
+    case HistoryColumn::Stamp: return numeric([](const HistoryEntry& e) { return e.stamp; });
+    case HistoryColumn::Duration: return numeric([](const HistoryEntry& e) { return e.durationMs; });
+    case HistoryColumn::Time: return numeric([](const HistoryEntry& e) -> const std::string& { return e.time; });
+    case HistoryColumn::Serial:
+        return numeric([](const HistoryEntry& e) -> const std::string& { return e.unit.serial; });
+    case HistoryColumn::Project: return numeric([](const HistoryEntry& e) -> const std::string& { return e.project; });
+    default:
+        break;
+    }
+    // Other text columns: built once per entry, not once per comparison.
+    std::vector<std::pair<std::string, std::size_t>> keys;
+    keys.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        keys.emplace_back(historyCell(entries[i], c), i);
+    std::stable_sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
+        return ascending ? a.first < b.first : b.first < a.first;
+    });
+    std::vector<HistoryEntry> sorted;
+    sorted.reserve(entries.size());
+    for (auto& k : keys)
+        sorted.push_back(std::move(entries[k.second]));
+    entries = std::move(sorted);
+}
+
+std::string historyCsv(const std::vector<HistoryEntry>& entries)
+{
+    std::string out;
+    for (int c = 0; c < kHistoryColumnCount; ++c) {
+        if (c)
+            out += ',';
+        out += csvField(std::string(historyColumnTitle(static_cast<HistoryColumn>(c))));
+    }
+    out += "\r\n";
+    for (const HistoryEntry& e : entries) {
+        for (int c = 0; c < kHistoryColumnCount; ++c) {
+            if (c)
+                out += ',';
+            out += csvField(historyCell(e, static_cast<HistoryColumn>(c)));
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::optional<HistoryEntry> lastDownloadOf(const std::vector<HistoryEntry>& entries, const std::string& projectPath)
+{
+    const HistoryEntry* best = nullptr;
+    for (const HistoryEntry& e : entries)
+        if (e.operation == historyop::kDownload && e.result == historyresult::kOk && e.project == projectPath
+            && (!best || e.time >= best->time))
+            best = &e;
+    if (!best)
+        return std::nullopt;
+    return *best;
+}
+
+std::string lastDownloadLine(const std::string& historyPath, const std::string& projectPath)
+{
+    if (historyPath.empty() || projectPath.empty())
+        return {};
+    const std::optional<HistoryEntry> e =
+        lastDownloadOf(readHistory(historyPath).entries, historyProjectPath(projectPath));
+    if (!e || e->time.size() < 16)
+        return {};
+    std::string line = e->time.substr(0, 10) + " " + e->time.substr(11, 5) + " UTC";
+    if (!e->unit.serial.empty())
+        line += " to unit " + e->unit.serial + (e->unit.product.empty() ? "" : " (" + e->unit.product + ")");
+    return line;
+}
+
+}  // namespace vorn

@@ -1,0 +1,312 @@
+#include "history/historyform.h"
+
+#include "base/atomicfile.h"
+#include "base/fileerror.h"
+#include "project/messages.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace vorn {
+
+namespace {
+
+QString qs(const std::string& s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Work per slice of the read: well inside the 100 ms a window may be busy.
+constexpr qint64 kSliceMs = 30;
+constexpr std::size_t kChunk = 64 * 1024;
+
+constexpr const char* kAllOperations = "All operations";
+constexpr std::string_view kOperations[] = {historyop::kDownload, historyop::kVerify,    historyop::kErase,
+                                            historyop::kClockSet, historyop::kClockZero, historyop::kBackup,
+                                            historyop::kRestore,  historyop::kTestPlay};
+
+}  // namespace
+
+void HistoryModel::setEntries(std::vector<HistoryEntry> entries)
+{
+    beginResetModel();
+    entries_ = std::move(entries);
+    refilter();
+    endResetModel();
+}
+
+void HistoryModel::setFilter(const HistoryFilter& filter)
+{
+    beginResetModel();
+    filter_ = filter;
+    refilter();
+    endResetModel();
+}
+
+void HistoryModel::refilter()
+{
+    rows_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (matches(entries_[i], filter_))
+            rows_.push_back(i);
+}
+
+std::vector<HistoryEntry> HistoryModel::shown() const
+{
+    std::vector<HistoryEntry> out;
+    out.reserve(rows_.size());
+    for (std::size_t i : rows_)
+        out.push_back(entries_[i]);
+    return out;
+}
+
+int HistoryModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int HistoryModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kHistoryColumnCount;
+}
+
+QVariant HistoryModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= static_cast<int>(rows_.size()))
+        return {};
+    const HistoryEntry& e = entries_[rows_[static_cast<std::size_t>(index.row())]];
+    const auto column = static_cast<HistoryColumn>(index.column());
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+        return qs(historyCell(e, column));
+    if (role == Qt::ForegroundRole && column == HistoryColumn::Result && e.result != historyresult::kOk)
+        return QColor(0xB0, 0x10, 0x10);
+    return {};
+}
+
+QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < kHistoryColumnCount)
+        return qs(std::string(historyColumnTitle(static_cast<HistoryColumn>(section))));
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+void HistoryModel::sort(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= kHistoryColumnCount)
+        return;
+    beginResetModel();
+    sortHistory(entries_, static_cast<HistoryColumn>(column), order == Qt::AscendingOrder);
+    refilter();
+    endResetModel();
+}
+
+THistoryform::THistoryform(std::string historyPath, Messages& messages, QWidget* parent)
+    : QDialog(parent), path_(std::move(historyPath)), messages_(messages)
+{
+    setObjectName("historyform");
+    setWindowTitle("History");
+    resize(900, 520);
+
+    auto* filterLabel = new QLabel("&Filter:", this);
+    filteredit_ = new QLineEdit(this);
+    filteredit_->setObjectName("filteredit");
+    filteredit_->setPlaceholderText("serial number, project, result or reason");
+    filteredit_->setClearButtonEnabled(true);
+    filterLabel->setBuddy(filteredit_);
+    operationbox_ = new QComboBox(this);
+    operationbox_->setObjectName("operationbox");
+    operationbox_->addItem(kAllOperations);
+    for (std::string_view op : kOperations)
+        operationbox_->addItem(QString::fromUtf8(op.data(), static_cast<qsizetype>(op.size())));
+
+    model_ = new HistoryModel(this);
+    historytable_ = new QTableView(this);
+    historytable_->setObjectName("historytable");
+    historytable_->setModel(model_);
+    historytable_->setSortingEnabled(true);
+    historytable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    historytable_->setWordWrap(false);
+    historytable_->verticalHeader()->hide();
+    historytable_->verticalHeader()->setDefaultSectionSize(historytable_->fontMetrics().height() + 6);
+    historytable_->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+    historytable_->horizontalHeader()->setStretchLastSection(true);
+    const int widths[kHistoryColumnCount] = {170, 80, 80, 120, 90, 60, 90, 260, 120, 80, 60, 80, 100, 160, 300, 60, 120};
+    for (int c = 0; c < kHistoryColumnCount; ++c)
+        historytable_->setColumnWidth(c, widths[c] * historytable_->fontMetrics().averageCharWidth() / 7);
+
+    statuslabel_ = new QLabel(this);
+    statuslabel_->setObjectName("statuslabel");
+    statuslabel_->setTextFormat(Qt::PlainText);
+    exportbut_ = new QPushButton("&Export CSV ...", this);
+    exportbut_->setObjectName("exportbut");
+    exportbut_->setToolTip("Write the operations shown, in the order shown, to a CSV file");
+    exportbut_->setAutoDefault(false);
+    closebut_ = new QPushButton("Close", this);
+    closebut_->setObjectName("closebut");
+    closebut_->setAutoDefault(false);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(filterLabel);
+    top->addWidget(filteredit_, 1);
+    top->addWidget(operationbox_);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(statuslabel_, 1);
+    bottom->addWidget(exportbut_);
+    bottom->addWidget(closebut_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(historytable_, 1);
+    layout->addLayout(bottom);
+    setTabOrder(filteredit_, operationbox_);
+    setTabOrder(operationbox_, historytable_);
+    setTabOrder(historytable_, exportbut_);
+    setTabOrder(exportbut_, closebut_);
+
+    timer_ = new QTimer(this);
+    timer_->setInterval(0);
+    connect(timer_, &QTimer::timeout, this, &THistoryform::readSlice);
+    connect(filteredit_, &QLineEdit::textChanged, this, &THistoryform::applyFilter);
+    connect(operationbox_, &QComboBox::currentIndexChanged, this, &THistoryform::applyFilter);
+    connect(exportbut_, &QPushButton::clicked, this, &THistoryform::exportbutClick);
+    connect(closebut_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+THistoryform::~THistoryform()
+{
+    if (file_) {
+        std::fclose(file_);
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void THistoryform::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        load();
+}
+
+void THistoryform::load()
+{
+    if (file_) {
+        std::fclose(file_);
+        QApplication::restoreOverrideCursor();
+    }
+    parser_ = std::make_unique<HistoryParser>();
+    readError_.clear();
+    model_->setEntries({});
+    exportbut_->setEnabled(false);
+    file_ = std::fopen(path_.c_str(), "rb");
+    if (!file_) {
+        if (errno != ENOENT)
+            readError_ = std::strerror(errno);
+        finishLoad();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    statuslabel_->setText("Reading the history . . .");
+    timer_->start();
+}
+
+void THistoryform::readSlice()
+{
+    if (!file_) {
+        timer_->stop();
+        return;
+    }
+    QElapsedTimer slice;
+    slice.start();
+    std::vector<char> buf(kChunk);
+    while (slice.elapsed() < kSliceMs) {
+        const std::size_t got = std::fread(buf.data(), 1, buf.size(), file_);
+        if (got > 0)
+            parser_->feed(std::string_view(buf.data(), got));
+        if (got < buf.size()) {
+            if (std::ferror(file_))
+                readError_ = std::strerror(errno);
+            std::fclose(file_);
+            file_ = nullptr;
+            QApplication::restoreOverrideCursor();
+            timer_->stop();
+            finishLoad();
+            return;
+        }
+    }
+    statuslabel_->setText(QString("Reading the history . . . %1 lines").arg(parser_->lineCount()));
+}
+
+void THistoryform::finishLoad()
+{
+    parser_->finish();
+    HistoryRead read = parser_->take();
+    std::vector<HistoryEntry> entries = std::move(read.entries);
+    // Newest first, as the header shows.
+    std::reverse(entries.begin(), entries.end());
+    model_->setEntries(std::move(entries));
+    historytable_->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+    const std::vector<std::string> notes = historyNotes(read);
+    QStringList tip;
+    for (const std::string& n : notes)
+        tip << qs(n);
+    if (!readError_.empty())
+        tip.prepend("The history could not be read to its end: " + qs(readError_));
+    statuslabel_->setToolTip(tip.join('\n'));
+    applyFilter();
+    exportbut_->setEnabled(true);
+}
+
+void THistoryform::applyFilter()
+{
+    if (file_)
+        return;  // filtered once the whole history is in
+    HistoryFilter f;
+    f.text = filteredit_->text().toStdString();
+    if (operationbox_->currentIndex() > 0)
+        f.operation = operationbox_->currentText().toStdString();
+    model_->setFilter(f);
+    QString status = QString("%1 of %2 operations").arg(model_->rowCount()).arg(model_->entries().size());
+    if (!statuslabel_->toolTip().isEmpty() || !readError_.empty())
+        status += "; some lines could not be read (details in the tip)";
+    statuslabel_->setText(status);
+}
+
+void THistoryform::exportbutClick()
+{
+    std::optional<std::string> path;
+    if (chooseExportPath) {
+        path = chooseExportPath();
+    } else {
+        const QString chosen = QFileDialog::getSaveFileName(this, "Export CSV", QDir::homePath() + "/history.csv",
+                                                            "CSV files (*.csv);;All files (*)");
+        if (!chosen.isEmpty())
+            path = chosen.toStdString();
+    }
+    if (!path)
+        return;
+    const std::string csv = historyCsv(model_->shown());
+    try {
+        writeFileAtomically(*path, csv.data(), csv.size());
+    } catch (const FileError& e) {
+        messages_.beep();
+        messages_.show(MessageIcon::Error, e.what());
+    }
+}
+
+}  // namespace vorn

@@ -1,0 +1,49 @@
+#include "link/linkhistory.h"
+
+#include "link/portaccess.h"
+#include "link/statustext.h"
+
+namespace vorn {
+
+HistoryUnit historyUnit(const UnitStatus& s)
+{
+    HistoryUnit u;
+    u.product = productCodeText(s);
+    while (!u.product.empty() && u.product.back() == ' ')
+        u.product.pop_back();
+    u.serial = serialText(s);
+    u.firmware = std::to_string(s.firmwareMajor) + "." + std::to_string(s.firmwareMinor);
+    u.memoryKB = s.memoryKB;
+    return u;
+}
+
+std::string eraseFailureText(int k)
+{
+    return "the unit did not answer erase command " + std::to_string(k + 1) + " of " + std::to_string(kEraseCount);
+}
+
+UnitRecord::UnitRecord(Link& link, std::string_view operation, std::string project)
+    : OperationRecord(link.history(), operation, portName(link.addresses()), link.port().describe(),
+                      std::move(project)),
+      link_(link),
+      statusReadsAtStart_(link.statusReads())
+{
+}
+
+void UnitRecord::finish(std::string_view result, std::string reason)
+{
+    if (!active())
+        return;
+    const bool readNow = link_.statusReads() > statusReadsAtStart_;
+    const bool readBefore = link_.statusReads() > 0 && result == historyresult::kOk;
+    if (readNow || readBefore)
+        setUnit(historyUnit(link_.unitStatus()));
+    OperationRecord::finish(result, std::move(reason));
+}
+
+void UnitRecord::finish(bool ok, std::string reason)
+{
+    finish(ok ? historyresult::kOk : historyresult::kFailed, std::move(reason));
+}
+
+}  // namespace vorn

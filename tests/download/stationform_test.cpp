@@ -1,0 +1,266 @@
+// "Program Next Unit" after a download in the compile dialog, the station
+// window over two simulated units on one cable, and the history window.
+#include "download/compileform.h"
+#include "download/stationform.h"
+#include "history/historyform.h"
+
+#include "download/downloadfixture.h"
+#include "link/link.h"
+#include "project/settings.h"
+#include "sim/simulatedunit.h"
+#include "support/fakeclock.h"
+#include "support/gui/waituntil.h"
+#include "support/recordingmessages.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <fstream>
+
+using namespace vorn;
+using namespace vorn::test;
+using namespace vorn::dltest;
+
+namespace {
+
+class WindowPump : public Pump {
+public:
+    void pump() override { QCoreApplication::processEvents(); }
+};
+
+// The end of the cable that units are plugged into.
+class Socket : public PortIo {
+public:
+    std::uint8_t in(std::uint16_t address) override { return unit ? unit->in(address) : 0xFF; }
+    void out(std::uint16_t address, std::uint8_t value) override
+    {
+        if (unit)
+            unit->out(address, value);
+    }
+    std::string describe() const override { return "socket"; }
+    PortIo* unit = nullptr;
+};
+
+sim::SimConfig unitConfig(std::uint8_t last)
+{
+    sim::SimConfig c;
+    c.memoryMB = 8;
+    c.serial[7] = last;
+    return c;
+}
+
+}  // namespace
+
+TEST(StationForm, ProgramNextUnitAfterADownloadCountsEachUnitAndSumsUp)
+{
+    TempFolder dir;
+    FakeClock clock{50};
+    WindowPump pump;
+    RecordingMessages messages;
+    Settings settings{dir / "console.ini", dir.path()};
+    ProjectDocument doc;
+    doc.record = newRecord(8192);
+    doc.projectPath = dir / "project.psf";
+    doc.projectFolder = dir.path();
+    doc.projectOpen = true;
+    bindAudio(doc.record, 1, makeFile(dir / "one.mp3", 3000));
+    doc.record.hardware(1) = {1, 0, 1, 0, 1, 0, {}};
+    createProjectFile(doc.projectPath, doc.record);
+    sim::SimulatedUnit a(unitConfig(1), clock), b(unitConfig(2), clock);
+    Socket socket;
+    socket.unit = &a;
+    Link link(socket, clock, pump);
+
+    Tcompileform form(doc, settings, link, messages, clock, pump);
+    form.show();
+    QPushButton* next = form.findChild<QPushButton*>("nextunitbut");
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->isVisible());
+    form.downloadbutClick();
+    EXPECT_TRUE(next->isVisible());
+    EXPECT_EQ(next->text(), "Program Next Unit");
+    EXPECT_TRUE(form.findChild<QLabel*>("progressinfo")->text().startsWith("Sent 3 kB in 0:")) 
+        << form.findChild<QLabel*>("progressinfo")->text().toStdString();
+
+    bool driven = false;
+    QTimer::singleShot(0, &form, [&] {
+        Tstationform* station = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (station = form.findChild<Tstationform*>()) && station->isVisible(); }));
+        auto text = [&](const char* name) { return station->findChild<QLabel*>(name)->text().toStdString(); };
+        // The unit just downloaded counts, and is not downloaded again.
+        EXPECT_EQ(text("counts"), "Programmed 1, failed 0, skipped 0");
+        EXPECT_EQ(text("verdict"), "WAITING");
+        socket.unit = &b;
+        EXPECT_TRUE(waitUntil([&] { return text("counts") == "Programmed 2, failed 0, skipped 0"; }))
+            << text("counts");
+        EXPECT_EQ(text("verdict"), "PASS");
+        EXPECT_EQ(text("unitinfo").rfind("PASS: unit 00012342 programmed and verified.", 0), 0u) << text("unitinfo");
+        socket.unit = &a;
+        EXPECT_TRUE(waitUntil([&] { return text("verdict") == "SKIPPED"; })) << text("verdict");
+        EXPECT_EQ(text("counts"), "Programmed 2, failed 0, skipped 1");
+        QTest::keyClick(station, Qt::Key_Escape);
+        driven = true;
+    });
+    next->click();
+    EXPECT_TRUE(driven);
+    ASSERT_FALSE(messages.boxes.empty());
+    EXPECT_EQ(messages.boxes.back().text, "Station ended. Programmed 2, failed 0, skipped 1.");
+    for (std::uint32_t k = 0; k < 16 * 512; ++k)
+        if (k < 2048 || k >= 2150) {  // the stamp and the moment of each download differ
+            ASSERT_EQ(a.flashByte(k), b.flashByte(k)) << k;
+        }
+}
+
+TEST(HistoryForm, ReadsSortsFiltersAndExports)
+{
+    TempFolder dir;
+    RecordingMessages messages;
+    const std::string path = dir / "history.jsonl";
+    {
+        std::ofstream out(path, std::ios::binary);
+        for (int i = 0; i < 3000; ++i) {
+            HistoryEntry e;
+            e.id = std::to_string(i);
+            e.time = isoUtc(1'797'000'000'000 + std::int64_t(i) * 1000);
+            e.operation = i % 2 ? "download" : "verify";
+            e.unit.serial = "000" + std::to_string(1000 + i % 7);
+            e.project = i == 1234 ? "/p/the odd one.psf" : "/p/usual.psf";
+            e.result = "ok";
+            e.durationMs = i;
+            out << startedLine(e) << '\n' << finishedLine(e) << '\n';
+        }
+        out << "{\"event\":\n";  // a damaged last line
+    }
+    THistoryform form(path, messages);
+    std::string exported;
+    form.chooseExportPath = [&] { return std::optional<std::string>(dir / "out.csv"); };
+    form.show();
+    ASSERT_TRUE(waitUntil([&] { return !form.loading(); }));
+    auto* table = form.findChild<QTableView*>("historytable");
+    auto* status = form.findChild<QLabel*>("statuslabel");
+    EXPECT_EQ(table->model()->rowCount(), 3000);
+    EXPECT_NE(status->text().indexOf("3000 of 3000 operations"), -1) << status->text().toStdString();
+    EXPECT_NE(status->toolTip().indexOf("line 6001 skipped: not JSON"), -1) << status->toolTip().toStdString();
+    // Newest first.
+    EXPECT_EQ(table->model()->index(0, 0).data().toString().toStdString(), isoUtc(1'797'000'000'000 + 2999'000));
+
+    // A click on "Duration (ms)" sorts by it, as numbers.
+    table->horizontalHeader()->setSortIndicator(11, Qt::AscendingOrder);
+    EXPECT_EQ(table->model()->index(0, 11).data().toString(), "0");
+    EXPECT_EQ(table->model()->index(2, 11).data().toString(), "2");
+
+    QTest::keyClicks(form.findChild<QLineEdit*>("filteredit"), "ODD ONE");
+    ASSERT_EQ(table->model()->rowCount(), 1);
+    EXPECT_EQ(table->model()->index(0, 11).data().toString(), "1234");
+    form.findChild<QLineEdit*>("filteredit")->clear();
+    form.findChild<QComboBox*>("operationbox")->setCurrentText("verify");
+    EXPECT_EQ(table->model()->rowCount(), 1500);
+
+    form.findChild<QPushButton*>("exportbut")->click();
+    std::ifstream in(dir / "out.csv", std::ios::binary);
+    const std::string csv((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1501);
+    EXPECT_EQ(csv.find("Time (UTC),Operation,"), 0u);
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+// Pictures for a look by eye (not a check): VORN_SHOTS=folder and
+// --gtest_also_run_disabled_tests, under a display.
+TEST(StationForm, DISABLED_Shots)
+{
+    const char* folder = std::getenv("VORN_SHOTS");
+    if (!folder)
+        GTEST_SKIP();
+    auto save = [&](QWidget& w, const char* name) { w.grab().save(QString("%1/%2.png").arg(folder, name)); };
+    TempFolder dir;
+    FakeClock clock{50};
+    RecordingMessages messages;
+    Settings settings{dir / "console.ini", dir.path()};
+    ProjectDocument doc;
+    doc.record = newRecord(8192);
+    doc.projectPath = dir / "lobby.psf";
+    doc.projectFolder = dir.path();
+    doc.projectOpen = true;
+    bindAudio(doc.record, 1, makeFile(dir / "announcement.mp3", 600'000));
+    doc.record.hardware(1) = {1, 0, 1, 0, 1, 0, {}};
+    createProjectFile(doc.projectPath, doc.record);
+    sim::SimulatedUnit a(unitConfig(1), clock), b(unitConfig(2), clock);
+    Socket socket;
+    socket.unit = &a;
+
+    // The compile dialog while the file goes over, once the time left shows.
+    struct ShotPump : Pump {
+        std::function<void()> hook;
+        void pump() override
+        {
+            QCoreApplication::processEvents();
+            if (hook)
+                hook();
+        }
+    } pump;
+    Link link(socket, clock, pump);
+    Tcompileform form(doc, settings, link, messages, clock, pump);
+    form.show();
+    bool shot = false;
+    pump.hook = [&] {
+        if (!shot && form.findChild<QLabel*>("progressinfo")->text().contains("left")
+            && form.findChild<QProgressBar*>("Fileprogress")->value() > 300) {
+            shot = true;
+            save(form, "compileform_progress");
+        }
+    };
+    form.downloadbutClick();
+    pump.hook = nullptr;
+    save(form, "compileform_done");
+
+    Tstationform station(doc, dir.path(), link, messages, clock, pump);
+    station.setPollInterval(-1);
+    station.startAfter("00012341");
+    station.show();
+    socket.unit = &b;
+    station.poll();
+    save(station, "stationform_pass");
+    socket.unit = nullptr;
+    station.poll();
+    sim::SimulatedUnit c(unitConfig(3), clock);
+    c.config().silentAfterBytes = 30000;
+    socket.unit = &c;
+    station.poll();
+    save(station, "stationform_fail");
+
+    const std::string path = dir / "history.jsonl";
+    {
+        std::ofstream out(path, std::ios::binary);
+        const char* ops[] = {"download", "verify", "erase", "clock-set", "test-play"};
+        for (int i = 0; i < 40; ++i) {
+            HistoryEntry e;
+            e.id = std::to_string(i);
+            e.time = isoUtc(1'797'000'000'000 + std::int64_t(i) * 97'000);
+            e.version = "2.0";
+            e.operation = ops[i % 5];
+            e.port = "LPT1 (0x378)";
+            e.backend = "/dev/parport0 (Linux ppdev)";
+            e.unit = {"VORN-MP3", "0001234" + std::to_string(i % 4), "2.1", 32768};
+            e.project = "/home/ann/Projects/Lobby " + std::to_string(i % 3) + "/lobby.psf";
+            e.imageSha256 = i % 5 == 0 ? "9c0376717644eaa4f4d56e4ada09738ace759afe91e9ceb0149220db0a37b38e" : "";
+            e.durationMs = 800 + i * 13;
+            e.result = i % 7 == 3 ? "failed" : "ok";
+            e.reason = i % 7 == 3 ? "the unit did not answer erase command 17 of 1024" : "";
+            out << startedLine(e) << '\n' << finishedLine(e) << '\n';
+        }
+    }
+    THistoryform history(path, messages);
+    history.show();
+    waitUntil([&] { return !history.loading(); });
+    save(history, "historyform");
+}
