@@ -346,6 +346,7 @@ struct Ttriggerdetailsform::PageControls {
     QAction* stop = nullptr;
     QAction* reassign = nullptr;  // none on the timer page
     QString lastGoodDescription;  // what the memo held before a refused change
+    int shownRow = 0;             // the slot the panel shows, and the one its edits change (0: none)
 };
 
 Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& messages, QWidget* parent)
@@ -804,6 +805,7 @@ void Ttriggerdetailsform::setWeekCommand(std::function<int()> command)
 void Ttriggerdetailsform::selectFirstTrigger()
 {
     Triggergrid_->selectSlot(1);
+    showTriggerPanel();  // the panel edits the row it shows selected
 }
 
 // --- Rows and panels ----------------------------------------------------------
@@ -876,27 +878,27 @@ void Ttriggerdetailsform::setPopupStates(EventKind kind, bool inUse)
 void Ttriggerdetailsform::showPanel(EventKind kind)
 {
     PageControls& p = page(kind);
-    selectedRow_ = p.grid->selectedSlot();
-    if (selectedRow_ < 1)
+    const int row = p.shownRow = p.grid->selectedSlot();
+    if (row < 1)
         return;
     const ProjectRecord& r = state_.doc.record;
-    const bool inUse = programmed(kind, selectedRow_) == 1;
+    const bool inUse = programmed(kind, row) == 1;
     loading_ = true;
     for (QWidget* w : p.editControls)
         w->setEnabled(inUse);
     if (inUse) {
-        const int prio = priority(kind, selectedRow_);
+        const int prio = priority(kind, row);
         p.priority->setCurrentIndex(prio >= 1 && prio <= kPriorityCount ? prio - 1 : -1);
-        const QString text = descriptionFromFile(description(kind, selectedRow_).view());
+        const QString text = descriptionFromFile(description(kind, row).view());
         if (p.description->toPlainText() != text)
             p.description->setPlainText(text);
-        p.fileToPlay->setText(qt(audioFilePath(r, audioIndex(kind, selectedRow_))));
+        p.fileToPlay->setText(qt(audioFilePath(r, audioIndex(kind, row))));
         if (kind == kKindHardwareTrigger) {
-            const auto& e = r.hardware(static_cast<std::size_t>(selectedRow_));
+            const auto& e = r.hardware(static_cast<std::size_t>(row));
             invertONOFF_->setItemIndex(e.polarity == 1 ? 1 : 0);
             inputtype_->setItemIndex(e.inputType);
         } else if (kind == kKindTimer) {
-            const auto& e = r.timer(static_cast<std::size_t>(selectedRow_));
+            const auto& e = r.timer(static_cast<std::size_t>(row));
             starttime_->setFieldText(startTimeText(e.hour, e.minute));
             for (std::size_t d = 0; d < timerday_.size(); ++d)
                 timerday_[d]->setChecked((e.days & kDayBits[d]) != 0);
@@ -1081,10 +1083,9 @@ void Ttriggerdetailsform::Movetoanotherrs485Click()
 
 void Ttriggerdetailsform::invertONOFFClick()
 {
-    const int n = Triggergrid_->selectedSlot();
+    const int n = page(kKindHardwareTrigger).shownRow;
     if (loading_ || n < 1 || state_.doc.readOnly)
         return;
-    selectedRow_ = n;
     state_.currentEvent = static_cast<std::uint8_t>(n);
     auto& e = state_.doc.record.hardware(static_cast<std::size_t>(n));
     e.programmed = 1;
@@ -1096,11 +1097,10 @@ void Ttriggerdetailsform::invertONOFFClick()
 
 void Ttriggerdetailsform::inputtypeClick()
 {
-    const int n = Triggergrid_->selectedSlot();
+    const int n = page(kKindHardwareTrigger).shownRow;
     const int item = inputtype_->itemIndex();
     if (loading_ || n < 1 || item < 0 || state_.doc.readOnly)
         return;
-    selectedRow_ = n;
     auto& e = state_.doc.record.hardware(static_cast<std::size_t>(n));
     e.programmed = 1;
     e.inputType = static_cast<std::uint8_t>(item);
@@ -1111,10 +1111,9 @@ void Ttriggerdetailsform::inputtypeClick()
 void Ttriggerdetailsform::priorityChange(EventKind kind)
 {
     PageControls& p = page(kind);
-    const int n = p.grid->selectedSlot();
+    const int n = p.shownRow;
     if (loading_ || n < 1 || state_.doc.readOnly)
         return;
-    selectedRow_ = n;
     const auto value = parsePriority(p.priority->currentText().toStdString());
     if (!value)
         return;
@@ -1126,10 +1125,9 @@ void Ttriggerdetailsform::priorityChange(EventKind kind)
 void Ttriggerdetailsform::descriptionChange(EventKind kind)
 {
     PageControls& p = page(kind);
-    const int n = p.grid->selectedSlot();
+    const int n = p.shownRow;
     if (loading_ || n < 1 || state_.doc.readOnly)
         return;
-    selectedRow_ = n;
     const QString text = p.description->toPlainText();
     const auto stored = descriptionForFile(text);
     if (!stored || stored->size() > kDescriptionLimit) {
@@ -1157,10 +1155,9 @@ void Ttriggerdetailsform::descriptionChange(EventKind kind)
 
 void Ttriggerdetailsform::timerdayClick(int day)
 {
-    const int n = timergrid_->selectedSlot();
+    const int n = page(kKindTimer).shownRow;
     if (n < 1 || day < 0 || day > 6 || state_.doc.readOnly)
         return;
-    selectedRow_ = n;
     auto& e = state_.doc.record.timer(static_cast<std::size_t>(n));
     const std::uint8_t bit = kDayBits[static_cast<std::size_t>(day)];
     if (timerday_[static_cast<std::size_t>(day)]->isChecked())
@@ -1170,13 +1167,12 @@ void Ttriggerdetailsform::timerdayClick(int day)
     showTimerRow(n);
 }
 
-void Ttriggerdetailsform::starttimeApply(bool byEnter)
+// Enter and leaving the field both apply to the timer the panel shows.
+void Ttriggerdetailsform::starttimeApply(bool /*byEnter*/)
 {
     if (state_.doc.readOnly || !starttime_->isEnabled())
         return;
-    if (byEnter)
-        selectedRow_ = timergrid_->selectedSlot();
-    const int n = selectedRow_;
+    const int n = page(kKindTimer).shownRow;
     if (n < 1 || n > static_cast<int>(kEventSlots))
         return;
     const auto time = parseStartTime(starttime_->fieldText());

@@ -182,7 +182,6 @@ private:
     Link& link_;
     Messages& messages_;
     EditSaver saver_;
-    int selectedRow_ = 1;
     bool loading_ = false;      // panels are being loaded: edits do not act
     bool changingPage_ = false; // the window shows a page: no page change handler
 

@@ -162,11 +162,14 @@ void Tadvancedform::updatebutClick()
 
 void Tadvancedform::zerodatetimeClick()
 {
-    setClock(true);
+    if (messages_.ask(MessageIcon::Confirmation, linktext::kZeroClockQuestion))
+        setClock(true);
 }
 
 void Tadvancedform::resetbutClick()
 {
+    if (!messages_.ask(MessageIcon::Confirmation, linktext::kEraseQuestion))
+        return;
     bool ok;
     {
         BusyCursor busy;
@@ -175,7 +178,7 @@ void Tadvancedform::resetbutClick()
     }
     messages_.beep();
     if (ok)
-        messages_.show(MessageIcon::Confirmation, linktext::kEraseSuccessful);
+        messages_.show(MessageIcon::Information, linktext::kEraseSuccessful);
     else
         messages_.show(MessageIcon::Error, withPortAdvice(link_.port(), linktext::kEraseFailed));
 }

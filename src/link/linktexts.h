@@ -17,6 +17,11 @@ inline constexpr const char* kNotDetected = "The VORN Hardware was not detected!
 inline constexpr const char* kUpdateSuccessful = "Update Successful!";
 inline constexpr const char* kEraseSuccessful = "FLASH memory erased successfully!";
 inline constexpr const char* kEraseFailed = "VORN-Console was unable to perform the \"Erase and Reset\" command";
+// Asked before the advanced dialog's erase and zero commands; No is the default.
+inline constexpr const char* kEraseQuestion =
+    "Erase the whole flash memory of the VORN Hardware? It will hold no project until the next download.";
+inline constexpr const char* kZeroClockQuestion =
+    "Set the clock of the VORN Hardware to zero? Every timer stops until the clock is set again.";
 
 // Why no port can be reached, said after a connection failure when the
 // program has no access to the parallel port at all. PATH and GROUP stand for

@@ -61,7 +61,8 @@ namespace {
 // A modal box with the icon's symbol and title and the given buttons; returns
 // the button pressed.
 QMessageBox::StandardButton runBox(QWidget* owner, MessageIcon icon, const std::string& text,
-                                   QMessageBox::StandardButtons buttons)
+                                   QMessageBox::StandardButtons buttons,
+                                   QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
     QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
     const char* title = "";
@@ -89,6 +90,8 @@ QMessageBox::StandardButton runBox(QWidget* owner, MessageIcon icon, const std::
     if (!parent)
         parent = owner ? owner : QApplication::activeWindow();
     QMessageBox box(boxIcon, QString::fromLatin1(title), captionText(text), buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -99,9 +102,12 @@ void QtMessages::show(MessageIcon icon, const std::string& text)
     runBox(parent_, icon, text, QMessageBox::Ok);
 }
 
+// A question with the Confirmation icon asks before something that cannot be
+// taken back (an erase, a delete): No is its default button.
 bool QtMessages::ask(MessageIcon icon, const std::string& text)
 {
-    return runBox(parent_, icon, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    const auto defaultButton = icon == MessageIcon::Confirmation ? QMessageBox::No : QMessageBox::NoButton;
+    return runBox(parent_, icon, text, QMessageBox::Yes | QMessageBox::No, defaultButton) == QMessageBox::Yes;
 }
 
 BusyCursor::BusyCursor()

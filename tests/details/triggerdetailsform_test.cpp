@@ -738,4 +738,96 @@ TEST_F(TriggerDetailsFormTest, CompileErrorModeOpensTheViewOnTheIncompleteEvent)
     EXPECT_EQ(record().timer(7).programmed, 0);
 }
 
+
+// Timers 1 and 2 are complete, timer 3 has neither days nor a file. The
+// compile dialog's "Trigger Details" button opens the view on timer 3; a time
+// typed there and left with Tab goes to timer 3, not to the first timer.
+TEST_F(TriggerDetailsFormTest, ATimeTypedAfterTheCompileDialogsButtonGoesToTheTimerShown)
+{
+    bindFile(1, "a.mp3");
+    record().timer(1) = {1, 5, 0x7F, 6, 0, 1, 0, {}};
+    record().timer(2) = {1, 5, 0x7F, 7, 0, 1, 0, {}};
+    record().timer(3) = {1, 5, 0, 0, 0, 0, 0, {}};
+    createProjectFile(state.doc.projectPath, state.doc.record);
+    form = std::make_unique<Ttriggerdetailsform>(state, *link, messages);
+    Tcompileform compileform(state.doc, settings, *link, messages, clock, pump);
+    CompilePage compilePage(compileform, state);
+    OpenDetailsOnIncompleteEvent compileThenDetails(compilePage, state);
+    TriggerDetailsPage detailsPage(*form);
+    PageLoop loop(state, pump);
+    loop.registerPage(kPageDownload, compileThenDetails);
+    loop.registerPage(kPageTriggerDetails, detailsPage);
+
+    bool sawDetails = false;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (compileform.isVisible()) {
+            QTest::mouseClick(compileform.findChild<QPushButton*>("downloadbut"), Qt::LeftButton);
+        } else if (form->isVisible() && !sawDetails) {
+            sawDetails = true;
+            ASSERT_EQ(grid("timergrid")->currentRow(), 2);
+            form->activateWindow();
+            auto* time = child<StartTimeEdit>("starttime");
+            time->setFocus();
+            time->setFieldText("");
+            QTest::keyClicks(time, "18:45");
+            QTest::keyClick(time, Qt::Key_Tab);
+            EXPECT_FALSE(time->hasFocus());
+            EXPECT_EQ(record().timer(3).hour, 18);
+            EXPECT_EQ(record().timer(3).minute, 45);
+            EXPECT_EQ(record().timer(1).hour, 6);
+            EXPECT_EQ(record().timer(1).minute, 0);
+            EXPECT_EQ(time->fieldText(), "18:45");
+            EXPECT_EQ(cell("timergrid", 3, 1), "18:45");
+            EXPECT_EQ(cell("timergrid", 1, 1), "06:00");
+            form->done(QDialog::Rejected);
+        }
+    });
+    driver.start(10);
+    QTimer::singleShot(20000, [&] {
+        compileform.done(QDialog::Rejected);
+        form->done(QDialog::Rejected);
+    });
+    state.nextPage = kPageDownload;
+    loop.run(kPageDownload);
+    EXPECT_TRUE(sawDetails);
+}
+
+// Every other way that moves the view's selection also moves what its panel
+// edits: the main window's refresh, a page change, a delete.
+TEST_F(TriggerDetailsFormTest, ThePanelEditsTheRowItShowsSelected)
+{
+    bindFile(1, "a.mp3");
+    record().hardware(1) = {1, 0, 3, 0, 1, 0, {}};
+    record().hardware(5) = {1, 0, 7, 0, 1, 0, {}};
+    record().timer(2) = {1, 5, 0x01, 6, 0, 1, 0, {}};
+    record().timer(9) = {1, 5, 0x01, 9, 0, 1, 0, {}};
+    state.currentKind = kKindHardwareTrigger;
+    state.currentEvent = 5;
+    open();
+
+    // The main window's command refresh selects trigger 1.
+    form->selectFirstTrigger();
+    QTest::keyClick(child<QComboBox>("triggerpriority"), Qt::Key_Down);
+    EXPECT_EQ(record().hardware(1).priority, 4);
+    EXPECT_EQ(record().hardware(5).priority, 7);
+
+    // Timer page reached by a page change, then a day ticked.
+    tabs()->setCurrentIndex(1);
+    clickRow("timergrid", 9);
+    tabs()->setCurrentIndex(0);
+    tabs()->setCurrentIndex(1);
+    QTest::mouseClick(child<QCheckBox>("timerday2"), Qt::LeftButton);
+    EXPECT_EQ(record().timer(9).days, 0x03);
+    EXPECT_EQ(record().timer(2).days, 0x01);
+
+    // After deleting timer 9 the panel shows the empty slot 9 and edits nothing else.
+    popupOn("timergrid", "popupschedule", 9);
+    messages.answers.push_back(true);
+    action("DeleteSelectedSchedule")->trigger();
+    EXPECT_EQ(record().timer(9).programmed, 0);
+    EXPECT_EQ(record().timer(2).days, 0x01);
+    EXPECT_FALSE(child<QWidget>("starttime")->isEnabled());
+}
+
 }  // namespace

@@ -237,11 +237,14 @@ TEST_P(AdvancedDialog, ReportsTheOutcome)
     Tadvancedform form(*link, messages, test);
     form.show();
     EXPECT_FALSE(button(&form, "Button1")->isVisible());
+    const bool asks = std::string(c.button) != "updatebut";
+    messages.answers.push_back(true);
     QTest::mouseClick(button(&form, c.button), Qt::LeftButton);
-    ASSERT_EQ(messages.boxes.size(), 1u);
+    ASSERT_EQ(messages.boxes.size(), asks ? 2u : 1u);
+    EXPECT_EQ(messages.boxes[0].question, asks);
     EXPECT_EQ(messages.beeps, 1);
-    EXPECT_EQ(messages.boxes[0].icon, c.icon);
-    EXPECT_EQ(messages.boxes[0].text, c.text);
+    EXPECT_EQ(messages.boxes.back().icon, c.icon);
+    EXPECT_EQ(messages.boxes.back().text, c.text);
     for (const char* name : {"updatebut", "zerodatetime", "resetbut", "butcancel"})
         EXPECT_TRUE(button(&form, name)->isEnabled()) << name;
 }
@@ -251,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AdvancedCase{"updatebut", true, MessageIcon::Information, "Update Successful!"},
         AdvancedCase{"zerodatetime", true, MessageIcon::Information, "Update Successful!"},
-        AdvancedCase{"resetbut", true, MessageIcon::Confirmation, "FLASH memory erased successfully!"},
+        AdvancedCase{"resetbut", true, MessageIcon::Information, "FLASH memory erased successfully!"},
         AdvancedCase{"updatebut", false, MessageIcon::Error,
                      "VORN-Console was unable to establish a connection with your VORN Hardware!"},
         AdvancedCase{"zerodatetime", false, MessageIcon::Error,
@@ -262,12 +265,48 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.button) + (info.param.unitPresent ? "WithUnit" : "WithoutUnit");
     });
 
+// Erase and zero ask first; No sends nothing to the unit.
+TEST_F(LinkDialogs, EraseAndZeroAskFirstAndNoSendsNothing)
+{
+    const fs::path dir = fs::temp_directory_path() / ("vorn_advanced_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    sim::SimConfig config;
+    config.tracePath = (dir / "trace.txt").string();
+    plugUnit(config);
+    Tparportform test(*link, messages, settings);
+    Tadvancedform form(*link, messages, test);
+    form.show();
+    const struct {
+        const char* button;
+        const char* question;
+    } cases[] = {
+        {"resetbut",
+         "Erase the whole flash memory of the VORN Hardware? It will hold no project until the next download."},
+        {"zerodatetime", "Set the clock of the VORN Hardware to zero? Every timer stops until the clock is set again."},
+    };
+    for (const auto& c : cases) {
+        messages.boxes.clear();
+        messages.answers.push_back(false);
+        QTest::mouseClick(button(&form, c.button), Qt::LeftButton);
+        ASSERT_EQ(messages.boxes.size(), 1u) << c.button;
+        EXPECT_TRUE(messages.boxes[0].question);
+        EXPECT_EQ(messages.boxes[0].icon, MessageIcon::Confirmation);
+        EXPECT_EQ(messages.boxes[0].text, c.question);
+    }
+    EXPECT_EQ(messages.beeps, 0);
+    link.reset();
+    unit.reset();  // closes the trace
+    EXPECT_EQ(fs::exists(dir / "trace.txt") ? fs::file_size(dir / "trace.txt") : 0u, 0u);
+    fs::remove_all(dir);
+}
+
 TEST_F(LinkDialogs, ZeroDateSetsTheUnitClockToTheLastDayOf2000)
 {
     plugUnit();
     Tparportform test(*link, messages, settings);
     Tadvancedform form(*link, messages, test);
     form.show();
+    messages.answers.push_back(true);
     QTest::mouseClick(button(&form, "zerodatetime"), Qt::LeftButton);
     ASSERT_TRUE(link->readUnitStatus());
     const UnitStatus& s = link->unitStatus();
