@@ -290,15 +290,12 @@ bool Link::sendFile(std::uint16_t startBlock, const std::string& path, TransferO
     bool atEnd = false;
     for (std::uint32_t b = 0; b < blocks; ++b) {
         std::size_t got = 0;
-        while (!atEnd && got < kBlockSize) {
-            const ssize_t n = ::read(file.get(), linkBuffer_.data() + got, kBlockSize - got);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
+        if (!atEnd) {
+            const auto n = readUpTo(file.get(), linkBuffer_.data(), kBlockSize);
+            if (!n)
                 throw FileError(path, std::strerror(errno));
-            if (n == 0)
-                atEnd = true;  // the file shrank or this is its last block
-            got += static_cast<std::size_t>(n > 0 ? n : 0);
+            got = *n;
+            atEnd = got < kBlockSize;  // the file shrank or this is its last block
         }
         std::memset(linkBuffer_.data() + got, 0xFF, kBlockSize - got);
         if (!sendDataBlock())

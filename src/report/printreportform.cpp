@@ -1,6 +1,6 @@
 #include "report/printreportform.h"
 
-#include "project/messages.h"
+#include "base/messages.h"
 #include "project/project.h"
 #include "base/regularfile.h"
 #include "report/reportpainter_qt.h"
