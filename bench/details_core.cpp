@@ -8,7 +8,7 @@
 #include "details/completeness.h"
 #include "details/memoryusage.h"
 #include "details/reassign.h"
-#include "project/messages.h"
+#include "base/messages.h"
 #include "project/project.h"
 
 #include <unistd.h>

@@ -18,6 +18,7 @@
 #include "link/advancedform.h"
 #include "link/parportform.h"
 #include "link/statusform.h"
+#include "link/linkmemorydetector.h"
 #include "project/newprojectform.h"
 #include "report/printreportform.h"
 #include "buildconfig.h"
@@ -167,9 +168,8 @@ int main(int argc, char** argv)
     };
 
     // Dialogs, each created once, in start-up order, after the main window.
-    // Pages that are not built yet stay unregistered; their commands show
-    // disabled. The report and the set-up pages come with their own work.
-    vorn::Tnewprojectform newprojectform(state, messages, link, clock, shell, &mainform);
+    vorn::LinkMemoryDetector memoryDetector(link);
+    vorn::Tnewprojectform newprojectform(state, messages, memoryDetector, clock, shell, &mainform);
     hooks.projectSummary = [&] { return newprojectform.projectSummary(); };
     vorn::Tcompileform compileform(state.doc, settings, link, messages, clock, pump, &mainform);
     vorn::CompilePage compilePage(compileform, state);

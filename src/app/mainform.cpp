@@ -1,6 +1,7 @@
 #include "app/mainform.h"
 
 #include "backup/backuptexts.h"
+#include "base/pathparts.h"
 
 #include "link/linktexts.h"
 #include "project/codepage.h"
@@ -30,12 +31,6 @@ namespace {
 
 constexpr const char* kProgramTitle = "VORN-Console";
 constexpr int kWelcomeDelayMs = 100;
-
-bool fileExists(const std::string& path)
-{
-    std::error_code ec;
-    return !path.empty() && std::filesystem::exists(path, ec);
-}
 
 bool folderExists(const std::string& path)
 {
@@ -371,7 +366,7 @@ void Tmainform::updateCommands()
         if (entry.empty())
             continue;
         const std::string path = storedToNativePath(entry.view());
-        if (!fileExists(path))
+        if (!somethingAt(path))
             continue;
         item->setText(QStringLiteral("&%1 ").arg(k + 1) + menuText(fileNameOf(path)));
         item->setVisible(true);
@@ -611,7 +606,7 @@ void Tmainform::startUp()
     // Each step on its own: a failure is shown and the start goes on.
     Settings& settings = state_.settings;
     command([&settings] {
-        if (!fileExists(settings.path()))
+        if (!somethingAt(settings.path()))
             settings.writeDefaultSettings();
     });
     bool settingsRead = false;

@@ -7,7 +7,7 @@
 #include "project/appstate.h"
 #include "app/pageloop.h"
 #include "ui/services.h"
-#include "project/messages.h"
+#include "base/messages.h"
 #include "project/projectmessages.h"
 
 #include <QMainWindow>

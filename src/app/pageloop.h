@@ -4,7 +4,7 @@
 #pragma once
 
 #include "project/appstate.h"
-#include "link/clock.h"
+#include "base/clock.h"
 
 #include <array>
 #include <cstdint>

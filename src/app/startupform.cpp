@@ -6,7 +6,7 @@
 #include "link/link.h"
 #include "link/linktexts.h"
 #include "link/portaccess.h"
-#include "project/messages.h"
+#include "base/messages.h"
 #include "project/settings.h"
 
 #include <QApplication>

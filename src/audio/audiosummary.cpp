@@ -59,6 +59,7 @@ TAudioSummary summariseAudioFile(TAudioInfo& info, const std::string& fileName)
         summary.SampleRate = info.Header.SampleRate;
         summary.Bitrate = info.Header.Bitrate;
         summary.ChannelModeName = std::string(info.Header.ChannelModeName());
+        summary.Mono = info.Header.ChannelMode() == 3;
         summary.DurationMs = info.DurationMs;
         summary.DurationText = durationText(info.DurationMs);
     }

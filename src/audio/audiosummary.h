@@ -52,6 +52,7 @@ struct TAudioSummary {
     std::int32_t SampleRate = 0;   // Hz
     std::int32_t Bitrate = 0;      // kbit/s
     std::string ChannelModeName;   // "Stereo", "Joint Stereo", "Dual", "Mono" or ""
+    bool Mono = false;             // one channel (channel mode 3)
     std::int32_t DurationMs = 0;
     std::string DurationText = std::string(kZeroText);
 

@@ -1,5 +1,7 @@
 #include "base/atomicfile.h"
 
+#include "base/pathparts.h"
+
 #include "base/fileerror.h"
 #include "base/posixfile.h"
 #include "base/regularfile.h"
@@ -21,18 +23,6 @@
 namespace vorn {
 
 namespace {
-
-std::string folderPart(const std::string& path)
-{
-    auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string namePart(const std::string& path)
-{
-    auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // The file a symbolic link at path leads to; path itself when it is no link.
 std::string resolveLink(const std::string& path)
@@ -61,8 +51,8 @@ int createTemp(const std::string& path, std::string& temp)
 {
     static std::atomic<unsigned> counter{0};
     // Short enough that the temporary name stays within the 255 bytes of a name.
-    const std::string base = namePart(path).substr(0, 200);
-    const std::string prefix = folderPart(path) + "." + base + "." + std::to_string(::getpid()) + "-";
+    const std::string base = fileNameOf(path).substr(0, 200);
+    const std::string prefix = folderOf(path) + "." + base + "." + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 1000; ++attempt) {
         temp = prefix + std::to_string(counter.fetch_add(1)) + ".tmp";
         // O_EXCL: never an existing file, never through a link; 0666 less
@@ -77,7 +67,7 @@ int createTemp(const std::string& path, std::string& temp)
 
 void syncFolder(const std::string& path)
 {
-    const std::string folder = folderPart(path);
+    const std::string folder = folderOf(path);
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);  // best effort: the rename itself has happened
@@ -274,7 +264,7 @@ void writeFileAtomically(const std::string& path, const void* data, std::size_t 
     }
 
     if (options.inPlaceFallback && exists) {
-        const std::string folder = folderPart(target);
+        const std::string folder = folderOf(target);
         if (before.st_nlink > 1
             || ::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK, AT_EACCESS) != 0) {
             writeInPlace(target, data, size, options.durable);

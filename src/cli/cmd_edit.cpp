@@ -17,16 +17,15 @@
 #include "details/completeness.h"
 #include "details/detailstexts.h"
 #include "details/memoryusage.h"
-#include "details/reassign.h"
 #include "link/systemclock.h"
 #include "project/codepage.h"
 #include "project/eventtime.h"
 #include "project/memorysize.h"
-#include "project/newprojectfile.h"
+#include "project/eventkinds.h"
 #include "project/projectjson.h"
 #include "project/projectmessages.h"
+#include "project/projectops.h"
 #include "project/summarytext.h"
-#include "wizard/eventfields.h"
 #include "wizard/soundbinding.h"
 #include "wizard/wizardrules.h"
 
@@ -49,6 +48,7 @@ constexpr const char* kNewUsage =
     "                   [--company C] [--category C] [--keywords K] [--comments TEXT] [--copy-audio] [--force]\n";
 constexpr const char* kSetUsage =
     "Usage: vornctl set PROJECT.psf hw|timer|rs485 N [--priority 1..250] [--description TEXT]\n"
+    "                   (hardware and rs-485 are taken too)\n"
     "                   hw:    [--polarity normal|inverted] [--input pulse|loop]\n"
     "                   timer: [--time H:MM] [--days Mo,Tu,We,Th,Fr,Sa,Su]\n";
 constexpr const char* kAssignUsage = "Usage: vornctl assign PROJECT.psf hw|timer|rs485 N FILE.mp3 [--replace]\n"
@@ -78,6 +78,14 @@ int failure(std::ostream& err, const std::string& what)
     return 1;
 }
 
+// An operation's outcome: 0 when it went through, otherwise its message and 1.
+int shown(std::ostream& err, const OpOutcome& outcome, const std::string& context = {})
+{
+    if (outcome.ok())
+        return 0;
+    return failure(err, context.empty() ? outcome.message : context + ": " + outcome.message);
+}
+
 // The project of an editing command: opened, and refused when read-only.
 std::unique_ptr<ProjectDocument> openForEdit(const std::string& arg, std::ostream& err)
 {
@@ -95,9 +103,9 @@ std::unique_ptr<ProjectDocument> openForEdit(const std::string& arg, std::ostrea
 bool parseEvent(const std::string& kindWord, const std::string& numberWord, EventKind& kind, std::size_t& n,
                 std::string& error)
 {
-    const auto k = parseKind(kindWord);
+    const auto k = kindFromWord(kindWord);
     if (!k) {
-        error = "the kind of event is hw, timer or rs485, not '" + kindWord + "'";
+        error = "the kind of event is hw, timer or rs485 (or hardware, rs-485), not '" + kindWord + "'";
         return false;
     }
     const auto number = parseEventNumber(*k, numberWord);
@@ -163,19 +171,13 @@ bool readDocument(const std::string& name, std::size_t limit, std::string& text,
         }
         owner = std::make_unique<Fd>(fd);
     }
-    char buffer[65536];
-    while (text.size() <= limit) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            error = std::strerror(errno);
-            return false;
-        }
-        if (got == 0)
-            break;
-        text.append(buffer, static_cast<std::size_t>(got));
+    text.resize(limit + 1);
+    const auto got = readUpTo(fd, text.data(), text.size());
+    if (!got) {
+        error = std::strerror(errno);
+        return false;
     }
+    text.resize(*got);
     return true;
 }
 
@@ -199,49 +201,25 @@ int cmdNew(const Args& args, std::ostream& out, std::ostream& err)
     if (!parseNumber(*memory, 8, 64, mb) || !isValidMemorySize(mb * 1024))
         return usageError(err, "--memory wants 8, 16, 32 or 64 (MByte), not '" + *memory + "'", kNewUsage);
 
-    // Every text must be storable before anything is written.
-    SummaryTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const std::string* value = a.value(kTextOptions[i]);
-        if (!value)
-            continue;
-        const bool comments = i == 7;
-        const TextFit fit = comments ? commentsForFile(*value, texts[i]) : summaryLineForFile(*value, texts[i]);
-        if (fit == TextFit::NotStorable)
-            return failure(err, std::string(kTextOptions[i]) + ": " + kNotStorableText);
-        if (fit == TextFit::TooLong)
-            return failure(err, std::string(kTextOptions[i]) + ": "
-                                    + (comments ? "the comments keep at most " + std::to_string(kCommentsLimit)
-                                                      + " characters (a line break counts two), not "
-                                                : "the summary keeps at most " + std::to_string(kSummaryLineLimit)
-                                                      + " characters here, not ")
-                                    + std::to_string(texts[i].size()));
-    }
-    const std::string path = absolutePath(a.words[0]);
-    if (path.size() > CountedText<255>::capacity)
-        return failure(err, kProjectPathTooLongText);
-
-    auto record = std::make_unique<ProjectRecord>();
-    initProject(*record);
+    SummaryInput input;
+    for (std::size_t i = 0; i < input.texts.size(); ++i)
+        if (const std::string* value = a.value(kTextOptions[i]))
+            input.texts[i] = *value;
+    input.memoryKB = mb * 1024;
+    input.copyAudioFiles = a.has("--copy-audio");
     SystemClock clock;
     const LocalDateTime today = clock.localNow();
-    applySummary(*record, texts, summaryDateText(today.year, today.month, today.day));
-    record->memorySizeKB.set(static_cast<std::int32_t>(mb * 1024));
-    record->copyAudioFiles = a.has("--copy-audio") ? 1 : 0;
-    try {
-        switch (writeNewProjectFile(path, *record, a.has("--force"))) {
-        case NewFileOutcome::Written:
-            break;
-        case NewFileOutcome::Exists:
-            return failure(err, path + ": there is a file of this name already; give --force to replace it");
-        case NewFileOutcome::ReadOnly:
-            return failure(err, path + ": " + kReadOnlyProjectText);
-        }
-    } catch (const FileError& e) {
-        return failure(err, e.what());
-    }
+    input.date = summaryDateText(today.year, today.month, today.day);
+    const std::string path = absolutePath(a.words[0]);
+    auto doc = std::make_unique<ProjectDocument>();
+    const OpOutcome outcome = createProject(*doc, path, input, a.has("--force"));
+    if (outcome.field >= 0)
+        return failure(err, std::string(kTextOptions[outcome.field]) + ": " + outcome.message);
+    if (!outcome.ok())
+        return failure(err, path + ": " + outcome.message
+                                + (outcome.message == kProjectExistsText ? " (give --force to replace it)" : ""));
     out << "Created " << terminalSafe(path) << ": " << mb << " MByte, audio files "
-        << (record->copyAudioFiles == 1 ? "copied into the project folder" : "used where they are") << "\n";
+        << (doc->record.copyAudioFiles == 1 ? "copied into the project folder" : "used where they are") << "\n";
     return 0;
 }
 
@@ -266,8 +244,9 @@ int cmdSet(const Args& args, std::ostream& out, std::ostream& err)
 
     EventFields fields;
     if (const std::string* v = a.value("--priority")) {
+        // Any whole number: the operation refuses one out of range as the windows would.
         int priority = 0;
-        if (!parseNumber(*v, 1, kLowestPriority, priority))
+        if (!parseNumber(*v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), priority))
             return usageError(err, "--priority wants a number 1..250, not '" + *v + "'", kSetUsage);
         fields.priority = priority;
     }
@@ -285,8 +264,11 @@ int cmdSet(const Args& args, std::ostream& out, std::ostream& err)
             return usageError(err, "--input wants pulse or loop, not '" + *v + "'", kSetUsage);
         fields.loop = *v == "loop";
     }
-    if (const std::string* v = a.value("--time"))
-        fields.startTime = *v;
+    if (const std::string* v = a.value("--time")) {
+        fields.startTime = parseTypedStartTime(*v);
+        if (!fields.startTime)
+            return failure(err, kInvalidTimeText);
+    }
     if (const std::string* v = a.value("--days")) {
         std::string bad;
         const auto days = parseDays(*v, bad);
@@ -301,13 +283,8 @@ int cmdSet(const Args& args, std::ostream& out, std::ostream& err)
     auto doc = openForEdit(a.words[0], err);
     if (!doc)
         return 1;
-    try {
-        const EventFieldsResult r = setEventFields(*doc, kind, n, fields);
-        if (!r.ok)
-            return failure(err, r.refusal);
-    } catch (const FileError& e) {
-        return failure(err, e.what());
-    }
+    if (const int status = shown(err, setEventFields(*doc, kind, n, fields)))
+        return status;
     out << eventName(kind, n) << ": " << eventDetails(doc->record, kind, n) << "\n";
     return 0;
 }
@@ -330,7 +307,7 @@ int cmdAssign(const Args& args, std::ostream& out, std::ostream& err)
         return 1;
     // The sound page opens only for an event that is set up.
     if (!isProgrammed(doc->record, kind, n))
-        return failure(err, std::string(kind == kKindTimer ? kTimerNotEnabledText : kTriggerNotEnabledText) + " ("
+        return failure(err, std::string(notEnabledText(kind)) + " ("
                                 + eventName(kind, n) + " is not set up: vornctl set sets it up)");
 
     std::string file = absolutePath(a.words[3]);
@@ -347,7 +324,7 @@ int cmdAssign(const Args& args, std::ostream& out, std::ostream& err)
         return failure(err, file + ": not an MP3 file: the sound page offers only files whose names end in .mp3");
     if (click.readFailed)
         return failure(err, file + ": " + std::string(kAudioReadErrorText));
-    if (click.boxes.sampleRate == kZeroText)
+    if (!click.validMpeg)
         err << "vornctl: " << terminalSafe(file)
             << ": not valid MPEG audio: bound with sample rate 0 and bit rate 0, as the sound page binds it\n";
 
@@ -355,9 +332,7 @@ int cmdAssign(const Args& args, std::ostream& out, std::ostream& err)
     request.kind = kind;
     request.event = n;
     request.file = file;
-    request.sampleRateText = click.boxes.sampleRate;
-    request.bitRateText = click.boxes.bitRate;
-    request.channelText = click.boxes.channel;
+    request.figures = click.figures;
     request.replace = a.has("--replace") ? ReplaceAnswer::Yes : ReplaceAnswer::No;
     const BindingPlan plan = planBinding(*doc, request);
     TerminalMessages messages(err, false);
@@ -401,14 +376,8 @@ int cmdClear(const Args& args, std::ostream& out, std::ostream& err)
     if (!doc)
         return 1;
     const std::size_t k = audioIndexOf(doc->record, kind, n);
-    try {
-        // The clear operation saves only when the slot had a file; the
-        // details view saves the rest when it closes.
-        clearEvent(*doc, kind, n);
-        saveProject(*doc);
-    } catch (const FileError& e) {
-        return failure(err, e.what());
-    }
+    if (const int status = shown(err, clearEvent(*doc, kind, n)))
+        return status;
     out << eventName(kind, n) << " cleared\n";
     if (k >= 1 && k <= kAudioSlots && doc->record.audio(k).path.empty())
         out << "Audio file " << k << " is no longer used: its entry is free\n";
@@ -421,8 +390,8 @@ int cmdMove(const Args& args, std::ostream& out, std::ostream& err)
     std::string error;
     if (!splitArgs(args, {{"--overwrite", false}}, a, error) || a.words.size() != 4)
         return usageError(err, error, kMoveUsage);
-    const auto kind = parseKind(a.words[1]);
-    if (!kind || *kind == kKindTimer)
+    const auto kind = kindFromWord(a.words[1]);
+    if (!kind || !kindRow(*kind).movable)
         return usageError(err, "move takes hw or rs485 (timers have no reassign dialog), not '" + a.words[1] + "'",
                           kMoveUsage);
     const auto from = parseEventNumber(*kind, a.words[2]);
@@ -439,33 +408,24 @@ int cmdMove(const Args& args, std::ostream& out, std::ostream& err)
         return 1;
     const bool targetInUse = validEvent(*kind, static_cast<std::size_t>(to > 0 ? to : 0))
                              && isProgrammed(doc->record, *kind, static_cast<std::size_t>(to));
-    TerminalMessages messages(err, a.has("--overwrite"));
-    MoveOutcome outcome;
-    try {
-        outcome = *kind == kKindHardwareTrigger ? moveHardwareTrigger(*doc, messages, *from, to)
-                                                : moveRs485Trigger(*doc, messages, *from, to);
-        // The move saves only when an audio file was involved.
-        if (outcome == MoveOutcome::Moved)
-            saveProject(*doc);
-    } catch (const FileError& e) {
-        return failure(err, e.what());
-    }
-    switch (outcome) {
-    case MoveOutcome::Moved:
+    const OpOutcome outcome = moveEvent(*doc, *kind, *from, to, a.has("--overwrite"));
+    switch (outcome.status) {
+    case OpStatus::Done:
         out << eventName(*kind, *from) << " moved to " << to
             << (targetInUse ? " (the event it held there was replaced)" : "") << "\n";
         return 0;
-    case MoveOutcome::SameSlot:
+    case OpStatus::Unchanged:
         out << eventName(*kind, *from) << " stays where it is: FROM and TO are the same\n";
         return 0;
-    case MoveOutcome::Declined:
+    case OpStatus::AskOverwrite:
+        failure(err, outcome.message + " No");
         err << "vornctl: nothing moved; --overwrite replaces the event at " << to << "\n";
         return 1;
-    case MoveOutcome::OutOfRange:
-    case MoveOutcome::NothingToMove:
+    case OpStatus::Refused:
+    case OpStatus::SaveFailed:
         break;
     }
-    return 1;
+    return failure(err, outcome.message);
 }
 
 int cmdUsage(const Args& args, std::ostream& out, std::ostream& err)
@@ -533,30 +493,22 @@ int cmdImport(const Args& args, std::ostream& out, std::ostream& err)
         return 1;
     }
     auto record = std::make_unique<ProjectRecord>();
-    const ProjectImport imported = importProjectJson(text, *record, limits);
-    if (!imported.ok) {
-        err << "vornctl: " << shownSource << ": " << terminalSafe(imported.error) << "\n";
+    const std::string path = absolutePath(a.words[1]);
+    const OpOutcome outcome = importProject(text, path, a.has("--force"), *record);
+    if (outcome.status == OpStatus::Refused && outcome.message != kProjectExistsText
+        && outcome.message != kReadOnlyProjectText) {
+        err << "vornctl: " << shownSource << ": " << terminalSafe(outcome.message) << "\n";
         return 1;
     }
-    const std::string path = absolutePath(a.words[1]);
-    try {
-        switch (writeNewProjectFile(path, *record, a.has("--force"))) {
-        case NewFileOutcome::Written:
-            break;
-        case NewFileOutcome::Exists:
-            return failure(err, path + ": there is a file of this name already; give --force to replace it");
-        case NewFileOutcome::ReadOnly:
-            return failure(err, path + ": " + kReadOnlyProjectText);
-        }
-    } catch (const FileError& e) {
-        return failure(err, e.what());
-    }
+    if (!outcome.ok())
+        return failure(err, path + ": " + outcome.message
+                                + (outcome.message == kProjectExistsText ? " (give --force to replace it)" : ""));
     std::size_t files = 0, counts[3] = {0, 0, 0};
     for (std::size_t k = 1; k <= kAudioSlots; ++k)
         files += record->audio(k).path.empty() ? 0 : 1;
-    for (EventKind kind : {kKindHardwareTrigger, kKindTimer, kKindRs485Trigger})
+    for (const EventKindRow& row : kEventKinds)
         for (std::size_t n = 1; n <= kEventSlots; ++n)
-            counts[kind] += isProgrammed(*record, kind, n) ? 1 : 0;
+            counts[row.kind] += isProgrammed(*record, row.kind, n) ? 1 : 0;
     out << "Wrote " << terminalSafe(path) << ": audio files " << files << ", hardware triggers " << counts[0]
         << ", timers " << counts[1] << ", RS-485 triggers " << counts[2] << "\n";
     return 0;

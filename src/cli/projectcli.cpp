@@ -7,7 +7,7 @@
 #include "project/codepage.h"
 #include "project/projectlock.h"
 #include "project/projectmessages.h"
-#include "wizard/wizardrules.h"
+#include "project/eventkinds.h"
 
 #include <chrono>
 #include <cstdio>
@@ -154,28 +154,9 @@ bool splitArgs(const Args& all, const std::vector<OptionDef>& known, CommandArgs
     return true;
 }
 
-std::optional<EventKind> parseKind(std::string_view word)
-{
-    if (word == "hw")
-        return kKindHardwareTrigger;
-    if (word == "timer")
-        return kKindTimer;
-    if (word == "rs485")
-        return kKindRs485Trigger;
-    return std::nullopt;
-}
-
 const char* kindName(EventKind kind)
 {
-    switch (kind) {
-    case kKindHardwareTrigger:
-        return "Hardware trigger";
-    case kKindTimer:
-        return "Timer";
-    case kKindRs485Trigger:
-        break;
-    }
-    return "RS-485 trigger";
+    return kindRow(kind).name.data();
 }
 
 std::optional<std::size_t> parseEventNumber(EventKind kind, std::string_view text)
@@ -188,37 +169,24 @@ std::optional<std::size_t> parseEventNumber(EventKind kind, std::string_view tex
 
 std::string eventRangeText(EventKind kind)
 {
-    const char* word = kind == kKindHardwareTrigger ? "hw" : kind == kKindTimer ? "timer" : "rs485";
-    return std::string(word) + " wants an event number 1.." + std::to_string(eventCount(kind));
+    return std::string(kindRow(kind).words[0]) + " wants an event number 1.." + std::to_string(eventCount(kind));
 }
 
 std::string eventDetails(const ProjectRecord& r, EventKind kind, std::size_t n)
 {
+    const EventKindRow& row = kindRow(kind);
     std::string out;
-    switch (kind) {
-    case kKindHardwareTrigger: {
+    if (row.hasPolarityAndInput) {
         const auto& e = r.hardware(n);
         out = std::string(e.polarity == 0 ? "NORMAL" : e.polarity == 1 ? "INVERTED" : "polarity ?") + ", "
-              + (e.inputType == 0 ? "PULSE" : e.inputType == 1 ? "LOOP" : "input type ?") + ", priority "
-              + std::to_string(e.priority) + ", audio file " + std::to_string(e.audioIndex) + "  "
-              + shown(e.description);
-        break;
+              + (e.inputType == 0 ? "PULSE" : e.inputType == 1 ? "LOOP" : "input type ?") + ", ";
     }
-    case kKindTimer: {
+    if (row.hasTimeAndDays) {
         const auto& e = r.timer(n);
-        out = twoDigits(e.hour) + ":" + twoDigits(e.minute) + " " + daysText(e.days) + ", priority "
-              + std::to_string(e.priority) + ", audio file " + std::to_string(e.audioIndex) + "  "
-              + shown(e.description);
-        break;
+        out = twoDigits(e.hour) + ":" + twoDigits(e.minute) + " " + daysText(e.days) + ", ";
     }
-    case kKindRs485Trigger: {
-        const auto& e = r.rs485(n);
-        out = "priority " + std::to_string(e.priority) + ", audio file " + std::to_string(e.audioIndex) + "  "
-              + shown(e.description);
-        break;
-    }
-    }
-    return out;
+    return out + "priority " + std::to_string(priorityOf(r, kind, n)) + ", audio file "
+           + std::to_string(audioIndexOf(r, kind, n)) + "  " + shown(descriptionOf(r, kind, n));
 }
 
 void TerminalMessages::show(MessageIcon, const std::string& text)

@@ -5,7 +5,7 @@
 
 #include "cli/commands.h"
 #include "project/appstate.h"
-#include "project/messages.h"
+#include "base/messages.h"
 #include "project/project.h"
 
 #include <iosfwd>
@@ -46,9 +46,8 @@ struct CommandArgs {
 };
 bool splitArgs(const Args& args, const std::vector<OptionDef>& known, CommandArgs& out, std::string& error);
 
-// "hw", "timer" or "rs485".
-std::optional<EventKind> parseKind(std::string_view word);
-// "Hardware trigger", "Timer", "RS-485 trigger".
+// "Hardware trigger", "Timer", "RS-485 trigger" (the kind's name; the words
+// the command line takes are the kinds' own, kindFromWord).
 const char* kindName(EventKind kind);
 // The event number of kind in text (hardware 1..16, the others 1..62).
 std::optional<std::size_t> parseEventNumber(EventKind kind, std::string_view text);

@@ -1,41 +1,38 @@
 #include "details/completeness.h"
 
 #include "details/detailstexts.h"
+#include "project/eventkinds.h"
+#include "project/projectops.h"
 
 namespace vorn {
 
 namespace {
 
-IncompleteEvent hit(EventKind kind, std::size_t slot, const char* suffix)
-{
-    IncompleteEvent e;
-    e.kind = kind;
-    e.slot = static_cast<std::uint8_t>(slot);
-    e.message = detailstext::kEventName[kind] + std::to_string(slot) + suffix;
-    return e;
-}
+// The message's end, by kind.
+constexpr const char* kIncompleteSuffix[3] = {detailstext::kIncompleteTriggerSuffix,
+                                              detailstext::kIncompleteScheduleSuffix,
+                                              detailstext::kIncompleteRs485Suffix};
 
 }  // namespace
 
 std::optional<IncompleteEvent> firstIncompleteEvent(const ProjectRecord& r)
 {
-    for (std::size_t n = 1; n <= kEventSlots; ++n) {
-        const auto& e = r.hardware(n);
-        if (e.programmed == 1 && (e.priority == 0 || e.audioIndex == 0)) {
-            IncompleteEvent found = hit(kKindHardwareTrigger, n, detailstext::kIncompleteTriggerSuffix);
-            found.hidden = n > kHardwareInputs;
-            return found;
+    // Every slot of each table is looked at: a hardware slot above 16 (a
+    // damaged file) is reported as hidden.
+    for (const EventKindRow& row : kEventKinds) {
+        for (std::size_t n = 1; n <= kEventSlots; ++n) {
+            if (!isProgrammed(r, row.kind, n))
+                continue;
+            const bool noDays = row.hasTimeAndDays && r.timer(n).days == 0;
+            if (priorityOf(r, row.kind, n) != 0 && audioIndexOf(r, row.kind, n) != 0 && !noDays)
+                continue;
+            IncompleteEvent e;
+            e.kind = row.kind;
+            e.slot = static_cast<std::uint8_t>(n);
+            e.message = std::string(row.messageName) + std::to_string(n) + kIncompleteSuffix[row.kind];
+            e.hidden = n > row.count;
+            return e;
         }
-    }
-    for (std::size_t n = 1; n <= kEventSlots; ++n) {
-        const auto& e = r.timer(n);
-        if (e.programmed == 1 && (e.priority == 0 || e.audioIndex == 0 || e.days == 0))
-            return hit(kKindTimer, n, detailstext::kIncompleteScheduleSuffix);
-    }
-    for (std::size_t n = 1; n <= kEventSlots; ++n) {
-        const auto& e = r.rs485(n);
-        if (e.programmed == 1 && (e.priority == 0 || e.audioIndex == 0))
-            return hit(kKindRs485Trigger, n, detailstext::kIncompleteRs485Suffix);
     }
     return std::nullopt;
 }
@@ -53,11 +50,16 @@ std::optional<IncompleteEvent> checkEventsComplete(ProjectDocument& doc, Message
             return found;
         }
         const std::string slot = std::to_string(found->slot);
-        const std::string question = detailstext::kEventName[kKindHardwareTrigger] + slot
+        const std::string question = std::string(kindRow(found->kind).messageName) + slot
                                      + detailstext::kHiddenTriggerMiddle + slot + detailstext::kHiddenTriggerSuffix;
         if (!messages.ask(MessageIcon::Warning, question))
             return found;
-        clearHardwareTrigger(doc, found->slot);
+        const OpOutcome cleared = clearEvent(doc, found->kind, found->slot);
+        if (cleared.status == OpStatus::SaveFailed) {
+            messages.beep();
+            messages.show(MessageIcon::Error, cleared.message);
+            return found;
+        }
     }
 }
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "project/appstate.h"
-#include "project/messages.h"
+#include "base/messages.h"
 #include "project/project.h"
 
 #include <cstdint>
@@ -30,10 +30,10 @@ std::optional<IncompleteEvent> firstIncompleteEvent(const ProjectRecord& record)
 // The check as the view runs it. On a hit: the warning beep and the error box
 // with its message, and the hit is returned so that the caller can show that
 // event. A hidden hardware slot (above 16) is named instead in a Yes/No
-// question that offers to clear it; Yes clears it (clearHardwareTrigger, which
+// question that offers to clear it; Yes clears it (clearEvent, which
 // saves when it had an audio file) and the check goes on, No returns it as
 // the hit. Nothing returned: every event is complete.
-// Throws FileError when clearing a hidden slot saves and the save fails.
+// When that save fails, the failure is shown and the hidden slot returned.
 std::optional<IncompleteEvent> checkEventsComplete(ProjectDocument& doc, Messages& messages);
 
 // Points currentKind and currentEvent at the first incomplete event, so that

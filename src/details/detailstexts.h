@@ -108,10 +108,7 @@ inline constexpr const char* kPercentSign = "%";
 inline constexpr const char* kUnknownSizeSuffix = "kB used; memory size unknown: set it in the Properties";
 
 // --- Completeness check ---------------------------------------------------------
-// How an event is named in messages, by kind (hardware, timer, RS-485),
-// followed by its slot number.
-inline constexpr const char* kEventName[3] = {"Trigger ", "Schedule ", "RS485 trigger "};
-// Each message is kEventName[kind] + slot number + suffix.
+// Each message is the kind's messageName (project/eventkinds.h) + slot number + suffix.
 inline constexpr const char* kIncompleteTriggerSuffix =
     " is incomplete, please follow the steps required to complete this trigger configuration,or alternatively "
     "delete this trigger!";
@@ -122,7 +119,7 @@ inline constexpr const char* kIncompleteRs485Suffix =
     " is incomplete, please follow the steps required to complete this RS-485 trigger configuration,or "
     "alternatively delete this RS-485 trigger!";
 // A programmed hardware slot above 16 (a damaged file): no grid shows it.
-// kEventName[0] + slot + middle + slot + suffix.
+// messageName + slot + middle + slot + suffix.
 inline constexpr const char* kHiddenTriggerMiddle =
     " is incomplete, but the VORN Hardware has only 16 trigger inputs, so it cannot be shown or completed here "
     "(the project file may be damaged).\r\n\r\nDo you want to clear trigger ";
@@ -151,15 +148,5 @@ inline constexpr const char* kAvailableHint = "Click to Open and select an alter
 inline constexpr const char* kApplyCaption = "APPLY";
 inline constexpr const char* kApplyHint = "Click APPLY to close and return";
 inline constexpr const char* kMoveCloseHint = "Click CLOSE to cancel and return";
-inline constexpr const char* kOverwriteTrigger =
-    "The selected trigger already exists, do you want to overwrite it?";
-inline constexpr const char* kOverwriteRs485 =
-    "The selected RS485 trigger already exists, do you want to overwrite it?";
-inline constexpr const char* kHardwareTargetRange =
-    "Please choose a trigger number from 1 to 16: the VORN Hardware has 16 trigger inputs.";
-inline constexpr const char* kRs485TargetRange = "Please choose an RS485 trigger number from 1 to 62.";
-// Event name (kEventName[kind] + slot) + suffix, when the event to move is
-// not set up.
-inline constexpr const char* kNothingToMoveSuffix = " is not set up: there is nothing to reassign.";
 
 }  // namespace vorn::detailstext

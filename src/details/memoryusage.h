@@ -3,7 +3,7 @@
 // a window or vornctl only shows the result.
 #pragma once
 
-#include "project/messages.h"
+#include "base/messages.h"
 #include "project/projectrecord.h"
 
 #include <cstddef>

@@ -9,8 +9,8 @@ namespace vorn {
 class Tmove_rs485form : public ReassignForm {
     Q_OBJECT
 public:
-    Tmove_rs485form(ProjectDocument& doc, Messages& messages, Ttriggerdetailsform& view, QWidget* parent = nullptr)
-        : ReassignForm(kKindRs485Trigger, doc, messages, view, parent)
+    Tmove_rs485form(ProjectDocument& doc, Messages& messages, ReassignView view, QWidget* parent = nullptr)
+        : ReassignForm(kKindRs485Trigger, doc, messages, std::move(view), parent)
     {
     }
 };

@@ -3,7 +3,8 @@
 #include "details/detailstexts.h"
 #include "details/gridtext.h"
 #include "details/reassign.h"
-#include "details/triggerdetailsform.h"
+#include "base/messages.h"
+#include "project/projectops.h"
 #include "project/codepage.h"
 #include "ui/services.h"
 
@@ -46,13 +47,13 @@ QLabel* valueLabel(const char* name, QWidget* parent)
 
 }  // namespace
 
-ReassignForm::ReassignForm(EventKind kind, ProjectDocument& doc, Messages& messages, Ttriggerdetailsform& view,
+ReassignForm::ReassignForm(EventKind kind, ProjectDocument& doc, Messages& messages, ReassignView view,
                            QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       kind_(kind),
       doc_(doc),
       messages_(messages),
-      view_(view)
+      view_(std::move(view))
 {
     const bool hardware = kind == kKindHardwareTrigger;
     setObjectName(hardware ? "move_triggerform" : "move_rs485form");
@@ -143,7 +144,7 @@ void ReassignForm::FormShow()
 {
     const ProjectRecord& r = doc_.record;
     const bool hardware = kind_ == kKindHardwareTrigger;
-    reassignSource_ = hardware ? view_.selectedTriggerRow() : view_.selectedRs485Row();
+    reassignSource_ = view_.selectedSlot ? view_.selectedSlot() : 0;
     const auto n = static_cast<std::size_t>(reassignSource_);
     if (n >= 1 && n <= kEventSlots) {
         trignumber_->setText(QString::number(n));
@@ -160,7 +161,7 @@ void ReassignForm::FormShow()
         }
     }
     trigavailable_->clear();
-    for (std::uint8_t slot : hardware ? freeHardwareSlots(r) : freeRs485Slots(r))
+    for (std::uint8_t slot : freeSlots(r, kind_))
         trigavailable_->addItem(QString::number(slot));
     trigavailable_->setCurrentIndex(trigavailable_->count() > 0 ? 0 : -1);
     if (trigavailable_->count() == 0)
@@ -180,29 +181,31 @@ void ReassignForm::Button1Click()
     const auto target = parseReassignTarget(trigavailable_->currentText().toStdString());
     if (!target)
         return;
-    const bool hardware = kind_ == kKindHardwareTrigger;
     int filesBefore = 0;
     for (std::size_t k = 1; k <= kAudioSlots; ++k)
         filesBefore += doc_.record.audio(k).path.empty() ? 0 : 1;
 
-    MoveOutcome outcome = MoveOutcome::Declined;
-    const bool saved = runCommand(messages_, [&] {
-        outcome = hardware ? moveHardwareTrigger(doc_, messages_, static_cast<std::size_t>(reassignSource_), *target)
-                           : moveRs485Trigger(doc_, messages_, static_cast<std::size_t>(reassignSource_), *target);
-    });
-    if (!saved)  // the failing save was reported; the record holds the move all the same
-        outcome = MoveOutcome::Moved;
-    if (outcome == MoveOutcome::Declined || outcome == MoveOutcome::OutOfRange)
-        return;  // the dialog stays for another choice
-    if (hardware)
-        view_.fillTriggerGrid();
-    else
-        view_.fillRs485Grid();
+    const auto source = static_cast<std::size_t>(std::max(reassignSource_, 0));
+    OpOutcome outcome = vorn::moveEvent(doc_, kind_, source, *target, false);
+    if (outcome.status == OpStatus::AskOverwrite) {
+        messages_.beep();
+        if (!messages_.ask(MessageIcon::Warning, outcome.message))
+            return;  // the dialog stays for another choice
+        outcome = vorn::moveEvent(doc_, kind_, source, *target, true);
+    }
+    if (outcome.status == OpStatus::Refused || outcome.status == OpStatus::SaveFailed) {
+        messages_.beep();
+        messages_.show(MessageIcon::Error, outcome.message);
+    }
+    // A refusal keeps the dialog for another choice; a failing save was
+    // reported, and the record holds the move all the same.
+    if (outcome.status == OpStatus::Refused)
+        return;
     int filesAfter = 0;
     for (std::size_t k = 1; k <= kAudioSlots; ++k)
         filesAfter += doc_.record.audio(k).path.empty() ? 0 : 1;
-    if (filesAfter != filesBefore)  // the overwritten event's file was released
-        view_.updateMemoryUsage();
+    if (view_.moved)
+        view_.moved(filesAfter != filesBefore);  // the overwritten event's file may have been released
     accept();
 }
 

@@ -1,12 +1,14 @@
 // The reassign dialogs: move the hardware or RS-485 trigger selected in the
 // trigger details view to another number. The move itself is core code
-// (moveHardwareTrigger, moveRs485Trigger); the dialog shows the event, offers
-// the free numbers and redraws the view's grid afterwards.
+// (moveEvent); the dialog shows the event, offers the free numbers, asks
+// before an event in use is overwritten, and tells the view afterwards.
 #pragma once
 
 #include "project/appstate.h"
 
 #include <QDialog>
+
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -15,14 +17,18 @@ class QPushButton;
 namespace vorn {
 
 class Messages;
-class Ttriggerdetailsform;
+
+// What a reassign dialog needs from the view that opens it.
+struct ReassignView {
+    std::function<int()> selectedSlot;                 // the event to move (0: none)
+    std::function<void(bool filesChanged)> moved;      // redraw after a move
+};
 
 // What the two dialogs share; kind is kKindHardwareTrigger or kKindRs485Trigger.
 class ReassignForm : public QDialog {
     Q_OBJECT
 public:
-    ReassignForm(EventKind kind, ProjectDocument& doc, Messages& messages, Ttriggerdetailsform& view,
-                 QWidget* parent);
+    ReassignForm(EventKind kind, ProjectDocument& doc, Messages& messages, ReassignView view, QWidget* parent);
 
     // The slot being moved, taken from the view's grid when the dialog shows.
     int reassignSource() const { return reassignSource_; }
@@ -41,7 +47,7 @@ private:
     EventKind kind_;
     ProjectDocument& doc_;
     Messages& messages_;
-    Ttriggerdetailsform& view_;
+    ReassignView view_;
     int reassignSource_ = 0;
     int designHeight_ = 0;  // the height without a long file name
 
@@ -59,8 +65,8 @@ private:
 class Tmove_triggerform : public ReassignForm {
     Q_OBJECT
 public:
-    Tmove_triggerform(ProjectDocument& doc, Messages& messages, Ttriggerdetailsform& view, QWidget* parent = nullptr)
-        : ReassignForm(kKindHardwareTrigger, doc, messages, view, parent)
+    Tmove_triggerform(ProjectDocument& doc, Messages& messages, ReassignView view, QWidget* parent = nullptr)
+        : ReassignForm(kKindHardwareTrigger, doc, messages, std::move(view), parent)
     {
     }
 };

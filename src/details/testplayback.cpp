@@ -3,6 +3,7 @@
 #include "link/linktexts.h"
 #include "link/portaccess.h"
 #include "details/detailstexts.h"
+#include "project/eventkinds.h"
 
 namespace vorn {
 
@@ -10,18 +11,9 @@ std::uint8_t eventAudioIndex(const ProjectRecord& record, EventKind kind, std::s
 {
     if (slot < 1 || slot > kEventSlots)
         return 0;
-    std::uint8_t k = 0;
-    switch (kind) {
-    case kKindHardwareTrigger:
-        k = record.hardware(slot).audioIndex;
-        break;
-    case kKindTimer:
-        k = record.timer(slot).audioIndex;
-        break;
-    case kKindRs485Trigger:
-        k = record.rs485(slot).audioIndex;
-        break;
-    }
+    if (kind >= kEventKinds.size())
+        return 0;
+    const std::uint8_t k = audioIndexOf(record, kind, slot);
     return k <= kAudioSlots ? k : 0;
 }
 

@@ -4,7 +4,7 @@
 
 #include "link/link.h"
 #include "project/appstate.h"
-#include "project/messages.h"
+#include "base/messages.h"
 #include "project/projectrecord.h"
 
 #include <cstddef>

@@ -6,14 +6,12 @@
 #include "details/memoryusage.h"
 #include "details/move_rs485form.h"
 #include "details/move_triggerform.h"
-#include "details/reassign.h"
 #include "details/testplayback.h"
-#include "base/fileerror.h"
 #include "link/link.h"
 #include "project/codepage.h"
+#include "project/eventkinds.h"
 #include "project/eventtime.h"
-#include "project/newprojectform.h"
-#include "project/summarytext.h"
+#include "project/projectops.h"
 #include "ui/commandicons.h"
 #include "ui/services.h"
 #include "ui/windowfit.h"
@@ -58,28 +56,11 @@ namespace {
 namespace dt = detailstext;
 
 constexpr int kRowHeight = 22;
-// AppState::returnPage that sends the sound page back to this view.
-constexpr std::uint8_t kReturnToTriggerDetails = 3;
-constexpr int kPriorityCount = 250;
 
 // A text of this window (Windows-1252) on screen.
 QString qt(std::string_view cp1252)
 {
     return QString::fromStdString(cp1252ToUtf8(cp1252));
-}
-
-// Descriptions are stored with CR LF line breaks.
-QString descriptionFromFile(std::string_view stored)
-{
-    return qt(stored).replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
-
-std::optional<std::string> descriptionForFile(const QString& text)
-{
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return utf8ToCp1252(t.toStdString());
 }
 
 // The picture strip down the left edge.
@@ -347,6 +328,7 @@ struct Ttriggerdetailsform::PageControls {
     QAction* reassign = nullptr;  // none on the timer page
     QString lastGoodDescription;  // what the memo held before a refused change
     int shownRow = 0;             // the slot the panel shows, and the one its edits change (0: none)
+    void (Ttriggerdetailsform::*showRow)(int) = nullptr;  // draws row n of the grid
 };
 
 Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& messages, QWidget* parent)
@@ -375,9 +357,13 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     strip->setPixmap(stripPicture(strip->width(), strip->height()));
     strip->setScaledContents(true);
 
-    for (EventKind kind : {kKindHardwareTrigger, kKindTimer, kKindRs485Trigger}) {
-        pages_[kind] = new PageControls;
-        pages_[kind]->kind = kind;
+    // Each page draws its grid's rows with its own function.
+    constexpr void (Ttriggerdetailsform::*kShowRow[3])(int) = {
+        &Ttriggerdetailsform::showTriggerRow, &Ttriggerdetailsform::showTimerRow, &Ttriggerdetailsform::showRs485Row};
+    for (const EventKindRow& row : kEventKinds) {
+        pages_[row.kind] = new PageControls;
+        pages_[row.kind]->kind = row.kind;
+        pages_[row.kind]->showRow = kShowRow[row.kind];
     }
 
     TriggerPageform_ = new QTabWidget(this);
@@ -449,7 +435,7 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
 
     // The priority lists never change: items "1" to "250".
     QStringList priorities;
-    for (int i = 1; i <= kPriorityCount; ++i)
+    for (int i = 1; i <= kLowestPriority; ++i)
         priorities << QString::number(i);
     for (PageControls* p : pages_)
         p->priority->addItems(priorities);
@@ -462,8 +448,19 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
                           {Button1_, kFollowRight | kFollowBottom},
                           {Button2_, kFollowRight | kFollowBottom}});
 
-    move_triggerform_ = new Tmove_triggerform(state_.doc, messages_, *this, this);
-    move_rs485form_ = new Tmove_rs485form(state_.doc, messages_, *this, this);
+    auto afterMove = [this](EventKind kind) {
+        return [this, kind](bool filesChanged) {
+            kind == kKindHardwareTrigger ? fillTriggerGrid() : fillRs485Grid();
+            if (filesChanged)
+                updateMemoryUsage();
+        };
+    };
+    move_triggerform_ = new Tmove_triggerform(
+        state_.doc, messages_, ReassignView{[this] { return Triggergrid_->selectedSlot(); }, afterMove(kKindHardwareTrigger)},
+        this);
+    move_rs485form_ = new Tmove_rs485form(
+        state_.doc, messages_, ReassignView{[this] { return rs485grid_->selectedSlot(); }, afterMove(kKindRs485Trigger)},
+        this);
 }
 
 Ttriggerdetailsform::~Ttriggerdetailsform()
@@ -675,63 +672,7 @@ void Ttriggerdetailsform::buildPopup(PageControls& p, EventKind kind)
         connect(p.reassign, &QAction::triggered, this, &Ttriggerdetailsform::Movetoanotherrs485Click);
 }
 
-// --- Record access by kind ---------------------------------------------------
-
-std::uint8_t& Ttriggerdetailsform::programmed(EventKind kind, int n)
-{
-    ProjectRecord& r = state_.doc.record;
-    const auto s = static_cast<std::size_t>(n);
-    switch (kind) {
-    case kKindTimer:
-        return r.timer(s).programmed;
-    case kKindRs485Trigger:
-        return r.rs485(s).programmed;
-    default:
-        return r.hardware(s).programmed;
-    }
-}
-
-std::uint8_t& Ttriggerdetailsform::priority(EventKind kind, int n)
-{
-    ProjectRecord& r = state_.doc.record;
-    const auto s = static_cast<std::size_t>(n);
-    switch (kind) {
-    case kKindTimer:
-        return r.timer(s).priority;
-    case kKindRs485Trigger:
-        return r.rs485(s).priority;
-    default:
-        return r.hardware(s).priority;
-    }
-}
-
-std::uint8_t Ttriggerdetailsform::audioIndex(EventKind kind, int n) const
-{
-    const ProjectRecord& r = state_.doc.record;
-    const auto s = static_cast<std::size_t>(n);
-    switch (kind) {
-    case kKindTimer:
-        return r.timer(s).audioIndex;
-    case kKindRs485Trigger:
-        return r.rs485(s).audioIndex;
-    default:
-        return r.hardware(s).audioIndex;
-    }
-}
-
-CountedText<255>& Ttriggerdetailsform::description(EventKind kind, int n)
-{
-    ProjectRecord& r = state_.doc.record;
-    const auto s = static_cast<std::size_t>(n);
-    switch (kind) {
-    case kKindTimer:
-        return r.timer(s).description;
-    case kKindRs485Trigger:
-        return r.rs485(s).description;
-    default:
-        return r.hardware(s).description;
-    }
-}
+// --- Record access ---------------------------------------------------------------
 
 int Ttriggerdetailsform::audioFileCount() const
 {
@@ -831,17 +772,7 @@ void Ttriggerdetailsform::showRs485Row(int n)
 
 void Ttriggerdetailsform::showRow(EventKind kind, int n)
 {
-    switch (kind) {
-    case kKindHardwareTrigger:
-        showTriggerRow(n);
-        break;
-    case kKindTimer:
-        showTimerRow(n);
-        break;
-    case kKindRs485Trigger:
-        showRs485Row(n);
-        break;
-    }
+    (this->*page(kind).showRow)(n);
 }
 
 void Ttriggerdetailsform::fillTriggerGrid()
@@ -882,23 +813,25 @@ void Ttriggerdetailsform::showPanel(EventKind kind)
     if (row < 1)
         return;
     const ProjectRecord& r = state_.doc.record;
-    const bool inUse = programmed(kind, row) == 1;
+    const auto slot = static_cast<std::size_t>(row);
+    const bool inUse = isProgrammed(r, kind, slot);
     loading_ = true;
     for (QWidget* w : p.editControls)
         w->setEnabled(inUse);
     if (inUse) {
-        const int prio = priority(kind, row);
-        p.priority->setCurrentIndex(prio >= 1 && prio <= kPriorityCount ? prio - 1 : -1);
-        const QString text = descriptionFromFile(description(kind, row).view());
+        const int prio = priorityOf(r, kind, slot);
+        p.priority->setCurrentIndex(prio >= 1 && prio <= kLowestPriority ? prio - 1 : -1);
+        const QString text = QString::fromStdString(memoDescription(descriptionOf(r, kind, slot)));
         if (p.description->toPlainText() != text)
             p.description->setPlainText(text);
-        p.fileToPlay->setText(qt(audioFilePath(r, audioIndex(kind, row))));
-        if (kind == kKindHardwareTrigger) {
-            const auto& e = r.hardware(static_cast<std::size_t>(row));
+        p.fileToPlay->setText(qt(audioFilePath(r, audioIndexOf(r, kind, slot))));
+        if (kindRow(kind).hasPolarityAndInput) {
+            const auto& e = r.hardware(slot);
             invertONOFF_->setItemIndex(e.polarity == 1 ? 1 : 0);
             inputtype_->setItemIndex(e.inputType);
-        } else if (kind == kKindTimer) {
-            const auto& e = r.timer(static_cast<std::size_t>(row));
+        }
+        if (kindRow(kind).hasTimeAndDays) {
+            const auto& e = r.timer(slot);
             starttime_->setFieldText(startTimeText(e.hour, e.minute));
             for (std::size_t d = 0; d < timerday_.size(); ++d)
                 timerday_[d]->setChecked((e.days & kDayBits[d]) != 0);
@@ -907,7 +840,7 @@ void Ttriggerdetailsform::showPanel(EventKind kind)
         p.priority->setCurrentIndex(0);
         p.description->clear();
         p.fileToPlay->clear();
-        if (kind == kKindTimer) {
+        if (kindRow(kind).hasTimeAndDays) {
             for (QCheckBox* box : timerday_)
                 box->setChecked(false);
             starttime_->setFieldText(std::string());
@@ -991,16 +924,12 @@ void Ttriggerdetailsform::gridDblClick(EventKind kind)
         return;
     if (kind == kKindTimer)
         showPanel(kind);
-    if (programmed(kind, n) == 1) {
+    if (isProgrammed(state_.doc.record, kind, static_cast<std::size_t>(n))) {
         showPanel(kind);
         browseClick();
         return;
     }
-    programmed(kind, n) = 1;
-    showRow(kind, n);
-    p.remove->setEnabled(true);
-    p.enable->setEnabled(false);
-    showPanel(kind);
+    enableEvent(kind, n);
 }
 
 void Ttriggerdetailsform::popupOpening(EventKind kind, const QPoint& pos)
@@ -1014,21 +943,29 @@ void Ttriggerdetailsform::popupOpening(EventKind kind, const QPoint& pos)
     if (n < 1)
         return;
     state_.currentEvent = static_cast<std::uint8_t>(n);
-    p.play->setEnabled(audioIndex(kind, n) != 0);
+    p.play->setEnabled(audioIndexOf(state_.doc.record, kind, static_cast<std::size_t>(n)) != 0);
     p.popup->popup(p.grid->viewport()->mapToGlobal(pos));
 }
 
 void Ttriggerdetailsform::enableClick(EventKind kind)
 {
-    PageControls& p = page(kind);
     const int n = state_.currentEvent;
-    if (n < 1 || n > p.grid->rowCount() || state_.doc.readOnly)
+    if (n < 1 || n > page(kind).grid->rowCount() || state_.doc.readOnly)
         return;
-    programmed(kind, n) = 1;
-    p.remove->setEnabled(true);
-    p.enable->setEnabled(false);
-    showRow(kind, n);
+    enableEvent(kind, n);
+}
+
+void Ttriggerdetailsform::enableEvent(EventKind kind, int n)
+{
+    setFields(kind, n, EventFields{});
     showPanel(kind);
+}
+
+bool Ttriggerdetailsform::setFields(EventKind kind, int n, const EventFields& fields)
+{
+    const bool ok = saver_.show(setEventFields(state_.doc, kind, static_cast<std::size_t>(n), fields));
+    showRow(kind, n);
+    return ok;
 }
 
 void Ttriggerdetailsform::deleteClick(EventKind kind)
@@ -1042,7 +979,7 @@ void Ttriggerdetailsform::deleteClick(EventKind kind)
         p.remove->setEnabled(false);
         p.enable->setEnabled(true);
     }
-    saver_.run([&] { clearEvent(state_.doc, kind, static_cast<std::size_t>(n)); });
+    saver_.show(clearEvent(state_.doc, kind, static_cast<std::size_t>(n)));
     showPanel(kind);
     showRow(kind, n);
     updateMemoryUsage();
@@ -1087,12 +1024,10 @@ void Ttriggerdetailsform::invertONOFFClick()
     if (loading_ || n < 1 || state_.doc.readOnly)
         return;
     state_.currentEvent = static_cast<std::uint8_t>(n);
-    auto& e = state_.doc.record.hardware(static_cast<std::size_t>(n));
-    e.programmed = 1;
-    e.polarity = invertONOFF_->itemIndex() == 1 ? 1 : 0;
-    showTriggerRow(n);
+    EventFields fields;
+    fields.inverted = invertONOFF_->itemIndex() == 1;
+    setFields(kKindHardwareTrigger, n, fields);
     showTriggerPanel();
-    saver_.save(state_.doc);
 }
 
 void Ttriggerdetailsform::inputtypeClick()
@@ -1101,11 +1036,9 @@ void Ttriggerdetailsform::inputtypeClick()
     const int item = inputtype_->itemIndex();
     if (loading_ || n < 1 || item < 0 || state_.doc.readOnly)
         return;
-    auto& e = state_.doc.record.hardware(static_cast<std::size_t>(n));
-    e.programmed = 1;
-    e.inputType = static_cast<std::uint8_t>(item);
-    showTriggerRow(n);
-    saver_.save(state_.doc);
+    EventFields fields;
+    fields.loop = item == 1;
+    setFields(kKindHardwareTrigger, n, fields);
 }
 
 void Ttriggerdetailsform::priorityChange(EventKind kind)
@@ -1117,9 +1050,9 @@ void Ttriggerdetailsform::priorityChange(EventKind kind)
     const auto value = parsePriority(p.priority->currentText().toStdString());
     if (!value)
         return;
-    priority(kind, n) = *value;
-    showRow(kind, n);
-    saver_.save(state_.doc);
+    EventFields fields;
+    fields.priority = *value;
+    setFields(kind, n, fields);
 }
 
 void Ttriggerdetailsform::descriptionChange(EventKind kind)
@@ -1129,10 +1062,11 @@ void Ttriggerdetailsform::descriptionChange(EventKind kind)
     if (loading_ || n < 1 || state_.doc.readOnly)
         return;
     const QString text = p.description->toPlainText();
-    const auto stored = descriptionForFile(text);
-    if (!stored || stored->size() > kDescriptionLimit) {
-        // Too long, or a character the file cannot hold: the memo keeps what
-        // it had, and only the second is worth a box.
+    EventFields fields;
+    fields.description = text.toStdString();
+    const OpOutcome outcome = setEventFields(state_.doc, kind, static_cast<std::size_t>(n), fields);
+    if (outcome.status == OpStatus::Refused) {
+        // The memo keeps what it had, with the cursor where the typing was.
         const QString kept = p.lastGoodDescription;
         const int cursor = p.description->textCursor().position() - static_cast<int>(text.size() - kept.size());
         loading_ = true;
@@ -1141,16 +1075,11 @@ void Ttriggerdetailsform::descriptionChange(EventKind kind)
         c.setPosition(std::clamp(cursor, 0, static_cast<int>(kept.size())));
         p.description->setTextCursor(c);
         loading_ = false;
-        if (!stored) {
-            messages_.beep();
-            messages_.show(MessageIcon::Error, kNotStorableText);
-        }
-        return;
+    } else {
+        p.lastGoodDescription = text;
     }
-    p.lastGoodDescription = text;
-    description(kind, n).assignCut(*stored);
+    saver_.show(outcome);
     showRow(kind, n);
-    saver_.save(state_.doc);
 }
 
 void Ttriggerdetailsform::timerdayClick(int day)
@@ -1158,13 +1087,11 @@ void Ttriggerdetailsform::timerdayClick(int day)
     const int n = page(kKindTimer).shownRow;
     if (n < 1 || day < 0 || day > 6 || state_.doc.readOnly)
         return;
-    auto& e = state_.doc.record.timer(static_cast<std::size_t>(n));
+    const std::uint8_t days = state_.doc.record.timer(static_cast<std::size_t>(n)).days;
     const std::uint8_t bit = kDayBits[static_cast<std::size_t>(day)];
-    if (timerday_[static_cast<std::size_t>(day)]->isChecked())
-        e.days = static_cast<std::uint8_t>(e.days | bit);
-    else
-        e.days = static_cast<std::uint8_t>(e.days & ~bit);
-    showTimerRow(n);
+    EventFields fields;
+    fields.days = timerday_[static_cast<std::size_t>(day)]->isChecked() ? (days | bit) : (days & ~bit & 0x7F);
+    setFields(kKindTimer, n, fields);
 }
 
 // Enter and leaving the field both apply to the timer the panel shows.
@@ -1182,11 +1109,9 @@ void Ttriggerdetailsform::starttimeApply(bool /*byEnter*/)
         starttime_->setFocus();
         return;
     }
-    auto& e = state_.doc.record.timer(static_cast<std::size_t>(n));
-    e.programmed = 1;
-    e.hour = time->hour;
-    e.minute = time->minute;
-    showTimerRow(n);
+    EventFields fields;
+    fields.startTime = *time;
+    setFields(kKindTimer, n, fields);
     showTimerPanel();
 }
 
@@ -1201,7 +1126,7 @@ void Ttriggerdetailsform::browseClick()
         return;
     state_.currentKind = static_cast<std::uint8_t>(kind);
     state_.currentEvent = static_cast<std::uint8_t>(n);
-    state_.returnPage = kReturnToTriggerDetails;
+    state_.returnPage = kReturnToDetails;
     state_.nextPage = kPageSound;
     done(QDialog::Accepted);
 }

@@ -2,11 +2,12 @@
 // pages (hardware triggers, timers, RS-485 triggers), each a grid with the
 // edit controls of the selected slot under it, pop-up menus to enable, delete,
 // test-play and reassign, and the memory usage box. Page 4 of the main
-// window's page loop. The rules it follows are core code in this folder; the
-// window edits the record in place and shows what the core decided.
+// window's page loop. Every change goes through the project's operations
+// (project/projectops.h); the window shows what they decided.
 #pragma once
 
-#include "details/editsaver.h"
+#include "project/editsaver.h"
+#include "project/eventfields.h"
 #include "project/appstate.h"
 
 #include <QDialog>
@@ -172,10 +173,10 @@ private:
     void descriptionChange(EventKind kind);
     bool closeChecked(std::uint8_t nextPage);
 
-    std::uint8_t& programmed(EventKind kind, int n);
-    std::uint8_t& priority(EventKind kind, int n);
-    std::uint8_t audioIndex(EventKind kind, int n) const;
-    CountedText<255>& description(EventKind kind, int n);
+    // Marks event n programmed (double-click, Enable), and the shared path of
+    // every panel edit: the operation, its outcome shown, the row redrawn.
+    void enableEvent(EventKind kind, int n);
+    bool setFields(EventKind kind, int n, const EventFields& fields);
     int audioFileCount() const;
 
     AppState& state_;

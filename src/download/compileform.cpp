@@ -177,7 +177,7 @@ void Tcompileform::FormShow()
 
 void Tcompileform::downloadbutClick()
 {
-    if (workflow_.nextPage() == 4) {
+    if (workflow_.nextPage() == kPageTriggerDetails) {
         done(QDialog::Rejected);
         return;
     }
@@ -204,7 +204,7 @@ void Tcompileform::downloadbutClick()
 void Tcompileform::closebutClick()
 {
     workflow_.requestAbort();
-    workflow_.setNextPage(6);
+    workflow_.setNextPage(kPageEnd);
     if (workflow_.running()) {
         closePending_ = true;
         return;

@@ -2,7 +2,7 @@
 // road from project to unit can be shown without any files of the user's.
 #pragma once
 
-#include "link/clock.h"
+#include "base/clock.h"
 
 #include <cstdint>
 #include <string>

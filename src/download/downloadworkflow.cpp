@@ -2,6 +2,8 @@
 
 #include "download/compresswav.h"
 #include "download/downloadhistory.h"
+#include "base/civildate.h"
+
 #include "download/downloadtexts.h"
 #include "download/flashimage.h"
 #include "link/linktexts.h"
@@ -19,6 +21,8 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace vorn {
@@ -28,7 +32,7 @@ namespace {
 // Whether the file that will be sent is there. One that exists but is no
 // regular file (a FIFO, a folder) would hang or fail the download: a file
 // error, said at once.
-bool fileExists(const std::string& path)
+bool sendableFileExists(const std::string& path)
 {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
@@ -48,28 +52,6 @@ std::vector<std::uint8_t> readHead(const std::string& path, std::size_t size)
         throwFileError(path);
     bytes.resize(*got);
     return bytes;
-}
-
-std::string fileNamePart(const std::string& path)
-{
-    auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Days since 1970-01-01 of a civil date (proleptic Gregorian).
-std::int64_t daysFromCivil(int y, int m, int d)
-{
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const int yoe = static_cast<int>(y - era * 400);
-    const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-std::int64_t secondsOf(int y, int mo, int d, int h, int mi, int s)
-{
-    return daysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + s;
 }
 
 std::string dateTimeLine(std::string_view label, const LocalDateTime& t)
@@ -128,7 +110,7 @@ PrecheckResult runPrechecks(const ProjectRecord& record, DownloadReport& report,
         const bool wav = lowerExtension(own) == "wav";
         if (wav && namesakeNeedsMaking(own, path))
             toCompress.push_back(own);
-        else if (!fileExists(path))
+        else if (!sendableFileExists(path))
             missing.push_back(wav ? own : path);
     }
     if (result.audioFileCount == 0) {
@@ -206,6 +188,7 @@ DownloadResult DownloadWorkflow::finish(DownloadOutcome outcome)
 {
     DownloadResult r;
     r.outcome = outcome;
+    r.errorText = std::exchange(stepError_, {});
     return r;
 }
 
@@ -227,15 +210,15 @@ bool DownloadWorkflow::prepare(const std::string& projectFolder)
     audioFileCount_ = pre.audioFileCount;
     if (!precheckFailed_) {
         b.downloadEnabled = true;
-        nextPage_ = 6;
+        nextPage_ = kPageEnd;
     } else if (doc_.readOnly) {
         b.downloadEnabled = false;
-        nextPage_ = 6;
+        nextPage_ = kPageEnd;
         messages_.beep();
     } else {
         b.triggerDetailsMode = true;
         b.downloadEnabled = true;
-        nextPage_ = 4;
+        nextPage_ = kPageTriggerDetails;
     }
     setButtons(b);
     return !precheckFailed_;
@@ -265,9 +248,38 @@ DownloadResult DownloadWorkflow::download()
     return r;
 }
 
+// What the steps of one run share.
+struct DownloadWorkflow::RunState {
+    UnitStatus unit;                      // the status read when connecting
+    std::optional<SetupFileBuild> setup;  // the setup file built for this run
+    std::unique_ptr<ReplacementFile> readBack;
+    bool readBackMade = false;            // "readfile.dat" is made by the read-back step only
+    int totalSteps = 1;                   // the setup file and each audio file
+    int totalDone = 0;
+
+    // The scratch files are read under this run's own names and put in
+    // place ("temp1.dat", "readfile.dat") however the download ends, so that
+    // two runs never read each other's files.
+    ~RunState()
+    {
+        try {
+            if (setup)
+                setup->commit();
+            if (readBack && readBackMade)
+                readBack->commit();
+        } catch (const vorn::FileError&) {
+            // By-products of the download: their fate does not change its outcome.
+        }
+    }
+};
+
+bool clockWithinTolerance(std::int64_t differenceSeconds)
+{
+    return differenceSeconds > -kClockToleranceSeconds && differenceSeconds < kClockToleranceSeconds;
+}
+
 DownloadResult DownloadWorkflow::run()
 {
-    const ProjectRecord& rec = doc_.record;
     DownloadButtons b = buttons_;
     b.busy = true;
     b.downloadEnabled = false;
@@ -277,104 +289,100 @@ DownloadResult DownloadWorkflow::run()
     setButtons(b);
     report_.setText({});
     abortRequested_ = false;
+
+    RunState run;
+    using Step = std::optional<DownloadOutcome> (DownloadWorkflow::*)(RunState&);
+    static constexpr Step kSteps[] = {&DownloadWorkflow::connectStep,   &DownloadWorkflow::checkOptionsStep,
+                                      &DownloadWorkflow::buildStep,     &DownloadWorkflow::eraseStep,
+                                      &DownloadWorkflow::sendSetupStep, &DownloadWorkflow::sendFilesStep,
+                                      &DownloadWorkflow::readBackStep,  &DownloadWorkflow::compareStep};
+    for (Step step : kSteps)
+        if (const auto end = (this->*step)(run))
+            return finish(*end);
+    return finish(clockStep(run));
+}
+
+// Connect: the link test and the unit's status.
+std::optional<DownloadOutcome> DownloadWorkflow::connectStep(RunState& run)
+{
     report_.addLine(std::string(texts::kEstablishing));
+    if (!link_.linkTest() || !link_.readUnitStatus())
+        return connectionLost(DownloadOutcome::NoConnection);
+    run.unit = link_.unitStatus();
+    return std::nullopt;
+}
 
-    if (!link_.linkTest() || !link_.readUnitStatus()) {
-        report_.addLine(std::string(texts::kNoConnection));
-        report_.addLine(linktext::kCheckCable);
-        addPortProblem(report_, link_);
-        idle();
-        messages_.beep();
-        return finish(DownloadOutcome::NoConnection);
-    }
-
+// The unit must have the options the project's events need.
+std::optional<DownloadOutcome> DownloadWorkflow::checkOptionsStep(RunState& run)
+{
+    const ProjectRecord& rec = doc_.record;
     bool anyRs485 = false, anyTimer = false;
     for (std::size_t n = 1; n <= kEventSlots; ++n) {
         anyRs485 = anyRs485 || rec.rs485(n).programmed == 1;
         anyTimer = anyTimer || rec.timer(n).programmed == 1;
     }
-    const UnitStatus info = link_.unitStatus();
-    const bool hasRs485 = (info.options & kOptionRs485Triggers) != 0;
-    const bool hasTimer = (info.options & kOptionTimers) != 0;
-    if (!hasRs485 && anyRs485) {
-        messages_.beep();
-        messages_.show(MessageIcon::Warning, std::string(texts::kNoRs485Option));
-        idle();
-        return finish(DownloadOutcome::OptionMissing);
-    }
-    if (!hasTimer && anyTimer) {
-        messages_.beep();
-        messages_.show(MessageIcon::Warning, std::string(texts::kNoTimerOption));
-        idle();
-        return finish(DownloadOutcome::OptionMissing);
-    }
+    std::string_view missing;
+    if (anyRs485 && (run.unit.options & kOptionRs485Triggers) == 0)
+        missing = texts::kNoRs485Option;
+    else if (anyTimer && (run.unit.options & kOptionTimers) == 0)
+        missing = texts::kNoTimerOption;
+    if (missing.empty())
+        return std::nullopt;
+    messages_.beep();
+    messages_.show(MessageIcon::Warning, std::string(missing));
+    idle();
+    return DownloadOutcome::OptionMissing;
+}
 
+// Build: before anything changes, the image must be one the setup file can
+// describe and must end within the unit's own memory; then the setup file.
+std::optional<DownloadOutcome> DownloadWorkflow::buildStep(RunState& run)
+{
+    const ProjectRecord& rec = doc_.record;
     // A WAV entry's MP3 is made first, so that the image is built from it.
     const CompressResult compressed = compressWavEntries(rec, report_, pump_, [this] { return abortRequested_; });
     if (compressed.outcome != CompressOutcome::Done) {
         report_.addLine(std::string(kCompressFailedNothingErased));
         idle();
         messages_.beep();
-        DownloadResult r = finish(compressed.outcome == CompressOutcome::Aborted ? DownloadOutcome::Aborted
-                                                                                : DownloadOutcome::FileError);
-        r.errorText = compressed.errorText;
-        return r;
+        stepError_ = compressed.errorText;
+        return compressed.outcome == CompressOutcome::Aborted ? DownloadOutcome::Aborted : DownloadOutcome::FileError;
     }
 
-    // Before anything changes: the image must be one the setup file can
-    // describe and must end within the unit's own memory.
     ImagePlan plan = planImage(rec);
     std::string refusal;
     if (const AudioPlacement* bad = plan.firstUndescribable()) {
         refusal = std::string(texts::kFileTooLargeStart) + bad->path
                   + std::string(bad->size >= kAudioSizeLimit ? texts::kFileTooLargeEnd : texts::kStartBlockEnd);
-    } else if (plan.endByte > unitMemoryBytes(info)) {
+    } else if (plan.endByte > unitMemoryBytes(run.unit)) {
         refusal = std::string(texts::kImageExceedsUnitStart) + std::to_string((plan.endByte + 1023) / 1024)
-                  + std::string(texts::kImageExceedsUnitMiddle) + std::to_string(unitMemoryBytes(info) / 1024)
+                  + std::string(texts::kImageExceedsUnitMiddle) + std::to_string(unitMemoryBytes(run.unit) / 1024)
                   + std::string(texts::kImageExceedsUnitEnd);
     }
     if (!refusal.empty()) {
         report_.addLine(refusal);
         idle();
         messages_.beep();
-        return finish(DownloadOutcome::ImageRefused);
+        return DownloadOutcome::ImageRefused;
     }
-
 
     report_.addLine(std::string(texts::kPreparing));
     pump_.pump();
     clock_.sleepMs(10);
-    SetupFileBuild setup = buildSetupFile(doc_, folder_, clock_, report_);
-    // The scratch files are read under this run's own names and put in
-    // place ("temp1.dat", "readfile.dat") however the download ends, so
-    // that two runs never read each other's files.
-    std::unique_ptr<ReplacementFile> readBack;
-    bool readBackMade = false;  // "readfile.dat" is made by the read-back step only
-    struct PutInPlace {
-        SetupFileBuild& setup;
-        std::unique_ptr<ReplacementFile>& readBack;
-        bool& readBackMade;
-        ~PutInPlace()
-        {
-            try {
-                setup.commit();
-                if (readBack && readBackMade)
-                    readBack->commit();
-            } catch (const vorn::FileError&) {
-                // By-products of the download: their fate does not change its outcome.
-            }
-        }
-    } putInPlace{setup, readBack, readBackMade};
+    run.setup.emplace(buildSetupFile(doc_, folder_, clock_, report_));
     // Before the unit is touched, so that a name that cannot take the
     // read-back (a FIFO, a folder) ends the download while the unit still
     // holds its project.
-    readBack = std::make_unique<ReplacementFile>(folder_ + kReadBackFileName);
+    run.readBack = std::make_unique<ReplacementFile>(folder_ + kReadBackFileName);
 
-    const int totalSteps = audioFileCount_ + 1;
-    int totalDone = 0;
-    report_.setTotalProgress(0, totalSteps);
+    run.totalSteps = audioFileCount_ + 1;
+    report_.setTotalProgress(0, run.totalSteps);
     report_.setFileProgress(0, 1);
+    return std::nullopt;
+}
 
+std::optional<DownloadOutcome> DownloadWorkflow::eraseStep(RunState&)
+{
     report_.addLine(std::string(texts::kErasing));
     pump_.pump();
     // From the erase command on the unit may have lost its project, even
@@ -391,41 +399,47 @@ DownloadResult DownloadWorkflow::run()
         report_.addLine(linktext::kNoConnection);
         addPortProblem(report_, link_);
         report_.addLine(std::string(texts::kUnitIncomplete));
-        return finish(DownloadOutcome::EraseFailed);
+        return DownloadOutcome::EraseFailed;
     }
+    return std::nullopt;
+}
 
-    Observer observer(*this);
-    auto transferFailed = [&] {
-        idle();
-        messages_.beep();
-        report_.addLine(std::string(texts::kUnsuccessful));
-        report_.addLine(std::string(texts::kUnitIncomplete));
-        return finish(abortRequested_ ? DownloadOutcome::Aborted : DownloadOutcome::TransferFailed);
-    };
-
+std::optional<DownloadOutcome> DownloadWorkflow::sendSetupStep(RunState& run)
+{
     report_.addLine(std::string(texts::kDownloadingSetup));
     pump_.pump();
-    if (!link_.sendFile(0, setup.writtenPath, &observer))
+    Observer observer(*this);
+    if (!link_.sendFile(0, run.setup->writtenPath, &observer))
         return transferFailed();
-    report_.setTotalProgress(++totalDone, totalSteps);
+    report_.setTotalProgress(++run.totalDone, run.totalSteps);
+    return std::nullopt;
+}
 
+std::optional<DownloadOutcome> DownloadWorkflow::sendFilesStep(RunState& run)
+{
+    Observer observer(*this);
     for (std::size_t i = 1; i <= kAudioSlots; ++i) {
-        const AudioFileEntry& e = rec.audio(i);
+        const AudioFileEntry& e = doc_.record.audio(i);
         if (e.path.empty())
             continue;
-        std::uint16_t start = fileStartBlock(setup.writtenPath, i);
-        std::string used = audioFileUsed(recordPath(e));
-        report_.addLine(std::string(texts::kDownloadingFile) + fileNamePart(used));
+        const std::uint16_t start = fileStartBlock(run.setup->writtenPath, i);
+        const std::string used = audioFileUsed(recordPath(e));
+        report_.addLine(std::string(texts::kDownloadingFile) + fileNameOf(used));
         pump_.pump();
         if (!link_.sendFile(start, used, &observer))
             return transferFailed();
-        report_.setTotalProgress(++totalDone, totalSteps);
+        report_.setTotalProgress(++run.totalDone, run.totalSteps);
     }
+    return std::nullopt;
+}
 
+// Reads the setup blocks back into "readfile.dat".
+std::optional<DownloadOutcome> DownloadWorkflow::readBackStep(RunState& run)
+{
     report_.addLine(std::string(texts::kTesting));
     pump_.pump();
     clock_.sleepMs(100);
-    readBackMade = true;
+    run.readBackMade = true;
     Block block{};
     for (std::uint16_t k = 0; k < kSetupBlocks; ++k) {
         if (!link_.readBlock(k, block)) {
@@ -433,45 +447,65 @@ DownloadResult DownloadWorkflow::run()
             messages_.show(MessageIcon::Error, withPortAdvice(link_.port(), linktext::kNoConnection));
             break;
         }
-        readBack->write(block.data(), block.size());
+        run.readBack->write(block.data(), block.size());
     }
-    readBack->finish();
+    run.readBack->finish();
+    return std::nullopt;
+}
 
-    // Reading past the end of either file is a file error, as when the
-    // read-back stopped early.
-    const std::vector<std::uint8_t> written = readHead(setup.writtenPath, kVerifiedBytes);
-    const std::vector<std::uint8_t> read = readHead(readBack->tempPath(), kVerifiedBytes);
+// Compares what was sent with what was read back. Reading past the end of
+// either file is a file error, as when the read-back stopped early.
+std::optional<DownloadOutcome> DownloadWorkflow::compareStep(RunState& run)
+{
+    const std::vector<std::uint8_t> written = readHead(run.setup->writtenPath, kVerifiedBytes);
+    const std::vector<std::uint8_t> read = readHead(run.readBack->tempPath(), kVerifiedBytes);
     for (std::size_t i = 0; i < kVerifiedBytes; ++i) {
         if (i >= written.size())
-            throw vorn::FileError(setup.path, "shorter than " + std::to_string(kVerifiedBytes) + " bytes");
+            throw vorn::FileError(run.setup->path, "shorter than " + std::to_string(kVerifiedBytes) + " bytes");
         if (i >= read.size())
-            throw vorn::FileError(readBack->path(), "shorter than " + std::to_string(kVerifiedBytes) + " bytes");
+            throw vorn::FileError(run.readBack->path(), "shorter than " + std::to_string(kVerifiedBytes) + " bytes");
         if (written[i] != read[i]) {
             report_.addLine(std::string(texts::kUnsuccessful));
             report_.addLine(std::string(texts::kUnitIncomplete));
             idle();
             messages_.beep();
-            return finish(DownloadOutcome::VerifyFailed);
+            return DownloadOutcome::VerifyFailed;
         }
     }
-
     report_.addLine(std::string(texts::kSuccessful));
     pump_.pump();
     idle();
+    return std::nullopt;
+}
 
-    if (!hasTimer)
-        return finish(DownloadOutcome::Success);
-    if (!link_.readUnitStatus()) {
-        report_.addLine(std::string(texts::kNoConnection));
-        report_.addLine(linktext::kCheckCable);
-        addPortProblem(report_, link_);
-        idle();
-        messages_.beep();
-        return finish(DownloadOutcome::SuccessClockUnread);
-    }
+// Clock: a unit with timers has its clock compared with the PC's.
+DownloadOutcome DownloadWorkflow::clockStep(RunState& run)
+{
+    if ((run.unit.options & kOptionTimers) == 0)
+        return DownloadOutcome::Success;
+    if (!link_.readUnitStatus())
+        return connectionLost(DownloadOutcome::SuccessClockUnread);
     idle(true);
-    return finish(compareClocks(link_.unitStatus()) ? DownloadOutcome::Success
-                                                    : DownloadOutcome::SuccessClockDiffers);
+    return compareClocks(link_.unitStatus()) ? DownloadOutcome::Success : DownloadOutcome::SuccessClockDiffers;
+}
+
+DownloadOutcome DownloadWorkflow::connectionLost(DownloadOutcome outcome)
+{
+    report_.addLine(std::string(texts::kNoConnection));
+    report_.addLine(linktext::kCheckCable);
+    addPortProblem(report_, link_);
+    idle();
+    messages_.beep();
+    return outcome;
+}
+
+DownloadOutcome DownloadWorkflow::transferFailed()
+{
+    idle();
+    messages_.beep();
+    report_.addLine(std::string(texts::kUnsuccessful));
+    report_.addLine(std::string(texts::kUnitIncomplete));
+    return abortRequested_ ? DownloadOutcome::Aborted : DownloadOutcome::TransferFailed;
 }
 
 bool DownloadWorkflow::compareClocks(const UnitStatus& unit)
@@ -487,10 +521,9 @@ bool DownloadWorkflow::compareClocks(const UnitStatus& unit)
     LocalDateTime pc = clock_.localNow();
     report_.addLine(dateTimeLine(texts::kUnitDateTime, u));
     report_.addLine(dateTimeLine(texts::kPcDateTime, pc));
-    std::int64_t diff = secondsOf(u.year, u.month, u.day, u.hour, u.minute, u.second)
-                        - secondsOf(pc.year, pc.month, pc.day, pc.hour, pc.minute, pc.second);
-    bool close = std::fabs(static_cast<double>(diff) / 86400.0) <= 0.000694444 && u.weekday == pc.weekday;
-    if (close)
+    const std::int64_t diff = secondsFromCivil(u.year, u.month, u.day, u.hour, u.minute, u.second)
+                              - secondsFromCivil(pc.year, pc.month, pc.day, pc.hour, pc.minute, pc.second);
+    if (clockWithinTolerance(diff) && u.weekday == pc.weekday)
         return true;
     DownloadButtons b = buttons_;
     b.downloadEnabled = true;

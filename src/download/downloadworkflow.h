@@ -4,11 +4,14 @@
 #pragma once
 
 #include "download/downloadreport.h"
-#include "link/clock.h"
+#include "base/clock.h"
 #include "link/link.h"
-#include "project/messages.h"
+#include "base/messages.h"
+#include "project/appstate.h"
 #include "project/project.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vorn {
@@ -51,6 +54,11 @@ struct DownloadResult {
     }
 };
 
+// The clocks agree when they differ by less than a minute (in whole seconds:
+// 59 s agree, 60 s do not), on the same weekday.
+inline constexpr std::int64_t kClockToleranceSeconds = 60;
+bool clockWithinTolerance(std::int64_t differenceSeconds);
+
 class DownloadWorkflow {
 public:
     // The link's own clock and pump serve the workflow's waits too.
@@ -63,7 +71,8 @@ public:
     bool prepare(const std::string& projectFolder);
     bool precheckFailed() const { return precheckFailed_; }
     int audioFileCount() const { return audioFileCount_; }
-    // 6: back to the main window; 4: open the trigger details next.
+    // kPageEnd: back to the main window; kPageTriggerDetails: open the
+    // trigger details next.
     int nextPage() const { return nextPage_; }
     void setNextPage(int page) { nextPage_ = page; }
 
@@ -82,7 +91,21 @@ public:
 
 private:
     class Observer;
+    struct RunState;
+    // The download as its steps, in order: each either goes through (nothing)
+    // or ends the download with an outcome.
     DownloadResult run();
+    std::optional<DownloadOutcome> connectStep(RunState& run);
+    std::optional<DownloadOutcome> checkOptionsStep(RunState& run);
+    std::optional<DownloadOutcome> buildStep(RunState& run);
+    std::optional<DownloadOutcome> eraseStep(RunState& run);
+    std::optional<DownloadOutcome> sendSetupStep(RunState& run);
+    std::optional<DownloadOutcome> sendFilesStep(RunState& run);
+    std::optional<DownloadOutcome> readBackStep(RunState& run);
+    std::optional<DownloadOutcome> compareStep(RunState& run);
+    DownloadOutcome clockStep(RunState& run);
+    DownloadOutcome connectionLost(DownloadOutcome outcome);
+    DownloadOutcome transferFailed();
     void setButtons(const DownloadButtons& b);
     void idle(bool updateEnabled = false);
     DownloadResult finish(DownloadOutcome outcome);
@@ -98,10 +121,11 @@ private:
     std::string folder_;
     bool precheckFailed_ = true;
     int audioFileCount_ = 0;
-    int nextPage_ = 6;
+    int nextPage_ = kPageEnd;
     bool abortRequested_ = false;
     bool running_ = false;
     bool unitErased_ = false;  // the unit's project is gone from here on
+    std::string stepError_;    // the reason a step gave for ending the run, for the result
     DownloadButtons buttons_;
 };
 

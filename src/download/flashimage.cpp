@@ -1,13 +1,15 @@
 #include "download/flashimage.h"
 
 #include "download/compresswav.h"
+#include "base/pathparts.h"
+
 #include "download/downloadreport.h"
 #include "download/downloadstamp.h"
 #include "download/downloadtexts.h"
 #include "base/rounding.h"
 #include "project/codepage.h"
 #include "base/fileerror.h"
-#include "project/messages.h"
+#include "base/messages.h"
 
 #include "base/atomicfile.h"
 #include "base/posixfile.h"
@@ -152,12 +154,6 @@ void putPadded(std::vector<std::uint8_t>& out, std::string_view text)
         out.insert(out.end(), kPaddedTextSize - text.size(), ' ');
 }
 
-std::string fileNamePart(std::string_view path)
-{
-    auto slash = path.find_last_of('/');
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
-
 }  // namespace
 
 std::string lowerExtension(std::string_view path)
@@ -212,7 +208,7 @@ std::string recordPath(const AudioFileEntry& entry)
 
 std::string setupFileProjectName(const std::string& projectPath)
 {
-    std::string projectName = fileNamePart(projectPath);
+    std::string projectName = fileNameOf(projectPath);
     // The name is stored in the code page of the unit's other texts; a name
     // that code page cannot hold is written as it is.
     if (auto cp = utf8ToCp1252(projectName))

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "base/atomicfile.h"
-#include "link/clock.h"
+#include "base/clock.h"
 #include "link/link.h"
 #include "project/project.h"
 

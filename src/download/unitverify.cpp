@@ -1,6 +1,8 @@
 #include "download/unitverify.h"
 
 #include "download/downloadhistory.h"
+#include "base/pathparts.h"
+
 #include "download/downloadtexts.h"
 #include "download/downloadworkflow.h"
 #include "base/fileerror.h"
@@ -38,12 +40,6 @@ std::string partText(int part)
     if (part == kPartUnused)
         return "unused";
     return "audio file " + std::to_string(part);
-}
-
-std::string fileNamePart(const std::string& path)
-{
-    auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // The two stamp bytes whose value is the project's stamp: the unit's own
@@ -152,7 +148,7 @@ namespace {
 VerifyResult verifyBlocks(const ProjectDocument& doc, Link& link, Pump& pump, VerifyObserver* observer)
 {
     VerifyResult r;
-    r.projectName = fileNamePart(doc.projectPath);
+    r.projectName = fileNameOf(doc.projectPath);
     r.projectStamp = doc.record.downloadStamp.get();
     try {
         if (!link.linkTest() || !link.readUnitStatus()) {
@@ -245,7 +241,7 @@ VerifyResult verifyBlocks(const ProjectDocument& doc, Link& link, Pump& pump, Ve
 
 std::string verifyStartLine(const ProjectDocument& doc)
 {
-    return std::string(texts::kVerifyStart) + fileNamePart(doc.projectPath) + " . . .";
+    return std::string(texts::kVerifyStart) + fileNameOf(doc.projectPath) + " . . .";
 }
 
 std::vector<std::string> verifyReportLines(const VerifyResult& r, const std::string& portProblem)

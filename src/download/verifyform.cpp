@@ -1,7 +1,7 @@
 #include "download/verifyform.h"
 
 #include "download/downloadtexts.h"
-#include "project/messages.h"
+#include "base/messages.h"
 #include "ui/services.h"
 
 #include <QCloseEvent>

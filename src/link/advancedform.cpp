@@ -5,7 +5,7 @@
 #include "link/linktexts.h"
 #include "link/parportform.h"
 #include "link/portaccess.h"
-#include "project/messages.h"
+#include "base/messages.h"
 
 #include <QApplication>
 #include <QGroupBox>

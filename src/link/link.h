@@ -4,7 +4,7 @@
 // by reference.
 #pragma once
 
-#include "link/clock.h"
+#include "base/clock.h"
 #include "link/portio.h"
 #include "link/unitstatus.h"
 

@@ -4,7 +4,7 @@
 #include "link/linktexts.h"
 #include "base/atomicfile.h"
 #include "base/fileerror.h"
-#include "project/messages.h"
+#include "base/messages.h"
 #include "project/project.h"
 #include "project/settings.h"
 

@@ -7,7 +7,7 @@
 #include "link/statustext.h"
 #include "project/codepage.h"
 #include "project/makerinfo.h"
-#include "project/messages.h"
+#include "base/messages.h"
 
 #include <QApplication>
 #include <QClipboard>

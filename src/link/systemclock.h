@@ -2,7 +2,7 @@
 // window (vornctl, benchmarks).
 #pragma once
 
-#include "link/clock.h"
+#include "base/clock.h"
 
 namespace vorn {
 

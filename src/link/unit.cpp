@@ -4,6 +4,7 @@
 
 #include "link/linkhistory.h"
 #include "link/linktexts.h"
+#include "base/civildate.h"
 
 #include <algorithm>
 
@@ -48,17 +49,6 @@ std::string recordText(const Block& block, std::size_t first, std::size_t count)
     if (text.size() > 80)
         text.resize(80);
     return text;
-}
-
-// Days since 1970-01-01 of a date of the proleptic Gregorian calendar.
-long daysFromCivil(int y, int m, int d)
-{
-    y -= m <= 2;
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const long yoe = y - era * 400;
-    const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
 }
 
 }  // namespace

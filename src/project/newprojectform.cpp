@@ -2,13 +2,12 @@
 
 #include "ui/services.h"
 #include "base/readabletext.h"
-#include "link/clock.h"
-#include "link/link.h"
-#include "link/linktexts.h"
-#include "link/portaccess.h"
+#include "base/clock.h"
 #include "project/codepage.h"
+#include "base/fileerror.h"
 #include "project/memorysize.h"
-#include "project/messages.h"
+#include "project/projectops.h"
+#include "base/messages.h"
 #include "project/settings.h"
 
 #include <QApplication>
@@ -100,14 +99,14 @@ std::optional<int> memoryItemForUnitKB(std::uint16_t memoryKB)
     }
 }
 
-Tnewprojectform::Tnewprojectform(AppState& state, Messages& messages, Link& link, Clock& clock, Shell& shell,
+Tnewprojectform::Tnewprojectform(AppState& state, Messages& messages, MemoryDetector& detector, Clock& clock, Shell& shell,
                                  QWidget* parent)
     : QDialog(parent),
       state_(state),
       doc_(state.doc),
       settings_(state.settings),
       messages_(messages),
-      link_(link),
+      detector_(detector),
       clock_(clock),
       shell_(shell)
 {
@@ -158,7 +157,6 @@ void Tnewprojectform::buildControls()
     cbmemsize_->setObjectName("cbmemsize");
     cbmemsize_->setEditable(false);
     cbmemsize_->setToolTip("Click to open drop-down list and select the default memory capacity of your VORN Hardware.");
-    connect(cbmemsize_, &QComboBox::activated, this, &Tnewprojectform::memoryChosen);
 
     Button1_ = new QPushButton("Auto Detect ...", this);
     Button1_->setObjectName("Button1");
@@ -307,12 +305,6 @@ bool Tnewprojectform::projectSummary()
     return exec() == QDialog::Accepted;
 }
 
-void Tnewprojectform::memoryChosen(int index)
-{
-    if (index >= 0 && index < static_cast<int>(kMemoryItemKB.size()))
-        doc_.record.memorySizeKB.set(kMemoryItemKB[static_cast<std::size_t>(index)]);
-}
-
 void Tnewprojectform::lineEdited(QLineEdit* edit)
 {
     const QString text = edit->text();
@@ -356,19 +348,19 @@ void Tnewprojectform::commentsChanged()
 
 void Tnewprojectform::Button1Click()
 {
-    bool ok;
+    MemoryDetection found;
     {
         BusyCursor busy;
-        // The buttons wait while the link asks the unit (it lets window messages run).
+        // The buttons wait while the unit is asked (window messages run meanwhile).
         DisabledWhileWorking working{Button1_, butnext_, butcancel_};
-        ok = link_.readUnitStatus();
+        found = detector_.detectMemory();
     }
-    if (!ok) {
+    if (!found.answered) {
         messages_.beep();
-        messages_.show(MessageIcon::Error, withPortAdvice(link_.port(), linktext::kNoConnection));
+        messages_.show(MessageIcon::Error, found.failure);
         return;
     }
-    if (auto item = memoryItemForUnitKB(link_.unitStatus().memoryKB))
+    if (auto item = memoryItemForUnitKB(found.memoryKB))
         cbmemsize_->setCurrentIndex(*item);  // no change handler: applied with the dialog
 }
 
@@ -406,59 +398,50 @@ void Tnewprojectform::butnextClick()
         return;
     }
 
-    // Every text must be storable before anything changes.
+    // The project's operation checks every text and the memory size before
+    // anything changes; CANCEL therefore leaves the record as it was.
     QLineEdit* lines[] = {smTitle_, smSubject_, smAuthor_, smManager_, smCompany_, smCategory_, smKeywords_};
-    SummaryTexts texts;
-    for (std::size_t i = 0; i < 7; ++i) {
-        auto t = utf8ToCp1252(lines[i]->text().toStdString());
-        if (!t) {
-            messages_.beep();
-            messages_.show(MessageIcon::Error, kNotStorableText);
-            lines[i]->setFocus();
-            return;
+    SummaryInput input;
+    for (std::size_t i = 0; i < 7; ++i)
+        input.texts[i] = lines[i]->text().toStdString();
+    input.texts[7] = smComments_->toPlainText().toStdString();
+    const int item = cbmemsize_->currentIndex();
+    input.memoryKB = kMemoryItemKB[static_cast<std::size_t>(std::clamp(item, 0, 3))];
+    input.copyAudioFiles = cbcopyfiles_->isChecked();
+    input.date = todayShortDate();
+
+    OpOutcome outcome;
+    if (doc_.projectOpen) {
+        outcome = setSummary(doc_, input);
+    } else {
+        // Checked before the save dialog asks for a name.
+        SummaryTexts ignored;
+        outcome = checkSummaryTexts(input.texts, kCommentsLimit, ignored);
+        if (outcome.ok()) {
+            std::string start = toUtf8(settings_.record.lastProjectFolder);
+            std::string proposed = lines[0]->text().toStdString();
+            std::replace(proposed.begin(), proposed.end(), '/', '_');  // a name, never a path
+            const std::string path = runSaveDialog(start, proposed);
+            if (path.empty())
+                return;
+            // The save dialog asked before an existing file is replaced.
+            outcome = createProject(doc_, path, input, true);
+            if (outcome.ok()) {
+                // Kept only when it can be stored whole (as the open command does).
+                assignUtf8(settings_.record.lastProjectFolder, doc_.projectFolder);
+                settings_.writeSettings();
+            }
         }
-        texts[i] = std::move(*t);
     }
-    std::string comments;
-    if (commentsForFile(smComments_->toPlainText().toStdString(), comments) == TextFit::NotStorable) {
+    if (outcome.status == OpStatus::Refused) {
         messages_.beep();
-        messages_.show(MessageIcon::Error, kNotStorableText);
-        smComments_->setFocus();
+        messages_.show(MessageIcon::Error, outcome.message);
+        if (outcome.field >= 0)
+            (outcome.field < 7 ? static_cast<QWidget*>(lines[outcome.field]) : smComments_)->setFocus();
         return;
     }
-    texts[7] = std::move(comments);
-
-    if (!doc_.projectOpen) {
-        std::string start = toUtf8(settings_.record.lastProjectFolder);
-        std::string proposed = lines[0]->text().toStdString();
-        std::replace(proposed.begin(), proposed.end(), '/', '_');  // a name, never a path
-        const std::string path = runSaveDialog(start, proposed);
-        if (path.empty())
-            return;
-        if (path.size() > CountedText<255>::capacity) {
-            messages_.beep();
-            messages_.show(MessageIcon::Error, kProjectPathTooLongText);
-            return;
-        }
-        doc_.projectPath = path;
-        doc_.projectFolder = folderOf(path);
-        // Kept only when it can be stored whole (as the open command does).
-        assignUtf8(settings_.record.lastProjectFolder, doc_.projectFolder);
-        settings_.writeSettings();
-        initProject(doc_.record);
-    }
-
-    ProjectRecord& r = doc_.record;
-    applySummary(r, texts, todayShortDate());
-
-    const int item = cbmemsize_->currentIndex();
-    if (item >= 0 && item < static_cast<int>(kMemoryItemKB.size()))
-        r.memorySizeKB.set(kMemoryItemKB[static_cast<std::size_t>(item)]);
-    r.copyAudioFiles = cbcopyfiles_->isChecked() ? 1 : 0;
-
-    createProjectFile(doc_.projectPath, doc_.record);
-
-    doc_.projectOpen = true;
+    if (outcome.status == OpStatus::SaveFailed)
+        throw FileError(doc_.projectPath, outcome.message);
     accept();  // the caller sets the caption and refreshes the commands
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "project/appstate.h"
+#include "project/memorydetector.h"
 #include "project/summarytext.h"
 
 #include <QDialog>
@@ -22,7 +23,6 @@ class QPushButton;
 namespace vorn {
 
 class Clock;
-class Link;
 class Messages;
 class Shell;
 
@@ -45,8 +45,9 @@ public:
     };
 
     // state: the open project, the settings, editingProperties and the program
-    // folder (for the help page); clock: today's date; shell: opens the help page.
-    Tnewprojectform(AppState& state, Messages& messages, Link& link, Clock& clock, Shell& shell,
+    // folder (for the help page); detector: Auto Detect; clock: today's date;
+    // shell: opens the help page.
+    Tnewprojectform(AppState& state, Messages& messages, MemoryDetector& detector, Clock& clock, Shell& shell,
                     QWidget* parent = nullptr);
 
     Hooks hooks;
@@ -69,7 +70,6 @@ public:
 
 private:
     void buildControls();
-    void memoryChosen(int index);
     // Refuses an edit that cannot be stored; connected to every summary edit.
     void lineEdited(QLineEdit* edit);
     void commentsChanged();
@@ -80,7 +80,7 @@ private:
     ProjectDocument& doc_;
     Settings& settings_;
     Messages& messages_;
-    Link& link_;
+    MemoryDetector& detector_;
     Clock& clock_;
     Shell& shell_;
 

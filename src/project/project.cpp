@@ -38,6 +38,8 @@ void resetAudioSlot(AudioFileEntry& a, std::uint8_t stereo)
     a.stereo = stereo;
 }
 
+}  // namespace
+
 bool audioSlotInUse(const ProjectRecord& r, std::size_t k)
 {
     for (std::size_t n = 1; n <= kEventSlots; ++n)
@@ -45,28 +47,6 @@ bool audioSlotInUse(const ProjectRecord& r, std::size_t k)
             return true;
     return false;
 }
-
-// The shared clear operation; Entry is one of the three event slot types.
-template <typename Entry>
-void clearEventSlot(ProjectDocument& doc, Entry& slot)
-{
-    const std::size_t k = slot.audioIndex;
-    zeroEntry(slot);
-    if (k == 0)
-        return;
-    // An index beyond the table (a damaged file) names no audio slot: there
-    // is nothing to release, but the emptied event slot is still saved.
-    if (k <= kAudioSlots && !audioSlotInUse(doc.record, k))
-        resetAudioSlot(doc.record.audio(k), 0);
-    saveProject(doc);
-}
-
-bool validSlot(std::size_t n)
-{
-    return n >= 1 && n <= kEventSlots;
-}
-
-}  // namespace
 
 void initProject(ProjectRecord& record)
 {
@@ -160,24 +140,6 @@ void createProjectFile(const std::string& path, const ProjectRecord& record)
     writeFileAtomically(path, &record, sizeof record, options);
 }
 
-void clearHardwareTrigger(ProjectDocument& doc, std::size_t n)
-{
-    if (validSlot(n))
-        clearEventSlot(doc, doc.record.hardware(n));
-}
-
-void clearTimer(ProjectDocument& doc, std::size_t n)
-{
-    if (validSlot(n))
-        clearEventSlot(doc, doc.record.timer(n));
-}
-
-void clearRs485Trigger(ProjectDocument& doc, std::size_t n)
-{
-    if (validSlot(n))
-        clearEventSlot(doc, doc.record.rs485(n));
-}
-
 void releaseAudioFile(ProjectRecord& record, std::size_t k)
 {
     if (k <= kAudioSlots)
@@ -219,18 +181,6 @@ bool isReadOnlyFile(const std::string& path)
     if (::stat(path.c_str(), &st) != 0)
         return false;
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
-
-std::string folderOf(const std::string& path)
-{
-    auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string fileNameOf(const std::string& path)
-{
-    auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string summaryDateText(int year, int month, int day)

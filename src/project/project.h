@@ -2,6 +2,7 @@
 // that every editor shares.
 #pragma once
 
+#include "base/pathparts.h"
 #include "project/projectrecord.h"
 
 #include <cstddef>
@@ -37,11 +38,9 @@ void initProject(ProjectRecord& record);
 // re-created), is not a regular file, or cannot be written.
 void saveProject(const ProjectDocument& doc);
 
-// Empty event slot n (1..62) and release its audio slot when no event of any
-// kind names it any more; saves when the slot had an audio file.
-void clearHardwareTrigger(ProjectDocument& doc, std::size_t n);
-void clearTimer(ProjectDocument& doc, std::size_t n);
-void clearRs485Trigger(ProjectDocument& doc, std::size_t n);
+// True when an event of any kind (any slot 1..62 of the three tables) plays
+// audio slot k.
+bool audioSlotInUse(const ProjectRecord& record, std::size_t k);
 
 // Returns audio slot k (0..62) to its new-project state; does not save.
 void releaseAudioFile(ProjectRecord& record, std::size_t k);
@@ -62,9 +61,7 @@ LoadResult loadProjectFile(const std::string& path, ProjectRecord& record);
 // checked on the mode, so that it also holds for root.
 bool isReadOnlyFile(const std::string& path);
 
-// Folder part of a path with its trailing '/', and the file name part.
-std::string folderOf(const std::string& path);
-std::string fileNameOf(const std::string& path);
+// folderOf and fileNameOf: base/pathparts.h.
 
 // The date a project summary is stamped with: DD/MM/YYYY, always the ten
 // characters the record keeps, whatever the PC's locale.

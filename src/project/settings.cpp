@@ -6,7 +6,7 @@
 #include "base/fileerror.h"
 #include "base/posixfile.h"
 #include "base/regularfile.h"
-#include "project/messages.h"
+#include "base/messages.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 
 #include "history/historyfile.h"
 
-#include "project/messages.h"
+#include "base/messages.h"
 #include "project/project.h"
 #include "base/regularfile.h"
 #include "report/reportpainter_qt.h"

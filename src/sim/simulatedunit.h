@@ -27,7 +27,7 @@
 //   command frame in place of an expected data block ends the file write.
 #pragma once
 
-#include "link/clock.h"
+#include "base/clock.h"
 #include "link/portio.h"
 
 #include <cstdint>

@@ -3,8 +3,8 @@
 // the clock and message pump that the link's waits see.
 #pragma once
 
-#include "link/clock.h"
-#include "project/messages.h"
+#include "base/clock.h"
+#include "base/messages.h"
 
 #include <QElapsedTimer>
 #include <QGroupBox>

@@ -407,6 +407,7 @@ void Tchoosesoundform::formShow()
     butApply->setEnabled(false);
     showMemoPath({});
     showBoxes({});
+    shownFigures_ = AudioFigures{};
     selectedSoundFile_.clear();
 
     const std::string lastFolder = cp1252ToUtf8(state_.settings.record.lastAudioFolder.view());
@@ -423,6 +424,7 @@ void Tchoosesoundform::formShow()
     } else {
         showMemoPath(start.path);
         showBoxes(start.boxes);
+        shownFigures_ = start.figures;
         if (start.readFailed) {
             messages_.beep();
             messages_.show(MessageIcon::Error, std::string(kAudioReadErrorText));
@@ -456,6 +458,7 @@ void Tchoosesoundform::FileListBox1Click(int row)
             showMemoPath(selectedSoundFile_);
             previewFile_ = selectedSoundFile_;
             showBoxes(click.boxes);
+            shownFigures_ = click.figures;
         }
     }
     if (!click.isMp3) {
@@ -484,9 +487,7 @@ void Tchoosesoundform::butApplyClick()
     request.kind = static_cast<EventKind>(state_.currentKind);
     request.event = state_.currentEvent;
     request.file = selectedSoundFile_;
-    request.sampleRateText = cbsamplerate->text().toStdString();
-    request.bitRateText = cbbitrate->text().toStdString();
-    request.channelText = cbstereo->text().toStdString();
+    request.figures = shownFigures_;
     lastBinding_ = BindResult{};
     lastBinding_ = bindAudioFile(state_.doc, request, messages_, copier_);
     // A file that cannot be taken leaves the page open for another choice;

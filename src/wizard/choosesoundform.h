@@ -85,6 +85,7 @@ private:
     TAudioInfo& info_;
     AudioCopier& copier_;
 
+    AudioFigures shownFigures_;  // the figures the boxes show, as APPLY stores them
     std::string selectedSoundFile_;
     std::string previewFile_;
     std::string currentFolder_;

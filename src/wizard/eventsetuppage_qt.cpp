@@ -85,7 +85,7 @@ void EventSetupPage::build()
     ++step;
 
     addStepLabels(grid, row, step, design_.memoLabel, steps);
-    memo_ = new DescriptionMemo(messages_, steps);
+    memo_ = new DescriptionMemo(steps);
     memo_->setObjectName(design_.memoName);
     memo_->setToolTip(kMemoHint);
     memo_->setMinimumHeight(memo_->fontMetrics().lineSpacing() * 4 + 12);
@@ -206,20 +206,13 @@ void EventSetupPage::eventPicked(int row)
     if (!n)
         return;
     state_.currentEvent = static_cast<std::uint8_t>(*n);
-    programmedFlag(record(), design_.kind, *n) = 1;
-    setEditorsEnabled(true);
+    setFields(EventFields{});
     showEventFields(*n);
-    saveProject(state_.doc);
 }
 
 void EventSetupPage::resetClick()
 {
-    try {
-        design_.clear(state_.doc, current());
-    } catch (...) {
-        showEventFields(current());  // cleared in memory; the save failure goes on up
-        throw;
-    }
+    saver_.show(clearEvent(state_.doc, design_.kind, current()));
     showEventFields(current());
 }
 
@@ -227,14 +220,31 @@ void EventSetupPage::priorityChange(int row)
 {
     if (updating_ || row <= 0 || !validEvent(design_.kind, current()))
         return;
-    priorityOf(record(), design_.kind, current()) = static_cast<std::uint8_t>(row);
+    EventFields fields;
+    fields.priority = row;
+    setFields(fields);
 }
 
 void EventSetupPage::descriptionChange()
 {
     if (updating_ || !validEvent(design_.kind, current()))
         return;
-    descriptionOf(record(), design_.kind, current()).assign(memo_->stored());
+    EventFields fields;
+    fields.description = memo_->typed();
+    const OpOutcome outcome = setEventFields(state_.doc, design_.kind, current(), fields);
+    // The memo goes back before the box shows, so that it never shows what was refused.
+    if (outcome.status == OpStatus::Refused)
+        memo_->undoTyped();
+    else
+        memo_->keepTyped();
+    saver_.show(outcome);
+}
+
+OpOutcome EventSetupPage::setFields(const EventFields& fields)
+{
+    const OpOutcome outcome = setEventFields(state_.doc, design_.kind, current(), fields);
+    saver_.show(outcome);
+    return outcome;
 }
 
 void EventSetupPage::Button1Click()
@@ -243,7 +253,8 @@ void EventSetupPage::Button1Click()
         refuse(problem);
         return;
     }
-    saveProject(state_.doc);
+    if (!saver_.save(state_.doc))
+        return;
     state_.returnPage = returnPageOf(design_.kind);
     state_.nextPage = kPageSound;
     state_.currentKind = design_.kind;
@@ -256,7 +267,8 @@ void EventSetupPage::Button2Click()
         refuse(problem, design_.closeUsesDefaultBeep);
         return;
     }
-    saveProject(state_.doc);
+    if (!saver_.save(state_.doc))
+        return;
     state_.nextPage = kPageEnd;
     accept();
 }

@@ -4,6 +4,8 @@
 // NEXT > to the sound page, with CLOSE and the tips panel.
 #pragma once
 
+#include "project/editsaver.h"
+#include "project/projectops.h"
 #include "wizard/wizardrules.h"
 #include "wizard/wizardwidgets_qt.h"
 
@@ -34,8 +36,6 @@ public:
         const char* memoLabel;
         const char* tip;
         bool closeUsesDefaultBeep;
-        // The project's clear operation for this kind of event.
-        void (*clear)(ProjectDocument& doc, std::size_t n);
     };
 
     // The handlers, public so that tests and the loop can reach them.
@@ -68,10 +68,14 @@ protected:
 
     void formShow() override;
     void fillEventList();
+    // Sets fields of the current event through the project's operation and
+    // shows its outcome: a refusal, or a save that failed (once).
+    OpOutcome setFields(const EventFields& fields);
     std::size_t current() const { return state_.currentEvent; }
     ProjectRecord& record() { return state_.doc.record; }
 
     Design design_;
+    EditSaver saver_{messages_};
     bool updating_ = false;  // the page fills its controls; no edit is stored
     QComboBox* list_ = nullptr;
     QPushButton* reset_ = nullptr;

@@ -28,7 +28,6 @@ const EventSetupPage::Design kDesign{
     "Enter Event Description:",
     kTip,
     false,
-    clearRs485Trigger,
 };
 
 }  // namespace

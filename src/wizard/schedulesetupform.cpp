@@ -46,7 +46,6 @@ const EventSetupPage::Design kDesign{
     "Enter Schedule Description:",
     kTip,
     true,
-    clearTimer,
 };
 
 }  // namespace
@@ -141,11 +140,10 @@ void Tschedulesetupform::applyStartTime()
         refuse(invalidStartTimeText(), true);
         return;
     }
-    TimerEntry& t = record().timer(current());
-    t.programmed = 1;
-    t.hour = time->hour;
-    t.minute = time->minute;
-    setEditorsEnabled(true);
+    EventFields fields;
+    fields.startTime = *time;
+    if (setFields(fields).changed())
+        setEditorsEnabled(true);
     showTimer(current());
 }
 
@@ -153,11 +151,10 @@ void Tschedulesetupform::dayClick(std::size_t day)
 {
     if (updating_ || !validEvent(kKindTimer, current()) || day >= days_.size())
         return;
-    std::uint8_t& bits = record().timer(current()).days;
-    if (days_[day]->isChecked())
-        bits = static_cast<std::uint8_t>(bits | kDayBits[day]);
-    else
-        bits = static_cast<std::uint8_t>(bits & ~kDayBits[day]);
+    const unsigned bits = record().timer(current()).days;
+    EventFields fields;
+    fields.days = days_[day]->isChecked() ? (bits | kDayBits[day]) : (bits & ~unsigned{kDayBits[day]} & 0x7Fu);
+    setFields(fields);
 }
 
 }  // namespace vorn

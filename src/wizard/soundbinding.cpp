@@ -7,17 +7,13 @@
 #include "wizard/soundfolder.h"
 #include "wizard/wizardrules.h"
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 namespace vorn {
 
 namespace {
-
-bool fileExists(const std::string& path)
-{
-    struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0;
-}
 
 // Size of an existing file, or -1.
 std::int64_t fileSize(const std::string& path)
@@ -30,14 +26,10 @@ std::int64_t fileSize(const std::string& path)
 
 bool entryUsedByOthers(const ProjectRecord& r, std::size_t k, EventKind kind, std::size_t event)
 {
-    for (std::size_t n = 1; n <= kEventSlots; ++n) {
-        if (r.hardware(n).audioIndex == k && !(kind == kKindHardwareTrigger && n == event))
-            return true;
-        if (r.timer(n).audioIndex == k && !(kind == kKindTimer && n == event))
-            return true;
-        if (r.rs485(n).audioIndex == k && !(kind == kKindRs485Trigger && n == event))
-            return true;
-    }
+    for (const EventKindRow& row : kEventKinds)
+        for (std::size_t n = 1; n <= kEventSlots; ++n)
+            if (audioIndexOf(r, row.kind, n) == k && !(row.kind == kind && n == event))
+                return true;
     return false;
 }
 
@@ -65,19 +57,20 @@ SoundPageStart soundPageStart(const ProjectRecord& record, EventKind kind, std::
             k = 0;  // a damaged index names no entry
         const AudioFileEntry& entry = record.audio(k);
         const std::string path = entryPath(entry);
-        if (!path.empty() && kind != kKindTimer && !fileExists(path)) {
+        if (!path.empty() && kind != kKindTimer && !somethingAt(path)) {
             s.locationChanged = true;
             s.boxes = SoundBoxes{};
             return s;
         }
         if (!path.empty()) {
             s.path = path;
-            s.boxes.sampleRate = std::to_string(entry.sampleRate.get());
-            s.boxes.bitRate = std::to_string(entry.bitRate.get());
-            s.boxes.channel = entry.stereo != 0 ? kStereoText : kMonoText;
+            s.figures = AudioFigures{entry.sampleRate.get(), entry.bitRate.get(), entry.stereo != 0};
+            s.boxes.sampleRate = std::to_string(s.figures.sampleRate);
+            s.boxes.bitRate = std::to_string(s.figures.bitRate);
+            s.boxes.channel = s.figures.stereo ? kStereoText : kMonoText;
         }
     }
-    if (!s.path.empty() && fileExists(s.path)) {
+    if (!s.path.empty() && somethingAt(s.path)) {
         s.boxes.fileSize = fileSizeText(fileSize(s.path));
         const TAudioSummary summary = summariseAudioFile(info, s.path);
         TAudioSummaryTexts texts;
@@ -100,6 +93,10 @@ SoundClick soundFileClicked(TAudioInfo& info, const std::string& path)
     TAudioSummaryTexts texts;
     summary.ApplyTo(texts);
     c.readFailed = summary.ReadFailed;
+    c.validMpeg = summary.Valid;
+    if (summary.Valid)
+        c.figures = AudioFigures{static_cast<std::uint16_t>(std::clamp(summary.SampleRate, 0, 0xFFFF)),
+                                 static_cast<std::uint16_t>(std::clamp(summary.Bitrate, 0, 0xFFFF)), !summary.Mono};
     if (texts.SampleRate.empty()) {  // no valid MPEG audio: no figures to show
         texts.SampleRate = texts.Bitrate = texts.Duration = std::string(kZeroText);
         texts.ChannelMode.clear();
@@ -112,19 +109,6 @@ SoundClick soundFileClicked(TAudioInfo& info, const std::string& path)
     if (size >= 0)
         c.boxes.fileSize = fileSizeText(size);
     return c;
-}
-
-std::uint16_t boxNumber(const std::string& text)
-{
-    if (text.empty() || text.size() > 5)
-        return 0;
-    unsigned value = 0;
-    for (char ch : text) {
-        if (ch < '0' || ch > '9')
-            return 0;
-        value = value * 10 + static_cast<unsigned>(ch - '0');
-    }
-    return value <= 0xFFFF ? static_cast<std::uint16_t>(value) : 0;
 }
 
 BindingPlan planBinding(const ProjectDocument& doc, const BindRequest& request)
@@ -235,9 +219,9 @@ BindResult bindAudioFile(ProjectDocument& doc, const BindRequest& request, Messa
         releaseAudioFile(r, plan.entry);  // the old entry taken over, or a free one: start clean
     entry.path.assign(plan.storedTarget);
     entry.fileKind = 1;
-    entry.sampleRate.set(boxNumber(request.sampleRateText));
-    entry.bitRate.set(boxNumber(request.bitRateText));
-    entry.stereo = request.channelText == kMonoText ? 0 : 1;
+    entry.sampleRate.set(request.figures.sampleRate);
+    entry.bitRate.set(request.figures.bitRate);
+    entry.stereo = request.figures.stereo ? 1 : 0;
     audioIndexOf(r, request.kind, request.event) = static_cast<std::uint8_t>(plan.entry);
     result.entry = plan.entry;
     result.boundPath = plan.target;

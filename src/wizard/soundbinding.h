@@ -24,7 +24,7 @@
 
 #include "audio/audioinfo.h"
 #include "project/appstate.h"
-#include "project/messages.h"
+#include "base/messages.h"
 #include "project/project.h"
 #include "project/projectmessages.h"
 #include "project/settings.h"
@@ -73,10 +73,19 @@ struct SoundBoxes {
     std::string channel;     // "Stereo", "Joint Stereo", "Dual", "Mono"
 };
 
+// The figures an audio entry keeps, as numbers: a file that is not valid
+// MPEG audio has 0 and 0, and counts as stereo.
+struct AudioFigures {
+    std::uint16_t sampleRate = 0;  // Hz
+    std::uint16_t bitRate = 0;     // kbit/s
+    bool stereo = true;
+};
+
 // What the page shows when it opens for an event.
 struct SoundPageStart {
     std::string path;              // the event's file (the memo shows it), empty: none
     SoundBoxes boxes;
+    AudioFigures figures;          // what the boxes show, as numbers
     bool locationChanged = false;  // beep, then kMovedFilesText; the boxes stay empty
     bool readFailed = false;       // beep, then the audio summary's read error text
     bool preview = false;          // load path into the preview player
@@ -87,6 +96,8 @@ SoundPageStart soundPageStart(const ProjectRecord& record, EventKind kind, std::
 struct SoundClick {
     bool isMp3 = false;       // ".mp3" in any letter case; otherwise the page shows nothing
     SoundBoxes boxes;
+    AudioFigures figures;     // what the boxes show, as numbers
+    bool validMpeg = false;   // the file holds valid MPEG audio (else it binds with 0 and 0)
     bool readFailed = false;  // beep, then the audio summary's read error text
 };
 SoundClick soundFileClicked(TAudioInfo& info, const std::string& path);
@@ -101,11 +112,7 @@ struct BindRequest {
     EventKind kind = kKindHardwareTrigger;
     std::size_t event = 1;          // 1..16 for hardware triggers, 1..62 otherwise
     std::string file;               // the chosen file, a path of this system
-    // The figures as the page's boxes show them; the entry takes the numbers
-    // (0 when a box holds none) and "Mono" for a mono entry.
-    std::string sampleRateText;
-    std::string bitRateText;
-    std::string channelText;
+    AudioFigures figures;           // what the entry keeps about the file
     ReplaceAnswer replace = ReplaceAnswer::Ask;
 };
 
@@ -166,9 +173,6 @@ struct BindResult {
 // (when request.replace is Ask); copier makes the copy. Throws FileError when
 // the project file cannot be saved (the record then holds the binding).
 BindResult bindAudioFile(ProjectDocument& doc, const BindRequest& request, Messages& messages, AudioCopier& copier);
-
-// The entry's numbers from the boxes' texts: a whole number 0..65535, else 0.
-std::uint16_t boxNumber(const std::string& text);
 
 // Remembers the folder the page showed (a trailing '/' is added) as
 // lastAudioFolder and writes the settings. A folder the settings cannot hold

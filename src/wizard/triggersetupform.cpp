@@ -37,7 +37,6 @@ const EventSetupPage::Design kDesign{
     "Enter Event Description:",
     kTip,
     false,
-    clearHardwareTrigger,
 };
 
 // A radio group of two options side by side, named name_0 and name_1.
@@ -111,14 +110,20 @@ void Ttriggersetupform::showEventFields(std::size_t n)
 
 void Ttriggersetupform::invertONOFFClick()
 {
-    if (validEvent(kKindHardwareTrigger, current()))
-        record().hardware(current()).polarity = inverted_->isChecked() ? 1 : 0;
+    if (updating_ || !validEvent(kKindHardwareTrigger, current()))
+        return;
+    EventFields fields;
+    fields.inverted = inverted_->isChecked();
+    setFields(fields);
 }
 
 void Ttriggersetupform::inputtypeClick()
 {
-    if (validEvent(kKindHardwareTrigger, current()))
-        record().hardware(current()).inputType = loop_->isChecked() ? 1 : 0;
+    if (updating_ || !validEvent(kKindHardwareTrigger, current()))
+        return;
+    EventFields fields;
+    fields.loop = loop_->isChecked();
+    setFields(fields);
 }
 
 }  // namespace vorn

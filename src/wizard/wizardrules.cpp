@@ -1,50 +1,24 @@
 #include "wizard/wizardrules.h"
 
 #include "project/codepage.h"
+#include "project/eventkinds.h"
 
 namespace vorn {
 
-namespace {
-
-std::string_view rowPrefix(EventKind kind)
-{
-    switch (kind) {
-    case kKindHardwareTrigger:
-        return kHardwareRowPrefix;
-    case kKindTimer:
-        return kTimerRowPrefix;
-    case kKindRs485Trigger:
-        break;
-    }
-    return kRs485RowPrefix;
-}
-
-}  // namespace
-
-std::size_t eventCount(EventKind kind)
-{
-    return kind == kKindHardwareTrigger ? kHardwareInputs : kEventSlots;
-}
-
-bool validEvent(EventKind kind, std::size_t n)
-{
-    return kind <= kKindRs485Trigger && n >= 1 && n <= eventCount(kind);
-}
-
 std::string eventRowText(EventKind kind, std::size_t n, bool programmed)
 {
-    std::string row(rowPrefix(kind));
+    std::string row(kindRow(kind).rowPrefix);
     row += std::to_string(n);
     if (programmed)
         row += kProgrammedMark;
-    else if (kind != kKindTimer)
+    else if (kindRow(kind).padsFreeRows)
         row += "  ";
     return row;
 }
 
 std::optional<std::size_t> eventNumberFromRow(EventKind kind, std::string_view row)
 {
-    const std::string_view prefix = rowPrefix(kind);
+    const std::string_view prefix = kindRow(kind).rowPrefix;
     if (row.substr(0, prefix.size()) != prefix)
         return std::nullopt;
     std::string_view digits = row.substr(prefix.size(), 2);
@@ -85,126 +59,21 @@ std::uint8_t firstEventToShow(EventKind kind, std::uint8_t currentEvent)
     return validEvent(kind, currentEvent) ? currentEvent : 1;
 }
 
-bool isProgrammed(const ProjectRecord& record, EventKind kind, std::size_t n)
+const char* notEnabledText(EventKind kind)
 {
-    switch (kind) {
-    case kKindHardwareTrigger:
-        return record.hardware(n).programmed == 1;
-    case kKindTimer:
-        return record.timer(n).programmed == 1;
-    case kKindRs485Trigger:
-        break;
-    }
-    return record.rs485(n).programmed == 1;
-}
-
-std::uint8_t& programmedFlag(ProjectRecord& record, EventKind kind, std::size_t n)
-{
-    switch (kind) {
-    case kKindHardwareTrigger:
-        return record.hardware(n).programmed;
-    case kKindTimer:
-        return record.timer(n).programmed;
-    case kKindRs485Trigger:
-        break;
-    }
-    return record.rs485(n).programmed;
-}
-
-std::uint8_t& priorityOf(ProjectRecord& record, EventKind kind, std::size_t n)
-{
-    switch (kind) {
-    case kKindHardwareTrigger:
-        return record.hardware(n).priority;
-    case kKindTimer:
-        return record.timer(n).priority;
-    case kKindRs485Trigger:
-        break;
-    }
-    return record.rs485(n).priority;
-}
-
-std::uint8_t& audioIndexOf(ProjectRecord& record, EventKind kind, std::size_t n)
-{
-    switch (kind) {
-    case kKindHardwareTrigger:
-        return record.hardware(n).audioIndex;
-    case kKindTimer:
-        return record.timer(n).audioIndex;
-    case kKindRs485Trigger:
-        break;
-    }
-    return record.rs485(n).audioIndex;
-}
-
-std::uint8_t audioIndexOf(const ProjectRecord& record, EventKind kind, std::size_t n)
-{
-    return audioIndexOf(const_cast<ProjectRecord&>(record), kind, n);
-}
-
-CountedText<255>& descriptionOf(ProjectRecord& record, EventKind kind, std::size_t n)
-{
-    switch (kind) {
-    case kKindHardwareTrigger:
-        return record.hardware(n).description;
-    case kKindTimer:
-        return record.timer(n).description;
-    case kKindRs485Trigger:
-        break;
-    }
-    return record.rs485(n).description;
+    return kindRow(kind).hasTimeAndDays ? kTimerNotEnabledText : kTriggerNotEnabledText;
 }
 
 const char* pageLeaveProblem(EventKind kind, PageExit exit, const PageShown& shown)
 {
-    if (kind == kKindTimer && shown.programmed && !shown.anyDay)
+    const bool timer = kindRow(kind).hasTimeAndDays;
+    if (timer && shown.programmed && !shown.anyDay)
         return kNoActiveDaysText;
     if (shown.programmed && !shown.priorityChosen)
         return kNoPriorityText;
     if (exit == PageExit::Next && !shown.programmed)
-        return kind == kKindTimer ? kTimerNotEnabledText : kTriggerNotEnabledText;
+        return notEnabledText(kind);
     return nullptr;
-}
-
-std::optional<std::string> storedDescription(std::string_view memoText)
-{
-    // Any line break (LF, CR LF or a lone CR) is kept as CR LF.
-    std::string text;
-    text.reserve(memoText.size() + 8);
-    for (std::size_t i = 0; i < memoText.size(); ++i) {
-        const char c = memoText[i];
-        if (c == '\r' && i + 1 < memoText.size() && memoText[i + 1] == '\n')
-            continue;
-        if (c == '\r' || c == '\n')
-            text += "\r\n";
-        else
-            text += c;
-    }
-    auto stored = utf8ToCp1252(text);
-    if (!stored || stored->size() > kDescriptionLimit)
-        return std::nullopt;
-    return stored;
-}
-
-const char* descriptionRefusal(std::string_view memoText)
-{
-    if (storedDescription(memoText))
-        return nullptr;
-    // Line breaks become CR LF, which needs no character outside the code page.
-    return utf8ToCp1252(memoText) ? kDescriptionTooLongText : kDescriptionNotStorableText;
-}
-
-std::string memoDescription(const CountedText<255>& stored)
-{
-    std::string text = toUtf8(stored);
-    std::string memo;
-    memo.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            continue;
-        memo += text[i] == '\r' ? '\n' : text[i];
-    }
-    return memo;
 }
 
 std::uint8_t nextPageAfterSound(std::uint8_t returnPage)
@@ -225,15 +94,7 @@ std::uint8_t nextPageAfterSound(std::uint8_t returnPage)
 
 std::uint8_t returnPageOf(EventKind kind)
 {
-    switch (kind) {
-    case kKindHardwareTrigger:
-        return kPageHardwareTrigger;
-    case kKindTimer:
-        return kPageTimer;
-    case kKindRs485Trigger:
-        break;
-    }
-    return kReturnToRs485Page;
+    return kindRow(kind).returnPage;
 }
 
 }  // namespace vorn

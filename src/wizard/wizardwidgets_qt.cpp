@@ -40,7 +40,7 @@ void WizardPage::refuse(const char* text, bool defaultBeep)
     messages_.show(MessageIcon::Error, text);
 }
 
-DescriptionMemo::DescriptionMemo(Messages& messages, QWidget* parent) : QPlainTextEdit(parent), messages_(messages)
+DescriptionMemo::DescriptionMemo(QWidget* parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -55,24 +55,19 @@ void DescriptionMemo::showStored(const std::string& memoText)
     restoring_ = false;
 }
 
-std::string DescriptionMemo::stored() const
+std::string DescriptionMemo::typed() const
 {
-    return storedDescription(lastGood_.toStdString()).value_or(std::string());
+    return toPlainText().toStdString();
 }
 
-void DescriptionMemo::changed()
+void DescriptionMemo::keepTyped()
 {
-    if (restoring_)
-        return;
+    lastGood_ = toPlainText();
+}
+
+void DescriptionMemo::undoTyped()
+{
     const QString text = toPlainText();
-    const std::string utf8 = text.toStdString();
-    if (storedDescription(utf8)) {
-        lastGood_ = text;
-        emit edited();
-        return;
-    }
-    // Too long or not storable: the memo keeps its previous text.
-    const bool foreign = !utf8ToCp1252(utf8).has_value();
     const int cursor = textCursor().position() - static_cast<int>(text.size() - lastGood_.size());
     restoring_ = true;
     setPlainText(lastGood_);
@@ -80,10 +75,12 @@ void DescriptionMemo::changed()
     c.setPosition(std::clamp(cursor, 0, static_cast<int>(lastGood_.size())));
     setTextCursor(c);
     restoring_ = false;
-    if (foreign) {
-        messages_.beep();
-        messages_.show(MessageIcon::Error, kDescriptionNotStorableText);
-    }
+}
+
+void DescriptionMemo::changed()
+{
+    if (!restoring_)
+        emit edited();
 }
 
 void fillPriorityList(QComboBox* list)

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "project/appstate.h"
-#include "project/messages.h"
+#include "base/messages.h"
 
 #include <QDialog>
 #include <QPlainTextEdit>
@@ -40,25 +40,28 @@ protected:
     Messages& messages_;
 };
 
-// A memo that holds only what the project file can store as a description:
-// at most 254 bytes in Windows-1252, line breaks as CR LF. An edit that would
-// not fit is undone; a character outside the code page is refused with a box.
+// The description memo: the page stores each edit through the project's
+// operation; an edit the operation refuses is undone, the cursor staying
+// where the typing was.
 class DescriptionMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
-    DescriptionMemo(Messages& messages, QWidget* parent);
+    explicit DescriptionMemo(QWidget* parent);
     // Shows a stored description without asking the page to store it.
     void showStored(const std::string& memoText);
-    // The text as the file stores it (always storable).
-    std::string stored() const;
+    // The text as typed: UTF-8, line breaks "\n".
+    std::string typed() const;
+    // The page stored the typed text, or refused it (the memo goes back to
+    // the text it stored last).
+    void keepTyped();
+    void undoTyped();
 
 signals:
-    // The user changed the text; stored() holds it.
+    // The user changed the text.
     void edited();
 
 private:
     void changed();
-    Messages& messages_;
     QString lastGood_;
     bool restoring_ = false;
 };

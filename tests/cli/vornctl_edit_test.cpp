@@ -5,6 +5,7 @@
 #include "project/eventtime.h"
 #include "project/project.h"
 #include "project/projectmessages.h"
+#include "project/projectops.h"
 #include "project/summarytext.h"
 #include "support/runprogram.h"
 #include "support/samerecord.h"
@@ -126,8 +127,8 @@ TEST(VornctlEdit, EditsAndRefusalsShowInTheProject)
         {{"set", "timer", "12", "--time", "7:5"}, 1, kInvalidTimeText, {{"timers.12.minute", "30"}}},
         {{"set", "timer", "12", "--days", ""}, 0, "no days", {{"timers.12.days", "0"}}},
         {{"set", "timer", "12", "--days", "Mo,Xy"}, 2, "not 'Xy'", {{"timers.12.days", "0"}}},
-        {{"set", "timer", "12", "--priority", "0"}, 2, "--priority wants a number 1..250", {{"timers.12.priority", "250"}}},
-        {{"set", "timer", "12", "--priority", "251"}, 2, "--priority wants a number 1..250", {{"timers.12.priority", "250"}}},
+        {{"set", "timer", "12", "--priority", "0"}, 1, kPriorityRangeText, {{"timers.12.priority", "250"}}},
+        {{"set", "timer", "12", "--priority", "251"}, 1, kPriorityRangeText, {{"timers.12.priority", "250"}}},
         {{"set", "hw", "17"}, 2, "hw wants an event number 1..16", {{"hardwareTriggers.17", "absent"}}},
         {{"set", "rs485", "63"}, 2, "rs485 wants an event number 1..62", {}},
         {{"set", "timer", "0"}, 2, "timer wants an event number 1..62", {}},
@@ -140,10 +141,10 @@ TEST(VornctlEdit, EditsAndRefusalsShowInTheProject)
         {{"clear", "hw", "4"}, 0, "Hardware trigger 4 cleared", {{"hardwareTriggers.4", "absent"}}},
         {{"move", "hw", "3", "5"}, 0, "Hardware trigger 3 moved to 5", {{"hardwareTriggers.3", "absent"}, {"hardwareTriggers.5.priority", "5"}}},
         {{"set", "hw", "6", "--priority", "1"}, 0, "", {}},
-        {{"move", "hw", "5", "6"}, 1, std::string(detailstext::kOverwriteTrigger) + " No", {{"hardwareTriggers.5.priority", "5"}, {"hardwareTriggers.6.priority", "1"}}},
+        {{"move", "hw", "5", "6"}, 1, std::string(kOverwriteTriggerText) + " No", {{"hardwareTriggers.5.priority", "5"}, {"hardwareTriggers.6.priority", "1"}}},
         {{"move", "hw", "5", "6", "--overwrite"}, 0, "the event it held there was replaced", {{"hardwareTriggers.5", "absent"}, {"hardwareTriggers.6.priority", "5"}}},
-        {{"move", "hw", "6", "17"}, 1, detailstext::kHardwareTargetRange, {{"hardwareTriggers.6", "listed"}}},
-        {{"move", "hw", "6", "0"}, 1, detailstext::kHardwareTargetRange, {{"hardwareTriggers.6", "listed"}}},
+        {{"move", "hw", "6", "17"}, 1, kHardwareTargetRangeText, {{"hardwareTriggers.6", "listed"}}},
+        {{"move", "hw", "6", "0"}, 1, kHardwareTargetRangeText, {{"hardwareTriggers.6", "listed"}}},
         {{"move", "hw", "7", "8"}, 1, "Trigger 7 is not set up", {{"hardwareTriggers.8", "absent"}}},
         {{"move", "timer", "12", "13"}, 2, "timers have no reassign dialog", {{"timers.12", "listed"}}},
         {{"move", "rs485", "62", "1"}, 0, "", {{"rs485Triggers.62", "absent"}, {"rs485Triggers.1.description", "two\r\nlines"}}},

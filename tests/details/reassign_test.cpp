@@ -1,5 +1,6 @@
 // Reassigning a trigger to another number, and the refusals around it.
 #include "details/reassign.h"
+#include "project/projectops.h"
 
 #include "download/downloadfixture.h"
 #include "support/recordingmessages.h"
@@ -48,13 +49,12 @@ TEST_F(ReassignTest, MovesEveryByteOfTheEntryAndEmptiesTheSource)
     doc.record.hardware(2).description.chars[200] = 'x';  // beyond the text: copied too
     const HardwareTriggerEntry before = doc.record.hardware(2);
 
-    EXPECT_EQ(moveHardwareTrigger(doc, messages, 2, 5), MoveOutcome::Moved);
+    EXPECT_EQ(moveEvent(doc, kKindHardwareTrigger, 2, 5, false).status, OpStatus::Done);
     EXPECT_EQ(std::memcmp(&doc.record.hardware(5), &before, sizeof before), 0);
     HardwareTriggerEntry empty{};
     EXPECT_EQ(std::memcmp(&doc.record.hardware(2), &empty, sizeof empty), 0);
     EXPECT_EQ(doc.record.audio(1).path.view(), "/music/one.mp3");  // the target uses it now
-    EXPECT_TRUE(messages.boxes.empty());
-    EXPECT_TRUE(diskEqualsRecord());  // the source had a file: saved
+    EXPECT_TRUE(diskEqualsRecord());
 }
 
 TEST_F(ReassignTest, Rs485MovesAcrossTheWholeRange)
@@ -62,20 +62,19 @@ TEST_F(ReassignTest, Rs485MovesAcrossTheWholeRange)
     auto& e = doc.record.rs485(1);
     e = {1, 9, 0, 2, 0, {}};
     e.description.assign("serial");
-    EXPECT_EQ(moveRs485Trigger(doc, messages, 1, 62), MoveOutcome::Moved);
+    EXPECT_EQ(moveEvent(doc, kKindRs485Trigger, 1, 62, false).status, OpStatus::Done);
     EXPECT_EQ(doc.record.rs485(62).priority, 9);
     EXPECT_EQ(doc.record.rs485(62).description.view(), "serial");
     EXPECT_EQ(doc.record.rs485(1).programmed, 0);
     EXPECT_TRUE(diskEqualsRecord());
 }
 
-TEST_F(ReassignTest, SourceWithoutFileIsMovedInMemoryOnly)
+TEST_F(ReassignTest, SourceWithoutFileIsMovedAndSaved)
 {
     setHardware(3, 0, "no file yet");
-    const auto before = onDisk();
-    EXPECT_EQ(moveHardwareTrigger(doc, messages, 3, 4), MoveOutcome::Moved);
+    EXPECT_EQ(moveEvent(doc, kKindHardwareTrigger, 3, 4, false).status, OpStatus::Done);
     EXPECT_EQ(doc.record.hardware(4).description.view(), "no file yet");
-    EXPECT_EQ(onDisk(), before);  // the clear writes only when there was a file
+    EXPECT_TRUE(diskEqualsRecord());
 }
 
 TEST_F(ReassignTest, OverwriteAsksFirst)
@@ -85,18 +84,13 @@ TEST_F(ReassignTest, OverwriteAsksFirst)
     const ProjectRecord before = doc.record;
     const auto diskBefore = onDisk();
 
-    messages.answers = {false};
-    EXPECT_EQ(moveHardwareTrigger(doc, messages, 2, 5), MoveOutcome::Declined);
-    ASSERT_EQ(messages.boxes.size(), 1u);
-    EXPECT_TRUE(messages.boxes[0].question);
-    EXPECT_EQ(messages.boxes[0].icon, MessageIcon::Warning);
-    EXPECT_EQ(messages.boxes[0].text, "The selected trigger already exists, do you want to overwrite it?");
-    EXPECT_EQ(messages.beeps, 1);
+    const OpOutcome ask = moveEvent(doc, kKindHardwareTrigger, 2, 5, false);
+    EXPECT_EQ(ask.status, OpStatus::AskOverwrite);
+    EXPECT_EQ(ask.message, "The selected trigger already exists, do you want to overwrite it?");
     EXPECT_EQ(std::memcmp(&doc.record, &before, sizeof before), 0);
     EXPECT_EQ(onDisk(), diskBefore);
 
-    messages.answers = {true};
-    EXPECT_EQ(moveHardwareTrigger(doc, messages, 2, 5), MoveOutcome::Moved);
+    EXPECT_EQ(moveEvent(doc, kKindHardwareTrigger, 2, 5, true).status, OpStatus::Done);
     EXPECT_EQ(doc.record.hardware(5).description.view(), "moved");
     EXPECT_EQ(doc.record.hardware(2).programmed, 0);
     // The overwritten event was the only user of file 2: released, as a delete would.
@@ -110,9 +104,8 @@ TEST_F(ReassignTest, OverwriteKeepsAFileThatAnotherEventStillUses)
     setHardware(2, 1, "moved");
     setHardware(5, 2, "overwritten");
     doc.record.timer(9).audioIndex = 2;
-    messages.answers = {true};
-    EXPECT_EQ(moveRs485Trigger(doc, messages, 2, 5), MoveOutcome::NothingToMove);  // no RS-485 trigger 2
-    EXPECT_EQ(moveHardwareTrigger(doc, messages, 2, 5), MoveOutcome::Moved);
+    EXPECT_EQ(moveEvent(doc, kKindRs485Trigger, 2, 5, true).status, OpStatus::Refused);  // no RS-485 trigger 2
+    EXPECT_EQ(moveEvent(doc, kKindHardwareTrigger, 2, 5, true).status, OpStatus::Done);
     EXPECT_EQ(doc.record.audio(2).path.view(), "/music/two.mp3");
 }
 
@@ -130,37 +123,29 @@ TEST_F(ReassignTest, RefusalsChangeNothing)
         bool hardware;
         std::size_t source;
         long target;
-        MoveOutcome outcome;
-        const char* box;  // nullptr: none
+        OpStatus status;
+        const char* message;  // nullptr: none
     } cases[] = {
-        {true, 2, 0, MoveOutcome::OutOfRange, hardwareRange},
-        {true, 2, 17, MoveOutcome::OutOfRange, hardwareRange},
-        {true, 2, 62, MoveOutcome::OutOfRange, hardwareRange},
-        {true, 2, -1, MoveOutcome::OutOfRange, hardwareRange},
-        {false, 7, 0, MoveOutcome::OutOfRange, rs485Range},
-        {false, 7, 63, MoveOutcome::OutOfRange, rs485Range},
-        {true, 2, 2, MoveOutcome::SameSlot, nullptr},
-        {false, 7, 7, MoveOutcome::SameSlot, nullptr},
-        {true, 3, 4, MoveOutcome::NothingToMove, "Trigger 3 is not set up: there is nothing to reassign."},
-        {false, 8, 9, MoveOutcome::NothingToMove, "RS485 trigger 8 is not set up: there is nothing to reassign."},
-        {true, 0, 4, MoveOutcome::NothingToMove, "Trigger 0 is not set up: there is nothing to reassign."},
+        {true, 2, 0, OpStatus::Refused, hardwareRange},
+        {true, 2, 17, OpStatus::Refused, hardwareRange},
+        {true, 2, 62, OpStatus::Refused, hardwareRange},
+        {true, 2, -1, OpStatus::Refused, hardwareRange},
+        {false, 7, 0, OpStatus::Refused, rs485Range},
+        {false, 7, 63, OpStatus::Refused, rs485Range},
+        {true, 2, 2, OpStatus::Unchanged, nullptr},
+        {false, 7, 7, OpStatus::Unchanged, nullptr},
+        {true, 3, 4, OpStatus::Refused, "Trigger 3 is not set up: there is nothing to reassign."},
+        {false, 8, 9, OpStatus::Refused, "RS485 trigger 8 is not set up: there is nothing to reassign."},
+        {true, 0, 4, OpStatus::Refused, "Trigger 0 is not set up: there is nothing to reassign."},
     };
     for (const auto& c : cases) {
-        test::RecordingMessages m;
-        m.answers = {true};
-        const MoveOutcome got = c.hardware ? moveHardwareTrigger(doc, m, c.source, c.target)
-                                           : moveRs485Trigger(doc, m, c.source, c.target);
-        EXPECT_EQ(got, c.outcome) << c.source << " -> " << c.target;
-        if (c.box) {
-            ASSERT_EQ(m.boxes.size(), 1u);
-            EXPECT_EQ(m.boxes[0].icon, MessageIcon::Error);
-            EXPECT_EQ(m.boxes[0].text, c.box);
-            EXPECT_EQ(m.beeps, 1);
-        } else {
-            EXPECT_TRUE(m.boxes.empty()) << c.source << " -> " << c.target;
-        }
+        const OpOutcome got =
+            moveEvent(doc, c.hardware ? kKindHardwareTrigger : kKindRs485Trigger, c.source, c.target, true);
+        EXPECT_EQ(got.status, c.status) << c.source << " -> " << c.target;
+        EXPECT_EQ(got.message, c.message ? c.message : "") << c.source << " -> " << c.target;
         EXPECT_EQ(std::memcmp(&doc.record, &before, sizeof before), 0) << c.source << " -> " << c.target;
     }
+    EXPECT_EQ(moveEvent(doc, kKindTimer, 1, 2, true).message, kNotMovableText);
     EXPECT_EQ(onDisk(), diskBefore);
 }
 
@@ -170,15 +155,15 @@ TEST_F(ReassignTest, FreeSlotLists)
         doc.record.hardware(n).programmed = 1;
     doc.record.hardware(5).programmed = 2;  // neither free nor in use: not offered
     doc.record.hardware(20).programmed = 0;
-    std::vector<std::uint8_t> hw = freeHardwareSlots(doc.record);
+    std::vector<std::uint8_t> hw = freeSlots(doc.record, kKindHardwareTrigger);
     EXPECT_EQ(hw, (std::vector<std::uint8_t>{3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
 
     for (std::size_t n = 1; n <= 62; ++n)
         doc.record.rs485(n).programmed = n == 33 || n == 62 ? 0 : 1;
-    EXPECT_EQ(freeRs485Slots(doc.record), (std::vector<std::uint8_t>{33, 62}));
+    EXPECT_EQ(freeSlots(doc.record, kKindRs485Trigger), (std::vector<std::uint8_t>{33, 62}));
     for (std::size_t n = 1; n <= 16; ++n)
         doc.record.hardware(n).programmed = 1;
-    EXPECT_TRUE(freeHardwareSlots(doc.record).empty());
+    EXPECT_TRUE(freeSlots(doc.record, kKindHardwareTrigger).empty());
 }
 
 TEST(ReassignTarget, TypedTextEnablesApply)

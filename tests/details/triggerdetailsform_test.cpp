@@ -6,6 +6,7 @@
 #include "details/completeness.h"
 #include "details/move_rs485form.h"
 #include "details/move_triggerform.h"
+#include "project/eventfields.h"
 #include "download/compileform.h"
 #include "sim/flashmemory.h"
 #include "ui/starttimeedit.h"
@@ -244,7 +245,7 @@ TEST_F(TriggerDetailsFormTest, ReadOnlyProjectCanBeBrowsedButNotChanged)
     EXPECT_EQ(onDisk(), before);
 }
 
-TEST_F(TriggerDetailsFormTest, DaysAndStartTimeAreHeldUntilClose)
+TEST_F(TriggerDetailsFormTest, DaysAndStartTimeAreSavedAsTheyChange)
 {
     bindFile(1, "a.mp3");
     record().timer(3) = {1, 5, 0x01, 6, 0, 1, 0, {}};
@@ -278,7 +279,8 @@ TEST_F(TriggerDetailsFormTest, DaysAndStartTimeAreHeldUntilClose)
     EXPECT_EQ(cell("timergrid", 3, 1), "07:30");
     EXPECT_EQ(time->fieldText(), "07:30");
 
-    EXPECT_EQ(onDisk(), before);  // held in memory
+    EXPECT_NE(onDisk(), before);
+    EXPECT_TRUE(diskEqualsRecord());
     QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(state.nextPage, kPageEnd);
@@ -396,11 +398,17 @@ TEST_F(TriggerDetailsFormTest, PanelEditsSaveAtOnce)
     EXPECT_EQ(record().rs485(2).description.view(), "Lobby\r\n2");
     EXPECT_TRUE(diskEqualsRecord());
 
-    // At most 254 characters, and only what the file's code page holds.
+    // At most 254 characters, and only what the file's code page holds:
+    // each keystroke past the limit is refused with the same text as
+    // everywhere else.
     memo->setPlainText(QString(250, 'x'));
-    QTest::keyClicks(memo, "12345678");
+    messages.boxes.clear();
+    QTest::keyClicks(memo, "123456");
     EXPECT_EQ(record().rs485(2).description.length(), 254u);
-    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_EQ(memo->toPlainText(), QString(250, 'x') + "1234");
+    ASSERT_EQ(messages.boxes.size(), 2u);
+    EXPECT_EQ(messages.boxes[0].text, kDescriptionTooLongText);
+    messages.boxes.clear();
     memo->setPlainText("ok");
     memo->moveCursor(QTextCursor::End);
     memo->insertPlainText(QString::fromUtf8("\u0142"));  // typed or pasted

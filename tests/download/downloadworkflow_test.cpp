@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -338,7 +340,7 @@ TEST_F(WorkflowTest, ClockWithinAMinutePassesBeyondWarns)
     struct Case {
         int behindSeconds;
         bool warned;
-    } cases[] = {{59, false}, {61, true}};
+    } cases[] = {{59, false}, {60, true}, {61, true}, {-59, false}, {-60, true}, {0, false}};
     for (auto c : cases) {
         report = {};
         messages = {};
@@ -355,17 +357,28 @@ TEST_F(WorkflowTest, ClockWithinAMinutePassesBeyondWarns)
         s.weekday = 3;
         ASSERT_TRUE(link->setUnitClock());
         DownloadResult r = download();
-        EXPECT_EQ(r.outcome, c.warned ? DownloadOutcome::SuccessClockDiffers : DownloadOutcome::Success);
+        EXPECT_EQ(r.outcome, c.warned ? DownloadOutcome::SuccessClockDiffers : DownloadOutcome::Success)
+            << c.behindSeconds;
         EXPECT_TRUE(r.successful());
         EXPECT_EQ(messages.boxes.size(), c.warned ? 1u : 0u);
-        EXPECT_EQ(report.lines[report.lines.size() - 2],
-                  c.warned ? "VORN date/time: 16/12/2026 10:14:29 day 3" : "VORN date/time: 16/12/2026 10:14:31 day 3");
+        char line[64];
+        const int at = 15 * 60 + 30 - c.behindSeconds;
+        std::snprintf(line, sizeof line, "VORN date/time: 16/12/2026 10:%02d:%02d day 3", at / 60, at % 60);
+        EXPECT_EQ(report.lines[report.lines.size() - 2], line) << c.behindSeconds;
         if (c.warned) {
             EXPECT_EQ(messages.boxes[0].text,
                       "The Date / Time difference between your PC && the VORN Hardware's clock exceeds 1 minute.");
         }
         expectIdle(true);
     }
+}
+
+TEST(ClockTolerance, AMinuteInWholeSecondsIsTheBoundary)
+{
+    for (std::int64_t d : {0, 1, 59, -1, -59})
+        EXPECT_TRUE(clockWithinTolerance(d)) << d;
+    for (std::int64_t d : {60, -60, 61, 86400, -86400})
+        EXPECT_FALSE(clockWithinTolerance(d)) << d;
 }
 
 TEST_F(WorkflowTest, ImagesTheUnitOrTheSetupFileCannotHoldAreRefusedBeforeErasing)

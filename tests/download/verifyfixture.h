@@ -6,7 +6,7 @@
 #include "download/downloadworkflow.h"
 #include "download/flashimage.h"
 #include "link/link.h"
-#include "project/messages.h"
+#include "base/messages.h"
 #include "sim/flashmemory.h"
 #include "sim/simulatedunit.h"
 #include "support/fakeclock.h"

@@ -1,3 +1,4 @@
+#include "link/linkmemorydetector.h"
 #include "project/newprojectform.h"
 
 #include "project/appstate.h"
@@ -65,7 +66,8 @@ protected:
         state = std::make_unique<AppState>(*settings);
         unit = std::make_unique<sim::SimulatedUnit>(sim::SimConfig{}, clock);
         link = std::make_unique<Link>(*unit, clock, pump);
-        form = std::make_unique<Tnewprojectform>(*state, messages, *link, clock, shell);
+        detector = std::make_unique<LinkMemoryDetector>(*link);
+        form = std::make_unique<Tnewprojectform>(*state, messages, *detector, clock, shell);
         form->hooks.chooseSaveFile = [this](const std::string& start, const std::string& proposed) {
             saveDialogCalls.push_back({start, proposed});
             return savePath;
@@ -136,6 +138,7 @@ protected:
     std::unique_ptr<AppState> state;
     std::unique_ptr<sim::SimulatedUnit> unit;
     std::unique_ptr<Link> link;
+    std::unique_ptr<LinkMemoryDetector> detector;
     std::unique_ptr<Tnewprojectform> form;
     std::string savePath;
     std::vector<SaveCall> saveDialogCalls;
@@ -166,12 +169,12 @@ TEST_F(SummaryDialog, NewProjectAsksForTheMemorySizeThenSavesTheWholeFile)
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(saveDialogCalls.empty());
 
-    // Choosing a size writes it into the record at once.
+    // Choosing a size changes the record only when the dialog is applied.
     auto* memory = control<QComboBox>("cbmemsize");
     memory->setFocus();
     QTest::keyClick(memory, Qt::Key_Up);
     EXPECT_EQ(memory->currentText(), "64 MByte");
-    EXPECT_EQ(state->doc.record.memorySizeKB.get(), 65536);
+    EXPECT_EQ(state->doc.record.memorySizeKB.get(), 0);
     QTest::mouseClick(control<QCheckBox>("cbcopyfiles"), Qt::LeftButton);
 
     click("butnext");
@@ -302,6 +305,30 @@ TEST_F(SummaryDialog, ClosingTheSummaryRewritesTheFileAndTheDate)
     // Ten characters, whatever the locale's own short date looks like.
     EXPECT_EQ(onDisk.summaryDate.str(), "05/03/2027");
     EXPECT_NE(onDisk.summaryDate.str(), "01/01/1999");
+}
+
+TEST_F(SummaryDialog, CancelDiscardsTheMemorySizePickedBeforeIt)
+{
+    const fs::path p = writeProject("Hall");
+    openProject(p);
+    const auto before = fileBytes(p);
+
+    form->prepare(true);
+    form->show();
+    auto* memory = control<QComboBox>("cbmemsize");
+    EXPECT_EQ(memory->currentText(), "16 MByte");
+    memory->setFocus();
+    QTest::keyClick(memory, Qt::Key_Down);
+    EXPECT_EQ(memory->currentText(), "32 MByte");
+    QTest::keyClicks(control("smTitle"), " changed");
+    click("butcancel");
+    EXPECT_FALSE(form->isVisible());
+
+    // The record keeps its size, and the next save writes it unchanged.
+    EXPECT_EQ(state->doc.record.memorySizeKB.get(), 16384);
+    EXPECT_EQ(state->doc.record.title.str(), "Hall");
+    saveProject(state->doc);
+    EXPECT_EQ(fileBytes(p), before);
 }
 
 TEST_F(SummaryDialog, AFullLengthTitleFromTheFileIsKeptWhole)

@@ -1,5 +1,7 @@
 #include "base/fileerror.h"
 #include "project/project.h"
+#include "project/projectmessages.h"
+#include "project/projectops.h"
 #include "project/tempfolder.h"  // tests/project/
 
 #include <gtest/gtest.h>
@@ -347,18 +349,18 @@ protected:
 
 TEST_F(ClearEvents, SharedAudioSlotStaysUntilItsLastUserIsCleared)
 {
-    clearTimer(doc, 3);
-    EXPECT_EQ(bytesOf(doc.record), file()) << "a clear with an audio file saves";
+    EXPECT_EQ(clearEvent(doc, kKindTimer, 3).status, OpStatus::Done);
+    EXPECT_EQ(bytesOf(doc.record), file()) << "a clear saves";
     const auto& t = doc.record.timer(3);
     EXPECT_EQ(t.programmed, 0);
     EXPECT_EQ(t.audioIndex, 0);
     EXPECT_TRUE(t.description.empty());
     EXPECT_EQ(doc.record.audio(5).path.view(), "/music/bell.mp3");
 
-    clearRs485Trigger(doc, 7);
+    clearEvent(doc, kKindRs485Trigger, 7);
     EXPECT_EQ(doc.record.audio(5).fileKind, 1) << "hardware trigger 2 names the slot, though not programmed";
 
-    clearHardwareTrigger(doc, 2);
+    clearEvent(doc, kKindHardwareTrigger, 2);
     const auto& a = doc.record.audio(5);
     EXPECT_TRUE(a.path.empty());
     EXPECT_EQ(a.sampleRate.get(), 0);
@@ -369,28 +371,28 @@ TEST_F(ClearEvents, SharedAudioSlotStaysUntilItsLastUserIsCleared)
     EXPECT_EQ(bytesOf(doc.record), file());
 }
 
-TEST_F(ClearEvents, SlotWithoutAudioFileIsClearedInMemoryOnly)
+TEST_F(ClearEvents, SlotWithoutAudioFileIsClearedAndSaved)
 {
     auto& t = doc.record.timer(9);
     t.programmed = 1;
     t.description.assign("no file yet");
     saveProject(doc);
-    const auto before = file();
 
-    clearTimer(doc, 9);
+    EXPECT_EQ(clearEvent(doc, kKindTimer, 9).status, OpStatus::Done);
     EXPECT_EQ(doc.record.timer(9).programmed, 0);
     EXPECT_TRUE(doc.record.timer(9).description.empty());
-    EXPECT_EQ(file(), before);
+    EXPECT_EQ(file(), bytesOf(doc.record));
 }
 
-TEST_F(ClearEvents, ReadOnlyProjectChangesMemoryOnly)
+TEST_F(ClearEvents, ReadOnlyProjectIsRefusedAndLeftAlone)
 {
     const auto before = file();
+    const auto record = bytesOf(doc.record);
     doc.readOnly = true;
-    clearTimer(doc, 3);
-    clearRs485Trigger(doc, 7);
-    clearHardwareTrigger(doc, 2);
-    EXPECT_TRUE(doc.record.audio(5).path.empty());
+    const OpOutcome o = clearEvent(doc, kKindTimer, 3);
+    EXPECT_EQ(o.status, OpStatus::Refused);
+    EXPECT_EQ(o.message, kReadOnlyProjectText);
+    EXPECT_EQ(bytesOf(doc.record), record);
     EXPECT_EQ(file(), before);
 }
 
@@ -398,13 +400,13 @@ TEST_F(ClearEvents, DamagedAudioIndexOrSlotNumberTouchesNothingOutside)
 {
     doc.record.rs485(1).programmed = 1;
     doc.record.rs485(1).audioIndex = 200;  // no such audio slot
-    clearRs485Trigger(doc, 1);
+    clearEvent(doc, kKindRs485Trigger, 1);
     EXPECT_EQ(doc.record.rs485(1).audioIndex, 0);
     EXPECT_EQ(bytesOf(doc.record), file());
 
     const auto before = bytesOf(doc.record);
-    clearTimer(doc, 0);
-    clearTimer(doc, 63);
+    EXPECT_EQ(clearEvent(doc, kKindTimer, 0).status, OpStatus::Refused);
+    EXPECT_EQ(clearEvent(doc, kKindTimer, 63).status, OpStatus::Refused);
     releaseAudioFile(doc.record, 63);
     EXPECT_EQ(bytesOf(doc.record), before);
 }

@@ -1,4 +1,5 @@
 #include "project/projectjson.h"
+#include "project/projectops.h"
 
 #include "project/project.h"
 #include "support/samerecord.h"
@@ -93,8 +94,8 @@ TEST(ProjectJson, ReadingBackGivesTheSameRecord)
         doc.record.timer(k).audioIndex = static_cast<std::uint8_t>(k);
     }
     doc.record.rs485(9) = {1, 4, 0, 6, 0, {}};
-    clearTimer(doc, 2);
-    clearTimer(doc, 6);  // audio slot 6 stays: RS-485 trigger 9 plays it
+    clearEvent(doc, kKindTimer, 2);
+    clearEvent(doc, kKindTimer, 6);  // audio slot 6 stays: RS-485 trigger 9 plays it
     releaseAudioFile(doc.record, 5);
     doc.record.timer(5).audioIndex = 0;
     ASSERT_EQ(doc.record.audio(2).stereo, 0);

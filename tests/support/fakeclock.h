@@ -2,7 +2,7 @@
 // a 5000 ms time-out passes in microseconds of real time.
 #pragma once
 
-#include "link/clock.h"
+#include "base/clock.h"
 
 #include <cstdint>
 

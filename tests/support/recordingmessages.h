@@ -1,7 +1,7 @@
 // Records the beeps and message boxes that code under test asks for.
 #pragma once
 
-#include "project/messages.h"
+#include "base/messages.h"
 
 #include <deque>
 #include <string>

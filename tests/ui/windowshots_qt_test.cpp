@@ -19,6 +19,7 @@
 #include "link/portbackends.h"
 #include "link/statusform.h"
 #include "project/appstate.h"
+#include "link/linkmemorydetector.h"
 #include "project/newprojectform.h"
 #include "project/settings.h"
 #include "sim/simulatedunit.h"
@@ -123,7 +124,8 @@ TEST(DISABLED_WindowShots, All)
         state.doc.projectOpen = false;
     }
     {
-        Tnewprojectform f(state, messages, link, clock, shell);
+        LinkMemoryDetector detector(link);
+        Tnewprojectform f(state, messages, detector, clock, shell);
         f.prepare(false);
         f.show();
         save(f, "newprojectform");

@@ -18,6 +18,7 @@
 #include "link/parportform.h"
 #include "link/statusform.h"
 #include "project/appstate.h"
+#include "link/linkmemorydetector.h"
 #include "project/newprojectform.h"
 #include "project/settings.h"
 #include "report/printreportform.h"
@@ -168,7 +169,8 @@ TEST_P(WindowTexts, StatusDialog)
 
 TEST_P(WindowTexts, ProjectProperties)
 {
-    Tnewprojectform form(state, messages, link, clock, shell);
+    LinkMemoryDetector detector(link);
+    Tnewprojectform form(state, messages, detector, clock, shell);
     form.prepare(true);
     check(form, "newprojectform");
 }

@@ -50,8 +50,15 @@ TEST_F(Rs485Page, FollowsTheHardwarePageOverSixtyTwoTriggers)
     EXPECT_EQ(state.currentKind, kKindRs485Trigger);
     EXPECT_EQ(onDisk().rs485(45).priority, 250);
 
+    // Reset clears the event the page shows, in the record and in the file.
+    form->show();
+    EXPECT_EQ(list()->currentIndex(), 44);
     click("resetcleartrigger");
-    EXPECT_FALSE(control<QLabel>(form.get(), "tip1")->text().isEmpty());
+    EXPECT_EQ(state.doc.record.rs485(45).programmed, 0);
+    EXPECT_EQ(state.doc.record.rs485(45).priority, 0);
+    EXPECT_EQ(onDisk().rs485(45).programmed, 0);
+    EXPECT_EQ(list()->itemText(44), "RS-485 trigger: 45  ");
+    EXPECT_FALSE(priority()->isEnabled());
 }
 
 TEST_F(Rs485Page, OpensOnTheEventAnotherPageLeft)

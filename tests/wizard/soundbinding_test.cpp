@@ -49,16 +49,13 @@ protected:
         programmedFlag(doc.record, kind, n) = 1;
         priorityOf(doc.record, kind, n) = 1;
     }
-    BindResult bind(EventKind kind, std::size_t n, const std::string& file, const char* rate = "44100",
-                    const char* channel = "Joint Stereo")
+    BindResult bind(EventKind kind, std::size_t n, const std::string& file, AudioFigures figures = {44100, 128, true})
     {
         BindRequest request;
         request.kind = kind;
         request.event = n;
         request.file = file;
-        request.sampleRateText = rate;
-        request.bitRateText = "128";
-        request.channelText = channel;
+        request.figures = figures;
         return bindAudioFile(doc, request, messages, copier);
     }
     std::string path(std::size_t k) const { return entryPath(doc.record.audio(k)); }
@@ -98,7 +95,7 @@ TEST_F(SoundBinding, ASharedFileKeepsItsEntryUntilItsLastEventLetsGo)
     // a's entry was freed first and is the first free one for c.
     EXPECT_EQ(doc.record.timer(2).audioIndex, 1);
     EXPECT_EQ(path(1), c);
-    ASSERT_EQ(bind(kKindTimer, 2, b, "22050", "Mono").outcome, BindOutcome::Bound);
+    ASSERT_EQ(bind(kKindTimer, 2, b, {22050, 128, false}).outcome, BindOutcome::Bound);
     EXPECT_EQ(doc.record.timer(2).audioIndex, 2);
     EXPECT_TRUE(doc.record.audio(1).path.empty());
     EXPECT_EQ(doc.record.audio(1).stereo, 1);
@@ -332,8 +329,8 @@ TEST_F(SoundBinding, AFileThatIsNotMpegAudioIsBoundWithZeroFigures)
     EXPECT_EQ(click.boxes.channel, "");
     EXPECT_EQ(click.boxes.fileSize, "5 Kbyte");
 
-    ASSERT_EQ(bind(kKindHardwareTrigger, 1, noise, click.boxes.sampleRate.c_str(), click.boxes.channel.c_str()).outcome,
-              BindOutcome::Bound);
+    EXPECT_FALSE(click.validMpeg);
+    ASSERT_EQ(bind(kKindHardwareTrigger, 1, noise, click.figures).outcome, BindOutcome::Bound);
     EXPECT_EQ(doc.record.audio(1).sampleRate.get(), 0);
     EXPECT_EQ(doc.record.audio(1).stereo, 1);
 }
@@ -349,6 +346,11 @@ TEST(SoundClick, ShowsTheSummaryOfMp3FilesInAnyLetterCase)
     EXPECT_EQ(c.boxes.bitRate, "128");
     EXPECT_EQ(c.boxes.channel, "Joint Stereo");
     EXPECT_EQ(c.boxes.duration, "0:00:02");
+    // The same figures as numbers, as the entry keeps them.
+    EXPECT_TRUE(c.validMpeg);
+    EXPECT_EQ(c.figures.sampleRate, 44100);
+    EXPECT_EQ(c.figures.bitRate, 128);
+    EXPECT_TRUE(c.figures.stereo);
     EXPECT_EQ(c.boxes.fileSize, fileSizeText(100 * 417));
     EXPECT_FALSE(soundFileClicked(info, writeMp3(dir / "song.wav")).isMp3);
     EXPECT_FALSE(soundFileClicked(info, dir / "mp3").isMp3);
@@ -418,16 +420,6 @@ TEST(AudioFolder, IsRememberedWithATrailingSeparatorWhenItFits)
     EXPECT_FALSE(rememberAudioFolder(settings, "/" + std::string(300, 'x')));
     EXPECT_FALSE(rememberAudioFolder(settings, "/\xE6\x97\xA5"));
     EXPECT_EQ(settings.record.lastAudioFolder.str(), "/home/user/Music/");
-}
-
-TEST(BoxNumber, TakesWholeNumbersThatFitTheEntry)
-{
-    const struct {
-        const char* text;
-        std::uint16_t value;
-    } cases[] = {{"44100", 44100}, {"0", 0}, {"", 0}, {"65535", 65535}, {"65536", 0}, {"12a", 0}, {" 5", 0}};
-    for (const auto& c : cases)
-        EXPECT_EQ(boxNumber(c.text), c.value) << c.text;
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ TEST_F(HardwarePage, TheDescriptionHoldsWhatTheFileCanStore)
     EXPECT_EQ(state.doc.record.hardware(1).description.length(), 254u);
     memo->setPlainText("ok \u65E5");
     EXPECT_EQ(memo->toPlainText(), QString(254, 'x'));
-    EXPECT_EQ(boxTexts(), std::vector<std::string>{kDescriptionNotStorableText});
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{kDescriptionTooLongText, kDescriptionNotStorableText}));
 }
 
 }  // namespace

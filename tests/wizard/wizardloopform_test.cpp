@@ -4,6 +4,7 @@
 #include "app/mainform.h"
 #include "download/compileform.h"
 #include "link/link.h"
+#include "link/linkmemorydetector.h"
 #include "project/newprojectform.h"
 #include "sim/simulatedunit.h"
 #include "support/fakeclock.h"
@@ -140,7 +141,8 @@ TEST(WizardLoop, ANewProjectWithThreeEventsPassesTheDownloadPrechecks)
     TAudioInfo audioInfo;
 
     Tmainform mainform(state, messages, shell);
-    Tnewprojectform newprojectform(state, messages, link, clock, shell, &mainform);
+    LinkMemoryDetector detector(link);
+    Tnewprojectform newprojectform(state, messages, detector, clock, shell, &mainform);
     newprojectform.hooks.chooseSaveFile = [&](const std::string&, const std::string&) {
         return dir / "project/hall.psf";
     };

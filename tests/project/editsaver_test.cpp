@@ -1,6 +1,6 @@
 // A save that fails while the user types is reported once, and the text
 // stays in the record for the next save.
-#include "details/editsaver.h"
+#include "project/editsaver.h"
 
 #include "download/downloadfixture.h"
 #include "support/recordingmessages.h"
@@ -48,7 +48,22 @@ TEST(EditSaver, ReportsAFailureOnceUntilASaveGoesThrough)
 
     // A later failure is reported again, once.
     doc.projectPath = dir / "plain/p.psf";
-    EXPECT_FALSE(saver.run([&] { clearHardwareTrigger(doc, 1); saveProject(doc); }));
+    EXPECT_FALSE(saver.show(clearEvent(doc, kKindHardwareTrigger, 1)));
     EXPECT_FALSE(saver.save(doc));
     EXPECT_EQ(messages.boxes.size(), 2u);
+}
+
+TEST(EditSaver, ShowsEveryRefusal)
+{
+    test::RecordingMessages messages;
+    EditSaver saver(messages);
+    OpOutcome refused;
+    refused.status = OpStatus::Refused;
+    refused.message = kPriorityRangeText;
+    EXPECT_FALSE(saver.show(refused));
+    EXPECT_FALSE(saver.show(refused));
+    EXPECT_EQ(messages.beeps, 2);
+    ASSERT_EQ(messages.boxes.size(), 2u);
+    EXPECT_EQ(messages.boxes[1].text, kPriorityRangeText);
+    EXPECT_FALSE(saver.failing());
 }

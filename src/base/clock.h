@@ -1,5 +1,6 @@
-// Time and window-message pumping as the link's waits see them. The desktop
-// program pumps Qt's queue, vornctl does nothing, tests use a fake clock.
+// Time and window-message pumping as every wait sees them (the link, the
+// download, the windows). The desktop program pumps Qt's queue, vornctl does
+// nothing, tests use a fake clock.
 #pragma once
 
 #include <cstdint>
