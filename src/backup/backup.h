@@ -8,7 +8,7 @@
 
 #include "backup/recover.h"
 #include "backup/unitimage.h"
-#include "link/clock.h"
+#include "base/clock.h"
 #include "link/link.h"
 
 #include <string>

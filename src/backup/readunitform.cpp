@@ -4,7 +4,7 @@
 #include "backup/backuptexts.h"
 #include "backup/compare.h"
 #include "project/codepage.h"
-#include "project/messages.h"
+#include "base/messages.h"
 #include "ui/services.h"
 
 #include <QCheckBox>

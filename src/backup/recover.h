@@ -7,7 +7,7 @@
 #pragma once
 
 #include "backup/unitimage.h"
-#include "link/clock.h"
+#include "base/clock.h"
 #include "link/unitstatus.h"
 #include "project/projectrecord.h"
 

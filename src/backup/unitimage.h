@@ -4,7 +4,7 @@
 #pragma once
 
 #include "download/flashimage.h"
-#include "link/clock.h"
+#include "base/clock.h"
 #include "link/link.h"
 #include "link/unitstatus.h"
 

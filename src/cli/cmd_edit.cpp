@@ -265,9 +265,9 @@ int cmdSet(const Args& args, std::ostream& out, std::ostream& err)
         fields.loop = *v == "loop";
     }
     if (const std::string* v = a.value("--time")) {
-        fields.startTime = parseTypedStartTime(*v);
+        fields.startTime = parseStartTime(*v);
         if (!fields.startTime)
-            return failure(err, kInvalidTimeText);
+            return failure(err, invalidStartTimeText());
     }
     if (const std::string* v = a.value("--days")) {
         std::string bad;

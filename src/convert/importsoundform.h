@@ -5,7 +5,7 @@
 #pragma once
 
 #include "convert/converter.h"
-#include "project/messages.h"
+#include "base/messages.h"
 
 #include <QDialog>
 

@@ -1,5 +1,7 @@
 #include "download/compresswav.h"
 
+#include "base/pathparts.h"
+
 #include "convert/converter.h"
 #include "download/downloadtexts.h"
 #include "download/flashimage.h"
@@ -31,12 +33,6 @@ bool olderThan(const struct stat& a, const struct stat& b)
     if (a.st_mtim.tv_sec != b.st_mtim.tv_sec)
         return a.st_mtim.tv_sec < b.st_mtim.tv_sec;
     return a.st_mtim.tv_nsec < b.st_mtim.tv_nsec;
-}
-
-std::string fileNamePart(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 class Progress : public ConvertObserver {
@@ -103,7 +99,7 @@ CompressResult compressWavEntries(const ProjectRecord& record, DownloadReport& r
 {
     CompressResult result;
     for (const WavToCompress& w : wavEntriesToCompress(record)) {
-        report.setText({std::string(texts::kCompressing) + fileNamePart(w.wav) + std::string(texts::kEllipsis)});
+        report.setText({std::string(texts::kCompressing) + fileNameOf(w.wav) + std::string(texts::kEllipsis)});
         report.setFileProgress(0, 1000);
         pump.pump();
         Progress progress(report, pump, abortRequested);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "download/downloadreport.h"
-#include "link/clock.h"
+#include "base/clock.h"
 #include "project/project.h"
 
 #include <cstdint>

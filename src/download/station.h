@@ -10,7 +10,7 @@
 #include "download/downloadworkflow.h"
 #include "download/unitverify.h"
 #include "link/link.h"
-#include "project/messages.h"
+#include "base/messages.h"
 #include "project/project.h"
 
 #include <set>

@@ -2,7 +2,7 @@
 
 #include "base/atomicfile.h"
 #include "base/fileerror.h"
-#include "project/messages.h"
+#include "base/messages.h"
 
 #include <QApplication>
 #include <QColor>

@@ -162,7 +162,7 @@ OpOutcome setEventFields(ProjectDocument& doc, EventKind kind, std::size_t n, co
     if (f.priority && (*f.priority < 1 || *f.priority > kLowestPriority))
         return refused(kPriorityRangeText);
     if (f.startTime && (f.startTime->hour > 23 || f.startTime->minute > 59))
-        return refused(kInvalidTimeText);
+        return refused(invalidStartTimeText());
     if (f.days && *f.days > 0x7F)
         return refused(kDaysRangeText);
     std::optional<std::string> description;

@@ -32,8 +32,8 @@ const Refusal kRefusals[] = {
     {"too long", std::string(255, 'x'), "", "", kDescriptionTooLongText},
     {"too long with a line break", std::string(253, 'x') + "\n", "", "", kDescriptionTooLongText},
     {"outside the code page", "caf\xC3\xA9 \xE6\x97\xA5", "", "", kDescriptionNotStorableText},
-    {"hour 24", "", "2400", "24:00", kInvalidTimeText},
-    {"minute 60", "", "1260", "12:60", kInvalidTimeText},
+    {"hour 24", "", "2400", "24:00", invalidStartTimeText()},
+    {"minute 60", "", "1260", "12:60", invalidStartTimeText()},
 };
 
 class Refusals : public DetailsFormTest {
