@@ -1,17 +1,20 @@
 #include "details/completeness.h"
 
 #include "details/detailstexts.h"
+#include "project/incompleteline.h"
 
 namespace vorn {
 
 namespace {
 
-IncompleteEvent hit(EventKind kind, std::size_t slot, const char* suffix)
+// The message names the event; a line under it says what the event lacks.
+IncompleteEvent hit(const ProjectRecord& r, EventKind kind, std::size_t slot, const char* suffix)
 {
     IncompleteEvent e;
     e.kind = kind;
     e.slot = static_cast<std::uint8_t>(slot);
-    e.message = detailstext::kEventName[kind] + std::to_string(slot) + suffix;
+    e.message = detailstext::kEventName[kind] + std::to_string(slot) + suffix + "\r\n"
+                + incompleteEventLine(r, kind, slot);
     return e;
 }
 
@@ -22,7 +25,7 @@ std::optional<IncompleteEvent> firstIncompleteEvent(const ProjectRecord& r)
     for (std::size_t n = 1; n <= kEventSlots; ++n) {
         const auto& e = r.hardware(n);
         if (e.programmed == 1 && (e.priority == 0 || e.audioIndex == 0)) {
-            IncompleteEvent found = hit(kKindHardwareTrigger, n, detailstext::kIncompleteTriggerSuffix);
+            IncompleteEvent found = hit(r, kKindHardwareTrigger, n, detailstext::kIncompleteTriggerSuffix);
             found.hidden = n > kHardwareInputs;
             return found;
         }
@@ -30,12 +33,12 @@ std::optional<IncompleteEvent> firstIncompleteEvent(const ProjectRecord& r)
     for (std::size_t n = 1; n <= kEventSlots; ++n) {
         const auto& e = r.timer(n);
         if (e.programmed == 1 && (e.priority == 0 || e.audioIndex == 0 || e.days == 0))
-            return hit(kKindTimer, n, detailstext::kIncompleteScheduleSuffix);
+            return hit(r, kKindTimer, n, detailstext::kIncompleteScheduleSuffix);
     }
     for (std::size_t n = 1; n <= kEventSlots; ++n) {
         const auto& e = r.rs485(n);
         if (e.programmed == 1 && (e.priority == 0 || e.audioIndex == 0))
-            return hit(kKindRs485Trigger, n, detailstext::kIncompleteRs485Suffix);
+            return hit(r, kKindRs485Trigger, n, detailstext::kIncompleteRs485Suffix);
     }
     return std::nullopt;
 }

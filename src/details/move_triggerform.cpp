@@ -186,6 +186,7 @@ void ReassignForm::Button1Click()
         filesBefore += doc_.record.audio(k).path.empty() ? 0 : 1;
 
     MoveOutcome outcome = MoveOutcome::Declined;
+    view_.rememberChange();
     const bool saved = runCommand(messages_, [&] {
         outcome = hardware ? moveHardwareTrigger(doc_, messages_, static_cast<std::size_t>(reassignSource_), *target)
                            : moveRs485Trigger(doc_, messages_, static_cast<std::size_t>(reassignSource_), *target);

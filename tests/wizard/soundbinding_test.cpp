@@ -285,7 +285,9 @@ TEST_F(SoundBinding, AFailedCopyKeepsThePreviousFile)
     EXPECT_EQ(std::memcmp(&before, &doc.record, sizeof before), 0);
 }
 
-TEST_F(SoundBinding, AFileThatIsNotMpegAudioIsBoundWithZeroFigures)
+// A file that is not MPEG audio shows no figures and is refused: the unit
+// could not play it. The event keeps its file; nothing is saved.
+TEST_F(SoundBinding, AFileThatIsNotMpegAudioIsRefused)
 {
     open(false);
     TAudioInfo info;
@@ -299,10 +301,21 @@ TEST_F(SoundBinding, AFileThatIsNotMpegAudioIsBoundWithZeroFigures)
     EXPECT_EQ(click.boxes.channel, "");
     EXPECT_EQ(click.boxes.fileSize, "5 Kbyte");
 
-    ASSERT_EQ(bind(kKindHardwareTrigger, 1, noise, click.boxes.sampleRate.c_str(), click.boxes.channel.c_str()).outcome,
-              BindOutcome::Bound);
-    EXPECT_EQ(doc.record.audio(1).sampleRate.get(), 0);
-    EXPECT_EQ(doc.record.audio(1).stereo, 1);
+    program(kKindHardwareTrigger, 1);
+    const std::string a = writeMp3(dir / "music/a.mp3");
+    ASSERT_EQ(bind(kKindHardwareTrigger, 1, a).outcome, BindOutcome::Bound);
+    const auto saved = projectFile();
+    messages.boxes.clear();
+    const BindResult r = bind(kKindHardwareTrigger, 1, noise, click.boxes.sampleRate.c_str(), click.boxes.channel.c_str());
+    EXPECT_EQ(r.outcome, BindOutcome::NotMpeg);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].icon, MessageIcon::Error);
+    EXPECT_EQ(messages.boxes[0].text, noise + " is not MPEG audio (MP3): the VORN Hardware cannot play it. Please "
+                                              "choose an MP3 file, or convert this one to MP3 first.");
+    EXPECT_EQ(doc.record.hardware(1).audioIndex, 1);
+    EXPECT_EQ(path(1), a);
+    EXPECT_TRUE(doc.record.audio(2).path.empty());
+    EXPECT_EQ(projectFile(), saved);
 }
 
 TEST(SoundClick, ShowsTheSummaryOfMp3FilesInAnyLetterCase)
