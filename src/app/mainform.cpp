@@ -2,12 +2,14 @@
 
 #include "backup/backuptexts.h"
 #include "base/pathparts.h"
+#include "details/leavewarning.h"
 
 #include "link/linktexts.h"
 #include "project/codepage.h"
 #include "ui/commandicons.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QKeySequence>
 #include <QLabel>
@@ -553,9 +555,26 @@ void Tmainform::acceptOpenedProject(const std::string& path, const char* caption
     updateCommands();
 }
 
+bool Tmainform::confirmLeaving(bool quitting)
+{
+    const std::string question = leaveProjectQuestion(state_.doc, quitting);
+    return question.empty() || messages_.ask(MessageIcon::Confirmation, question);
+}
+
+void Tmainform::closeEvent(QCloseEvent* event)
+{
+    if (!confirmLeaving(true)) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
 void Tmainform::closeProject()
 {
     command([this] {
+        if (!confirmLeaving(false))
+            return;
         state_.doc.projectOpen = false;
         setCaption(kCaptionNoProject);
         updateCommands();

@@ -111,6 +111,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;  // warns about an incomplete project
 
 private:
     void buildMenu();
@@ -125,6 +126,9 @@ private:
     void afterCommand();
     void showPortInUse();
 
+    // False when the open project has an incomplete event and the user
+    // chose to stay.
+    bool confirmLeaving(bool quitting);
     void doOpenProject();
     void doOpenProjectByPath(const std::string& path);
     void acceptOpenedProject(const std::string& path, const char* captionPrefix);

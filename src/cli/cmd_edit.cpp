@@ -324,9 +324,6 @@ int cmdAssign(const Args& args, std::ostream& out, std::ostream& err)
         return failure(err, file + ": not an MP3 file: the sound page offers only files whose names end in .mp3");
     if (click.readFailed)
         return failure(err, file + ": " + std::string(kAudioReadErrorText));
-    if (!click.validMpeg)
-        err << "vornctl: " << terminalSafe(file)
-            << ": not valid MPEG audio: bound with sample rate 0 and bit rate 0, as the sound page binds it\n";
 
     BindRequest request;
     request.kind = kind;

@@ -3,6 +3,7 @@
 #include "details/detailstexts.h"
 #include "project/eventkinds.h"
 #include "project/projectops.h"
+#include "project/incompleteline.h"
 
 namespace vorn {
 
@@ -29,7 +30,8 @@ std::optional<IncompleteEvent> firstIncompleteEvent(const ProjectRecord& r)
             IncompleteEvent e;
             e.kind = row.kind;
             e.slot = static_cast<std::uint8_t>(n);
-            e.message = std::string(row.messageName) + std::to_string(n) + kIncompleteSuffix[row.kind];
+            e.message = std::string(row.messageName) + std::to_string(n) + kIncompleteSuffix[row.kind] + "\r\n"
+                        + incompleteEventLine(r, row.kind, n);
             e.hidden = n > row.count;
             return e;
         }

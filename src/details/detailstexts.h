@@ -81,6 +81,11 @@ inline constexpr const char* kDeleteSchedule = "&Delete Selected Schedule Item";
 inline constexpr const char* kTestPlayback = "&Test Playback on VORN Hardware";
 inline constexpr const char* kStopPlay = "&Stop Play";
 inline constexpr const char* kReassign = "&Reassign Trigger";
+inline constexpr const char* kUndo = "&Undo";
+inline constexpr const char* kRedo = "Re&do";
+// Asked before a delete, around the event's name ("Timer 3"); No is the default.
+inline constexpr const char* kDeleteQuestionStart = "Delete ";
+inline constexpr const char* kDeleteQuestionEnd = " with all its settings?";
 
 // Grid headers.
 inline constexpr std::array<const char*, 5> kHardwareHeaders = {"#", "Polarity", "Type", "Priority", "Audio File"};

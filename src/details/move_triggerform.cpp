@@ -186,6 +186,8 @@ void ReassignForm::Button1Click()
         filesBefore += doc_.record.audio(k).path.empty() ? 0 : 1;
 
     const auto source = static_cast<std::size_t>(std::max(reassignSource_, 0));
+    if (view_.beforeMove)
+        view_.beforeMove();
     OpOutcome outcome = vorn::moveEvent(doc_, kind_, source, *target, false);
     if (outcome.status == OpStatus::AskOverwrite) {
         messages_.beep();

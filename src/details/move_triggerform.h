@@ -22,6 +22,7 @@ class Messages;
 struct ReassignView {
     std::function<int()> selectedSlot;                 // the event to move (0: none)
     std::function<void(bool filesChanged)> moved;      // redraw after a move
+    std::function<void()> beforeMove;                  // remember the record for Undo
 };
 
 // What the two dialogs share; kind is kKindHardwareTrigger or kKindRs485Trigger.

@@ -7,6 +7,8 @@
 #include "details/move_rs485form.h"
 #include "details/move_triggerform.h"
 #include "details/testplayback.h"
+#include "project/incompleteline.h"
+#include "base/fileerror.h"
 #include "link/link.h"
 #include "project/codepage.h"
 #include "project/eventkinds.h"
@@ -47,6 +49,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 namespace vorn {
@@ -366,6 +370,26 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
         pages_[row.kind]->showRow = kShowRow[row.kind];
     }
 
+    // Undo and redo: items in every page's pop-up menu (enabled when there is
+    // a step), and the keys, which are always there.
+    const QKeySequence undoKey(Qt::CTRL | Qt::Key_Z), redoKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    undo_ = new QAction(commandIcon("edit-undo", "undo"),
+                        qt(dt::kUndo) + '\t' + undoKey.toString(QKeySequence::NativeText), this);
+    undo_->setObjectName("UndoChange");
+    redo_ = new QAction(commandIcon("edit-redo", "redo"),
+                        qt(dt::kRedo) + '\t' + redoKey.toString(QKeySequence::NativeText), this);
+    redo_->setObjectName("RedoChange");
+    connect(undo_, &QAction::triggered, this, &Ttriggerdetailsform::undoClick);
+    connect(redo_, &QAction::triggered, this, &Ttriggerdetailsform::redoClick);
+    for (const auto& [key, slot] : {std::pair{undoKey, &Ttriggerdetailsform::undoClick},
+                                    std::pair{redoKey, &Ttriggerdetailsform::redoClick}}) {
+        auto* a = new QAction(this);
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        connect(a, &QAction::triggered, this, slot);
+    }
+
     TriggerPageform_ = new QTabWidget(this);
     TriggerPageform_->setObjectName("TriggerPageform");
     TriggerPageform_->setGeometry(scaledRect(48, 8, 436, 414));
@@ -456,10 +480,12 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
         };
     };
     move_triggerform_ = new Tmove_triggerform(
-        state_.doc, messages_, ReassignView{[this] { return Triggergrid_->selectedSlot(); }, afterMove(kKindHardwareTrigger)},
+        state_.doc, messages_, ReassignView{[this] { return Triggergrid_->selectedSlot(); }, afterMove(kKindHardwareTrigger),
+                                         [this] { rememberChange(); }},
         this);
     move_rs485form_ = new Tmove_rs485form(
-        state_.doc, messages_, ReassignView{[this] { return rs485grid_->selectedSlot(); }, afterMove(kKindRs485Trigger)},
+        state_.doc, messages_, ReassignView{[this] { return rs485grid_->selectedSlot(); }, afterMove(kKindRs485Trigger),
+                                         [this] { rememberChange(); }},
         this);
 }
 
@@ -661,6 +687,9 @@ void Ttriggerdetailsform::buildPopup(PageControls& p, EventKind kind)
     p.stop->setEnabled(true);
     if (kReassignNames[kind])
         p.reassign = add(kReassignNames[kind], dt::kReassign, commandIcon("go-jump", "reassign"));
+    p.popup->addSeparator();
+    p.popup->addAction(undo_);
+    p.popup->addAction(redo_);
 
     connect(p.stop, &QAction::triggered, this, &Ttriggerdetailsform::stopPlayClick);
     connect(p.enable, &QAction::triggered, this, [this, kind] { enableClick(kind); });
@@ -698,6 +727,14 @@ void Ttriggerdetailsform::FormShow()
         tip1_->setPlainText(tips);
     state_.nextPage = kPageEnd;
     saver_.reset();
+    // Undo takes back what this view changed: another project, or a change
+    // made in another window, ends the steps before it.
+    if (state_.doc.projectPath != leftPath_
+        || (!leftByBrowse_ && leftRecord_
+            && std::memcmp(leftRecord_.get(), &state_.doc.record, sizeof(ProjectRecord)) != 0))
+        history_.clear();
+    leftByBrowse_ = false;
+    history_.endRun();
     if (state_.currentEvent == 0)
         state_.currentEvent = 1;
     Button1_->setEnabled(true);
@@ -944,6 +981,8 @@ void Ttriggerdetailsform::popupOpening(EventKind kind, const QPoint& pos)
         return;
     state_.currentEvent = static_cast<std::uint8_t>(n);
     p.play->setEnabled(audioIndexOf(state_.doc.record, kind, static_cast<std::size_t>(n)) != 0);
+    undo_->setEnabled(!state_.doc.readOnly && history_.canUndo(state_.doc.record));
+    redo_->setEnabled(!state_.doc.readOnly && history_.canRedo(state_.doc.record));
     p.popup->popup(p.grid->viewport()->mapToGlobal(pos));
 }
 
@@ -957,6 +996,7 @@ void Ttriggerdetailsform::enableClick(EventKind kind)
 
 void Ttriggerdetailsform::enableEvent(EventKind kind, int n)
 {
+    rememberChange();
     setFields(kind, n, EventFields{});
     showPanel(kind);
 }
@@ -975,6 +1015,11 @@ void Ttriggerdetailsform::deleteClick(EventKind kind)
     if (n < 1 || state_.doc.readOnly)
         return;
     state_.currentEvent = static_cast<std::uint8_t>(n);
+    const std::string question = std::string(dt::kDeleteQuestionStart)
+                                 + eventLineName(kind, static_cast<std::size_t>(n)) + dt::kDeleteQuestionEnd;
+    if (!messages_.ask(MessageIcon::Confirmation, question))
+        return;
+    rememberChange();
     if (kind != kKindTimer) {
         p.remove->setEnabled(false);
         p.enable->setEnabled(true);
@@ -1024,6 +1069,7 @@ void Ttriggerdetailsform::invertONOFFClick()
     if (loading_ || n < 1 || state_.doc.readOnly)
         return;
     state_.currentEvent = static_cast<std::uint8_t>(n);
+    rememberChange();
     EventFields fields;
     fields.inverted = invertONOFF_->itemIndex() == 1;
     setFields(kKindHardwareTrigger, n, fields);
@@ -1036,6 +1082,7 @@ void Ttriggerdetailsform::inputtypeClick()
     const int item = inputtype_->itemIndex();
     if (loading_ || n < 1 || item < 0 || state_.doc.readOnly)
         return;
+    rememberChange();
     EventFields fields;
     fields.loop = item == 1;
     setFields(kKindHardwareTrigger, n, fields);
@@ -1050,6 +1097,7 @@ void Ttriggerdetailsform::priorityChange(EventKind kind)
     const auto value = parsePriority(p.priority->currentText().toStdString());
     if (!value)
         return;
+    rememberChange();
     EventFields fields;
     fields.priority = *value;
     setFields(kind, n, fields);
@@ -1064,6 +1112,8 @@ void Ttriggerdetailsform::descriptionChange(EventKind kind)
     const QString text = p.description->toPlainText();
     EventFields fields;
     fields.description = text.toStdString();
+    // The keystrokes of one description are one step.
+    rememberChange("description " + std::to_string(kind) + " " + std::to_string(n));
     const OpOutcome outcome = setEventFields(state_.doc, kind, static_cast<std::size_t>(n), fields);
     if (outcome.status == OpStatus::Refused) {
         // The memo keeps what it had, with the cursor where the typing was.
@@ -1087,6 +1137,7 @@ void Ttriggerdetailsform::timerdayClick(int day)
     const int n = page(kKindTimer).shownRow;
     if (n < 1 || day < 0 || day > 6 || state_.doc.readOnly)
         return;
+    rememberChange();
     const std::uint8_t days = state_.doc.record.timer(static_cast<std::size_t>(n)).days;
     const std::uint8_t bit = kDayBits[static_cast<std::size_t>(day)];
     EventFields fields;
@@ -1109,6 +1160,9 @@ void Ttriggerdetailsform::starttimeApply(bool /*byEnter*/)
         starttime_->setFocus();
         return;
     }
+    const TimerEntry& e = state_.doc.record.timer(static_cast<std::size_t>(n));
+    if (e.programmed != 1 || e.hour != time->hour || e.minute != time->minute)
+        rememberChange();
     EventFields fields;
     fields.startTime = *time;
     setFields(kKindTimer, n, fields);
@@ -1128,6 +1182,8 @@ void Ttriggerdetailsform::browseClick()
     state_.currentEvent = static_cast<std::uint8_t>(n);
     state_.returnPage = kReturnToDetails;
     state_.nextPage = kPageSound;
+    rememberChange();  // the new file the sound page binds
+    leftByBrowse_ = true;
     done(QDialog::Accepted);
 }
 
@@ -1151,6 +1207,14 @@ bool Ttriggerdetailsform::checkEventsComplete()
     state_.currentEvent = found->slot;
     showPanel(found->kind);
     lockReadOnlyControls();
+    // The control that fixes the first thing the event lacks takes the focus.
+    QWidget* fix = p.browse;
+    if (priority(found->kind, found->slot) == 0)
+        fix = p.priority;
+    else if (found->kind == kKindTimer && state_.doc.record.timer(found->slot).days == 0)
+        fix = timerday_[0];
+    if (fix->isEnabled())
+        fix->setFocus(Qt::OtherFocusReason);
     return false;
 }
 
@@ -1187,6 +1251,52 @@ void Ttriggerdetailsform::reject()
 void TriggerDetailsPage::showPage()
 {
     form_.exec();
+}
+
+// --- Undo ------------------------------------------------------------------------------
+
+void Ttriggerdetailsform::rememberChange(const std::string& key)
+{
+    history_.remember(state_.doc.record, key);
+}
+
+void Ttriggerdetailsform::undoClick()
+{
+    if (state_.doc.readOnly)
+        return;
+    bool changed = false;
+    const bool saved = runCommand(messages_, [&] { changed = history_.undo(state_.doc); });
+    if (saved && !changed) {  // nothing to take back (a failed save was said, and the record changed)
+        messages_.defaultBeep();
+        return;
+    }
+    fillTriggerGrid();
+    fillTimerGrid();
+    fillRs485Grid();
+    updateMemoryUsage();
+}
+
+void Ttriggerdetailsform::redoClick()
+{
+    if (state_.doc.readOnly)
+        return;
+    bool changed = false;
+    const bool saved = runCommand(messages_, [&] { changed = history_.redo(state_.doc); });
+    if (saved && !changed) {  // nothing to take back (a failed save was said, and the record changed)
+        messages_.defaultBeep();
+        return;
+    }
+    fillTriggerGrid();
+    fillTimerGrid();
+    fillRs485Grid();
+    updateMemoryUsage();
+}
+
+void Ttriggerdetailsform::done(int result)
+{
+    leftRecord_ = std::make_unique<ProjectRecord>(state_.doc.record);
+    leftPath_ = state_.doc.projectPath;
+    QDialog::done(result);
 }
 
 }  // namespace vorn

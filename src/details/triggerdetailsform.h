@@ -8,6 +8,7 @@
 
 #include "project/editsaver.h"
 #include "project/eventfields.h"
+#include "details/undohistory.h"
 #include "project/appstate.h"
 
 #include <QDialog>
@@ -17,6 +18,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -116,6 +118,10 @@ public:
     // is hidden.
     void setWeekCommand(std::function<int()> command);
 
+    // Before a change of the record (the reassign dialogs' moves too):
+    // remembered for Undo. Changes with one non-empty key in a row are one step.
+    void rememberChange(const std::string& key = {});
+
     Tmove_triggerform& moveTriggerForm() { return *move_triggerform_; }
     Tmove_rs485form& moveRs485Form() { return *move_rs485form_; }
 
@@ -134,6 +140,11 @@ public slots:
     void browseClick();
     void Button1Click();  // New ...
     void Button2Click();  // CLOSE
+    void undoClick();     // Ctrl+Z
+    void redoClick();     // Ctrl+Shift+Z
+
+    // Keeps what the view left, for the next showing's undo steps.
+    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -203,6 +214,15 @@ private:
 
     QPushButton* weekbut_ = nullptr;
     std::function<int()> weekCommand_;
+    QAction* undo_;
+    QAction* redo_;
+    UndoHistory history_;
+    // The record as the view left it, to tell on the next showing whether
+    // another window changed it (then the steps before are forgotten).
+    std::unique_ptr<ProjectRecord> leftRecord_;
+    std::string leftPath_;
+    bool leftByBrowse_ = false;  // the sound page's new file is the remembered step
+
     Tmove_triggerform* move_triggerform_;
     Tmove_rs485form* move_rs485form_;
 };

@@ -47,6 +47,9 @@ inline constexpr std::string_view kNothingToDownload =
 inline constexpr std::string_view kFilesNotFound = "One or more audio files have not been found!";
 inline constexpr std::string_view kFollowingMissing = "The following files are missing:";
 inline constexpr std::string_view kNotMp3 = "One or more files are not MP3 compatible audio files!";
+// Under kNotMp3, followed by one line per file that is not MPEG audio.
+inline constexpr std::string_view kFollowingNotMpeg =
+    "The following files are not MPEG audio, the VORN Hardware cannot play them:";
 inline constexpr std::string_view kCapacityExceeded =
     "There are not enough memory available on the VORN Hardware, the capacity are exceeded by approx. ";
 inline constexpr std::string_view kKByte = " kByte";

@@ -4,8 +4,10 @@
 #include "download/downloadhistory.h"
 #include "base/civildate.h"
 
+#include "audio/playablefile.h"
 #include "download/downloadtexts.h"
 #include "download/flashimage.h"
+#include "project/incompleteline.h"
 #include "link/linktexts.h"
 #include "base/atomicfile.h"
 #include "link/portaccess.h"
@@ -82,15 +84,20 @@ PrecheckResult runPrechecks(const ProjectRecord& record, DownloadReport& report,
     // Per index, hardware trigger first, then RS-485 trigger, then timer.
     for (std::size_t i = 1; i <= kEventSlots; ++i) {
         std::string_view text;
-        if (record.hardware(i).programmed == 1 && record.hardware(i).audioIndex == 0)
+        EventKind kind = kKindHardwareTrigger;
+        if (record.hardware(i).programmed == 1 && record.hardware(i).audioIndex == 0) {
             text = texts::kTriggerWithoutAudio;
-        else if (record.rs485(i).programmed == 1 && record.rs485(i).audioIndex == 0)
+        } else if (record.rs485(i).programmed == 1 && record.rs485(i).audioIndex == 0) {
             text = texts::kRs485WithoutAudio;
-        else if (record.timer(i).programmed == 1 && record.timer(i).audioIndex == 0)
+            kind = kKindRs485Trigger;
+        } else if (record.timer(i).programmed == 1 && record.timer(i).audioIndex == 0) {
             text = texts::kTimerWithoutAudio;
+            kind = kKindTimer;
+        }
         if (!text.empty()) {
             messages.beep();
-            report.setText({std::string(text)});
+            // Under the text, which event it is and what it lacks.
+            report.setText({std::string(text), incompleteEventLine(record, kind, i)});
             result.failed = true;
             return result;
         }
@@ -120,6 +127,24 @@ PrecheckResult runPrechecks(const ProjectRecord& record, DownloadReport& report,
         return result;
     }
     if (missing.empty()) {
+        // A file the unit cannot play (a project made elsewhere may bind one).
+        std::vector<std::string> notMpeg;
+        for (std::size_t i = 1; i <= kAudioSlots; ++i) {
+            const AudioFileEntry& e = record.audio(i);
+            if (e.path.empty())
+                continue;
+            std::string path = audioFileUsed(recordPath(e));
+            if (checkPlayable(path) == Playability::NotMpeg)
+                notMpeg.push_back(path);
+        }
+        if (!notMpeg.empty()) {
+            messages.beep();
+            std::vector<std::string> lines{std::string(texts::kNotMp3), std::string(texts::kFollowingNotMpeg)};
+            lines.insert(lines.end(), notMpeg.begin(), notMpeg.end());
+            report.setText(lines);
+            result.failed = true;
+            return result;
+        }
         result.failed = !checkMemoryCapacity(record, report, messages).passed;
         if (!result.failed && !toCompress.empty()) {
             toCompress.insert(toCompress.begin(), std::string(kWillCompress));

@@ -492,7 +492,8 @@ void Tchoosesoundform::butApplyClick()
     lastBinding_ = bindAudioFile(state_.doc, request, messages_, copier_);
     // A file that cannot be taken leaves the page open for another choice;
     // a full table ends the page as usual.
-    if (lastBinding_.outcome == BindOutcome::PathRefused || lastBinding_.outcome == BindOutcome::CopyFailed) {
+    if (lastBinding_.outcome == BindOutcome::PathRefused || lastBinding_.outcome == BindOutcome::CopyFailed
+        || lastBinding_.outcome == BindOutcome::NotMpeg) {
         openPreview(previewFile_);
         return;
     }

@@ -273,4 +273,9 @@ void EventSetupPage::Button2Click()
     accept();
 }
 
+void EventSetupPage::reject()
+{
+    guarded([&] { Button2Click(); });
+}
+
 }  // namespace vorn

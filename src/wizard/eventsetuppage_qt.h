@@ -45,6 +45,7 @@ public:
     void descriptionChange();      // triggerDESCRIPTIONChange / timerDESCRIPTIONChange
     void Button1Click();           // NEXT >
     void Button2Click();           // CLOSE
+    void reject() override;        // Escape and the window's close act as CLOSE, with its checks
 
 protected:
     EventSetupPage(AppState& state, Messages& messages, const Design& design, QWidget* parent);

@@ -1,5 +1,7 @@
 #include "wizard/soundbinding.h"
 
+#include "audio/playablefile.h"
+
 #include "base/regularfile.h"
 
 #include "audio/audiosummary.h"
@@ -176,6 +178,13 @@ BindResult bindAudioFile(ProjectDocument& doc, const BindRequest& request, Messa
     result.outcome = plan.outcome;
     if (plan.outcome == BindOutcome::InvalidRequest)
         return result;
+    if (checkPlayable(request.file) == Playability::NotMpeg) {
+        result.outcome = BindOutcome::NotMpeg;
+        result.message = request.file + kNotMpegAudioText;
+        messages.beep();
+        messages.show(MessageIcon::Error, result.message);
+        return result;
+    }
     if (plan.outcome != BindOutcome::Bound) {
         result.message = plan.message;
         messages.beep();

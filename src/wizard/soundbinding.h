@@ -138,6 +138,7 @@ enum class BindOutcome {
     TableFull,       // no entry left
     CopyFailed,      // the copy failed, or a folder stands at the target path
     InvalidRequest,  // no such event, or no file named
+    NotMpeg,         // the file is not MPEG audio: the unit cannot play it
 };
 
 enum class CopyAction {

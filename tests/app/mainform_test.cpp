@@ -712,6 +712,40 @@ TEST_F(MainformTest, ExitClosesTheWindow)
     EXPECT_FALSE(window_->isVisible());
 }
 
+// Closing a project or quitting with an incomplete event warns and names it;
+// No stays, Yes goes all the same.
+TEST_F(MainformTest, LeavingAnIncompleteProjectWarnsAndNamesTheFirstEvent)
+{
+    window_->startUp();
+    window_->show();
+    window_->openProjectByPath(project("open.psf"));
+    ASSERT_TRUE(state_.doc.projectOpen);
+    state_.doc.record.timer(3) = {1, 5, 0, 0, 0, 0, 0, {}};
+    const std::string warning = "This project holds an event that is not complete, so it cannot be downloaded yet:"
+                                "\r\nTimer 3: no audio file, no active day\r\n\r\n";
+    clearMessages();
+    action("Close1")->trigger();
+    ASSERT_EQ(messages_.boxes.size(), 1u);
+    EXPECT_TRUE(messages_.boxes[0].question);
+    EXPECT_EQ(messages_.boxes[0].icon, MessageIcon::Confirmation);
+    EXPECT_EQ(messages_.boxes[0].text, warning + "Close the project all the same?");
+    EXPECT_TRUE(state_.doc.projectOpen);
+
+    clearMessages();
+    action("Exit1")->trigger();
+    ASSERT_EQ(messages_.boxes.size(), 1u);
+    EXPECT_EQ(messages_.boxes[0].text, warning + "Quit all the same?");
+    EXPECT_TRUE(window_->isVisible());
+
+    messages_.answers.push_back(true);
+    action("Close1")->trigger();
+    EXPECT_FALSE(state_.doc.projectOpen);
+    clearMessages();
+    action("Exit1")->trigger();  // no project: no question
+    EXPECT_TRUE(messages_.boxes.empty());
+    EXPECT_FALSE(window_->isVisible());
+}
+
 }  // namespace
 }  // namespace vorn
 

@@ -235,9 +235,9 @@ TEST(VornctlEdit, AssignBindsAsTheSoundPageDoes)
         {"1", writeNoise(dir / "noise.wav"), 1, "not an MP3 file", {{"hardwareTriggers.1.audioIndex", "1"}}},
         {"1", dir / "missing.mp3", 1, "No such file or directory", {{"hardwareTriggers.1.audioIndex", "1"}}},
         {"1", dir.path(), 1, "not a regular file", {{"hardwareTriggers.1.audioIndex", "1"}}},
-        // Not MPEG audio: bound all the same, without figures.
-        {"1", writeNoise(dir / "noise.mp3"), 0, "noise.mp3 (0 Hz, 0 kbit/s, no channel mode)",
-         {{"audioFiles.1.path", dir / "noise.mp3"}, {"audioFiles.1.sampleRate", "0"}, {"audioFiles.1.stereo", "true"}}},
+        // Not MPEG audio: refused, the unit could not play it.
+        {"1", writeNoise(dir / "noise.mp3"), 1, "noise.mp3 is not MPEG audio (MP3): the VORN Hardware cannot play it",
+         {{"hardwareTriggers.1.audioIndex", "1"}, {"audioFiles.1.sampleRate", "44100"}}},
     };
     for (const Step& s : steps) {
         const test::ProgramRun run = vornctl({"assign", p, "hw", s.event, s.file});
@@ -377,11 +377,13 @@ TEST(VornctlEdit, UsageAndCompleteExitAsTheDetailsViewDecides)
     createProjectFile(dir / "c.psf", *r);
     test::ProgramRun run = vornctl({"complete", dir / "c.psf"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, std::string("vornctl: Schedule 1") + detailstext::kIncompleteScheduleSuffix + "\n");
+    EXPECT_EQ(run.err,
+              std::string("vornctl: Schedule 1") + detailstext::kIncompleteScheduleSuffix + "\n  Timer 1: no active day\n");
     r->hardware(3) = {1, 0, 0, 0, 1, 0, {}};
     createProjectFile(dir / "c.psf", *r);
     run = vornctl({"complete", dir / "c.psf"});
-    EXPECT_EQ(run.err, std::string("vornctl: Trigger 3") + detailstext::kIncompleteTriggerSuffix + "\n");
+    EXPECT_EQ(run.err,
+              std::string("vornctl: Trigger 3") + detailstext::kIncompleteTriggerSuffix + "\n  Trigger 3: no priority\n");
     r->hardware(3).priority = 1;
     r->timer(1).days = 0x01;
     createProjectFile(dir / "c.psf", *r);

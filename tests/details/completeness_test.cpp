@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"HardwareWithoutPriority", [](ProjectRecord& r) { r.hardware(1).priority = 0; },
                   kKindHardwareTrigger, 1,
                   "Trigger 1 is incomplete, please follow the steps required to complete this trigger "
-                  "configuration,or alternatively delete this trigger!"},
+                  "configuration,or alternatively delete this trigger!\r\nTrigger 1: no priority"},
         CheckCase{"HardwareBeforeTimer",
                   [](ProjectRecord& r) {
                       r.timer(1).audioIndex = 0;
@@ -85,10 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   kKindHardwareTrigger, 3,
                   "Trigger 3 is incomplete, please follow the steps required to complete this trigger "
-                  "configuration,or alternatively delete this trigger!"},
+                  "configuration,or alternatively delete this trigger!\r\nTrigger 3: no priority, no audio file"},
         CheckCase{"TimerWithoutDays", [](ProjectRecord& r) { r.timer(1).days = 0; }, kKindTimer, 1,
                   "Schedule 1 is incomplete, please follow the steps required to complete this timer "
-                  "configuration,or alternatively delete this timer!"},
+                  "configuration,or alternatively delete this timer!\r\nTimer 1: no active day"},
         CheckCase{"TimerBeforeRs485AndLowestSlotFirst",
                   [](ProjectRecord& r) {
                       r.rs485(2).programmed = 1;
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   kKindTimer, 12,
                   "Schedule 12 is incomplete, please follow the steps required to complete this timer "
-                  "configuration,or alternatively delete this timer!"},
+                  "configuration,or alternatively delete this timer!\r\nTimer 12: no priority"},
         CheckCase{"Rs485WithoutFile",
                   [](ProjectRecord& r) {
                       completeRs485(r, 62);
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   kKindRs485Trigger, 62,
                   "RS485 trigger 62 is incomplete, please follow the steps required to complete this RS-485 "
-                  "trigger configuration,or alternatively delete this RS-485 trigger!"}),
+                  "trigger configuration,or alternatively delete this RS-485 trigger!\r\nRS485 trigger 62: no audio file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CheckEventsComplete, ReportsTheFirstHitWithBeepAndBox)

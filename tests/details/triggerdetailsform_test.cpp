@@ -12,6 +12,7 @@
 #include "ui/starttimeedit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +28,7 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include <cstring>
 #include <functional>
 
 using namespace vorn;
@@ -136,6 +138,8 @@ TEST_F(TriggerDetailsFormTest, OpensWithItsGridsPagesAndTexts)
     for (const char* name : {"popuptriggers", "popupschedule", "popuprs485"}) {
         const QList<QAction*> items = child<QMenu>(name)->actions();
         for (QAction* a : items) {
+            if (a->isSeparator())
+                continue;
             EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
         }
     }
@@ -306,7 +310,9 @@ TEST_F(TriggerDetailsFormTest, DoubleClickOnAFreeSlotProgramsItAndCloseNamesIt)
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].text,
               "Trigger 4 is incomplete, please follow the steps required to complete this trigger configuration,or "
-              "alternatively delete this trigger!");
+              "alternatively delete this trigger!\r\nTrigger 4: no priority, no audio file");
+    // The box names what is missing, and its control takes the focus.
+    EXPECT_EQ(form->focusWidget(), child<QWidget>("triggerpriority"));
     // The view shows the incomplete trigger.
     EXPECT_EQ(tabs()->currentIndex(), 0);
     EXPECT_EQ(grid("Triggergrid")->currentRow(), 3);
@@ -347,7 +353,18 @@ TEST_F(TriggerDetailsFormTest, DeletingTheLastUserOfAFileFreesItAndTheMemory)
     EXPECT_EQ(child<QProgressBar>("usagebar")->value(), 2048);
     EXPECT_EQ(child<QProgressBar>("usagebar")->maximum(), 8192);
 
+    // The delete asks first, naming the event; No keeps it.
     popupOn("Triggergrid", "popuptriggers", 2);
+    const auto kept = onDisk();
+    action("DeleteSelectedTrigger")->trigger();
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_TRUE(messages.boxes[0].question);
+    EXPECT_EQ(messages.boxes[0].icon, MessageIcon::Confirmation);
+    EXPECT_EQ(messages.boxes[0].text, "Delete Trigger 2 with all its settings?");
+    EXPECT_EQ(record().hardware(2).programmed, 1);
+    EXPECT_EQ(onDisk(), kept);
+
+    messages.answers.push_back(true);
     action("DeleteSelectedTrigger")->trigger();
     EXPECT_EQ(row("Triggergrid", 2), QStringList({"2", "", "", "", ""}));
     EXPECT_EQ(record().audio(1).path.view(), dir / "shared.mp3");  // the timer still uses it
@@ -358,6 +375,7 @@ TEST_F(TriggerDetailsFormTest, DeletingTheLastUserOfAFileFreesItAndTheMemory)
 
     tabs()->setCurrentIndex(1);
     popupOn("timergrid", "popupschedule", 8);
+    messages.answers.push_back(true);
     action("DeleteSelectedSchedule")->trigger();
     EXPECT_TRUE(record().audio(1).path.empty());
     EXPECT_EQ(child<QLineEdit>("memusagebox")->text(), "0kB used, 0%");
@@ -540,6 +558,108 @@ TEST_F(TriggerDetailsFormTest, BrowseAndNewLeaveForTheirPages)
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(state.nextPage, kPageTriggerChooser);
     EXPECT_TRUE(diskEqualsRecord());
+}
+
+// Ctrl+Z takes back the view's changes one by one, each undo saving the
+// project as it was before that change; Ctrl+Shift+Z redoes them.
+TEST_F(TriggerDetailsFormTest, UndoAndRedoTakeBackEachChangeAndSave)
+{
+    bindFile(1, "a.mp3");
+    bindFile(2, "b.mp3");
+    record().hardware(1) = {1, 0, 3, 0, 1, 0, {}};
+    record().hardware(4) = {1, 0, 9, 0, 2, 0, {}};
+    record().timer(2) = {1, 5, 0x01, 6, 0, 1, 0, {}};
+    record().rs485(3) = {1, 7, 0, 2, 0, {}};
+    open();
+    form->activateWindow();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+
+    const struct {
+        const char* name;
+        bool held;  // kept in memory until CLOSE, as days and enabling are
+        std::function<void()> change;
+    } steps[] = {
+        {"polarity", false, [&] { QTest::mouseClick(radio("invertONOFF", 1), Qt::LeftButton); }},
+        {"input type", false, [&] { QTest::mouseClick(radio("inputtype", 1), Qt::LeftButton); }},
+        {"priority 4", false, [&] { QTest::keyClick(child<QComboBox>("triggerpriority"), Qt::Key_Down); }},
+        {"priority 5", false, [&] { QTest::keyClick(child<QComboBox>("triggerpriority"), Qt::Key_Down); }},
+        {"description", false, [&] { QTest::keyClicks(child<QPlainTextEdit>("triggerDESCRIPTION"), "Hall"); }},
+        {"delete trigger 4", false,
+         [&] {
+             popupOn("Triggergrid", "popuptriggers", 4);
+             messages.answers.push_back(true);
+             action("DeleteSelectedTrigger")->trigger();
+         }},
+        {"rs485 priority", false,
+         [&] {
+             tabs()->setCurrentIndex(2);
+             clickRow("rs485grid", 3);
+             QTest::keyClick(child<QComboBox>("rs485priority"), Qt::Key_Up);
+         }},
+        {"rs485 description", false, [&] { QTest::keyClicks(child<QPlainTextEdit>("rs485description"), "Gate"); }},
+        {"delete rs485 3", false,
+         [&] {
+             popupOn("rs485grid", "popuprs485", 3);
+             messages.answers.push_back(true);
+             action("deleteselectedrs485")->trigger();
+         }},
+        {"enable trigger 7", true,
+         [&] {
+             tabs()->setCurrentIndex(0);
+             popupOn("Triggergrid", "popuptriggers", 7);
+             action("enableselectedtrigger")->trigger();
+         }},
+        {"timer day", true,
+         [&] {
+             tabs()->setCurrentIndex(1);
+             clickRow("timergrid", 2);
+             QTest::mouseClick(child<QCheckBox>("timerday5"), Qt::LeftButton);
+         }},
+    };
+    std::vector<std::vector<std::uint8_t>> before;
+    std::vector<ProjectRecord> recordBefore, recordAfter;
+    auto asBytes = [](const ProjectRecord& r) {
+        const auto* b = reinterpret_cast<const std::uint8_t*>(&r);
+        return std::vector<std::uint8_t>(b, b + sizeof r);
+    };
+    for (const auto& step : steps) {
+        before.push_back(onDisk());
+        recordBefore.push_back(record());
+        step.change();
+        EXPECT_NE(asBytes(recordBefore.back()), asBytes(record())) << step.name;
+        recordAfter.push_back(record());
+    }
+    auto press = [&](Qt::KeyboardModifiers modifiers) {
+        grid("timergrid")->setFocus();
+        QTest::keyClick(grid("timergrid"), Qt::Key_Z, modifiers);
+    };
+    const int count = static_cast<int>(std::size(steps));
+    for (int i = count - 1; i >= 0; --i) {
+        press(Qt::ControlModifier);
+        EXPECT_EQ(asBytes(record()), asBytes(recordBefore[i])) << steps[i].name;
+        EXPECT_EQ(onDisk(), asBytes(recordBefore[i])) << steps[i].name;
+        // The file as it was before the change, unless a change before it was held.
+        if (i == 0 || !steps[i - 1].held) {
+            EXPECT_EQ(onDisk(), before[i]) << steps[i].name;
+        }
+    }
+    EXPECT_EQ(cell("Triggergrid", 4, 3), "9");  // the grids show what was put back
+    EXPECT_EQ(messages.defaultBeeps, 0);
+    press(Qt::ControlModifier);  // nothing left to take back
+    EXPECT_EQ(messages.defaultBeeps, 1);
+    for (int i = 0; i < count; ++i) {
+        press(Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(onDisk(), asBytes(recordAfter[i])) << steps[i].name;
+    }
+    EXPECT_EQ(record().timer(2).days, 0x11);
+
+    // A new change forgets what could be redone; the pop-up offers Undo.
+    press(Qt::ControlModifier);
+    QTest::mouseClick(child<QCheckBox>("timerday7"), Qt::LeftButton);
+    popupOn("timergrid", "popupschedule", 2);
+    EXPECT_TRUE(action("UndoChange")->isEnabled());
+    EXPECT_FALSE(action("RedoChange")->isEnabled());
 }
 
 // --- Reassign dialogs ------------------------------------------------------
@@ -730,6 +850,7 @@ TEST_F(TriggerDetailsFormTest, CompileErrorModeOpensTheViewOnTheIncompleteEvent)
             EXPECT_EQ(grid("timergrid")->currentRow(), 6);
             EXPECT_EQ(child<StartTimeEdit>("starttime")->fieldText(), "08:15");
             EXPECT_EQ(child<QLineEdit>("timerfiletoplay")->text(), "");
+            messages.answers.push_back(true);
             action("DeleteSelectedSchedule")->trigger();
             QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
         }

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -41,8 +42,9 @@ private:
     std::string path_;
 };
 
-// A file of size bytes whose byte k is (k * 7 + seed) & 0xFF; large files are
-// left sparse beyond the first megabyte to keep tests fast.
+// A file of size bytes whose byte k is (k * 7 + seed) & 0xFF, but for the
+// frame headers of an MP3 file; large files are left sparse beyond the first
+// megabyte to keep tests fast.
 inline std::string makeFile(const std::string& path, std::uint64_t size, int seed = 1)
 {
     std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -53,6 +55,16 @@ inline std::string makeFile(const std::string& path, std::uint64_t size, int see
     std::vector<std::uint8_t> bytes(dense);
     for (std::uint64_t k = 0; k < dense; ++k)
         bytes[k] = static_cast<std::uint8_t>(k * 7 + seed);
+    // An MP3 file starts with two MPEG audio frame headers (MPEG-2 layer III,
+    // 8 kbit/s, 16 kHz, mono: 36-byte frames), so that the pre-checks take
+    // it for audio the unit can play.
+    const std::string ext = path.size() >= 4 ? path.substr(path.size() - 4) : std::string();
+    if ((ext == ".mp3" || ext == ".MP3") && dense >= 40) {
+        for (std::size_t at : {std::size_t{0}, std::size_t{36}}) {
+            const std::uint8_t header[4] = {0xFF, 0xF3, 0x18, 0xC0};
+            std::copy(header, header + 4, bytes.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+    }
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
     if (size > dense) {

@@ -1,4 +1,5 @@
 #include "download/downloadworkflow.h"
+#include "project/incompleteline.h"
 
 #include "base/fileerror.h"
 
@@ -47,13 +48,20 @@ TEST_F(PrecheckTest, EventWithoutAudioFileIsFoundPerIndexHardwareRs485Timer)
     struct Case {
         int hardware, rs485, timer;  // slot numbers programmed without audio (0: none)
         std::string want;
+        std::string line;  // the event it names, under the text
     } cases[] = {
-        {3, 1, 0, "One or more RS485 trigger(s) do not have an associated audio file selected, please delete the "
-                  "RS485 trigger or choose an audio file to associate with this RS485 trigger!"},
-        {2, 0, 2, "One or more trigger(s) do not have an associated audio file selected, please delete the "
-                  "trigger or choose an audio file to associate with this trigger!"},
-        {5, 9, 4, "One or more schedule(s) do not have an associated audio file selected, please delete the "
-                  "scheduled trigger or choose an audio file to associate with this trigger!"},
+        {3, 1, 0,
+         "One or more RS485 trigger(s) do not have an associated audio file selected, please delete the "
+         "RS485 trigger or choose an audio file to associate with this RS485 trigger!",
+         "RS485 trigger 1: no priority, no audio file"},
+        {2, 0, 2,
+         "One or more trigger(s) do not have an associated audio file selected, please delete the "
+         "trigger or choose an audio file to associate with this trigger!",
+         "Trigger 2: no priority, no audio file"},
+        {5, 9, 4,
+         "One or more schedule(s) do not have an associated audio file selected, please delete the "
+         "scheduled trigger or choose an audio file to associate with this trigger!",
+         "Timer 4: no priority, no audio file, no active day"},
     };
     for (const auto& c : cases) {
         record = newRecord();
@@ -67,7 +75,7 @@ TEST_F(PrecheckTest, EventWithoutAudioFileIsFoundPerIndexHardwareRs485Timer)
         messages.beeps = 0;
         PrecheckResult r = run();
         EXPECT_TRUE(r.failed);
-        EXPECT_EQ(report.lines, std::vector<std::string>{c.want});
+        EXPECT_EQ(report.lines, (std::vector<std::string>{c.want, c.line}));
         EXPECT_EQ(messages.beeps, 1);
     }
 }
@@ -94,6 +102,37 @@ TEST_F(PrecheckTest, MissingFilesAreListedInEntryOrder)
                                                        dir / "seventh.mp3"}));
     EXPECT_EQ(messages.beeps, 1);
     EXPECT_EQ(clock.elapsedMs(), 100);
+}
+
+// What a line says an event lacks.
+TEST(IncompleteEventLine, NamesTheEventAndWhatItLacks)
+{
+    ProjectRecord r = newRecord();
+    r.timer(3) = {1, 5, 0, 0, 0, 1, 0, {}};
+    r.hardware(16) = {1, 0, 7, 0, 0, 0, {}};
+    r.rs485(62) = {1, 0, 0, 2, 0, {}};
+    EXPECT_EQ(incompleteEventLine(r, kKindTimer, 3), "Timer 3: no active day");
+    EXPECT_EQ(incompleteEventLine(r, kKindHardwareTrigger, 16), "Trigger 16: no audio file");
+    EXPECT_EQ(incompleteEventLine(r, kKindRs485Trigger, 62), "RS485 trigger 62: no priority");
+    EXPECT_EQ(incompleteEventLine(r, kKindRs485Trigger, 63), "RS485 trigger 63: no priority, no audio file");
+}
+
+// A bound file that is not MPEG audio: the unit could not play it.
+TEST_F(PrecheckTest, FilesThatAreNotMpegAudioAreListed)
+{
+    bindAudio(record, 1, makeFile(dir / "a.mp3", 1000));
+    bindAudio(record, 2, makeFile(dir / "renamed.wav.mp3", 1000, 1));
+    std::vector<std::uint8_t> wav(1000, 0x11);
+    std::ofstream(dir / "renamed.wav.mp3", std::ios::binary).write(reinterpret_cast<const char*>(wav.data()), 1000);
+    bindAudio(record, 5, makeFile(dir / "noise.mp3", 30));
+    record.hardware(1) = {1, 0, 1, 0, 1, 0, {}};
+    PrecheckResult r = run();
+    EXPECT_TRUE(r.failed);
+    EXPECT_EQ(report.lines, (std::vector<std::string>{"One or more files are not MP3 compatible audio files!",
+                                                       "The following files are not MPEG audio, the VORN Hardware "
+                                                       "cannot play them:",
+                                                       dir / "renamed.wav.mp3", dir / "noise.mp3"}));
+    EXPECT_EQ(messages.beeps, 1);
 }
 
 TEST_F(PrecheckTest, CompleteProjectPassesIntoTheCapacityRule)
@@ -133,7 +172,7 @@ TEST_F(PrecheckTest, ButtonModesFollowTheOutcomeAndTheReadOnlyFlag)
     EXPECT_EQ(messages.beeps, 2);  // the pre-check's and the read-only one
     EXPECT_EQ(flow.download().outcome, DownloadOutcome::NotOffered);
 
-    bindAudio(doc.record, 1, makeFile(dir / "a.mp3", 10));
+    bindAudio(doc.record, 1, makeFile(dir / "a.mp3", 100));
     EXPECT_TRUE(flow.prepare(dir.path()));
     EXPECT_EQ(flow.nextPage(), 6);
     EXPECT_TRUE(report.buttons.downloadEnabled);

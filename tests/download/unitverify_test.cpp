@@ -184,8 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
                    VerifyOutcome::Differs, 4, 0, kPartSetupFile},
         ChangeCase{"ProjectFileRenamed", [](DownloadedUnit& u) { u.doc.projectPath = u.dir / "foyer.psf"; },
                    VerifyOutcome::Differs, 4, 102, kPartSetupFile},
+        // Both files start with the same frame header: they differ from byte 4.
         ChangeCase{"AudioFileReplacedBySameSize",
-                   [](DownloadedUnit& u) { makeFile(u.dir / "four.mp3", 700, 9); }, VerifyOutcome::Differs, 146, 0, 4},
+                   [](DownloadedUnit& u) { makeFile(u.dir / "four.mp3", 700, 9); }, VerifyOutcome::Differs, 146, 4, 4},
         ChangeCase{"AudioFileMissing", [](DownloadedUnit& u) { std::remove((u.dir / "two.mp3").c_str()); },
                    VerifyOutcome::FileError, 0, 0, 0},
         ChangeCase{"UnitUnplugged", [](DownloadedUnit& u) { u.unit->config().absent = true; },

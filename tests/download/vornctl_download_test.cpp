@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -96,6 +98,25 @@ TEST(VornctlDownload, FailuresExitWithOne)
     EXPECT_EQ(vornctl("compile " + psf).status, 1);
     EXPECT_EQ(vornctl("check").status, 2);
     EXPECT_EQ(vornctl("check " + (dir / "none.psf")).status, 1);
+}
+
+// vornctl check names a bound file that is not MPEG audio, as the compile
+// dialog does.
+TEST(VornctlDownload, CheckListsAFileThatIsNotMpegAudio)
+{
+    TempFolder dir;
+    const std::string demo = dir / "demo", psf = demo + "/demo.psf";
+    ASSERT_EQ(vornctl("demo " + demo).status, 0);
+    EXPECT_EQ(vornctl("check " + psf).status, 0);
+    const std::string bell = demo + "/vorn-demo-bell.mp3";
+    std::ofstream(bell, std::ios::binary | std::ios::trunc) << std::string(5000, 'R');  // a renamed WAV, say
+    const CliRun r = vornctl("check " + psf);
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("One or more files are not MP3 compatible audio files!\n"
+                         "The following files are not MPEG audio, the VORN Hardware cannot play them:\n"
+                         + bell + "\n"),
+              std::string::npos)
+        << r.out;
 }
 
 TEST(VornctlDownload, CtrlCStopsTheTransferAfterTheCurrentBlock)

@@ -44,6 +44,10 @@
 #include "ui/helpwindow.h"
 #include "ui/windowfit.h"
 #include "ui/services.h"
+#include "audio/playablefile.h"
+#include "details/detailstexts.h"
+#include "details/leavewarning.h"
+#include "project/incompleteline.h"
 
 #include <gtest/gtest.h>
 
@@ -427,6 +431,67 @@ TEST(DISABLED_WindowShots, Help)
             save(*help, "helpwindow");
             help->close();
         }
+    QApplication::setFont(testFont);
+}
+
+// The questions asked before an erase, a zero clock, a delete and leaving an
+// incomplete project; the refused file; the compile dialog naming the first
+// incomplete event and listing a file that is not MPEG audio.
+TEST(DISABLED_WindowShots, QuestionsAndRefusals)
+{
+    const QFont testFont = QApplication::font();
+    QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    dltest::TempFolder dir;
+    auto box = [](const char* name, MessageIcon icon, const std::string& text, bool ask) {
+        QtMessages boxes;
+        QTimer::singleShot(300, [name] {
+            if (QWidget* b = QApplication::activeModalWidget()) {
+                save(*b, name);
+                b->close();
+            }
+        });
+        if (ask)
+            boxes.ask(icon, text);
+        else
+            boxes.show(icon, text);
+    };
+    box("erasequestion", MessageIcon::Confirmation, linktext::kEraseQuestion, true);
+    box("zeroquestion", MessageIcon::Confirmation, linktext::kZeroClockQuestion, true);
+    box("erasedone", MessageIcon::Information, linktext::kEraseSuccessful, false);
+    box("deletequestion", MessageIcon::Confirmation,
+        std::string(detailstext::kDeleteQuestionStart) + eventLineName(kKindTimer, 3) + detailstext::kDeleteQuestionEnd,
+        true);
+    ProjectDocument doc;
+    doc.projectOpen = true;
+    doc.record = dltest::newRecord(8192);
+    doc.record.timer(3) = {1, 5, 0, 0, 0, 0, 0, {}};
+    box("quitquestion", MessageIcon::Confirmation, leaveProjectQuestion(doc, true), true);
+    box("notmpegrefused", MessageIcon::Error, dir / "music/renamed.mp3" + kNotMpegAudioText, false);
+
+    test::FakeClock clock;
+    test::CountingPump pump;
+    test::RecordingMessages messages;
+    Settings settings(dir / "console.ini", dir.path());
+    sim::SimulatedUnit unit(sim::SimConfig{}, clock);
+    Link link(unit, clock, pump);
+    doc.projectPath = dir / "p.psf";
+    doc.projectFolder = dir.path();
+    dltest::bindAudio(doc.record, 1, dltest::makeFile(dir / "a.mp3", 2000));
+    doc.record.timer(1) = {1, 5, 0x7F, 6, 0, 1, 0, {}};
+    createProjectFile(doc.projectPath, doc.record);
+    {
+        Tcompileform f(doc, settings, link, messages, clock, pump);
+        f.show();
+        save(f, "compileform_incomplete");
+    }
+    doc.record.timer(3) = {};
+    dltest::bindAudio(doc.record, 2, wiztest::writeNoise(dir / "renamed.mp3"));
+    doc.record.timer(2) = {1, 5, 0x7F, 7, 0, 2, 0, {}};
+    {
+        Tcompileform f(doc, settings, link, messages, clock, pump);
+        f.show();
+        save(f, "compileform_notmpeg");
+    }
     QApplication::setFont(testFont);
 }
 

@@ -61,6 +61,13 @@ TEST_F(TimerPage, PickingATimerProgramsItAtMidnightWithoutDaysOrPriority)
     click("Button2");
     EXPECT_EQ(messages.defaultBeeps, 1);
     EXPECT_TRUE(form->isVisible());
+    // Escape is CLOSE, with the same check.
+    messages.boxes.clear();
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"One or more Active Days must be selected"});
+    EXPECT_EQ(messages.defaultBeeps, 2);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(state.doc.record.timer(5).programmed, 1);
 
     QTest::mouseClick(day("cbMonday"), Qt::LeftButton);
     QTest::mouseClick(day("cbFriday"), Qt::LeftButton);

@@ -315,7 +315,9 @@ TEST_F(SoundBinding, WhatIsNoFileAtTheCopysNameIsRefusedAndLeftAlone)
     EXPECT_EQ(projectFile(), before);
 }
 
-TEST_F(SoundBinding, AFileThatIsNotMpegAudioIsBoundWithZeroFigures)
+// A file that is not MPEG audio shows no figures and is refused: the unit
+// could not play it. The event keeps its file; nothing is saved.
+TEST_F(SoundBinding, AFileThatIsNotMpegAudioIsRefused)
 {
     open(false);
     TAudioInfo info;
@@ -329,10 +331,21 @@ TEST_F(SoundBinding, AFileThatIsNotMpegAudioIsBoundWithZeroFigures)
     EXPECT_EQ(click.boxes.channel, "");
     EXPECT_EQ(click.boxes.fileSize, "5 Kbyte");
 
-    EXPECT_FALSE(click.validMpeg);
-    ASSERT_EQ(bind(kKindHardwareTrigger, 1, noise, click.figures).outcome, BindOutcome::Bound);
-    EXPECT_EQ(doc.record.audio(1).sampleRate.get(), 0);
-    EXPECT_EQ(doc.record.audio(1).stereo, 1);
+    program(kKindHardwareTrigger, 1);
+    const std::string a = writeMp3(dir / "music/a.mp3");
+    ASSERT_EQ(bind(kKindHardwareTrigger, 1, a).outcome, BindOutcome::Bound);
+    const auto saved = projectFile();
+    messages.boxes.clear();
+    const BindResult r = bind(kKindHardwareTrigger, 1, noise, click.figures);
+    EXPECT_EQ(r.outcome, BindOutcome::NotMpeg);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].icon, MessageIcon::Error);
+    EXPECT_EQ(messages.boxes[0].text, noise + " is not MPEG audio (MP3): the VORN Hardware cannot play it. Please "
+                                              "choose an MP3 file, or convert this one to MP3 first.");
+    EXPECT_EQ(doc.record.hardware(1).audioIndex, 1);
+    EXPECT_EQ(path(1), a);
+    EXPECT_TRUE(doc.record.audio(2).path.empty());
+    EXPECT_EQ(projectFile(), saved);
 }
 
 TEST(SoundClick, ShowsTheSummaryOfMp3FilesInAnyLetterCase)
