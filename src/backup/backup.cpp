@@ -1,6 +1,6 @@
 #include "backup/backup.h"
 
-#include "backup/sha256.h"
+#include "base/sha256.h"
 #include "base/atomicfile.h"
 #include "base/fileerror.h"
 #include "base/jsonreader.h"
@@ -171,7 +171,7 @@ BackupResult writeBackup(Link& link, const UnitSetup& unit, const std::string& f
         json.field("time", isoTime(when));
         json.field("stamp", static_cast<int>(unit.layout.stamp));
         json.field("blocks", result.blocks);
-        json.field("imageSha256", imageSha.hex());
+        json.field("imageSha256", imageSha.hexDigest());
         json.field("project", fileName(result.recovery.projectPath));
         json.key("files");
         json.beginArray();
@@ -273,7 +273,7 @@ RestoreResult restoreBackup(Link& link, const std::string& folder, Pump& pump, R
     }
     Sha256 sha;
     sha.update(image.data(), image.size());
-    if (sha.hex() != manifest.imageSha256) {
+    if (sha.hexDigest() != manifest.imageSha256) {
         r.message = imagePath + ": its SHA-256 is not the manifest's; the image was changed or damaged and is not "
                                 "restored.";
         return r;

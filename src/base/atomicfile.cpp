@@ -217,9 +217,9 @@ void ReplacementFile::discard()
 
 void removeStaleTemporaries(const std::string& path)
 {
-    const std::string folder = folderPart(path);
+    const std::string folder = folderOf(path);
     // The name as createTemp makes it, up to the PID.
-    const std::string prefix = "." + namePart(path).substr(0, 200) + ".";
+    const std::string prefix = "." + fileNameOf(path).substr(0, 200) + ".";
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (!dir)
         return;

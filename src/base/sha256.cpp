@@ -1,6 +1,13 @@
 #include "base/sha256.h"
 
+#include "base/fileerror.h"
+#include "base/posixfile.h"
+#include "base/regularfile.h"
+
+#include <fcntl.h>
 #include <nettle/sha2.h>
+
+#include <vector>
 
 namespace vorn {
 
@@ -31,6 +38,22 @@ std::string Sha256::hexDigest()
         out += kHex[b & 15];
     }
     return out;
+}
+
+std::string sha256OfFile(const std::string& path)
+{
+    Fd fd(openRegular(path, O_RDONLY));
+    Sha256 sha;
+    std::vector<std::uint8_t> buffer(1 << 16);
+    for (;;) {
+        const auto got = readUpTo(fd.get(), buffer.data(), buffer.size());
+        if (!got)
+            throwFileError(path);
+        if (*got == 0)
+            break;
+        sha.update(buffer.data(), *got);
+    }
+    return sha.hexDigest();
 }
 
 }  // namespace vorn

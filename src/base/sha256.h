@@ -1,4 +1,5 @@
-// SHA-256 through the system's crypto library (nettle), fed piece by piece.
+// SHA-256 through the system's crypto library (nettle), fed piece by piece,
+// and of a whole file.
 #pragma once
 
 #include <cstddef>
@@ -22,5 +23,8 @@ private:
     struct State;
     std::unique_ptr<State> state_;
 };
+
+// SHA-256 of a regular file's bytes; throws FileError.
+std::string sha256OfFile(const std::string& path);
 
 }  // namespace vorn
