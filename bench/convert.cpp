@@ -154,6 +154,7 @@ int memory(double hours)
     std::printf("input: %.1f h 44.1 kHz stereo WAV, %.0f MB (sparse)\n", hours, double(fs::file_size(wav)) / 1e6);
     for (ConvertPreset preset : {ConvertPreset::Speech, ConvertPreset::Music}) {
         // In a child of its own, so that its peak is the conversion's alone.
+        std::fflush(stdout);
         const pid_t child = ::fork();
         if (child == 0) {
             ConvertSettings s = presetSettings(preset);

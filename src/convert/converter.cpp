@@ -55,15 +55,14 @@ public:
         }
         identity_ = {st.st_dev, st.st_ino};
         fileSize_ = static_cast<std::uint64_t>(st.st_size);
-        open();
+        try {
+            open();
+        } catch (...) {
+            release();  // no destructor runs for an object that was never made
+            throw;
+        }
     }
-    ~Source()
-    {
-        if (sf_)
-            sf_close(sf_);
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
+    ~Source() { release(); }
     Source(const Source&) = delete;
     Source& operator=(const Source&) = delete;
 
@@ -125,6 +124,16 @@ public:
     }
 
 private:
+    void release()
+    {
+        if (sf_)
+            sf_close(sf_);
+        sf_ = nullptr;
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
     void open()
     {
         info_ = SF_INFO{};

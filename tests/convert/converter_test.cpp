@@ -293,6 +293,7 @@ TEST(Converter, RefusesBadInputNamingTheFileAndLeavesNothing)
         {faintPath, quiet, "is too quiet to be levelled"},
     };
     const auto before = namesIn(dir.path());
+    const std::size_t openFiles = namesIn("/proc/self/fd").size();
     std::ofstream(dir / "out.mp3") << "the old file";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input + " " + c.reason);
@@ -307,6 +308,7 @@ TEST(Converter, RefusesBadInputNamingTheFileAndLeavesNothing)
     }
     std::filesystem::remove(dir / "out.mp3");
     EXPECT_EQ(namesIn(dir.path()), before);
+    EXPECT_EQ(namesIn("/proc/self/fd").size(), openFiles);  // every refusal closed what it opened
 }
 
 TEST(Converter, AFullDiskOrAnOverlongResultLeavesNoFile)

@@ -339,6 +339,15 @@ TEST(DISABLED_WindowShots, WizardDetailsAndReport)
         progress.findChild<QProgressBar*>("ProgressBar1")->setValue(420);
         save(progress, "convertprogressform");
         progress.hide();
+        // The sound page as an import leaves it: the new MP3 chosen in the list.
+        const std::string mp3 = convertedName(wav, dir.path());
+        convertToMp3(wav, mp3, presetSettings(ConvertPreset::Speech));
+        TAudioInfo info;
+        Tmyfilecopyform copier;
+        Tchoosesoundform page(state, messages, shell, info, copier);
+        page.show();
+        page.selectFile(mp3);
+        save(page, "choosesoundform_imported");
     }
     {
         Ttriggerdetailsform f(state, link, messages);
