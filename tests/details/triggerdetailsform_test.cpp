@@ -856,7 +856,8 @@ TEST_F(TriggerDetailsFormTest, CompileErrorModeOpensTheViewOnTheIncompleteEvent)
         }
     });
     driver.start(10);
-    QTimer::singleShot(20000, [&] {
+    // The watchdog ends with the test: a later test's event loop must not run it.
+    QTimer::singleShot(20000, &compileform, [&] {
         compileform.done(QDialog::Rejected);
         form->done(QDialog::Rejected);
     });
