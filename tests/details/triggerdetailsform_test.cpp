@@ -726,7 +726,7 @@ TEST_F(TriggerDetailsFormTest, CompileErrorModeOpensTheViewOnTheIncompleteEvent)
         }
     });
     driver.start(10);
-    QTimer::singleShot(20000, [&] {
+    QTimer::singleShot(20000, &compileform, [&] {
         compileform.done(QDialog::Rejected);
         form->done(QDialog::Rejected);
     });
