@@ -262,11 +262,9 @@ DetailsGrid::DetailsGrid(const char* name, int slotCount, const char* const* hea
             setItem(r, c, item);
         }
     }
-    // At least as wide as the columns and the scroll bar; a wider grid (a
-    // larger window) gives the room to the last column, the file name, which
-    // is shortened in the middle where it is too long, so its extension shows.
-    setMinimumWidth(total + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * frameWidth());
-    h->setStretchLastSection(true);
+    // Exactly as wide as the columns and the scroll bar. A file name too long
+    // for its column is shortened in the middle, so that its extension shows.
+    setFixedWidth(total + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * frameWidth());
     setTextElideMode(Qt::ElideMiddle);
 
     connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {

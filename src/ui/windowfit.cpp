@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QLayout>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -61,6 +62,8 @@ protected:
             const int dx = std::max(0, host_->width() - designed_.width());
             const int dy = std::max(0, host_->height() - designed_.height());
             for (const Child& c : children_) {
+                if (!c.widget)
+                    continue;  // already gone while the window is taken down
                 QRect r = c.designed;
                 if (c.how & kGrowWidth)
                     r.setWidth(r.width() + dx);
@@ -78,7 +81,7 @@ protected:
 
 private:
     struct Child {
-        QWidget* widget;
+        QPointer<QWidget> widget;
         QRect designed;
         unsigned how;
     };

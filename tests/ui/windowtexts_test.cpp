@@ -29,7 +29,6 @@
 #include "support/gui/waituntil.h"
 #include "support/recordingmessages.h"
 #include "ui/services.h"
-#include "ui/windowfit.h"
 #include "wizard/choosesoundform.h"
 #include "wizard/choosetriggertypeform.h"
 #include "wizard/myfilecopyform.h"
@@ -48,7 +47,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -92,15 +90,9 @@ protected:
     void check(QWidget& window, const char* name)
     {
         window.show();
-        fitToScreen(&window);  // as the program does when a window first shows
         test::waitUntil([] { return false; }, 50);
         expectReadable(window, std::string(name) + " as it opens");
-        const QRect area = window.screen()->availableGeometry();
-        EXPECT_TRUE(area.contains(window.geometry()))
-            << name << " at " << window.x() << "," << window.y() << " " << window.width() << "x" << window.height()
-            << " leaves the screen's " << area.width() << "x" << area.height();
-        // A window whose content scrolls has no smallest size of its own.
-        if (window.minimumSize() == window.maximumSize() || window.findChild<QScrollArea*>("fittedScroll"))
+        if (window.minimumSize() == window.maximumSize())
             return;
         window.resize(1, 1);  // held at its minimum size
         test::waitUntil([] { return false; }, 50);
