@@ -896,9 +896,11 @@ TEST_F(TriggerDetailsFormTest, ATimeTypedAfterTheCompileDialogsButtonGoesToTheTi
         } else if (form->isVisible() && !sawDetails) {
             sawDetails = true;
             ASSERT_EQ(grid("timergrid")->currentRow(), 2);
-            form->activateWindow();
+            QApplication::setActiveWindow(form.get());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
             auto* time = child<StartTimeEdit>("starttime");
             time->setFocus();
+            ASSERT_TRUE(time->hasFocus());
             time->setFieldText("");
             QTest::keyClicks(time, "18:45");
             QTest::keyClick(time, Qt::Key_Tab);
@@ -914,7 +916,7 @@ TEST_F(TriggerDetailsFormTest, ATimeTypedAfterTheCompileDialogsButtonGoesToTheTi
         }
     });
     driver.start(10);
-    QTimer::singleShot(20000, [&] {
+    QTimer::singleShot(20000, &compileform, [&] {
         compileform.done(QDialog::Rejected);
         form->done(QDialog::Rejected);
     });
