@@ -54,6 +54,7 @@ Tstationform::Tstationform(ProjectDocument& doc, const std::string& projectFolde
     unitinfo_->setWordWrap(true);
     unitinfo_->setTextFormat(Qt::PlainText);
     unitinfo_->setAlignment(Qt::AlignCenter);
+    unitinfo_->setMinimumHeight(unitinfo_->fontMetrics().lineSpacing() * 3 + 4);  // a reason over three lines
 
     counts_ = new QLabel(this);
     counts_->setObjectName("counts");

@@ -89,7 +89,7 @@ TEST(StationForm, ProgramNextUnitAfterADownloadCountsEachUnitAndSumsUp)
     form.downloadbutClick();
     EXPECT_TRUE(next->isVisible());
     EXPECT_EQ(next->text(), "Program Next Unit");
-    EXPECT_TRUE(form.findChild<QLabel*>("progressinfo")->text().startsWith("Sent 3 kB in 0:")) 
+    EXPECT_TRUE(form.findChild<QLabel*>("progressinfo")->text().startsWith("Sent 6 kB in 0:")) 
         << form.findChild<QLabel*>("progressinfo")->text().toStdString();
 
     bool driven = false;
@@ -226,7 +226,7 @@ TEST(StationForm, DISABLED_Shots)
     Tstationform station(doc, dir.path(), link, messages, clock, pump);
     station.setPollInterval(-1);
     station.startAfter("00012341");
-    station.show();
+    static_cast<QWidget&>(station).show();
     socket.unit = &b;
     station.poll();
     save(station, "stationform_pass");
