@@ -7,7 +7,7 @@
 
 #include "details/completeness.h"
 #include "details/memoryusage.h"
-#include "details/reassign.h"
+#include "project/projectops.h"
 #include "base/messages.h"
 #include "project/project.h"
 
@@ -72,7 +72,7 @@ int main(int argc, char** argv)
                 medianMs(runs, [&] { (void)firstIncompleteEvent(doc.record); }));
     std::size_t from = 15, to = 16;
     std::printf("reassign with its save:           median %.4f ms\n", medianMs(runs, [&] {
-                    moveHardwareTrigger(doc, messages, from, static_cast<long>(to));
+                    moveEvent(doc, kKindHardwareTrigger, from, static_cast<long>(to), true);
                     std::swap(from, to);
                 }));
     std::printf("project file save (66426 bytes):  median %.4f ms\n",

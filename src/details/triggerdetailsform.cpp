@@ -1207,7 +1207,7 @@ bool Ttriggerdetailsform::checkEventsComplete()
     lockReadOnlyControls();
     // The control that fixes the first thing the event lacks takes the focus.
     QWidget* fix = p.browse;
-    if (priority(found->kind, found->slot) == 0)
+    if (priorityOf(state_.doc.record, found->kind, found->slot) == 0)
         fix = p.priority;
     else if (found->kind == kKindTimer && state_.doc.record.timer(found->slot).days == 0)
         fix = timerday_[0];

@@ -2,7 +2,7 @@
 // project file is the file as it was before that change.
 #include "details/undohistory.h"
 
-#include "details/reassign.h"
+#include "project/projectops.h"
 #include "download/downloadfixture.h"
 #include "support/recordingmessages.h"
 
@@ -56,7 +56,7 @@ TEST_F(UndoHistoryTest, EachUndoSavesTheFileAsItWasBeforeThatChange)
         {"description", edit([](ProjectRecord& r) { r.rs485(9).description.assign("Gate"); })},
         {"days", edit([](ProjectRecord& r) { r.timer(5).days = 0x7F; })},
         {"time", edit([](ProjectRecord& r) { r.timer(5).hour = 18; })},
-        {"move 2 to 6", [&] { moveHardwareTrigger(doc, messages, 2, 6); }},
+        {"move 2 to 6", [&] { moveEvent(doc, kKindHardwareTrigger, 2, 6, false); }},
         {"enable 3", edit([](ProjectRecord& r) { r.hardware(3).programmed = 1; })},
         {"new file", edit([](ProjectRecord& r) { r.hardware(3).audioIndex = 2; })},
         {"delete timer 5", [&] { clearEvent(doc, kKindTimer, 5); }},
