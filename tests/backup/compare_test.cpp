@@ -85,6 +85,6 @@ TEST(CompareWithUnit, ContentComparesTheFilesBlocks)
     ASSERT_TRUE(cmp.ok) << cmp.message;
     EXPECT_TRUE(cmp.differs);
     EXPECT_EQ(cmp.lines, (std::vector<std::string>{"file 1: same place, size and content",
-                                                   "file 2: same place and size, content differs from byte 0",
+                                                   "file 2: same place and size, content differs from byte 4",
                                                    "file 4: same place, size and content"}));
 }

@@ -70,8 +70,11 @@ protected:
     {
         // vornctl prints continuation lines indented.
         std::string s = text;
-        for (std::size_t at = s.find("\r\n"); at != std::string::npos; at = s.find("\r\n", at))
-            s.replace(at, 2, "\n  ");
+        for (std::size_t at = s.find('\n'); at != std::string::npos; at = s.find('\n', at + 3)) {
+            const bool crlf = at > 0 && s[at - 1] == '\r';
+            s.replace(crlf ? at - 1 : at, crlf ? 2 : 1, "\n  ");
+            at -= crlf ? 1 : 0;
+        }
         return s;
     }
 };
@@ -90,7 +93,7 @@ TEST_F(Refusals, TheSetUpPageTheDetailsViewAndVornctlSayTheSame)
             Tschedulesetupform page(state, messages);
             page.show();
             if (!c.description.empty())
-                page.findChild<QPlainTextEdit*>("timerdescription")->setPlainText(QString::fromStdString(c.description));
+                page.findChild<QPlainTextEdit*>("timerDESCRIPTION")->setPlainText(QString::fromStdString(c.description));
             else
                 typeTime(page.findChild<StartTimeEdit*>("starttime"), c.time);
             EXPECT_EQ(takeBoxes(), std::vector<std::string>{c.text}) << "set-up page";

@@ -420,6 +420,7 @@ TEST_F(TriggerDetailsFormTest, PanelEditsSaveAtOnce)
     // each keystroke past the limit is refused with the same text as
     // everywhere else.
     memo->setPlainText(QString(250, 'x'));
+    memo->moveCursor(QTextCursor::End);
     messages.boxes.clear();
     QTest::keyClicks(memo, "123456");
     EXPECT_EQ(record().rs485(2).description.length(), 254u);

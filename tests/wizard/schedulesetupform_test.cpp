@@ -126,7 +126,7 @@ TEST_F(TimerPage, TheStartTimeIsTakenOnEnterAndOnLeavingTheField)
         }
         EXPECT_EQ(time()->fieldText(), c.shown) << c.typed;
     }
-    EXPECT_EQ(onDisk().timer(40).hour, 0);  // the time waits for NEXT > or CLOSE
+    EXPECT_EQ(onDisk().timer(40).hour, state.doc.record.timer(40).hour);  // every edit is saved at once
 
     click("Button3");
     EXPECT_EQ(state.doc.record.timer(40).programmed, 0);

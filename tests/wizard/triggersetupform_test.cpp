@@ -87,7 +87,7 @@ TEST_F(HardwarePage, PickingATriggerProgramsItAndNextNeedsAPriority)
     EXPECT_EQ(e.polarity, 1);
     EXPECT_EQ(e.inputType, 1);
     EXPECT_EQ(e.description.str(), "Front door");
-    EXPECT_EQ(onDisk().hardware(3).priority, 0);  // edits wait for NEXT > or CLOSE
+    EXPECT_EQ(onDisk().hardware(3).priority, 5);  // every edit is saved at once
 
     click("Button1");
     EXPECT_FALSE(form->isVisible());
