@@ -105,7 +105,7 @@ bool parseEvent(const std::string& kindWord, const std::string& numberWord, Even
 {
     const auto k = kindFromWord(kindWord);
     if (!k) {
-        error = "the kind of event is hw, timer or rs485 (or hardware, rs-485), not '" + kindWord + "'";
+        error = "the kind of event is hw, timer or rs485, not '" + kindWord + "' (hardware and rs-485 are taken too)";
         return false;
     }
     const auto number = parseEventNumber(*k, numberWord);
