@@ -151,7 +151,7 @@ TEST(VornctlEdit, EditsAndRefusalsShowInTheProject)
         {{"complete"}, 1, "Trigger 6 is incomplete", {}},
         {{"usage"}, 0, "0kB used, 0%", {}},
         {{"set", "hw"}, 2, "Usage: vornctl set", {}},
-        {{"set", "disk", "1"}, 2, "hw, timer or rs485 (or hardware, rs-485), not 'disk'", {}},
+        {{"set", "disk", "1"}, 2, "hw, timer or rs485, not 'disk'", {}},
         {{"set", "hw", "1", "--colour", "red"}, 2, "unknown option '--colour'", {{"hardwareTriggers.1", "absent"}}},
         {{"set", "hw", "1", "--priority"}, 2, "--priority needs a value", {}},
         {{"set", "hw", "1", "--priority", "1", "--priority", "2"}, 2, "--priority is given twice", {}},
