@@ -64,8 +64,10 @@ if [ "$mode" = layout ]; then
   version=$(sed -n 's/^ *project(vorn_console VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../CMakeLists.txt")
   [ "$("$prefix/bin/vornctl" --version)" = "vornctl $version" ] || fail "vornctl --version"
   [ "$("$prefix/bin/vorn-console" --version)" = "vorn-console $version" ] || fail "vorn-console --version"
-  "$prefix/bin/vorn-console" --help | grep -q -- '--simulate-unit=DIR' || fail "vorn-console --help"
-  "$prefix/bin/vornctl" --help | grep -q -- 'verify PROJECT.psf' || fail "vornctl --help"
+  # Whole outputs first: grep -q leaves a pipe early, and a longer help text
+  # would then end its writer with SIGPIPE.
+  help=$("$prefix/bin/vorn-console" --help) && grep -q -- '--simulate-unit=DIR' <<<"$help" || fail "vorn-console --help"
+  help=$("$prefix/bin/vornctl" --help) && grep -q -- 'verify PROJECT.psf' <<<"$help" || fail "vornctl --help"
   "$prefix/bin/vornctl" demo "$work/demo" >/dev/null
   "$prefix/bin/vornctl" --settings "$work/console.ini" --port "sim:$work/unit" \
     download --verify-all "$work/demo/demo.psf" >"$work/log" || { cat "$work/log"; fail "installed download"; }
