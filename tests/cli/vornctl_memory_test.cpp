@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // vornctl with its address space limited to limitMiB.
-test::ProgramRun runLimited(const std::vector<std::string>& args, long limitMiB, const fs::path& dir)
+[[maybe_unused]] test::ProgramRun runLimited(const std::vector<std::string>& args, long limitMiB, const fs::path& dir)
 {
     const std::string outFile = (dir / "out").string(), errFile = (dir / "err").string();
     const pid_t pid = ::fork();
