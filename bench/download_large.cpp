@@ -38,7 +38,6 @@ public:
     }
     void setTotalProgress(int, int) override {}
     void setFileProgress(int, int) override { ++fileSteps; }
-    void setButtons(const DownloadButtons&) override {}
     void beep() override {}
     void show(MessageIcon, const std::string& text) override { std::printf("  box: %s\n", text.c_str()); }
     bool ask(MessageIcon icon, const std::string& text) override

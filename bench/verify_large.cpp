@@ -39,7 +39,6 @@ public:
     void setText(const std::vector<std::string>&) override {}
     void setTotalProgress(int, int) override {}
     void setFileProgress(int, int) override {}
-    void setButtons(const DownloadButtons&) override {}
 };
 
 }  // namespace

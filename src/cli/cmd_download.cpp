@@ -126,11 +126,6 @@ public:
         whole.update(clock_->nowMs(), bytes_->rate()->done());
         err_ << "Sent " << progressDoneText(whole) << "\n" << std::flush;
     }
-    void setButtons(const DownloadButtons& b) override
-    {
-        if (!b.closeIsAbort)
-            clearBar();
-    }
     void beep() override {}
     void show(MessageIcon icon, const std::string& text) override
     {
@@ -418,6 +413,7 @@ int cmdDownload(const Args& args, std::ostream& out, std::ostream& err)
         if (const auto blocks = downloadBlocks(doc.record))
             report.trackBytes(*blocks * kBlockSize, session->clock());
         result = flow.download();
+        report.clearProgress();
         report.printElapsed();
         if (result.outcome == DownloadOutcome::FileError)
             err << "vornctl: " << terminalSafe(result.errorText) << "\n";

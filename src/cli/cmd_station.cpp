@@ -33,7 +33,6 @@ public:
     void setText(const std::vector<std::string>&) override {}
     void setTotalProgress(int, int) override {}
     void setFileProgress(int, int) override {}
-    void setButtons(const DownloadButtons&) override {}
     void beep() override {}
     void show(MessageIcon, const std::string& text) override
     {

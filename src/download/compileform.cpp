@@ -137,6 +137,7 @@ Tcompileform::Tcompileform(ProjectDocument& doc, Settings& settings, Link& link,
     connect(downloadbut_, &QPushButton::clicked, this, &Tcompileform::downloadbutClick);
     connect(closebut_, &QPushButton::clicked, this, &Tcompileform::closebutClick);
     connect(updatebut_, &QPushButton::clicked, this, &Tcompileform::updatebutClick);
+    workflow_.setActionsListener(this);
 }
 
 Tcompileform::~Tcompileform()
@@ -297,19 +298,19 @@ void Tcompileform::showRate(bool force)
     progressinfo_->setText("Sent " + qs(progressDoneText(whole)));
 }
 
-void Tcompileform::setButtons(const DownloadButtons& b)
+void Tcompileform::actionsChanged(const DownloadActions& b)
 {
-    downloadbut_->setEnabled(b.downloadEnabled);
-    if (b.triggerDetailsMode) {
+    downloadbut_->setEnabled(b.downloadOffered);
+    if (b.leadsToTriggerDetails) {
         downloadbut_->setText(qs(texts::kTriggerDetailsCaption));
         downloadbut_->setGeometry(kDetailsLeft, kButtonTop, kDownloadWidth + kDetailsExtraWidth, kButtonHeight);
     } else {
         downloadbut_->setText(qs(texts::kDownloadCaption));
         downloadbut_->setGeometry(kDownloadLeft, kButtonTop, kDownloadWidth, kButtonHeight);
     }
-    closebut_->setEnabled(b.closeEnabled);
-    closebut_->setText(qs(b.closeIsAbort ? texts::kAbortCaption : texts::kCloseCaption));
-    updatebut_->setEnabled(b.updateEnabled);
+    closebut_->setEnabled(b.closeAllowed);
+    closebut_->setText(qs(b.closeAborts ? texts::kAbortCaption : texts::kCloseCaption));
+    updatebut_->setEnabled(b.clockUpdateOffered);
     if (b.busy != busyShown_) {
         if (b.busy)
             QApplication::setOverrideCursor(Qt::BusyCursor);

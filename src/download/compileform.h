@@ -21,7 +21,7 @@ class QPushButton;
 
 namespace vorn {
 
-class Tcompileform : public QDialog, private DownloadReport {
+class Tcompileform : public QDialog, private DownloadReport, private DownloadActionsListener {
     Q_OBJECT
 public:
     Tcompileform(ProjectDocument& doc, Settings& settings, Link& link, Messages& messages, Clock& clock,
@@ -54,8 +54,9 @@ private:
     void setText(const std::vector<std::string>& lines) override;
     void setTotalProgress(int position, int maximum) override;
     void setFileProgress(int position, int maximum) override;
-    void setButtons(const DownloadButtons& buttons) override;
     void setEraseProgress(int done, int total) override;
+    // DownloadActionsListener: the buttons show what the workflow allows.
+    void actionsChanged(const DownloadActions& actions) override;
     void showRate(bool force);
 
     ProjectDocument& doc_;

@@ -1,25 +1,13 @@
-// How the compile and download workflow shows its progress: the status report,
-// the two progress bars and the state of the dialog's buttons. The dialog
-// implements it with its controls, vornctl with the terminal, tests with a
-// recorder. Beeps and message boxes go through Messages.
+// How the compile and download workflow shows its progress: the status report
+// and the progress bars. The dialog implements it with its controls, vornctl
+// with the terminal, tests with a recorder. Beeps and message boxes go through
+// Messages; what the user may do next is told apart (DownloadActionsListener).
 #pragma once
 
 #include <string>
 #include <vector>
 
 namespace vorn {
-
-// The buttons of the compile and download dialog as the workflow wants them.
-struct DownloadButtons {
-    bool downloadEnabled = true;
-    bool triggerDetailsMode = false;  // the download button leads to the trigger details
-    bool closeEnabled = true;
-    bool closeIsAbort = false;        // captioned "Abort" while a download runs
-    bool updateEnabled = false;
-    bool busy = false;                // busy cursor shown
-
-    bool operator==(const DownloadButtons&) const = default;
-};
 
 class DownloadReport {
 public:
@@ -32,13 +20,32 @@ public:
     virtual void setTotalProgress(int position, int maximum) = 0;
     // File progress: one step per 512-byte block of the file being sent.
     virtual void setFileProgress(int position, int maximum) = 0;
-    virtual void setButtons(const DownloadButtons& buttons) = 0;
     // Erase progress: done of total erase commands answered.
     virtual void setEraseProgress(int done, int total)
     {
         (void)done;
         (void)total;
     }
+};
+
+// What the user may do at each moment of the workflow. The workflow decides;
+// the dialog shows it on its own buttons. A terminal has no buttons and
+// listens to none of it.
+struct DownloadActions {
+    bool downloadOffered = true;
+    bool leadsToTriggerDetails = false;  // the download button opens the trigger details instead
+    bool closeAllowed = true;
+    bool closeAborts = false;            // closing now stops the download that runs
+    bool clockUpdateOffered = false;
+    bool busy = false;                   // work in progress: busy cursor
+
+    bool operator==(const DownloadActions&) const = default;
+};
+
+class DownloadActionsListener {
+public:
+    virtual ~DownloadActionsListener() = default;
+    virtual void actionsChanged(const DownloadActions& actions) = 0;
 };
 
 }  // namespace vorn

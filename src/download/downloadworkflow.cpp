@@ -192,21 +192,22 @@ DownloadWorkflow::DownloadWorkflow(ProjectDocument& doc, Link& link, Clock& cloc
 {
 }
 
-void DownloadWorkflow::setButtons(const DownloadButtons& b)
+void DownloadWorkflow::setActions(const DownloadActions& a)
 {
-    buttons_ = b;
-    report_.setButtons(b);
+    actions_ = a;
+    if (actionsListener_)
+        actionsListener_->actionsChanged(a);
 }
 
-void DownloadWorkflow::idle(bool updateEnabled)
+void DownloadWorkflow::idle(bool clockUpdateOffered)
 {
-    DownloadButtons b = buttons_;
+    DownloadActions b = actions_;
     b.busy = false;
-    b.downloadEnabled = true;
-    b.closeEnabled = true;
-    b.closeIsAbort = false;
-    b.updateEnabled = updateEnabled;
-    setButtons(b);
+    b.downloadOffered = true;
+    b.closeAllowed = true;
+    b.closeAborts = false;
+    b.clockUpdateOffered = clockUpdateOffered;
+    setActions(b);
 }
 
 DownloadResult DownloadWorkflow::finish(DownloadOutcome outcome)
@@ -220,8 +221,8 @@ DownloadResult DownloadWorkflow::finish(DownloadOutcome outcome)
 bool DownloadWorkflow::prepare(const std::string& projectFolder)
 {
     folder_ = projectFolder;
-    DownloadButtons b;  // download offered, close "CLOSE", update disabled
-    setButtons(b);
+    DownloadActions b;  // download offered, close "CLOSE", update disabled
+    setActions(b);
     PrecheckResult pre;
     try {
         pre = runPrechecks(doc_.record, report_, messages_, pump_, clock_);
@@ -234,18 +235,18 @@ bool DownloadWorkflow::prepare(const std::string& projectFolder)
     precheckFailed_ = pre.failed;
     audioFileCount_ = pre.audioFileCount;
     if (!precheckFailed_) {
-        b.downloadEnabled = true;
+        b.downloadOffered = true;
         nextPage_ = kPageEnd;
     } else if (doc_.readOnly) {
-        b.downloadEnabled = false;
+        b.downloadOffered = false;
         nextPage_ = kPageEnd;
         messages_.beep();
     } else {
-        b.triggerDetailsMode = true;
-        b.downloadEnabled = true;
+        b.leadsToTriggerDetails = true;
+        b.downloadOffered = true;
         nextPage_ = kPageTriggerDetails;
     }
-    setButtons(b);
+    setActions(b);
     return !precheckFailed_;
 }
 
@@ -305,13 +306,13 @@ bool clockWithinTolerance(std::int64_t differenceSeconds)
 
 DownloadResult DownloadWorkflow::run()
 {
-    DownloadButtons b = buttons_;
+    DownloadActions b = actions_;
     b.busy = true;
-    b.downloadEnabled = false;
-    b.updateEnabled = false;
-    b.closeEnabled = true;
-    b.closeIsAbort = true;
-    setButtons(b);
+    b.downloadOffered = false;
+    b.clockUpdateOffered = false;
+    b.closeAllowed = true;
+    b.closeAborts = true;
+    setActions(b);
     report_.setText({});
     abortRequested_ = false;
 
@@ -550,12 +551,12 @@ bool DownloadWorkflow::compareClocks(const UnitStatus& unit)
                               - secondsFromCivil(pc.year, pc.month, pc.day, pc.hour, pc.minute, pc.second);
     if (clockWithinTolerance(diff) && u.weekday == pc.weekday)
         return true;
-    DownloadButtons b = buttons_;
-    b.downloadEnabled = true;
-    b.updateEnabled = true;
-    b.closeEnabled = true;
+    DownloadActions b = actions_;
+    b.downloadOffered = true;
+    b.clockUpdateOffered = true;
+    b.closeAllowed = true;
     b.busy = false;
-    setButtons(b);
+    setActions(b);
     messages_.beep();
     messages_.show(MessageIcon::Warning, std::string(texts::kClockDiffers));
     return false;
@@ -569,10 +570,10 @@ bool DownloadWorkflow::synchronizeClock()
         report_.addLine(linktext::kUpdateSuccessful);
         return true;
     }
-    DownloadButtons b = buttons_;
+    DownloadActions b = actions_;
     b.busy = false;
-    b.updateEnabled = true;
-    setButtons(b);
+    b.clockUpdateOffered = true;
+    setActions(b);
     messages_.beep();
     report_.addLine(linktext::kNoConnection);
     addPortProblem(report_, link_);

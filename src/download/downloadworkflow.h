@@ -66,7 +66,7 @@ public:
                      DownloadReport& report);
 
     // Runs the pre-checks for the project whose scratch files go into
-    // projectFolder (with its trailing '/') and sets the buttons and nextPage.
+    // projectFolder (with its trailing '/') and sets the actions and nextPage.
     // Returns true when the download is offered.
     bool prepare(const std::string& projectFolder);
     bool precheckFailed() const { return precheckFailed_; }
@@ -86,7 +86,9 @@ public:
     // Sets the unit's clock from the PC's; true on success.
     bool synchronizeClock();
 
-    const DownloadButtons& buttons() const { return buttons_; }
+    // What the user may do now; the listener hears of each change.
+    const DownloadActions& actions() const { return actions_; }
+    void setActionsListener(DownloadActionsListener* listener) { actionsListener_ = listener; }
     const std::string& projectFolder() const { return folder_; }
 
 private:
@@ -106,8 +108,8 @@ private:
     DownloadOutcome clockStep(RunState& run);
     DownloadOutcome connectionLost(DownloadOutcome outcome);
     DownloadOutcome transferFailed();
-    void setButtons(const DownloadButtons& b);
-    void idle(bool updateEnabled = false);
+    void setActions(const DownloadActions& a);
+    void idle(bool clockUpdateOffered = false);
     DownloadResult finish(DownloadOutcome outcome);
     bool compareClocks(const UnitStatus& unit);
 
@@ -126,7 +128,8 @@ private:
     bool running_ = false;
     bool unitErased_ = false;  // the unit's project is gone from here on
     std::string stepError_;    // the reason a step gave for ending the run, for the result
-    DownloadButtons buttons_;
+    DownloadActions actions_;
+    DownloadActionsListener* actionsListener_ = nullptr;
 };
 
 }  // namespace vorn

@@ -52,7 +52,6 @@ private:
     void setText(const std::vector<std::string>&) override {}
     void setTotalProgress(int, int) override {}
     void setFileProgress(int position, int maximum) override;
-    void setButtons(const DownloadButtons&) override {}
     void setEraseProgress(int done, int total) override;
     // Messages: the download's beeps stay quiet; boxes become notes.
     void beep() override {}

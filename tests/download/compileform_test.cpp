@@ -160,7 +160,7 @@ TEST_F(CompileFormTest, DownloadThenCloseWithTheClockButtonOffered)
         EXPECT_EQ(reportLines().back(), "Update Successful!");
         QTest::mouseClick(close, Qt::LeftButton);
     });
-    EXPECT_EQ(form->nextPage(), 6);
+    EXPECT_EQ(form->nextPage(), kPageEnd);
     EXPECT_EQ(form->lastResult().outcome, DownloadOutcome::Success);
     EXPECT_EQ(readBytes(scratch / "temp1.dat").size(), 2250u);
     EXPECT_EQ(readBytes(scratch / "readfile.dat").size(), 2560u);
@@ -194,7 +194,7 @@ TEST_F(CompileFormTest, AbortClickedDuringTheSecondFileEndsTheDownloadAndCloses)
     EXPECT_EQ(lines.back(), "The VORN Hardware no longer holds a complete project: a new download is needed.");
     EXPECT_LT(child<QProgressBar>("Fileprogress")->value(), 40);
     EXPECT_EQ(close->text(), "CLOSE");
-    EXPECT_EQ(form->nextPage(), 6);
+    EXPECT_EQ(form->nextPage(), kPageEnd);
     // The project file already carries the new stamp.
     std::vector<std::uint8_t> psf = readBytes(doc.projectPath);
     EXPECT_EQ(psf[989] | psf[990] << 8, doc.record.downloadStamp.get());

@@ -224,8 +224,8 @@ TEST_F(CompressTest, AFailureOrAbortEndsBeforeTheErase)
         EXPECT_EQ(report.last(), std::string(kCompressFailedNothingErased));
         EXPECT_EQ(unit->flashByte(100), 0x00);
         EXPECT_FALSE(std::filesystem::exists(dir / "speech.mp3"));
-        EXPECT_FALSE(report.buttons.busy);
-        EXPECT_FALSE(report.buttons.closeIsAbort);
+        EXPECT_FALSE(flow->actions().busy);
+        EXPECT_FALSE(flow->actions().closeAborts);
     }
 }
 

@@ -146,18 +146,12 @@ public:
         if (position == 0)
             fileMaxima.push_back(maximum);
     }
-    void setButtons(const DownloadButtons& b) override
-    {
-        buttons = b;
-        events.push_back(b.closeIsAbort ? "buttons:abort" : "buttons:close");
-    }
     std::string last() const { return lines.empty() ? std::string() : lines.back(); }
 
     std::vector<std::string> lines;
     std::vector<std::string> events;
     int total = 0, totalMax = 0, file = 0, fileMax = 0;
     std::vector<int> fileMaxima;  // maximum at each reset of the file bar
-    DownloadButtons buttons;
     std::function<void(const std::string&)> onLine;  // runs after each added line
 };
 

@@ -98,11 +98,11 @@ public:
 
     void expectIdle(bool updateEnabled = false)
     {
-        EXPECT_FALSE(report.buttons.busy);
-        EXPECT_TRUE(report.buttons.downloadEnabled);
-        EXPECT_TRUE(report.buttons.closeEnabled);
-        EXPECT_FALSE(report.buttons.closeIsAbort);
-        EXPECT_EQ(report.buttons.updateEnabled, updateEnabled);
+        EXPECT_FALSE(flow->actions().busy);
+        EXPECT_TRUE(flow->actions().downloadOffered);
+        EXPECT_TRUE(flow->actions().closeAllowed);
+        EXPECT_FALSE(flow->actions().closeAborts);
+        EXPECT_EQ(flow->actions().clockUpdateOffered, updateEnabled);
         EXPECT_FALSE(flow->running());
     }
 
@@ -444,7 +444,7 @@ TEST_F(WorkflowTest, ClockSynchronisation)
     tap->unplugged = true;
     EXPECT_FALSE(flow->synchronizeClock());
     EXPECT_EQ(report.last(), kUnableToConnect);
-    EXPECT_TRUE(report.buttons.updateEnabled);
+    EXPECT_TRUE(flow->actions().clockUpdateOffered);
     EXPECT_EQ(messages.beeps, 2);
 }
 

@@ -159,26 +159,26 @@ TEST_F(PrecheckTest, ButtonModesFollowTheOutcomeAndTheReadOnlyFlag)
     DownloadWorkflow flow(doc, link, clock, pump, messages, report);
 
     EXPECT_FALSE(flow.prepare(dir.path()));  // nothing to download
-    EXPECT_EQ(flow.nextPage(), 4);
-    EXPECT_TRUE(report.buttons.triggerDetailsMode);
-    EXPECT_TRUE(report.buttons.downloadEnabled);
+    EXPECT_EQ(flow.nextPage(), kPageTriggerDetails);
+    EXPECT_TRUE(flow.actions().leadsToTriggerDetails);
+    EXPECT_TRUE(flow.actions().downloadOffered);
 
     doc.readOnly = true;
     messages.beeps = 0;
     EXPECT_FALSE(flow.prepare(dir.path()));
-    EXPECT_EQ(flow.nextPage(), 6);
-    EXPECT_FALSE(report.buttons.triggerDetailsMode);
-    EXPECT_FALSE(report.buttons.downloadEnabled);
+    EXPECT_EQ(flow.nextPage(), kPageEnd);
+    EXPECT_FALSE(flow.actions().leadsToTriggerDetails);
+    EXPECT_FALSE(flow.actions().downloadOffered);
     EXPECT_EQ(messages.beeps, 2);  // the pre-check's and the read-only one
     EXPECT_EQ(flow.download().outcome, DownloadOutcome::NotOffered);
 
     bindAudio(doc.record, 1, makeFile(dir / "a.mp3", 100));
     EXPECT_TRUE(flow.prepare(dir.path()));
-    EXPECT_EQ(flow.nextPage(), 6);
-    EXPECT_TRUE(report.buttons.downloadEnabled);
-    EXPECT_FALSE(report.buttons.triggerDetailsMode);
-    EXPECT_FALSE(report.buttons.updateEnabled);
-    EXPECT_FALSE(report.buttons.closeIsAbort);
+    EXPECT_EQ(flow.nextPage(), kPageEnd);
+    EXPECT_TRUE(flow.actions().downloadOffered);
+    EXPECT_FALSE(flow.actions().leadsToTriggerDetails);
+    EXPECT_FALSE(flow.actions().clockUpdateOffered);
+    EXPECT_FALSE(flow.actions().closeAborts);
 }
 
 // The pre-checks look at the file that will be sent: a WAV entry's MP3
