@@ -1,42 +1,18 @@
 // vornctl mp3info, run as a program.
 #include "audio/mp3fixture.h"
+#include "support/runprogram.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 namespace vorn {
 namespace {
 
 using namespace vorn::testing;
 
-struct CliRun {
-    int status;
-    std::string out;
-};
-
-CliRun vornctl(const std::string& args)
-{
-    const std::string command = std::string(VORNCTL_PATH) + " " + args + " 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return {-1, ""};
-    std::string out;
-    std::array<char, 4096> chunk;
-    std::size_t n;
-    while ((n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0)
-        out.append(chunk.data(), n);
-    const int raw = ::pclose(pipe);
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out};
-}
-
-std::string quoted(const std::string& path)
-{
-    return "'" + path + "'";
-}
+using test::ProgramRun;
+using test::vornctl;
 
 Bytes taggedFile()
 {
@@ -61,8 +37,7 @@ TEST(Mp3InfoCommand, JsonInArgumentOrderWithErrorsAndExitStatus)
     TempFile junk("cli_junk.mp3", Bytes(300, 0x41));
     const std::string missing = tagged.path() + ".missing";
 
-    const CliRun run = vornctl("mp3info --json " + quoted(tagged.path()) + " " + quoted(missing) + " " +
-                            quoted(junk.path()));
+    const ProgramRun run = vornctl({"mp3info", "--json", tagged.path(), missing, junk.path()});
     EXPECT_EQ(run.status, 1) << "one file could not be read";
     const std::string expected = "[\n"
                                  "  {\n"
@@ -127,7 +102,7 @@ TEST(Mp3InfoCommand, JsonInArgumentOrderWithErrorsAndExitStatus)
 TEST(Mp3InfoCommand, PlainBlockPerFile)
 {
     TempFile tagged("cli_plain.mp3", taggedFile());
-    const CliRun run = vornctl("mp3info " + quoted(tagged.path()));
+    const ProgramRun run = vornctl({"mp3info", tagged.path()});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, tagged.path() + "\n"
                                        "  File size:          48128 bytes\n"
@@ -151,8 +126,8 @@ TEST(Mp3InfoCommand, PlainBlockPerFile)
 
 TEST(Mp3InfoCommand, BadUsage)
 {
-    EXPECT_EQ(vornctl("mp3info").status, 2);
-    EXPECT_EQ(vornctl("mp3info --bogus x.mp3").status, 2);
+    EXPECT_EQ(vornctl({"mp3info"}).status, 2);
+    EXPECT_EQ(vornctl({"mp3info", "--bogus", "x.mp3"}).status, 2);
 }
 
 }  // namespace

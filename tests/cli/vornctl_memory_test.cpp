@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -21,34 +19,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // vornctl with its address space limited to limitMiB.
-[[maybe_unused]] test::ProgramRun runLimited(const std::vector<std::string>& args, long limitMiB, const fs::path& dir)
+[[maybe_unused]] test::ProgramRun runLimited(const std::vector<std::string>& args, long limitMiB)
 {
-    const std::string outFile = (dir / "out").string(), errFile = (dir / "err").string();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const rlimit limit{static_cast<rlim_t>(limitMiB) << 20, static_cast<rlim_t>(limitMiB) << 20};
-        ::setrlimit(RLIMIT_AS, &limit);
-        if (!std::freopen(outFile.c_str(), "w", stdout) || !std::freopen(errFile.c_str(), "w", stderr))
-            ::_exit(126);
-        std::vector<std::string> all = {VORNCTL_PATH};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& a : all)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    test::ProgramRun run;
-    int raw = 0;
-    ::waitpid(pid, &raw, 0);
-    if (WIFEXITED(raw))
-        run.status = WEXITSTATUS(raw);
-    else if (WIFSIGNALED(raw))
-        run.signal = WTERMSIG(raw);
-    run.out = test::readWhole(outFile);
-    run.err = test::readWhole(errFile);
-    return run;
+    test::RunOptions options;
+    options.addressSpaceMiB = limitMiB;
+    return test::vornctl(args, options);
 }
 
 TEST(VornctlMemory, RunningOutOfMemoryIsSaidAndExitsWithOne)
@@ -59,9 +34,8 @@ TEST(VornctlMemory, RunningOutOfMemoryIsSaidAndExitsWithOne)
     const fs::path dir = fs::temp_directory_path() / ("vorn-memory-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const std::string vornctl = VORNCTL_PATH;
-    ASSERT_EQ(test::runProgram({vornctl, "demo", (dir / "demo").string()}).status, 0);
-    const test::ProgramRun shown = test::runProgram({vornctl, "show", "--json", (dir / "demo/demo.psf").string()});
+    ASSERT_EQ(test::vornctl({"demo", (dir / "demo").string()}).status, 0);
+    const test::ProgramRun shown = test::vornctl({"show", "--json", (dir / "demo/demo.psf").string()});
     ASSERT_EQ(shown.status, 0);
     std::ofstream(dir / "small.json") << shown.out;
     // 199,990 numbers in 400 KB: within the reader's limits.
@@ -77,14 +51,13 @@ TEST(VornctlMemory, RunningOutOfMemoryIsSaidAndExitsWithOne)
     // imports; the large document cannot fit in it.
     long limit = 0;
     for (long mib = 16; mib <= 2048 && limit == 0; mib += 4) {
-        const auto run = runLimited({"import", (dir / "small.json").string(), (dir / "p.psf").string(), "--force"},
-                                    mib, dir);
+        const auto run = runLimited({"import", (dir / "small.json").string(), (dir / "p.psf").string(), "--force"}, mib);
         if (run.status == 0)
             limit = mib;
     }
     ASSERT_NE(limit, 0) << "no limit up to 2 GiB lets a project import";
 
-    const auto run = runLimited({"import", (dir / "big.json").string(), (dir / "q.psf").string()}, limit, dir);
+    const auto run = runLimited({"import", (dir / "big.json").string(), (dir / "q.psf").string()}, limit);
     EXPECT_EQ(run.signal, 0) << "ended by a signal under a " << limit << " MiB limit: " << run.err;
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_NE(run.err.find("vornctl: import: out of memory"), std::string::npos) << run.err;

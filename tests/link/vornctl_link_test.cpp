@@ -1,6 +1,7 @@
 // vornctl's unit commands, run as a program against the simulated unit.
 #include "link/linktexts.h"
 #include "link/unitlock.h"
+#include "support/runprogram.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int status = -1;
-    std::string out, err;
-};
+using RunResult = vorn::test::ProgramRun;
 
 std::string slurp(const fs::path& p)
 {
@@ -41,20 +39,16 @@ struct VornctlTest : ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // Runs vornctl with the settings file of this test.
+    // Runs vornctl with the settings file of this test; the arguments are
+    // split at blanks.
     RunResult run(const std::string& arguments)
     {
-        const auto outPath = dir / "out.txt", errPath = dir / "err.txt";
-        const std::string cmd = std::string(VORNCTL_PATH) + " --settings '" + settings + "' " + arguments + " >'"
-                                + outPath.string() + "' 2>'" + errPath.string() + "'";
-        RunResult r;
-        int raw = std::system(cmd.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = slurp(outPath);
-        r.err = slurp(errPath);
-        return r;
+        std::vector<std::string> args = {"--settings", settings};
+        for (std::string& w : vorn::test::words(arguments))
+            args.push_back(std::move(w));
+        return vorn::test::vornctl(args);
     }
-    std::string sim() const { return "--port 'sim:" + unitDir + "' "; }
+    std::string sim() const { return "--port sim:" + unitDir + " "; }
 };
 
 TEST_F(VornctlTest, StatusPrintsThePortAndTheTenLines)
@@ -91,7 +85,7 @@ TEST_F(VornctlTest, ClockAndEraseKeepTheirStateInTheFolder)
     EXPECT_NE(r.out.find(vorn::linktext::kEraseSuccessful), std::string::npos);
 
     const auto dump = (dir / "dump.bin").string();
-    r = run(sim() + "dump 4 2 -o '" + dump + "'");
+    r = run(sim() + "dump 4 2 -o " + dump);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(slurp(dump), std::string(1024, '\xFF'));
 }
@@ -154,13 +148,13 @@ TEST_F(VornctlTest, DumpClaimsOnlyTheBlocksItRead)
 {
     const auto file = (dir / "dump.bin").string();
     // The whole last block of the address range.
-    RunResult r = run("--port sim dump 0xFFFF 1 -o '" + file + "'");
+    RunResult r = run("--port sim dump 0xFFFF 1 -o " + file);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("Read 1 block from block 65535"), std::string::npos) << r.out;
     EXPECT_EQ(fs::file_size(file), 512u);
 
     // A unit that falls silent part of the way: the report and the file agree.
-    r = run("--port sim --sim-fault silent=3000 dump 0 100 -o '" + file + "'");
+    r = run("--port sim --sim-fault silent=3000 dump 0 100 -o " + file);
     EXPECT_EQ(r.status, 1);
     const auto blocks = fs::file_size(file) / 512;
     EXPECT_GT(blocks, 0u);
@@ -171,7 +165,7 @@ TEST_F(VornctlTest, DumpClaimsOnlyTheBlocksItRead)
 
 TEST_F(VornctlTest, ASimulatedUnitServesOneProgramAtATime)
 {
-    ASSERT_EQ(run("--port sim --sim-memory 8 demo '" + (dir / "demo").string() + "'").status, 0);
+    ASSERT_EQ(run("--port sim --sim-memory 8 demo " + (dir / "demo").string()).status, 0);
     const std::string project = (dir / "demo" / "demo.psf").string();
     const std::string before = slurp(project);
 
@@ -179,7 +173,7 @@ TEST_F(VornctlTest, ASimulatedUnitServesOneProgramAtATime)
     std::string message;
     vorn::FileLock::Result other = vorn::lockSimulatedUnit(unitDir, message);
     ASSERT_EQ(other.status, vorn::FileLock::Status::Locked) << message;
-    for (const std::string& command : {std::string("status"), std::string("erase"), "download '" + project + "'"}) {
+    for (const std::string& command : {std::string("status"), std::string("erase"), "download " + project}) {
         RunResult r = run(sim() + command);
         EXPECT_EQ(r.status, 1) << command;
         EXPECT_NE(r.err.find("vornctl: the simulated unit in " + unitDir + " is busy with another program"),
@@ -190,9 +184,9 @@ TEST_F(VornctlTest, ASimulatedUnitServesOneProgramAtATime)
     EXPECT_EQ(slurp(project), before) << "the project keeps its stamp";
 
     // A unit in another folder is served meanwhile, and this one again once free.
-    EXPECT_EQ(run("--port 'sim:" + (dir / "other").string() + "' status").status, 0);
+    EXPECT_EQ(run("--port sim:" + (dir / "other").string() + " status").status, 0);
     other.lock.reset();
-    RunResult r = run(sim() + "--sim-memory 8 download '" + project + "'");
+    RunResult r = run(sim() + "--sim-memory 8 download " + project);
     EXPECT_EQ(r.status, 0) << r.out << r.err;
 }
 

@@ -2,14 +2,11 @@
 #include "project/project.h"
 #include "project/projectmessages.h"
 #include "project/tempfolder.h"  // tests/project/
+#include "support/runprogram.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
-#include <sys/wait.h>
 #include <vector>
 
 using namespace vorn;
@@ -18,19 +15,8 @@ using vorn::test::writeBytes;
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using vorn::test::vornctl;
+using Outcome = vorn::test::ProgramRun;
 
 class VornctlShow : public ::testing::Test {
 protected:
@@ -74,15 +60,6 @@ protected:
         createProjectFile(project, r);
     }
 
-    Outcome vornctl(const std::string& args) const
-    {
-        const std::string out = dir.file("out.txt");
-        const std::string err = dir.file("err.txt");
-        const std::string command = std::string("'") + VORNCTL_PATH + "' " + args + " >'" + out + "' 2>'" + err + "'";
-        int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
-    }
-
     TempFolder dir;
     std::string project;
     std::unique_ptr<ProjectRecord> record = std::make_unique<ProjectRecord>();
@@ -92,7 +69,7 @@ protected:
 
 TEST_F(VornctlShow, JsonHoldsSummaryAndOnlyProgrammedEvents)
 {
-    Outcome run = vornctl("show --json '" + project + "'");
+    Outcome run = vornctl({"show", "--json", project});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string& j = run.out;
     // Windows-1252 converted to UTF-8; quote, backslash and control characters escaped.
@@ -153,7 +130,7 @@ TEST_F(VornctlShow, EmptyProjectGivesEmptyLists)
 {
     initProject(*record);
     createProjectFile(project, *record);
-    Outcome run = vornctl("show --json '" + project + "'");
+    Outcome run = vornctl({"show", "--json", project});
     ASSERT_EQ(run.status, 0);
     for (const char* list : {"\"audioFiles\": []", "\"hardwareTriggers\": []", "\"timers\": []", "\"rs485Triggers\": []"})
         EXPECT_NE(run.out.find(list), std::string::npos) << list;
@@ -161,7 +138,7 @@ TEST_F(VornctlShow, EmptyProjectGivesEmptyLists)
 
 TEST_F(VornctlShow, TextListsEventsReadablyAndEscapesControls)
 {
-    Outcome run = vornctl("show '" + project + "'");
+    Outcome run = vornctl({"show", project});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string& t = run.out;
     for (const char* line : {"Title:            Front \"Door\" \u20AC caf\u00E9\n",
@@ -184,28 +161,28 @@ TEST_F(VornctlShow, BadFilesExitWithOneAndBadUsageWithTwo)
     createProjectFile(dir.file("magic.psf"), *record);
 
     struct Case {
-        std::string args;
+        std::vector<std::string> args;
         int status;
         std::string message;
     };
     const Case cases[] = {
-        {"show '" + dir.file("missing.psf") + "'", 1, kProjectNotFoundText},
-        {"show --json '" + dir.file("short.psf") + "'", 1, kInvalidProjectFileText},
-        {"show '" + dir.file("magic.psf") + "'", 1, kInvalidProjectFileText},
-        {"show --json", 2, "Usage: vornctl show"},
-        {"show '" + project + "' '" + dir.file("magic.psf") + "'", 2, "Usage: vornctl show"},
-        {"show --colour '" + project + "'", 2, "unknown option '--colour'"},
-        {"show --port LPT9 '" + project + "'", 2, "--port wants"},
+        {{"show", dir.file("missing.psf")}, 1, kProjectNotFoundText},
+        {{"show", "--json", dir.file("short.psf")}, 1, kInvalidProjectFileText},
+        {{"show", dir.file("magic.psf")}, 1, kInvalidProjectFileText},
+        {{"show", "--json"}, 2, "Usage: vornctl show"},
+        {{"show", project, dir.file("magic.psf")}, 2, "Usage: vornctl show"},
+        {{"show", "--colour", project}, 2, "unknown option '--colour'"},
+        {{"show", "--port", "LPT9", project}, 2, "--port wants"},
     };
     for (const auto& c : cases) {
         Outcome run = vornctl(c.args);
-        EXPECT_EQ(run.status, c.status) << c.args;
-        EXPECT_TRUE(run.out.empty()) << c.args;
-        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << ": " << run.err;
+        EXPECT_EQ(run.status, c.status) << ::testing::PrintToString(c.args);
+        EXPECT_TRUE(run.out.empty()) << ::testing::PrintToString(c.args);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << ::testing::PrintToString(c.args) << ": " << run.err;
     }
     // A global option before the command keeps its value, which is not taken
     // for the project.
-    Outcome run = vornctl("--port LPT2 show '" + project + "'");
+    Outcome run = vornctl({"--port", "LPT2", "show", project});
     EXPECT_EQ(run.status, 0) << run.err;
 }
 

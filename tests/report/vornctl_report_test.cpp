@@ -4,6 +4,7 @@
 #include "project/projectmessages.h"
 #include "project/tempfolder.h"  // tests/project/
 #include "report/reportfixture.h"
+#include "support/runprogram.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 using namespace vorn;
@@ -22,26 +22,12 @@ using vorn::test::TempFolder;
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
 std::string slurp(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-std::string quoted(const std::string& word)
-{
-    std::string q = "'";
-    for (char c : word)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
 }
 
 class VornctlReport : public ::testing::Test {
@@ -57,16 +43,12 @@ protected:
         test::writeBytes(plain, "x", 1);
     }
 
-    // env: extra variables in front of the command, e.g. a display that is
-    // not there.
-    Outcome run(const std::vector<std::string>& args, const std::string& env = "")
+    // env: changes to the environment, e.g. a display that is not there.
+    test::ProgramRun run(const std::vector<std::string>& args, std::vector<std::string> env = {})
     {
-        std::string command = env + " " + quoted(VORNCTL_PATH);
-        for (const auto& a : args)
-            command += " " + quoted(a);
-        command += " >" + quoted(dir.file("out.txt")) + " 2>" + quoted(dir.file("err.txt"));
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir.file("out.txt")), slurp(dir.file("err.txt"))};
+        test::RunOptions options;
+        options.env = std::move(env);
+        return test::vornctl(args, options);
     }
 
     TempFolder dir;
@@ -79,14 +61,14 @@ protected:
 TEST_F(VornctlReport, WritesThePdfWithoutADisplay)
 {
     // Whatever platform the environment asks for, the command uses none.
-    const Outcome o = run({"report", project, "-o", pdf}, "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb");
+    const test::ProgramRun o = run({"report", project, "-o", pdf}, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb"});
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.err, "");
     EXPECT_NE(o.out.find(pdf), std::string::npos) << o.out;
     EXPECT_EQ(slurp(pdf).rfind("%PDF-", 0), 0u);
 
     // Global port options may stand anywhere; the project's own folder is fine.
-    const Outcome again = run({"--port", "sim", "report", "--output=" + pdf, project});
+    const test::ProgramRun again = run({"--port", "sim", "report", "--output=" + pdf, project});
     EXPECT_EQ(again.status, 0) << again.err;
 }
 
@@ -114,7 +96,7 @@ TEST_F(VornctlReport, ExitStatusSaysWhatWentWrong)
     };
     const std::string projectBytes = slurp(project);
     for (const Case& c : cases) {
-        const Outcome o = run(c.args);
+        const test::ProgramRun o = run(c.args);
         std::string line;
         for (const auto& a : c.args)
             line += a + " ";

@@ -14,6 +14,14 @@ namespace {
 using schedtest::kMonToFri;
 using schedtest::kSaturday;
 
+// Standard output and error together, as the user sees them.
+test::RunOptions together()
+{
+    test::RunOptions o;
+    o.errIntoOut = true;
+    return o;
+}
+
 // 128 kbit/s frames of 417 bytes: 16000 bytes make a second.
 std::string mp3OfSeconds(const std::string& path, int seconds)
 {
@@ -55,7 +63,7 @@ protected:
 TEST_F(VornctlSchedule, PrintsThePlanDayByDayAndTheClockChanges)
 {
     const test::CliRun run =
-        test::vornctl("schedule " + project + " --zone Europe/Berlin --from '2027-03-20 12:00'");
+        test::vornctl({"schedule", project, "--zone", "Europe/Berlin", "--from", "2027-03-20 12:00"}, together());
     ASSERT_EQ(run.status, 0) << run.out;
     for (const char* line : {"Monday\n  07:55  timer 1   priority 1    bell.mp3 (0:08)  First lesson\n",
                              "Saturday\n  11:30  timer 2   priority 20   gong.mp3 (1:30)  Club ends\nSunday\n  (none)\n",
@@ -66,7 +74,7 @@ TEST_F(VornctlSchedule, PrintsThePlanDayByDayAndTheClockChanges)
 
 TEST_F(VornctlSchedule, NextFiringsFromAMoment)
 {
-    const test::CliRun run = test::vornctl("schedule " + project + " --next 3 --from '2027-03-26 08:00'");
+    const test::CliRun run = test::vornctl({"schedule", project, "--next", "3", "--from", "2027-03-26 08:00"}, together());
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out,
               "2027-03-27 11:30  Sa timer 2   priority 20   gong.mp3 (1:30)  Club ends\n"
@@ -96,7 +104,7 @@ TEST_F(VornctlSchedule, CheckExitsOneOnAFindingForScripts)
 TEST_F(VornctlSchedule, WritesACalendarFileThatLibicalReads)
 {
     const std::string ics = dir / "week.ics";
-    const test::CliRun run = test::vornctl("schedule " + project + " --ics " + ics + " --from '2027-03-22 00:00'");
+    const test::CliRun run = test::vornctl({"schedule", project, "--ics", ics, "--from", "2027-03-22 00:00"}, together());
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out, "Calendar written to " + ics + " (2 timers)\n");
     const auto bytes = dltest::readBytes(ics);
