@@ -33,11 +33,7 @@ using wiztest::readBytes;
 using wiztest::writeMp3;
 using wiztest::writeNoise;
 
-test::ProgramRun vornctl(std::vector<std::string> args)
-{
-    args.insert(args.begin(), VORNCTL_PATH);
-    return test::runProgram(args);
-}
+using test::vornctl;
 
 // The project as show --json gives it.
 JsonValue shown(const std::string& project)
@@ -96,68 +92,25 @@ std::string printed(std::string text)
     return text;
 }
 
-TEST(VornctlEdit, EditsAndRefusalsShowInTheProject)
-{
-    TempFolder dir;
-    const std::string p = dir / "bells.psf";
-    ASSERT_EQ(vornctl({"new", p, "--memory", "16", "--title", "Bells", "--comments", "a\nb"}).status, 0);
-    const JsonValue fresh = shown(p);
-    EXPECT_TRUE(std::regex_match(valueAt(fresh, "summaryDate"), std::regex(R"(\d\d/\d\d/\d\d\d\d)")));
+// One vornctl run on the project and what it must leave behind.
+struct EditStep {
+    std::vector<std::string> args;  // after the project: vornctl ARGS[0] PROJECT ARGS[1...]
+    int status;
+    std::string said;                                       // part of standard error (or output, for status 0)
+    std::vector<std::pair<std::string, std::string>> then;  // values of show --json afterwards
+};
 
-    struct Step {
-        std::vector<std::string> args;  // after the project: vornctl ARGS[0] PROJECT ARGS[1...]
-        int status;
-        std::string said;                          // part of standard error (or output, for status 0)
-        std::vector<std::pair<std::string, std::string>> then;  // values of show --json afterwards
-    };
-    const Step steps[] = {
-        {{"new", "--memory", "8"}, 1, "give --force to replace it", {{"memorySizeKB", "16384"}, {"title", "Bells"}, {"comments", "a\r\nb"}}},
-        {{"new", "--memory", "8", "--title", "\u0416"}, 1, printed(kNotStorableText), {{"title", "Bells"}}},
-        {{"new", "--memory", "8", "--title", std::string(100, 't'), "--force"}, 1, "at most 99 characters", {{"title", "Bells"}}},
-        {{"new", "--memory", "12", "--force"}, 2, "--memory wants 8, 16, 32 or 64", {{"memorySizeKB", "16384"}}},
-        {{"new", "--title", "x", "--force"}, 2, "--memory", {{"memorySizeKB", "16384"}}},
-        {{"set", "hw", "3", "--priority", "5", "--polarity", "inverted", "--input", "loop", "--description", "door"}, 0,
-         "Hardware trigger 3: INVERTED, LOOP, priority 5",
-         {{"hardwareTriggers.3.priority", "5"}, {"hardwareTriggers.3.polarity", "1"}, {"hardwareTriggers.3.inputType", "1"},
-          {"hardwareTriggers.3.description", "door"}}},
-        {{"set", "hw", "3", "--polarity", "normal"}, 0, "", {{"hardwareTriggers.3.polarity", "0"}, {"hardwareTriggers.3.priority", "5"}}},
-        {{"set", "timer", "12", "--time", "7:30", "--days", "Mo,su", "--priority", "250"}, 0, "Timer 12: 07:30 Mon Sun",
-         {{"timers.12.hour", "7"}, {"timers.12.minute", "30"}, {"timers.12.days", "65"}, {"timers.12.priority", "250"}}},
-        {{"set", "timer", "12", "--time", "24:00"}, 1, kInvalidTimeText, {{"timers.12.hour", "7"}}},
-        {{"set", "timer", "12", "--time", "7:5"}, 1, kInvalidTimeText, {{"timers.12.minute", "30"}}},
-        {{"set", "timer", "12", "--days", ""}, 0, "no days", {{"timers.12.days", "0"}}},
-        {{"set", "timer", "12", "--days", "Mo,Xy"}, 2, "not 'Xy'", {{"timers.12.days", "0"}}},
-        {{"set", "timer", "12", "--priority", "0"}, 1, kPriorityRangeText, {{"timers.12.priority", "250"}}},
-        {{"set", "timer", "12", "--priority", "251"}, 1, kPriorityRangeText, {{"timers.12.priority", "250"}}},
-        {{"set", "hw", "17"}, 2, "hw wants an event number 1..16", {{"hardwareTriggers.17", "absent"}}},
-        {{"set", "rs485", "63"}, 2, "rs485 wants an event number 1..62", {}},
-        {{"set", "timer", "0"}, 2, "timer wants an event number 1..62", {}},
-        {{"set", "timer", "1", "--polarity", "normal"}, 2, "for hardware triggers (hw) only", {{"timers.1", "absent"}}},
-        {{"set", "hw", "1", "--days", "Mo"}, 2, "for timers only", {{"hardwareTriggers.1", "absent"}}},
-        {{"set", "rs485", "62", "--description", "\u0416"}, 1, printed(kDescriptionNotStorableText), {{"rs485Triggers.62", "absent"}}},
-        {{"set", "rs485", "62", "--description", std::string(255, 'd')}, 1, kDescriptionTooLongText, {{"rs485Triggers.62", "absent"}}},
-        {{"set", "rs485", "62", "--description", "two\nlines"}, 0, "", {{"rs485Triggers.62.description", "two\r\nlines"}, {"rs485Triggers.62.priority", "0"}}},
-        {{"set", "hw", "4"}, 0, "", {{"hardwareTriggers.4.priority", "0"}}},  // set up, as picking it does
-        {{"clear", "hw", "4"}, 0, "Hardware trigger 4 cleared", {{"hardwareTriggers.4", "absent"}}},
-        {{"move", "hw", "3", "5"}, 0, "Hardware trigger 3 moved to 5", {{"hardwareTriggers.3", "absent"}, {"hardwareTriggers.5.priority", "5"}}},
-        {{"set", "hw", "6", "--priority", "1"}, 0, "", {}},
-        {{"move", "hw", "5", "6"}, 1, std::string(kOverwriteTriggerText) + " No", {{"hardwareTriggers.5.priority", "5"}, {"hardwareTriggers.6.priority", "1"}}},
-        {{"move", "hw", "5", "6", "--overwrite"}, 0, "the event it held there was replaced", {{"hardwareTriggers.5", "absent"}, {"hardwareTriggers.6.priority", "5"}}},
-        {{"move", "hw", "6", "17"}, 1, kHardwareTargetRangeText, {{"hardwareTriggers.6", "listed"}}},
-        {{"move", "hw", "6", "0"}, 1, kHardwareTargetRangeText, {{"hardwareTriggers.6", "listed"}}},
-        {{"move", "hw", "7", "8"}, 1, "Trigger 7 is not set up", {{"hardwareTriggers.8", "absent"}}},
-        {{"move", "timer", "12", "13"}, 2, "timers have no reassign dialog", {{"timers.12", "listed"}}},
-        {{"move", "rs485", "62", "1"}, 0, "", {{"rs485Triggers.62", "absent"}, {"rs485Triggers.1.description", "two\r\nlines"}}},
-        {{"complete"}, 1, "Trigger 6 is incomplete", {}},
-        {{"usage"}, 0, "0kB used, 0%", {}},
-        {{"set", "hw"}, 2, "Usage: vornctl set", {}},
-        {{"set", "disk", "1"}, 2, "hw, timer or rs485, not 'disk'", {}},
-        {{"set", "hw", "1", "--colour", "red"}, 2, "unknown option '--colour'", {{"hardwareTriggers.1", "absent"}}},
-        {{"set", "hw", "1", "--priority"}, 2, "--priority needs a value", {}},
-        {{"set", "hw", "1", "--priority", "1", "--priority", "2"}, 2, "--priority is given twice", {}},
-        {{"clear", "timer", "12", "extra"}, 2, "Usage: vornctl clear", {{"timers.12", "listed"}}},
-    };
-    for (const Step& s : steps) {
+// A new project "Bells" of 16 MByte, as vornctl new makes it.
+std::string newBells(const TempFolder& dir)
+{
+    const std::string p = dir / "bells.psf";
+    EXPECT_EQ(vornctl({"new", p, "--memory", "16", "--title", "Bells", "--comments", "a\nb"}).status, 0);
+    return p;
+}
+
+void runSteps(const std::string& p, const std::vector<EditStep>& steps)
+{
+    for (const EditStep& s : steps) {
         std::vector<std::string> args = s.args;
         args.insert(args.begin() + 1, p);
         const test::ProgramRun run = vornctl(args);
@@ -172,6 +125,98 @@ TEST(VornctlEdit, EditsAndRefusalsShowInTheProject)
         for (const auto& [path, value] : s.then)
             EXPECT_EQ(valueAt(doc, path), value) << line << ": " << path;
     }
+}
+
+TEST(VornctlEdit, NewRefusesWhatTheFileCannotHold)
+{
+    TempFolder dir;
+    const std::string p = newBells(dir);
+    const JsonValue fresh = shown(p);
+    EXPECT_TRUE(std::regex_match(valueAt(fresh, "summaryDate"), std::regex(R"(\d\d/\d\d/\d\d\d\d)")));
+    runSteps(p, {
+        {{"new", "--memory", "8"}, 1, "give --force to replace it", {{"memorySizeKB", "16384"}, {"title", "Bells"}, {"comments", "a\r\nb"}}},
+        {{"new", "--memory", "8", "--title", "\u0416"}, 1, printed(kNotStorableText), {{"title", "Bells"}}},
+        {{"new", "--memory", "8", "--title", std::string(100, 't'), "--force"}, 1, "at most 99 characters", {{"title", "Bells"}}},
+        {{"new", "--memory", "12", "--force"}, 2, "--memory wants 8, 16, 32 or 64", {{"memorySizeKB", "16384"}}},
+        {{"new", "--title", "x", "--force"}, 2, "--memory", {{"memorySizeKB", "16384"}}},
+    });
+}
+
+// Each kind on its own event; a refusal leaves the event as it was.
+TEST(VornctlEdit, SetChangesTheNamedFieldsOnly)
+{
+    TempFolder dir;
+    const std::string p = newBells(dir);
+    runSteps(p, {
+        {{"set", "hw", "3", "--priority", "5", "--polarity", "inverted", "--input", "loop", "--description", "door"}, 0,
+         "Hardware trigger 3: INVERTED, LOOP, priority 5",
+         {{"hardwareTriggers.3.priority", "5"}, {"hardwareTriggers.3.polarity", "1"}, {"hardwareTriggers.3.inputType", "1"},
+          {"hardwareTriggers.3.description", "door"}}},
+        {{"set", "hw", "3", "--polarity", "normal"}, 0, "", {{"hardwareTriggers.3.polarity", "0"}, {"hardwareTriggers.3.priority", "5"}}},
+        {{"set", "timer", "12", "--time", "7:30", "--days", "Mo,su", "--priority", "250"}, 0, "Timer 12: 07:30 Mon Sun",
+         {{"timers.12.hour", "7"}, {"timers.12.minute", "30"}, {"timers.12.days", "65"}, {"timers.12.priority", "250"}}},
+        {{"set", "timer", "12", "--time", "24:00"}, 1, kInvalidTimeText, {{"timers.12.hour", "7"}}},
+        {{"set", "timer", "12", "--time", "7:5"}, 1, kInvalidTimeText, {{"timers.12.minute", "30"}}},
+        {{"set", "timer", "12", "--days", ""}, 0, "no days", {{"timers.12.days", "0"}}},
+        {{"set", "timer", "12", "--days", "Mo,Xy"}, 2, "not 'Xy'", {{"timers.12.days", "0"}}},
+        {{"set", "timer", "12", "--priority", "0"}, 1, kPriorityRangeText, {{"timers.12.priority", "250"}}},
+        {{"set", "timer", "12", "--priority", "251"}, 1, kPriorityRangeText, {{"timers.12.priority", "250"}}},
+        {{"set", "rs485", "62", "--description", "\u0416"}, 1, printed(kDescriptionNotStorableText), {{"rs485Triggers.62", "absent"}}},
+        {{"set", "rs485", "62", "--description", std::string(255, 'd')}, 1, kDescriptionTooLongText, {{"rs485Triggers.62", "absent"}}},
+        {{"set", "rs485", "62", "--description", "two\nlines"}, 0, "", {{"rs485Triggers.62.description", "two\r\nlines"}, {"rs485Triggers.62.priority", "0"}}},
+    });
+}
+
+TEST(VornctlEdit, ClearAndMoveAsTheReassignDialogsDo)
+{
+    TempFolder dir;
+    const std::string p = newBells(dir);
+    for (const auto& args : std::vector<std::vector<std::string>>{{"set", p, "hw", "3", "--priority", "5"},
+                                                                  {"set", p, "timer", "12", "--time", "7:30"},
+                                                                  {"set", p, "rs485", "62", "--description", "two\nlines"}})
+        ASSERT_EQ(vornctl(args).status, 0);
+    runSteps(p, {
+        {{"set", "hw", "4"}, 0, "", {{"hardwareTriggers.4.priority", "0"}}},  // set up, as picking it does
+        {{"clear", "hw", "4"}, 0, "Hardware trigger 4 cleared", {{"hardwareTriggers.4", "absent"}}},
+        {{"move", "hw", "3", "5"}, 0, "Hardware trigger 3 moved to 5", {{"hardwareTriggers.3", "absent"}, {"hardwareTriggers.5.priority", "5"}}},
+        {{"set", "hw", "6", "--priority", "1"}, 0, "", {}},
+        {{"move", "hw", "5", "6"}, 1, std::string(kOverwriteTriggerText) + " No", {{"hardwareTriggers.5.priority", "5"}, {"hardwareTriggers.6.priority", "1"}}},
+        {{"move", "hw", "5", "6", "--overwrite"}, 0, "the event it held there was replaced", {{"hardwareTriggers.5", "absent"}, {"hardwareTriggers.6.priority", "5"}}},
+        {{"move", "hw", "6", "17"}, 1, kHardwareTargetRangeText, {{"hardwareTriggers.6", "listed"}}},
+        {{"move", "hw", "6", "0"}, 1, kHardwareTargetRangeText, {{"hardwareTriggers.6", "listed"}}},
+        {{"move", "hw", "7", "8"}, 1, "Trigger 7 is not set up", {{"hardwareTriggers.8", "absent"}}},
+        {{"move", "timer", "12", "13"}, 2, "timers have no reassign dialog", {{"timers.12", "listed"}}},
+        {{"move", "rs485", "62", "1"}, 0, "", {{"rs485Triggers.62", "absent"}, {"rs485Triggers.1.description", "two\r\nlines"}}},
+        {{"complete"}, 1, "Trigger 6 is incomplete", {}},
+    });
+}
+
+TEST(VornctlEdit, UsageErrorsChangeNothing)
+{
+    TempFolder dir;
+    const std::string p = newBells(dir);
+    ASSERT_EQ(vornctl({"set", p, "timer", "12", "--time", "7:30"}).status, 0);
+    runSteps(p, {
+        {{"set", "hw", "17"}, 2, "hw wants an event number 1..16", {{"hardwareTriggers.17", "absent"}}},
+        {{"set", "rs485", "63"}, 2, "rs485 wants an event number 1..62", {}},
+        {{"set", "timer", "0"}, 2, "timer wants an event number 1..62", {}},
+        {{"set", "timer", "1", "--polarity", "normal"}, 2, "for hardware triggers (hw) only", {{"timers.1", "absent"}}},
+        {{"set", "hw", "1", "--days", "Mo"}, 2, "for timers only", {{"hardwareTriggers.1", "absent"}}},
+        {{"usage"}, 0, "0kB used, 0%", {}},
+        {{"set", "hw"}, 2, "Usage: vornctl set", {}},
+        {{"set", "disk", "1"}, 2, "hw, timer or rs485, not 'disk'", {}},
+        {{"set", "hw", "1", "--colour", "red"}, 2, "unknown option '--colour'", {{"hardwareTriggers.1", "absent"}}},
+        {{"set", "hw", "1", "--priority"}, 2, "--priority needs a value", {}},
+        {{"set", "hw", "1", "--priority", "1", "--priority", "2"}, 2, "--priority is given twice", {}},
+        {{"clear", "timer", "12", "extra"}, 2, "Usage: vornctl clear", {{"timers.12", "listed"}}},
+    });
+}
+
+TEST(VornctlEdit, AReadOnlyProjectIsRefusedAndForceReplacesAProject)
+{
+    TempFolder dir;
+    const std::string p = newBells(dir);
+    ASSERT_EQ(vornctl({"set", p, "hw", "6", "--priority", "1"}).status, 0);
 
     // A read-only project is shown, and every edit refuses it.
     const auto before = readBytes(p);
@@ -506,8 +551,9 @@ TEST(VornctlImport, RefusesBadDocumentsAndWritesNothing)
     EXPECT_TRUE(contains(run.err, kReadOnlyProjectText)) << run.err;
     EXPECT_EQ(vornctl({"import", "/dev/zero", p}).err, "vornctl: /dev/zero: not a regular file\n");
     EXPECT_EQ(vornctl({"import", dir / "good.json"}).status, 2);
-    const std::string shell = "'" + std::string(VORNCTL_PATH) + "' import - '" + p + "' < '" + (dir / "good.json") + "' >/dev/null";
-    EXPECT_EQ(std::system(shell.c_str()), 0);
+    test::RunOptions fromInput;
+    fromInput.input = dir / "good.json";
+    EXPECT_EQ(vornctl({"import", "-", p}, fromInput).status, 0);
     auto a = std::make_unique<ProjectRecord>(), b = std::make_unique<ProjectRecord>();
     ASSERT_EQ(loadProjectFile(existing, *a), LoadResult::Ok);
     ASSERT_EQ(loadProjectFile(p, *b), LoadResult::Ok);
