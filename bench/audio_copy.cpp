@@ -5,6 +5,7 @@
 // the copy is measured too, as the fair comparison.
 //
 //   bench_audio_copy [--size MB] [--rounds N] [FOLDER]   (default 50 MB, 5 rounds, /tmp)
+#include "timing.h"
 #include "wizard/filecopy.h"
 
 #include <algorithm>
@@ -53,11 +54,7 @@ public:
     long steps = 0;
 };
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using vorn::bench::median;
 
 }  // namespace
 

@@ -1,4 +1,5 @@
-// Clocks the benches share.
+// Clocks and the median that the benches share (the window benches among
+// the tests too).
 #pragma once
 
 #include <time.h>
@@ -6,9 +7,19 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace vorn::bench {
+
+// The median of some measurements (the upper one of an even count); 0 for none.
+inline double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
 
 // Median wall time of runs calls of body, in milliseconds.
 inline double medianMs(int runs, const std::function<void()>& body)
@@ -19,8 +30,7 @@ inline double medianMs(int runs, const std::function<void()>& body)
         body();
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    return median(std::move(ms));
 }
 
 // CPU time of the whole process so far, in seconds.

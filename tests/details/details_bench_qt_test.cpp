@@ -4,6 +4,7 @@
 // rewrites the project file. Disabled by default; run it with
 //   QT_QPA_PLATFORM=offscreen build/tests/vorn_gui_tests
 //       --gtest_also_run_disabled_tests --gtest_filter='DetailsBench.*'
+#include "bench/timing.h"
 #include "details/detailsformfixture.h"
 
 #include <QElapsedTimer>
@@ -30,11 +31,7 @@ double cpuMs()
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) * 1e-6;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using vorn::bench::median;
 
 class DetailsBench : public DetailsFormTest {
 protected:

@@ -5,6 +5,7 @@
 // Disabled by default; run it with
 //   QT_QPA_PLATFORM=offscreen build/tests/vorn_gui_tests
 //       --gtest_also_run_disabled_tests --gtest_filter='SoundPageBench.*'
+#include "bench/timing.h"
 #include "wizard/choosesoundform.h"
 
 #include "wizard/wizardformfixture.h"
@@ -87,7 +88,6 @@ TEST(SoundPageBench, DISABLED_TenThousandFiles)
         ASSERT_EQ(rate->text(), "44100");
         clicks.push_back(ms);
     }
-    std::sort(clicks.begin(), clicks.end());
     // Showing lists the folder before it returns, so its time is a pause too.
     std::printf("sound page, %d MP3 files: shown and listed after %lld ms (all rows after %lld ms), longest time "
                 "without answering messages %lld ms\n",
@@ -95,7 +95,7 @@ TEST(SoundPageBench, DISABLED_TenThousandFiles)
                 static_cast<long long>(std::max(longestGap, showMs)));
     std::printf("click to five boxes filled: median %.1f ms, slowest %.1f ms (of which 20 ms are the settling "
                 "pauses)\n",
-                clicks[clicks.size() / 2], clicks.back());
+                vorn::bench::median(clicks), *std::max_element(clicks.begin(), clicks.end()));
     form.butCloseClick();
 }
 
