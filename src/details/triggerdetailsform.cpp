@@ -767,7 +767,6 @@ void Ttriggerdetailsform::initGrid(EventKind kind)
         for (int c = 1; c < p.grid->columnCount(); ++c)
             p.grid->item(r, c)->setText(QString());
     }
-    p.fileToPlay->clear();
     const int n = state_.currentKind == kind ? state_.currentEvent : 1;
     p.grid->selectSlot(n >= 1 && n <= p.grid->rowCount() ? n : 1);
 }
@@ -789,15 +788,11 @@ void Ttriggerdetailsform::selectFirstTrigger()
 void Ttriggerdetailsform::showTriggerRow(int n)
 {
     Triggergrid_->setRowCells(n, hardwareRowCells(state_.doc.record, static_cast<std::size_t>(n)));
-    const bool inUse = state_.doc.record.hardware(static_cast<std::size_t>(n)).programmed == 1;
-    invertONOFF_->setEnabled(inUse);
-    inputtype_->setEnabled(inUse);
 }
 
 void Ttriggerdetailsform::showTimerRow(int n)
 {
     timergrid_->setRowCells(n, timerRowCells(state_.doc.record, static_cast<std::size_t>(n)));
-    starttime_->setEnabled(state_.doc.record.timer(static_cast<std::size_t>(n)).programmed == 1);
 }
 
 void Ttriggerdetailsform::showRs485Row(int n)
@@ -1018,10 +1013,6 @@ void Ttriggerdetailsform::deleteClick(EventKind kind)
     if (!messages_.ask(MessageIcon::Confirmation, question))
         return;
     rememberChange();
-    if (kind != kKindTimer) {
-        p.remove->setEnabled(false);
-        p.enable->setEnabled(true);
-    }
     saver_.show(clearEvent(state_.doc, kind, static_cast<std::size_t>(n)));
     showPanel(kind);
     showRow(kind, n);
@@ -1260,27 +1251,21 @@ void Ttriggerdetailsform::rememberChange(const std::string& key)
 
 void Ttriggerdetailsform::undoClick()
 {
-    if (state_.doc.readOnly)
-        return;
-    bool changed = false;
-    const bool saved = runCommand(messages_, [&] { changed = history_.undo(state_.doc); });
-    if (saved && !changed) {  // nothing to take back (a failed save was said, and the record changed)
-        messages_.defaultBeep();
-        return;
-    }
-    fillTriggerGrid();
-    fillTimerGrid();
-    fillRs485Grid();
-    updateMemoryUsage();
+    stepHistory(&UndoHistory::undo);
 }
 
 void Ttriggerdetailsform::redoClick()
 {
+    stepHistory(&UndoHistory::redo);
+}
+
+void Ttriggerdetailsform::stepHistory(bool (UndoHistory::*step)(ProjectDocument&))
+{
     if (state_.doc.readOnly)
         return;
     bool changed = false;
-    const bool saved = runCommand(messages_, [&] { changed = history_.redo(state_.doc); });
-    if (saved && !changed) {  // nothing to take back (a failed save was said, and the record changed)
+    const bool saved = runCommand(messages_, [&] { changed = (history_.*step)(state_.doc); });
+    if (saved && !changed) {  // nothing to put back (a failed save was said, and the record changed)
         messages_.defaultBeep();
         return;
     }

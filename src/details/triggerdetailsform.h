@@ -151,6 +151,8 @@ protected:
     void reject() override;  // Escape acts as CLOSE
 
 private:
+    // Puts one remembered record back (undo or redo) and shows it.
+    void stepHistory(bool (UndoHistory::*step)(ProjectDocument&));
     struct PageControls;  // one page's grid, panel controls and pop-up menu
 
     void buildHardwarePage(QWidget* page);
