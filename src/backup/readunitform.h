@@ -4,11 +4,13 @@
 #pragma once
 
 #include "backup/unitimage.h"
+#include "download/progressdisplay_qt.h"
 #include "project/project.h"
 
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -57,8 +59,6 @@ private:
     std::function<void(const std::string&)> openProject_;
     bool running_ = false;
     bool abortRequested_ = false;
-    int shownPercent_ = -1;
-    std::int64_t startMs_ = 0;
 
     QLineEdit* folder_ = nullptr;
     QPushButton* browse_ = nullptr;
@@ -66,6 +66,7 @@ private:
     QPlainTextEdit* report_;
     QProgressBar* bar_;
     QLabel* timeleft_;
+    std::optional<ProgressDisplay> display_;
     QPushButton* start_;
     QPushButton* close_;
 };

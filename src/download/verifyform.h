@@ -3,10 +3,13 @@
 // report of the differences. The verify itself is core code (verifyUnit).
 #pragma once
 
+#include "download/progressdisplay_qt.h"
 #include "download/unitverify.h"
 #include "project/project.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -48,11 +51,12 @@ private:
     VerifyResult lastResult_;
     bool running_ = false;
     bool abortRequested_ = false;
-    int shownPercent_ = -1;
 
     QLabel* projectname_;
     QPlainTextEdit* resultinfo_;
     QProgressBar* verifyprogress_;
+    QLabel* progressinfo_;
+    std::optional<ProgressDisplay> display_;
     QPushButton* verifybut_;
     QPushButton* closebut_;
 };
