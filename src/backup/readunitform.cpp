@@ -8,7 +8,6 @@
 #include "ui/services.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -43,7 +42,7 @@ std::string megabytes(std::uint64_t blocks)
 
 Treadunitform::Treadunitform(Mode mode, const ProjectDocument& doc, Link& link, Messages& messages, Pump& pump,
                              std::function<void(const std::string&)> openProject, QWidget* parent)
-    : QDialog(parent), mode_(mode), doc_(doc), link_(link), messages_(messages), pump_(pump),
+    : JobDialog(parent), mode_(mode), doc_(doc), link_(link), messages_(messages), pump_(pump),
       openProject_(std::move(openProject))
 {
     const bool read = mode == Mode::Read;
@@ -124,7 +123,7 @@ Treadunitform::Treadunitform(Mode mode, const ProjectDocument& doc, Link& link, 
 
 void Treadunitform::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    JobDialog::showEvent(event);
     if (event->spontaneous() || running_)
         return;
     report_->clear();
@@ -250,30 +249,6 @@ void Treadunitform::runCompare()
     for (const auto& line : c.lines)
         say(line);
     say(c.differs ? "A download would change the unit." : "Unit and project are equal.");
-}
-
-void Treadunitform::closebutClick()
-{
-    if (running_) {
-        abortRequested_ = true;
-        return;
-    }
-    accept();
-}
-
-void Treadunitform::reject()
-{
-    closebutClick();
-}
-
-void Treadunitform::closeEvent(QCloseEvent* event)
-{
-    if (running_) {
-        abortRequested_ = true;
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }
 
 }  // namespace vorn

@@ -6,8 +6,7 @@
 #include "backup/unitimage.h"
 #include "download/progressdisplay_qt.h"
 #include "project/project.h"
-
-#include <QDialog>
+#include "ui/jobdialog.h"
 
 #include <functional>
 #include <optional>
@@ -24,7 +23,7 @@ namespace vorn {
 
 class Messages;
 
-class Treadunitform : public QDialog, private ReadObserver {
+class Treadunitform : public JobDialog, private ReadObserver {
     Q_OBJECT
 public:
     enum class Mode { Read, Compare };
@@ -32,17 +31,13 @@ public:
     Treadunitform(Mode mode, const ProjectDocument& doc, Link& link, Messages& messages, Pump& pump,
                   std::function<void(const std::string&)> openProject, QWidget* parent = nullptr);
 
-    bool running() const { return running_; }
     QLineEdit* folderEdit() const { return folder_; }
 
 public slots:
     void startbutClick();
-    void closebutClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void reject() override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void progress(std::uint64_t done, std::uint64_t total) override;
@@ -57,8 +52,6 @@ private:
     Messages& messages_;
     Pump& pump_;
     std::function<void(const std::string&)> openProject_;
-    bool running_ = false;
-    bool abortRequested_ = false;
 
     QLineEdit* folder_ = nullptr;
     QPushButton* browse_ = nullptr;

@@ -4,7 +4,6 @@
 #include "base/messages.h"
 #include "ui/services.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -25,7 +24,7 @@ QString qs(std::string_view s)
 }  // namespace
 
 Tverifyform::Tverifyform(const ProjectDocument& doc, Link& link, Messages& messages, Pump& pump, QWidget* parent)
-    : QDialog(parent), doc_(doc), link_(link), messages_(messages), pump_(pump)
+    : JobDialog(parent), doc_(doc), link_(link), messages_(messages), pump_(pump)
 {
     setObjectName("verifyform");
     setWindowTitle(qs(texts::kVerifyCaption));
@@ -99,7 +98,7 @@ Tverifyform::Tverifyform(const ProjectDocument& doc, Link& link, Messages& messa
 
 void Tverifyform::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    JobDialog::showEvent(event);
     if (event->spontaneous() || running_)
         return;
     resultinfo_->clear();
@@ -147,30 +146,6 @@ void Tverifyform::verifybutClick()
     focusBack(verifybut_);
     if (!lastResult_.matches())
         messages_.beep();
-}
-
-void Tverifyform::closebutClick()
-{
-    if (running_) {
-        abortRequested_ = true;
-        return;
-    }
-    accept();
-}
-
-void Tverifyform::reject()
-{
-    closebutClick();
-}
-
-void Tverifyform::closeEvent(QCloseEvent* event)
-{
-    if (running_) {
-        abortRequested_ = true;
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }
 
 }  // namespace vorn
