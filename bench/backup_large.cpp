@@ -9,18 +9,9 @@
 // the backup reads: the link and the simulated unit), then the whole backup
 // (read, image file, SHA-256, recovered project and its files, manifest).
 // The difference is the backup's own work.
-#include "largeproject.h"
+#include "largeunit.h"
 
 #include "backup/backup.h"
-#include "download/downloadreport.h"
-#include "download/flashimage.h"
-#include "download/unitverify.h"
-#include "link/link.h"
-#include "link/systemclock.h"
-#include "sim/flashmemory.h"
-#include "sim/simulatedunit.h"
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,49 +21,14 @@
 using namespace vorn;
 using namespace vorn::bench;
 
-namespace {
-
-class NoReport : public DownloadReport {
-public:
-    void addLine(const std::string&) override {}
-    void setText(const std::vector<std::string>&) override {}
-    void setTotalProgress(int, int) override {}
-    void setFileProgress(int, int) override {}
-};
-
-}  // namespace
-
 int main(int argc, char** argv)
 {
-    std::string base = argc > 1 ? argv[1] : "/tmp";
-    std::string dir = base + "/vorn-bench-backup-" + std::to_string(getpid()) + "/";
-    std::filesystem::create_directories(dir);
-
-    ProjectDocument doc;
-    makeLargeProject(dir, doc);
-    SystemClock clock;
-    NoPump pump;
-    sim::SimConfig config;
-    config.memoryMB = 64;
-    sim::SimulatedUnit unit(config, clock);
-    NoReport report;
-
-    // The unit holds what a download writes (filled directly; the download
-    // itself is measured by bench_download_large).
-    SetupFileBuild setup = buildSetupFile(doc, dir, clock, report);
-    {
-        ExpectedImage image(setup.bytes, setup.plan);
-        Block b{};
-        for (std::uint64_t k = 0; k < image.blockCount(); ++k) {
-            image.block(k, b);
-            for (std::size_t i = 0; i < kBlockSize; ++i)
-                if (b[i] != 0xFF)
-                    unit.flashMemory().program(static_cast<std::uint32_t>(k * kBlockSize + i), b[i]);
-        }
-    }
-
-    CountingPort port(unit);
-    Link link(port, clock, pump);
+    LargeUnit large("backup", argc, argv);
+    large.loadFlash();
+    const std::string& dir = large.dir;
+    CountingPort& port = large.port;
+    Link& link = large.link;
+    NoPump& pump = large.pump;
     const UnitSetup unitSetup = readUnitSetup(link);
     if (!unitSetup.ok()) {
         std::printf("setup read failed: %s\n", unitSetup.message.c_str());
@@ -103,7 +59,6 @@ int main(int argc, char** argv)
     const bool prepared = prepareBackupFolder(folder, false).empty();
     const BackupResult result = prepared ? writeBackup(link, again, folder, pump) : BackupResult{};
     double c3 = cpuSeconds();
-    std::filesystem::remove_all(dir);
     if (!result.complete) {
         std::printf("backup failed: %s\n", result.message.c_str());
         return 1;

@@ -9,72 +9,25 @@
 // the simulated unit), the whole verify, and the verify's own work alone:
 // building the expected image from the files block by block and comparing it
 // with blocks already read.
-#include "largeproject.h"
-
-#include "download/downloadreport.h"
-#include "download/flashimage.h"
-#include "download/unitverify.h"
-#include "link/link.h"
-#include "link/systemclock.h"
-#include "project/project.h"
-#include "sim/flashmemory.h"
-#include "sim/simulatedunit.h"
-
-#include <unistd.h>
+#include "largeunit.h"
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 using namespace vorn;
 using namespace vorn::bench;
 
-namespace {
-
-class NoReport : public DownloadReport {
-public:
-    void addLine(const std::string&) override {}
-    void setText(const std::vector<std::string>&) override {}
-    void setTotalProgress(int, int) override {}
-    void setFileProgress(int, int) override {}
-};
-
-}  // namespace
-
 int main(int argc, char** argv)
 {
-    std::string base = argc > 1 ? argv[1] : "/tmp";
-    std::string dir = base + "/vorn-bench-verify-" + std::to_string(getpid()) + "/";
-    std::filesystem::create_directories(dir);
-
-    ProjectDocument doc;
-    makeLargeProject(dir, doc);
-
-    SystemClock clock;
-    NoPump pump;
-    sim::SimConfig config;
-    config.memoryMB = 64;
-    sim::SimulatedUnit unit(config, clock);
-    NoReport report;
-
-    // The unit holds what a download writes; the flash is filled directly,
-    // the download itself is measured by bench_download_large.
-    SetupFileBuild setup = buildSetupFile(doc, dir, clock, report);
-    {
-        ExpectedImage image(setup.bytes, setup.plan);
-        Block b{};
-        for (std::uint64_t k = 0; k < image.blockCount(); ++k) {
-            image.block(k, b);
-            for (std::size_t i = 0; i < kBlockSize; ++i)
-                if (b[i] != 0xFF)
-                    unit.flashMemory().program(static_cast<std::uint32_t>(k * kBlockSize + i), b[i]);
-        }
-    }
-
-    CountingPort port(unit);
-    Link link(port, clock, pump);
+    LargeUnit large("verify", argc, argv);
+    const SetupFileBuild setup = large.loadFlash();
+    const ProjectDocument& doc = large.doc;
+    sim::SimulatedUnit& unit = large.unit;
+    CountingPort& port = large.port;
+    Link& link = large.link;
+    NoPump& pump = large.pump;
     const std::uint64_t blocks = setup.plan.endByte / kBlockSize;
 
     double c0 = cpuSeconds();
@@ -94,7 +47,6 @@ int main(int argc, char** argv)
     if (!r.matches() || r.blocksCompared != blocks) {
         for (const auto& line : verifyReportLines(r))
             std::printf("%s\n", line.c_str());
-        std::filesystem::remove_all(dir);
         return 1;
     }
 
@@ -127,7 +79,6 @@ int main(int argc, char** argv)
         }
     }
     double c7 = cpuSeconds();
-    std::filesystem::remove_all(dir);
 
     const double bytes = double(blocks) * kBlockSize;
     const double readCpu = c1 - c0, verifyCpu = c3 - c2;

@@ -144,6 +144,7 @@ BackupResult writeBackup(Link& link, const UnitSetup& unit, const std::string& f
         }
         image.commit();
         result.blocks = next;
+        result.imageSha256 = imageSha.hexDigest();
     } catch (const FileError& e) {
         result.message = e.what();
         return result;
@@ -171,7 +172,7 @@ BackupResult writeBackup(Link& link, const UnitSetup& unit, const std::string& f
         json.field("time", isoTime(when));
         json.field("stamp", static_cast<int>(unit.layout.stamp));
         json.field("blocks", result.blocks);
-        json.field("imageSha256", imageSha.hexDigest());
+        json.field("imageSha256", result.imageSha256);
         json.field("project", fileName(result.recovery.projectPath));
         json.key("files");
         json.beginArray();
@@ -246,14 +247,43 @@ Manifest readManifest(const std::string& folder)
     return m;
 }
 
-RestoreResult restoreBackup(Link& link, const std::string& folder, Pump& pump, ReadObserver* observer)
+BackupRun::BackupRun(Link& link, const std::string& folder)
+    : link_(link), folder_(folder), record_(link, historyop::kBackup, folder)
+{
+    unit_ = readUnitSetup(link_);
+    if (!unit_.ok())
+        record_.finish(false, unit_.message);
+}
+
+BackupRun::~BackupRun()
+{
+    record_.finish(historyresult::kAborted, "not read: the user did not go on");
+}
+
+void BackupRun::refuse(const std::string& reason)
+{
+    record_.finish(false, reason);
+}
+
+BackupResult BackupRun::write(Pump& pump, ReadObserver* observer)
+{
+    const BackupResult b = writeBackup(link_, unit_, folder_, pump, observer);
+    if (b.complete) {
+        record_.entry().project = historyProjectPath(b.recovery.projectPath);
+        record_.setImage(b.imageSha256, b.blocks * kBlockSize, unit_.layout.stamp);
+    }
+    const bool cancelled = b.message == backuptext::kCancelled;
+    record_.finish(b.complete ? historyresult::kOk : cancelled ? historyresult::kAborted : historyresult::kFailed,
+                   b.message);
+    return b;
+}
+
+namespace {
+
+RestoreResult restoreImage(Link& link, const std::string& folder, const Manifest& manifest, Pump& pump,
+                           ReadObserver* observer)
 {
     RestoreResult r;
-    const Manifest manifest = readManifest(folder);
-    if (!manifest.ok) {
-        r.message = manifest.message;
-        return r;
-    }
     const std::string imagePath = folder + kImageFileName;
     std::vector<std::uint8_t> image;
     try {
@@ -330,6 +360,26 @@ RestoreResult restoreBackup(Link& link, const std::string& folder, Pump& pump, R
         }
     }
     r.ok = true;
+    return r;
+}
+
+}  // namespace
+
+RestoreResult restoreBackup(Link& link, const std::string& folder, Pump& pump, ReadObserver* observer)
+{
+    UnitRecord record(link, historyop::kRestore, folder);
+    const Manifest manifest = readManifest(folder);
+    RestoreResult r;
+    if (manifest.ok) {
+        record.setImage(manifest.imageSha256, manifest.blocks * kBlockSize, manifest.stamp);
+        r = restoreImage(link, folder, manifest, pump, observer);
+    } else {
+        r.message = manifest.message;
+    }
+    record.finish(r.ok                                   ? historyresult::kOk
+                  : r.message == backuptext::kCancelled ? historyresult::kAborted
+                                                        : historyresult::kFailed,
+                  r.ok ? "" : r.message);
     return r;
 }
 

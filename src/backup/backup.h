@@ -10,6 +10,7 @@
 #include "backup/unitimage.h"
 #include "base/clock.h"
 #include "link/link.h"
+#include "link/linkhistory.h"
 
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ struct BackupResult {
     bool complete = false;
     std::string message;          // why it is incomplete
     std::uint64_t blocks = 0;     // in image.bin
+    std::string imageSha256;      // of image.bin, when complete
     Recovery recovery;
 };
 
@@ -41,6 +43,30 @@ struct BackupResult {
 // manifest; a partial image is removed.
 BackupResult writeBackup(Link& link, const UnitSetup& unit, const std::string& folder, Pump& pump,
                          ReadObserver* observer = nullptr);
+
+// A backup as one operation of the history. Made before anything is read
+// (the "started" line), it reads and checks the unit's setup; write() writes
+// the backup and the "finished" line. A run that ends before write() is
+// finished by refuse() (a folder that cannot take the backup) or, without
+// it, as aborted (the user did not go on).
+class BackupRun {
+public:
+    BackupRun(Link& link, const std::string& folder);
+    ~BackupRun();
+    BackupRun(const BackupRun&) = delete;
+    BackupRun& operator=(const BackupRun&) = delete;
+
+    // The unit's setup; when it is not ok the finished line is written.
+    const UnitSetup& unit() const { return unit_; }
+    void refuse(const std::string& reason);
+    BackupResult write(Pump& pump, ReadObserver* observer = nullptr);
+
+private:
+    Link& link_;
+    std::string folder_;
+    UnitRecord record_;
+    UnitSetup unit_;
+};
 
 // The manifest of a backup, as far as restore needs it.
 struct Manifest {
@@ -62,7 +88,8 @@ struct RestoreResult {
 // Writes folder's image back: checks the manifest and the image's SHA-256,
 // checks the image's setup file against the unit's memory, erases the flash,
 // sends the setup blocks and every file as the download does, then reads back
-// and compares every block of the image.
+// and compares every block of the image. The restore is one operation of
+// the history.
 RestoreResult restoreBackup(Link& link, const std::string& folder, Pump& pump, ReadObserver* observer = nullptr);
 
 }  // namespace vorn

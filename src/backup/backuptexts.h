@@ -14,7 +14,6 @@ inline constexpr const char* kCompareButton = "&Compare";
 inline constexpr const char* kContentCheck = "Compare the &files' content too (reads their blocks)";
 inline constexpr const char* kCancelButton = "Cancel";
 inline constexpr const char* kCloseButton = "Close";
-inline constexpr const char* kTimeLeftPrefix = "Time left: ";
 inline constexpr const char* kReadQuestionEnd = "\r\nRead the unit now?";
 inline constexpr const char* kOpenRecoveredQuestion = "The backup is complete. Open the recovered project now?";
 inline constexpr const char* kNoProjectToCompare = "Open a project first: the unit is compared with the open project.";

@@ -8,7 +8,6 @@
 #include "ui/services.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -20,6 +19,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace vorn {
 
@@ -41,7 +42,7 @@ std::string megabytes(std::uint64_t blocks)
 
 Treadunitform::Treadunitform(Mode mode, const ProjectDocument& doc, Link& link, Messages& messages, Pump& pump,
                              std::function<void(const std::string&)> openProject, QWidget* parent)
-    : QDialog(parent), mode_(mode), doc_(doc), link_(link), messages_(messages), pump_(pump),
+    : JobDialog(parent), mode_(mode), doc_(doc), link_(link), messages_(messages), pump_(pump),
       openProject_(std::move(openProject))
 {
     const bool read = mode == Mode::Read;
@@ -88,6 +89,7 @@ Treadunitform::Treadunitform(Mode mode, const ProjectDocument& doc, Link& link, 
     timeleft_ = new QLabel(this);
     timeleft_->setObjectName("timeleft");
     left->addWidget(timeleft_);
+    display_.emplace(bar_, timeleft_, link_.clock());
 
     auto* tips = tipsPanel(this);
     auto* tip = tipLabel("tip1", tips);
@@ -121,12 +123,11 @@ Treadunitform::Treadunitform(Mode mode, const ProjectDocument& doc, Link& link, 
 
 void Treadunitform::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    JobDialog::showEvent(event);
     if (event->spontaneous() || running_)
         return;
     report_->clear();
-    bar_->setValue(0);
-    timeleft_->clear();
+    display_->clear();
     if (folder_ && folder_->text().isEmpty())
         folder_->setText(QDir::homePath() + "/vorn-backup-"
                          + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss"));
@@ -147,13 +148,7 @@ void Treadunitform::say(const std::string& line)
 
 void Treadunitform::progress(std::uint64_t done, std::uint64_t total)
 {
-    const int percent = total ? static_cast<int>(100 * done / total) : 0;
-    if (percent == shownPercent_)
-        return;
-    shownPercent_ = percent;
-    bar_->setValue(percent);
-    const double left = secondsLeft(done, total, link_.clock().nowMs() - startMs_);
-    timeleft_->setText(done < total ? QString(texts::kTimeLeftPrefix) + qs(readTimeText(left)) : QString());
+    display_->blocks(done, total);
 }
 
 void Treadunitform::startbutClick()
@@ -162,10 +157,8 @@ void Treadunitform::startbutClick()
         return;
     running_ = true;
     abortRequested_ = false;
-    shownPercent_ = -1;
     report_->clear();
-    bar_->setValue(0);
-    timeleft_->clear();
+    display_->clear();
     start_->setEnabled(false);
     close_->setText(texts::kCancelButton);
     if (mode_ == Mode::Read)
@@ -174,19 +167,22 @@ void Treadunitform::startbutClick()
         runCompare();
     running_ = false;
     close_->setText(texts::kCloseButton);
-    timeleft_->clear();
     start_->setEnabled(mode_ == Mode::Read || doc_.projectOpen);
     focusBack(start_);
 }
 
 void Treadunitform::runRead()
 {
-    UnitSetup unit;
+    std::string folder = folder_->text().trimmed().toStdString();
+    if (!folder.ends_with('/'))
+        folder += '/';
+    std::optional<BackupRun> run;
     {
         BusyCursor busy;
         pump_.pump();
-        unit = readUnitSetup(link_);
+        run.emplace(link_, folder);
     }
+    const UnitSetup& unit = run->unit();
     if (!unit.ok()) {
         say(unit.message);
         messages_.beep();
@@ -201,11 +197,9 @@ void Treadunitform::runRead()
     say(estimate);
     if (!messages_.ask(MessageIcon::Confirmation, estimate + texts::kReadQuestionEnd))
         return;
-    std::string folder = folder_->text().trimmed().toStdString();
-    if (!folder.ends_with('/'))
-        folder += '/';
     const std::string refused = prepareBackupFolder(folder, false);
     if (!refused.empty()) {
+        run->refuse(refused);
         say(refused);
         messages_.show(MessageIcon::Error, refused);
         return;
@@ -213,16 +207,16 @@ void Treadunitform::runRead()
     BackupResult b;
     {
         BusyCursor busy;
-        startMs_ = link_.clock().nowMs();
-        b = writeBackup(link_, unit, folder, pump_, this);
+        display_->start();
+        b = run->write(pump_, this);
     }
+    display_->finish(b.complete);
     if (!b.complete) {
         say(b.message);
         say("The backup in " + folder + " is incomplete (it has no manifest).");
         messages_.beep();
         return;
     }
-    bar_->setValue(100);
     if (!b.recovery.placementNote.empty())
         say(b.recovery.placementNote);
     say("Backup complete: " + folder);
@@ -243,9 +237,10 @@ void Treadunitform::runCompare()
         messages_.beep();
         return;
     }
-    startMs_ = link_.clock().nowMs();
+    display_->start();
     const Comparison c =
         compareWithUnit(doc_.record, doc_.projectPath, link_, unit, content_->isChecked(), pump_, this);
+    display_->finish(c.ok);
     if (!c.ok) {
         say(c.message);
         messages_.beep();
@@ -254,31 +249,6 @@ void Treadunitform::runCompare()
     for (const auto& line : c.lines)
         say(line);
     say(c.differs ? "A download would change the unit." : "Unit and project are equal.");
-    bar_->setValue(100);
-}
-
-void Treadunitform::closebutClick()
-{
-    if (running_) {
-        abortRequested_ = true;
-        return;
-    }
-    accept();
-}
-
-void Treadunitform::reject()
-{
-    closebutClick();
-}
-
-void Treadunitform::closeEvent(QCloseEvent* event)
-{
-    if (running_) {
-        abortRequested_ = true;
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }
 
 }  // namespace vorn

@@ -4,11 +4,12 @@
 #pragma once
 
 #include "backup/unitimage.h"
+#include "download/progressdisplay_qt.h"
 #include "project/project.h"
-
-#include <QDialog>
+#include "ui/jobdialog.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -22,7 +23,7 @@ namespace vorn {
 
 class Messages;
 
-class Treadunitform : public QDialog, private ReadObserver {
+class Treadunitform : public JobDialog, private ReadObserver {
     Q_OBJECT
 public:
     enum class Mode { Read, Compare };
@@ -30,17 +31,13 @@ public:
     Treadunitform(Mode mode, const ProjectDocument& doc, Link& link, Messages& messages, Pump& pump,
                   std::function<void(const std::string&)> openProject, QWidget* parent = nullptr);
 
-    bool running() const { return running_; }
     QLineEdit* folderEdit() const { return folder_; }
 
 public slots:
     void startbutClick();
-    void closebutClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void reject() override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void progress(std::uint64_t done, std::uint64_t total) override;
@@ -55,10 +52,6 @@ private:
     Messages& messages_;
     Pump& pump_;
     std::function<void(const std::string&)> openProject_;
-    bool running_ = false;
-    bool abortRequested_ = false;
-    int shownPercent_ = -1;
-    std::int64_t startMs_ = 0;
 
     QLineEdit* folder_ = nullptr;
     QPushButton* browse_ = nullptr;
@@ -66,6 +59,7 @@ private:
     QPlainTextEdit* report_;
     QProgressBar* bar_;
     QLabel* timeleft_;
+    std::optional<ProgressDisplay> display_;
     QPushButton* start_;
     QPushButton* close_;
 };

@@ -222,13 +222,6 @@ double readSeconds(std::uint64_t blocks, double msPerBlock)
     return double(blocks) * msPerBlock / 1000.0;
 }
 
-double secondsLeft(std::uint64_t done, std::uint64_t total, std::int64_t elapsedMs)
-{
-    if (done == 0 || done >= total)
-        return 0;
-    return double(elapsedMs) / 1000.0 * double(total - done) / double(done);
-}
-
 std::string readTimeText(double seconds)
 {
     if (seconds < 1)

@@ -110,10 +110,9 @@ struct ImageRead {
 ImageRead readUnitImage(Link& link, const UnitSetup& unit, const BlockSink& sink, Pump& pump,
                         ReadObserver* observer = nullptr);
 
-// Seconds a read of blocks takes at msPerBlock, and the time left of a read
-// that has done `done` of `total` blocks in elapsedMs.
+// Seconds a read of blocks takes at msPerBlock (the estimate before a read;
+// while it runs, ProgressRate gives the time left).
 double readSeconds(std::uint64_t blocks, double msPerBlock);
-double secondsLeft(std::uint64_t done, std::uint64_t total, std::int64_t elapsedMs);
 // "about 8 min", "about 40 s", "less than a second".
 std::string readTimeText(double seconds);
 

@@ -5,6 +5,7 @@
 #include "backup/backup.h"
 #include "backup/compare.h"
 #include "cli/portoptions.h"
+#include "download/progressrate.h"
 #include "cli/projectcli.h"
 #include "base/fileerror.h"
 #include "base/interrupt.h"
@@ -15,14 +16,15 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 namespace vorn::cli {
 
 namespace {
 
-// Progress and time left on standard error when it is a terminal; Ctrl+C
-// asks the read to stop after its current block.
+// Progress, rate and time left on standard error when it is a terminal;
+// Ctrl+C asks the read to stop after its current block.
 class TerminalProgress : public ReadObserver {
 public:
     TerminalProgress(Clock& clock, const char* what)
@@ -39,15 +41,15 @@ public:
     {
         if (!show_ || total == 0)
             return;
+        if (!rate_ || rate_->total() != total * kBlockSize)
+            rate_.emplace(total * kBlockSize, start_);
+        rate_->update(clock_.nowMs(), done * kBlockSize);
         const int pct = static_cast<int>(100 * done / total);
         if (drawn_ && pct == lastPct_)
             return;
         lastPct_ = pct;
         drawn_ = true;
-        const double left = secondsLeft(done, total, clock_.nowMs() - start_);
-        std::fprintf(stderr, "\r  %s %3d%%  %llu/%llu blocks  time left: %-24s", what_, pct,
-                     static_cast<unsigned long long>(done), static_cast<unsigned long long>(total),
-                     done < total ? readTimeText(left).c_str() : "");
+        std::fprintf(stderr, "\r  %s %3d%%  %-50s", what_, pct, progressText(*rate_).c_str());
         std::fflush(stderr);
     }
     bool abortRequested() override { return interruptRequested(); }
@@ -57,6 +59,7 @@ private:
     const char* what_;
     bool show_;
     std::int64_t start_;
+    std::optional<ProgressRate> rate_;
     bool drawn_ = false;
     int lastPct_ = -1;
 };
@@ -133,13 +136,15 @@ int cmdBackup(const Args& args, std::ostream& out, std::ostream& err)
         return 2;
     const std::string folder = folderArg(cmd.words[0]);
     return withUnit(options, out, err, [&](LinkSession& s) {
-        const UnitSetup unit = readUnitSetup(s.link());
+        BackupRun run(s.link(), folder);
+        const UnitSetup& unit = run.unit();
         if (!unit.ok()) {
             err << "vornctl: " << terminalSafe(unit.message) << "\n";
             return 1;
         }
         const std::string refused = prepareBackupFolder(folder, cmd.has("--force"));
         if (!refused.empty()) {
+            run.refuse(refused);
             err << "vornctl: " << terminalSafe(refused) << "\n";
             return 1;
         }
@@ -155,7 +160,7 @@ int cmdBackup(const Args& args, std::ostream& out, std::ostream& err)
         out << "Reading " << blocks << " blocks (" << megabytes(blocks) << "): "
             << readTimeText(readSeconds(blocks, unit.msPerBlock)) << "\n" << std::flush;
         TerminalProgress progress(s.clock(), "reading");
-        const BackupResult b = writeBackup(s.link(), unit, folder, s.pump(), &progress);
+        const BackupResult b = run.write(s.pump(), &progress);
         if (!b.complete) {
             err << "vornctl: " << terminalSafe(b.message) << "\n"
                 << "vornctl: the backup in " << terminalSafe(folder) << " is incomplete (it has no manifest)\n";

@@ -2,6 +2,7 @@
 
 #include "ui/services.h"
 #include "download/stationform.h"
+#include "link/linktexts.h"
 #include "link/statustext.h"
 #include "download/downloadtexts.h"
 #include "project/codepage.h"
@@ -277,7 +278,7 @@ void Tcompileform::setEraseProgress(int done, int total)
         Fileprogress_->setRange(0, total);
     Fileprogress_->setValue(done);
     if (done % 64 == 0 || done == total)
-        progressinfo_->setText(QString("Erasing: %1 of %2").arg(done).arg(total));
+        progressinfo_->setText(QString(linktext::kErasingPrefix) + QString::number(done) + linktext::kErasingOf + QString::number(total));
 }
 
 // The rate line, redrawn a few times a second; force: now, and at the end

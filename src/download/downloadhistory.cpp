@@ -113,7 +113,7 @@ void recordVerify(UnitRecord& record, const VerifyResult& result)
 {
     if (!record.active())
         return;
-    record.setImage({}, result.totalBlocks * kBlockSize, result.unitStamp);
+    record.setImage(result.imageSha256, result.totalBlocks * kBlockSize, result.unitStamp);
     const std::vector<std::string> lines = verifyReportLines(result);
     const std::string_view res = result.matches()                             ? historyresult::kOk
                                  : result.outcome == VerifyOutcome::Aborted ? historyresult::kAborted

@@ -1,6 +1,7 @@
 #include "download/stationform.h"
 
 #include "download/downloadtexts.h"
+#include "link/linktexts.h"
 #include "link/statustext.h"
 #include "ui/services.h"
 
@@ -234,7 +235,7 @@ void Tstationform::setEraseProgress(int done, int total)
     progress_->setRange(0, total);
     progress_->setValue(done);
     if (done % 64 == 0 || done == total)
-        progressinfo_->setText(QString("Erasing: %1 of %2").arg(done).arg(total));
+        progressinfo_->setText(QString(linktext::kErasingPrefix) + QString::number(done) + linktext::kErasingOf + QString::number(total));
 }
 
 void Tstationform::progress(std::uint64_t done, std::uint64_t total)

@@ -2,6 +2,7 @@
 
 #include "download/downloadhistory.h"
 #include "base/pathparts.h"
+#include "base/sha256.h"
 
 #include "download/downloadtexts.h"
 #include "download/downloadworkflow.h"
@@ -189,8 +190,10 @@ VerifyResult verifyBlocks(const ProjectDocument& doc, Link& link, Pump& pump, Ve
         ExpectedImage expected(expectedSetupFile(doc, plan, unitSetup), plan);
         r.totalBlocks = expected.blockCount();
         Block want{};
+        Sha256 imageSha;
         auto compare = [&](std::uint64_t k, const std::uint8_t* got) {
             expected.block(k, want);
+            imageSha.update(want.data(), want.size());
             ++r.blocksCompared;
             if (std::memcmp(want.data(), got, kBlockSize) == 0)
                 return;
@@ -230,6 +233,7 @@ VerifyResult verifyBlocks(const ProjectDocument& doc, Link& link, Pump& pump, Ve
             pump.pump();
         }
         r.outcome = r.differingBlocks == 0 ? VerifyOutcome::Match : VerifyOutcome::Differs;
+        r.imageSha256 = imageSha.hexDigest();
     } catch (const vorn::FileError& e) {
         r.outcome = VerifyOutcome::FileError;
         r.errorText = e.what();

@@ -57,6 +57,8 @@ struct VerifyResult {
     std::string projectName;           // file name of the project verified against
     bool stampDiffers = false;         // the unit's download stamp is not the project's
     std::uint16_t unitStamp = 0, projectStamp = 0;
+    // SHA-256 of the expected image, when all of it was compared (Match, Differs).
+    std::string imageSha256;
     bool matches() const { return outcome == VerifyOutcome::Match; }
 };
 

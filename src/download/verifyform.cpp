@@ -4,7 +4,6 @@
 #include "base/messages.h"
 #include "ui/services.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -25,7 +24,7 @@ QString qs(std::string_view s)
 }  // namespace
 
 Tverifyform::Tverifyform(const ProjectDocument& doc, Link& link, Messages& messages, Pump& pump, QWidget* parent)
-    : QDialog(parent), doc_(doc), link_(link), messages_(messages), pump_(pump)
+    : JobDialog(parent), doc_(doc), link_(link), messages_(messages), pump_(pump)
 {
     setObjectName("verifyform");
     setWindowTitle(qs(texts::kVerifyCaption));
@@ -50,8 +49,10 @@ Tverifyform::Tverifyform(const ProjectDocument& doc, Link& link, Messages& messa
     auto* progressLabel = new QLabel("Progress", this);
     verifyprogress_ = new QProgressBar(this);
     verifyprogress_->setObjectName("verifyprogress");
-    verifyprogress_->setRange(0, 1);
-    verifyprogress_->setValue(0);
+    progressinfo_ = new QLabel(this);
+    progressinfo_->setObjectName("progressinfo");
+    display_.emplace(verifyprogress_, progressinfo_, link_.clock());
+    display_->clear();
 
     auto* tips = tipsPanel(this);
     auto* tip = tipLabel("tip1", tips);
@@ -76,6 +77,7 @@ Tverifyform::Tverifyform(const ProjectDocument& doc, Link& link, Messages& messa
     left->addWidget(resultinfo_, 1);
     left->addWidget(progressLabel);
     left->addWidget(verifyprogress_);
+    left->addWidget(progressinfo_);
 
     auto* body = new QHBoxLayout;
     body->addLayout(left, 1);
@@ -96,12 +98,11 @@ Tverifyform::Tverifyform(const ProjectDocument& doc, Link& link, Messages& messa
 
 void Tverifyform::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    JobDialog::showEvent(event);
     if (event->spontaneous() || running_)
         return;
     resultinfo_->clear();
-    verifyprogress_->setRange(0, 1);
-    verifyprogress_->setValue(0);
+    display_->clear();
     closebut_->setText(qs(texts::kCloseCaption));
     if (!doc_.projectOpen) {
         projectname_->setText(QString());
@@ -117,12 +118,7 @@ void Tverifyform::showEvent(QShowEvent* event)
 
 void Tverifyform::progress(std::uint64_t done, std::uint64_t total)
 {
-    // The bar counts per cent, so a large image costs one repaint per step.
-    const int percent = total ? static_cast<int>(100 * done / total) : 0;
-    if (percent == shownPercent_)
-        return;
-    shownPercent_ = percent;
-    verifyprogress_->setValue(percent);
+    display_->blocks(done, total);
 }
 
 void Tverifyform::verifybutClick()
@@ -131,18 +127,17 @@ void Tverifyform::verifybutClick()
         return;
     running_ = true;
     abortRequested_ = false;
-    shownPercent_ = -1;
     verifybut_->setEnabled(false);
     closebut_->setText(qs(texts::kAbortCaption));
     resultinfo_->clear();
-    verifyprogress_->setRange(0, 100);
-    verifyprogress_->setValue(0);
+    display_->start();
     resultinfo_->appendPlainText(QString::fromStdString(verifyStartLine(doc_)));
     {
         BusyCursor busy;
         pump_.pump();
         lastResult_ = verifyUnit(doc_, link_, pump_, this);
     }
+    display_->finish(lastResult_.matches() || lastResult_.outcome == VerifyOutcome::Differs);
     for (const std::string& line : verifyReportLines(lastResult_, link_.port().accessProblem()))
         resultinfo_->appendPlainText(QString::fromStdString(line));
     running_ = false;
@@ -151,30 +146,6 @@ void Tverifyform::verifybutClick()
     focusBack(verifybut_);
     if (!lastResult_.matches())
         messages_.beep();
-}
-
-void Tverifyform::closebutClick()
-{
-    if (running_) {
-        abortRequested_ = true;
-        return;
-    }
-    accept();
-}
-
-void Tverifyform::reject()
-{
-    closebutClick();
-}
-
-void Tverifyform::closeEvent(QCloseEvent* event)
-{
-    if (running_) {
-        abortRequested_ = true;
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }
 
 }  // namespace vorn

@@ -3,10 +3,12 @@
 // report of the differences. The verify itself is core code (verifyUnit).
 #pragma once
 
+#include "download/progressdisplay_qt.h"
 #include "download/unitverify.h"
 #include "project/project.h"
+#include "ui/jobdialog.h"
 
-#include <QDialog>
+#include <optional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -17,24 +19,20 @@ namespace vorn {
 
 class Messages;
 
-class Tverifyform : public QDialog, private VerifyObserver {
+class Tverifyform : public JobDialog, private VerifyObserver {
     Q_OBJECT
 public:
     // pump: lets window messages run during the read-back, so that Abort works.
     Tverifyform(const ProjectDocument& doc, Link& link, Messages& messages, Pump& pump, QWidget* parent = nullptr);
 
-    bool running() const { return running_; }
     // Outcome of the last verify started here.
     const VerifyResult& lastResult() const { return lastResult_; }
 
 public slots:
     void verifybutClick();
-    void closebutClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void reject() override;  // Escape and the window's close act as CLOSE or Abort
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     // VerifyObserver
@@ -46,13 +44,12 @@ private:
     Messages& messages_;
     Pump& pump_;
     VerifyResult lastResult_;
-    bool running_ = false;
-    bool abortRequested_ = false;
-    int shownPercent_ = -1;
 
     QLabel* projectname_;
     QPlainTextEdit* resultinfo_;
     QProgressBar* verifyprogress_;
+    QLabel* progressinfo_;
+    std::optional<ProgressDisplay> display_;
     QPushButton* verifybut_;
     QPushButton* closebut_;
 };

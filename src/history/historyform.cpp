@@ -148,8 +148,18 @@ THistoryform::THistoryform(std::string historyPath, Messages& messages, QWidget*
     historytable_->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
     historytable_->horizontalHeader()->setStretchLastSection(true);
     const int widths[kHistoryColumnCount] = {170, 80, 80, 120, 90, 60, 90, 260, 120, 80, 60, 80, 100, 160, 300, 60, 120};
-    for (int c = 0; c < kHistoryColumnCount; ++c)
-        historytable_->setColumnWidth(c, widths[c] * historytable_->fontMetrics().averageCharWidth() / 7);
+    // Each column at least as wide as its header with the sort arrow, the
+    // time column as wide as a whole time.
+    const QFontMetrics cells = historytable_->fontMetrics();
+    const QFontMetrics heads = historytable_->horizontalHeader()->fontMetrics();
+    for (int c = 0; c < kHistoryColumnCount; ++c) {
+        const QString head = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        int width = std::max(widths[c] * cells.averageCharWidth() / 7,
+                             heads.horizontalAdvance(head) + 2 * heads.height());
+        if (c == 0)
+            width = std::max(width, cells.horizontalAdvance("0000-00-00T00:00:00.000Z") + cells.height());
+        historytable_->setColumnWidth(c, width);
+    }
 
     statuslabel_ = new QLabel(this);
     statuslabel_->setObjectName("statuslabel");

@@ -8,10 +8,13 @@
 #include "base/messages.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -29,6 +32,32 @@ constexpr const char* kTip1 =
     "Zero Date / Time resets the VORN Hardware's clock to zero.\n\n"
     "Erase and Reset VORN clears the VORN Hardware's flash memory: every trigger set-up and audio file on it is "
     "lost.";
+
+// The erase's progress in the dialog: the bar, the count beside it, and
+// window messages let through every few milliseconds, so that the dialog
+// repaints and the cursor moves while the 1024 commands go out.
+class EraseBar : public EraseObserver {
+public:
+    EraseBar(QProgressBar* bar, QLabel* info) : bar_(bar), info_(info) { shown_.start(); }
+    void eraseProgress(int done, int total) override
+    {
+        if (bar_->maximum() != total)
+            bar_->setRange(0, total);
+        bar_->setValue(done);
+        if (done % 16 == 0 || done == total)
+            info_->setText(QString(linktext::kErasingPrefix) + QString::number(done) + linktext::kErasingOf
+                           + QString::number(total));
+        if (done != total && shown_.elapsed() < 30)
+            return;
+        shown_.restart();
+        QCoreApplication::processEvents();
+    }
+
+private:
+    QProgressBar* bar_;
+    QLabel* info_;
+    QElapsedTimer shown_;
+};
 
 }  // namespace
 
@@ -63,6 +92,14 @@ Tadvancedform::Tadvancedform(Link& link, Messages& messages, Tparportform& testD
     verifybut_ = makeButton("verifybut", "");
     verifybut_->setVisible(false);
     connect(verifybut_, &QPushButton::clicked, this, &Tadvancedform::verifybutClick);
+    eraseprogress_ = new QProgressBar(this);
+    eraseprogress_->setObjectName("eraseprogress");
+    eraseprogress_->setRange(0, kEraseCount);
+    eraseprogress_->setTextVisible(false);
+    eraseprogress_->setVisible(false);
+    eraseinfo_ = new QLabel(this);
+    eraseinfo_->setObjectName("eraseinfo");
+    eraseinfo_->setVisible(false);
     Button1_ = makeButton("Button1", "Parport Form");
     Button1_->setVisible(false);
     connect(Button1_, &QPushButton::clicked, this, [this] { testDialog_.exec(); });
@@ -78,6 +115,8 @@ Tadvancedform::Tadvancedform(Link& link, Messages& messages, Tparportform& testD
     actions->addWidget(zerodatetime_);
     actions->addSpacing(16);
     actions->addWidget(resetbut_);
+    actions->addWidget(eraseprogress_);
+    actions->addWidget(eraseinfo_);
     actions->addSpacing(16);
     actions->addWidget(verifybut_);
     actions->addStretch();
@@ -106,7 +145,26 @@ void Tadvancedform::showEvent(QShowEvent* event)
         verifybut_->setEnabled(!verify_.available || verify_.available());
     }
     tip1_->setText(tip);
+    if (!erasing_) {
+        eraseprogress_->setVisible(false);
+        eraseinfo_->setVisible(false);
+    }
     QDialog::showEvent(event);
+}
+
+void Tadvancedform::reject()
+{
+    if (!erasing_)
+        QDialog::reject();
+}
+
+void Tadvancedform::closeEvent(QCloseEvent* event)
+{
+    if (erasing_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void Tadvancedform::setVerifyCommand(ExtraCommand command)
@@ -174,7 +232,14 @@ void Tadvancedform::resetbutClick()
     {
         BusyCursor busy;
         const auto enableAgain = disableButtons();
-        ok = link_.eraseFlash();
+        eraseprogress_->setValue(0);
+        eraseinfo_->clear();
+        eraseprogress_->setVisible(true);
+        eraseinfo_->setVisible(true);
+        erasing_ = true;
+        EraseBar bar(eraseprogress_, eraseinfo_);
+        ok = link_.eraseFlash(&bar);
+        erasing_ = false;
     }
     messages_.beep();
     if (ok)

@@ -8,6 +8,7 @@
 #include <string>
 
 class QLabel;
+class QProgressBar;
 class QPushButton;
 
 namespace vorn {
@@ -38,8 +39,13 @@ public:
     void setVerifyCommand(ExtraCommand command);
     void verifybutClick();
 
+    bool erasing() const { return erasing_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
+    // Closing waits while the erase runs.
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     auto disableButtons();
@@ -55,6 +61,9 @@ private:
     QPushButton* butcancel_ = nullptr;
     QPushButton* Button1_ = nullptr;
     QPushButton* verifybut_ = nullptr;
+    QProgressBar* eraseprogress_ = nullptr;
+    QLabel* eraseinfo_ = nullptr;
+    bool erasing_ = false;
     ExtraCommand verify_;
 };
 

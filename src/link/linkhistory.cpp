@@ -30,10 +30,31 @@ UnitRecord::UnitRecord(Link& link, std::string_view operation, std::string proje
 {
 }
 
+void UnitRecord::readUnitFirst()
+{
+    if (!active() || link_.statusReads() > 0)
+        return;
+    const UnitStatus before = link_.unitStatus();
+    if (!link_.readUnitStatus()) {
+        statusUnread_ = true;
+        return;
+    }
+    UnitStatus& s = link_.unitStatus();
+    s.year = before.year;
+    s.month = before.month;
+    s.day = before.day;
+    s.weekday = before.weekday;
+    s.hour = before.hour;
+    s.minute = before.minute;
+    s.second = before.second;
+}
+
 void UnitRecord::finish(std::string_view result, std::string reason)
 {
     if (!active())
         return;
+    if (statusUnread_)
+        reason = reason.empty() ? kStatusUnreadNote : reason + "; " + kStatusUnreadNote;
     const bool readNow = link_.statusReads() > statusReadsAtStart_;
     const bool readBefore = link_.statusReads() > 0 && result == historyresult::kOk;
     if (readNow || readBefore)

@@ -17,9 +17,18 @@ HistoryUnit historyUnit(const UnitStatus& status);
 // Why the erase stopped at command k (0-based).
 std::string eraseFailureText(int k);
 
+// The note a line carries when the unit's status could not be read for it.
+inline constexpr const char* kStatusUnreadNote = "the unit's status could not be read, so the unit is not named";
+
 class UnitRecord : public OperationRecord {
 public:
     UnitRecord(Link& link, std::string_view operation, std::string project = {});
+    // For an operation that reads no status of its own (erase, clock, test
+    // play): when this record writes lines and the link has read no status
+    // yet, reads it once to name the unit. The clock fields of the link's
+    // status stay those the caller filled in. When the read fails the line
+    // says so; the operation goes on as before.
+    void readUnitFirst();
     // Fills in the unit: the status read during the operation; without one,
     // the status read before when the operation reached the unit; else none.
     void finish(bool ok, std::string reason);
@@ -28,6 +37,7 @@ public:
 private:
     Link& link_;
     std::uint64_t statusReadsAtStart_;
+    bool statusUnread_ = false;
 };
 
 }  // namespace vorn

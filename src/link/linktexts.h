@@ -20,6 +20,9 @@ inline constexpr const char* kEraseFailed = "VORN-Console was unable to perform 
 // Asked before the advanced dialog's erase and zero commands; No is the default.
 inline constexpr const char* kEraseQuestion =
     "Erase the whole flash memory of the VORN Hardware? It will hold no project until the next download.";
+// The erase's progress over its commands: "Erasing: 512 of 1024".
+inline constexpr const char* kErasingPrefix = "Erasing: ";
+inline constexpr const char* kErasingOf = " of ";
 inline constexpr const char* kZeroClockQuestion =
     "Set the clock of the VORN Hardware to zero? Every timer stops until the clock is set again.";
 

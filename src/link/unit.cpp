@@ -89,6 +89,7 @@ void Link::fillClockRecord(ClockSource source)
 bool Link::setUnitClock()
 {
     UnitRecord record(*this, clockSource_ == ClockSource::ZeroDate ? historyop::kClockZero : historyop::kClockSet);
+    record.readUnitFirst();
     const UnitStatus& s = unitStatus_;
     const std::uint8_t params[10] = {s.day, s.month, s.year, s.hour, s.minute, s.second, s.weekday, 0, 0, 0};
     std::copy(std::begin(params), std::end(params), linkBuffer_.begin());
@@ -100,6 +101,7 @@ bool Link::setUnitClock()
 bool Link::eraseFlash(EraseObserver* observer)
 {
     UnitRecord record(*this, historyop::kErase);
+    record.readUnitFirst();
     for (int k = 0; k < kEraseCount; ++k) {
         const int address = kEraseStep * k;
         linkBuffer_[0] = static_cast<std::uint8_t>(address);
@@ -120,6 +122,7 @@ bool Link::playFile(std::uint8_t file)
     if (file == 0)
         return sendCommand(command::Play, 0, 0);
     UnitRecord record(*this, historyop::kTestPlay);
+    record.readUnitFirst();
     const bool ok = sendCommand(command::Play, file, 0);
     record.finish(ok, ok ? "played audio file " + std::to_string(file) : linktext::kNoConnection);
     return ok;

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -46,6 +48,10 @@ TEST(Readunitform, ReadsAfterTheEstimateAndOffersTheRecoveredProject)
     EXPECT_TRUE(std::filesystem::exists(out / "b/manifest.json"));
     EXPECT_EQ(opened, out / "b/show.psf");
     EXPECT_FALSE(form.running());
+    // The line under the bar ends with the bytes read and the whole time.
+    EXPECT_EQ(form.findChild<QProgressBar*>("readprogress")->value(), 100);
+    const QString line = form.findChild<QLabel*>("timeleft")->text();
+    EXPECT_TRUE(line.contains(" kB in 0:")) << line.toStdString();
 }
 
 TEST(Readunitform, CompareSaysWhatADownloadWouldChange)

@@ -97,15 +97,13 @@ TEST(CheckUnitSetup, RefusesDamagedSetupFiles)
     }
 }
 
-TEST(ReadTime, EstimateAndTimeLeft)
+TEST(ReadTime, EstimateBeforeTheRead)
 {
     EXPECT_DOUBLE_EQ(readSeconds(93750, 5.3), 496.875);
     EXPECT_EQ(readTimeText(496.875), "about 8 min");
     EXPECT_EQ(readTimeText(40.4), "about 40 s");
     EXPECT_EQ(readTimeText(0.2), "less than a second");
     EXPECT_EQ(readTimeText(2 * 3600 + 5 * 60), "about 2 h 5 min");
-    EXPECT_DOUBLE_EQ(secondsLeft(250, 1000, 10000), 30.0);
-    EXPECT_DOUBLE_EQ(secondsLeft(0, 1000, 10000), 0.0);
 }
 
 struct ReadUnitImage : ::testing::Test {

@@ -2,7 +2,7 @@
 // is pulled out in the middle of its download, one comes back a second time.
 #include "download/station.h"
 
-#include "download/downloadfixture.h"
+#include "download/stationfixture.h"
 #include "history/historyfile.h"
 #include "link/link.h"
 #include "sim/simulatedunit.h"
@@ -17,32 +17,6 @@ using namespace vorn;
 using namespace vorn::test;
 using namespace vorn::dltest;
 
-namespace {
-
-// The end of the cable that units are plugged into; nothing plugged reads as
-// an absent unit.
-class Socket : public PortIo {
-public:
-    std::uint8_t in(std::uint16_t address) override { return unit ? unit->in(address) : 0xFF; }
-    void out(std::uint16_t address, std::uint8_t value) override
-    {
-        if (unit)
-            unit->out(address, value);
-    }
-    std::string describe() const override { return "socket"; }
-    PortIo* unit = nullptr;
-};
-
-sim::SimConfig unitConfig(std::uint8_t last)
-{
-    sim::SimConfig c;
-    c.memoryMB = 8;
-    c.serial[7] = last;
-    return c;
-}
-
-}  // namespace
-
 TEST(StationTest, TwoUnitsOnePulledOutMidDownloadOneBackAgain)
 {
     TempFolder dir;
@@ -50,15 +24,7 @@ TEST(StationTest, TwoUnitsOnePulledOutMidDownloadOneBackAgain)
     CountingPump pump;
     RecordingMessages messages;
     RecordingReport report;
-    ProjectDocument doc;
-    doc.record = newRecord(8192);
-    doc.projectPath = dir / "project.psf";
-    doc.projectFolder = dir.path();
-    doc.projectOpen = true;
-    bindAudio(doc.record, 1, makeFile(dir / "one.mp3", 1000, 1));
-    bindAudio(doc.record, 2, makeFile(dir / "two.mp3", 5000, 2));
-    doc.record.hardware(1) = {1, 0, 1, 0, 1, 0, {}};
-    createProjectFile(doc.projectPath, doc.record);
+    ProjectDocument doc = stationProject(dir, {1000, 5000});
 
     sim::SimulatedUnit a(unitConfig(1), clock), b(unitConfig(2), clock);
     Socket socket;

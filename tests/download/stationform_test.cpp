@@ -4,7 +4,7 @@
 #include "download/stationform.h"
 #include "history/historyform.h"
 
-#include "download/downloadfixture.h"
+#include "download/stationfixture.h"
 #include "link/link.h"
 #include "project/settings.h"
 #include "sim/simulatedunit.h"
@@ -38,27 +38,6 @@ public:
     void pump() override { QCoreApplication::processEvents(); }
 };
 
-// The end of the cable that units are plugged into.
-class Socket : public PortIo {
-public:
-    std::uint8_t in(std::uint16_t address) override { return unit ? unit->in(address) : 0xFF; }
-    void out(std::uint16_t address, std::uint8_t value) override
-    {
-        if (unit)
-            unit->out(address, value);
-    }
-    std::string describe() const override { return "socket"; }
-    PortIo* unit = nullptr;
-};
-
-sim::SimConfig unitConfig(std::uint8_t last)
-{
-    sim::SimConfig c;
-    c.memoryMB = 8;
-    c.serial[7] = last;
-    return c;
-}
-
 }  // namespace
 
 TEST(StationForm, ProgramNextUnitAfterADownloadCountsEachUnitAndSumsUp)
@@ -68,14 +47,7 @@ TEST(StationForm, ProgramNextUnitAfterADownloadCountsEachUnitAndSumsUp)
     WindowPump pump;
     RecordingMessages messages;
     Settings settings{dir / "console.ini", dir.path()};
-    ProjectDocument doc;
-    doc.record = newRecord(8192);
-    doc.projectPath = dir / "project.psf";
-    doc.projectFolder = dir.path();
-    doc.projectOpen = true;
-    bindAudio(doc.record, 1, makeFile(dir / "one.mp3", 3000));
-    doc.record.hardware(1) = {1, 0, 1, 0, 1, 0, {}};
-    createProjectFile(doc.projectPath, doc.record);
+    ProjectDocument doc = stationProject(dir, {3000});
     sim::SimulatedUnit a(unitConfig(1), clock), b(unitConfig(2), clock);
     Socket socket;
     socket.unit = &a;
@@ -172,95 +144,4 @@ TEST(HistoryForm, ReadsSortsFiltersAndExports)
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1501);
     EXPECT_EQ(csv.find("Time (UTC),Operation,"), 0u);
     EXPECT_TRUE(messages.boxes.empty());
-}
-
-// Pictures for a look by eye (not a check): VORN_SHOTS=folder and
-// --gtest_also_run_disabled_tests, under a display.
-TEST(StationForm, DISABLED_Shots)
-{
-    const char* folder = std::getenv("VORN_SHOTS");
-    if (!folder)
-        GTEST_SKIP();
-    auto save = [&](QWidget& w, const char* name) { w.grab().save(QString("%1/%2.png").arg(folder, name)); };
-    TempFolder dir;
-    FakeClock clock{50};
-    RecordingMessages messages;
-    Settings settings{dir / "console.ini", dir.path()};
-    ProjectDocument doc;
-    doc.record = newRecord(8192);
-    doc.projectPath = dir / "lobby.psf";
-    doc.projectFolder = dir.path();
-    doc.projectOpen = true;
-    bindAudio(doc.record, 1, makeFile(dir / "announcement.mp3", 600'000));
-    doc.record.hardware(1) = {1, 0, 1, 0, 1, 0, {}};
-    createProjectFile(doc.projectPath, doc.record);
-    sim::SimulatedUnit a(unitConfig(1), clock), b(unitConfig(2), clock);
-    Socket socket;
-    socket.unit = &a;
-
-    // The compile dialog while the file goes over, once the time left shows.
-    struct ShotPump : Pump {
-        std::function<void()> hook;
-        void pump() override
-        {
-            QCoreApplication::processEvents();
-            if (hook)
-                hook();
-        }
-    } pump;
-    Link link(socket, clock, pump);
-    Tcompileform form(doc, settings, link, messages, clock, pump);
-    form.show();
-    bool shot = false;
-    pump.hook = [&] {
-        if (!shot && form.findChild<QLabel*>("progressinfo")->text().contains("left")
-            && form.findChild<QProgressBar*>("Fileprogress")->value() > 300) {
-            shot = true;
-            save(form, "compileform_progress");
-        }
-    };
-    form.downloadbutClick();
-    pump.hook = nullptr;
-    save(form, "compileform_done");
-
-    Tstationform station(doc, dir.path(), link, messages, clock, pump);
-    station.setPollInterval(-1);
-    station.startAfter("00012341");
-    static_cast<QWidget&>(station).show();
-    socket.unit = &b;
-    station.poll();
-    save(station, "stationform_pass");
-    socket.unit = nullptr;
-    station.poll();
-    sim::SimulatedUnit c(unitConfig(3), clock);
-    c.config().silentAfterBytes = 30000;
-    socket.unit = &c;
-    station.poll();
-    save(station, "stationform_fail");
-
-    const std::string path = dir / "history.jsonl";
-    {
-        std::ofstream out(path, std::ios::binary);
-        const char* ops[] = {"download", "verify", "erase", "clock-set", "test-play"};
-        for (int i = 0; i < 40; ++i) {
-            HistoryEntry e;
-            e.id = std::to_string(i);
-            e.time = isoUtc(1'797'000'000'000 + std::int64_t(i) * 97'000);
-            e.version = "2.0";
-            e.operation = ops[i % 5];
-            e.port = "LPT1 (0x378)";
-            e.backend = "/dev/parport0 (Linux ppdev)";
-            e.unit = {"VORN-MP3", "0001234" + std::to_string(i % 4), "2.1", 32768};
-            e.project = "/home/ann/Projects/Lobby " + std::to_string(i % 3) + "/lobby.psf";
-            e.imageSha256 = i % 5 == 0 ? "9c0376717644eaa4f4d56e4ada09738ace759afe91e9ceb0149220db0a37b38e" : "";
-            e.durationMs = 800 + i * 13;
-            e.result = i % 7 == 3 ? "failed" : "ok";
-            e.reason = i % 7 == 3 ? "the unit did not answer erase command 17 of 1024" : "";
-            out << startedLine(e) << '\n' << finishedLine(e) << '\n';
-        }
-    }
-    THistoryform history(path, messages);
-    history.show();
-    waitUntil([&] { return !history.loading(); });
-    save(history, "historyform");
 }

@@ -5,6 +5,7 @@
 #include "history/historyfile.h"
 #include "history/operationrecord.h"
 
+#include "backup/backup.h"
 #include "base/sha256.h"
 #include "details/testplayback.h"
 #include "download/downloadfixture.h"
@@ -25,6 +26,7 @@
 #include <map>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 using namespace vorn;
 using namespace vorn::test;
@@ -201,6 +203,139 @@ TEST_F(HistoryOps, ADownloadNamesTheImageTheUnitHolds)
     EXPECT_EQ(text.find("{\"event\":\"started\""), 0u);
     EXPECT_NE(text.find("\n{\"event\":\"finished\""), std::string::npos);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
+}
+
+TEST_F(HistoryOps, AVerifyNamesTheImageItCompared)
+{
+    ASSERT_TRUE(download().successful());
+    ASSERT_TRUE(verifyUnit(doc, *link, pump).matches());
+    unit->config().flipBlocks = {6};
+    EXPECT_FALSE(verifyUnit(doc, *link, pump).matches());
+    const std::vector<HistoryEntry> all = entries();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[1].imageSha256, all[0].imageSha256);
+    EXPECT_EQ(all[1].imageBytes, all[0].imageBytes);
+    // A block that differs on the unit does not change the image compared.
+    EXPECT_EQ(all[2].imageSha256, all[0].imageSha256);
+    EXPECT_EQ(all[2].result, "failed");
+}
+
+TEST_F(HistoryOps, EraseClockAndPlayReadTheUnitOnceWhenTheLinkHasNot)
+{
+    const std::string serial = "00012349";
+    struct Case {
+        const char* name;
+        std::function<bool(Link&)> run;
+        std::string operation;
+    };
+    const std::vector<Case> cases = {
+        {"erase", [](Link& l) { return l.eraseFlash(); }, "erase"},
+        {"clock set", [](Link& l) { return l.setUnitClock(); }, "clock-set"},
+        {"test play", [](Link& l) { return l.playFile(1); }, "test-play"},
+    };
+    std::size_t seen = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        link = std::make_unique<Link>(*tap, clock, pump);
+        link->setHistory(&log);
+        link->fillClockRecord(ClockSource::PcClock);
+        const UnitStatus filled = link->unitStatus();
+        EXPECT_TRUE(c.run(*link));
+        EXPECT_EQ(link->statusReads(), 1u);
+        // The clock the caller filled in is what "U" sent, not the unit's own.
+        const UnitStatus& s = link->unitStatus();
+        EXPECT_EQ(std::tie(s.year, s.month, s.day, s.hour, s.minute, s.second, s.weekday),
+                  std::tie(filled.year, filled.month, filled.day, filled.hour, filled.minute, filled.second,
+                           filled.weekday));
+        const std::vector<HistoryEntry> all = entries();
+        ASSERT_EQ(all.size(), ++seen);
+        EXPECT_EQ(all.back().operation, c.operation);
+        EXPECT_EQ(all.back().result, "ok");
+        EXPECT_EQ(all.back().unit.serial, serial);
+        EXPECT_EQ(all.back().unit.memoryKB, 8192u);
+        // A link that has read the status reads it no more.
+        EXPECT_TRUE(c.run(*link));
+        EXPECT_EQ(link->statusReads(), 1u);
+        seen = entries().size();
+    }
+
+    // No unit: the line says why it names none, and the erase's own reason.
+    link = std::make_unique<Link>(*tap, clock, pump);
+    link->setHistory(&log);
+    tap->unplugged = true;
+    EXPECT_FALSE(link->eraseFlash());
+    const HistoryEntry e = entries().back();
+    EXPECT_EQ(e.result, "failed");
+    EXPECT_EQ(e.unit.serial, "");
+    EXPECT_NE(e.reason.find("erase command 1 of"), std::string::npos) << e.reason;
+    EXPECT_NE(e.reason.find(kStatusUnreadNote), std::string::npos) << e.reason;
+}
+
+TEST_F(HistoryOps, BackupAndRestoreNameTheUnitTheImageAndTheReason)
+{
+    ASSERT_TRUE(download().successful());
+    const std::string folder = dir / "backup/";
+    {
+        BackupRun run(*link, folder);
+        ASSERT_TRUE(run.unit().ok());
+        ASSERT_EQ(prepareBackupFolder(folder, false), "");
+        ASSERT_TRUE(run.write(pump).complete);
+    }
+    ASSERT_TRUE(restoreBackup(*link, folder, pump).ok);
+    {
+        BackupRun run(*link, dir / "declined/");  // the user did not go on
+        EXPECT_TRUE(run.unit().ok());
+    }
+    {
+        BackupRun run(*link, folder);
+        run.refuse(prepareBackupFolder(folder, false));
+    }
+    std::fstream image(folder + kImageFileName, std::ios::in | std::ios::out | std::ios::binary);
+    image.seekp(600);
+    image.put('\x5A');
+    image.close();
+    EXPECT_FALSE(restoreBackup(*link, folder, pump).ok);
+    tap->unplugged = true;
+    EXPECT_FALSE(BackupRun(*link, dir / "nounit/").unit().ok());
+
+    const std::vector<HistoryEntry> all = entries();
+    ASSERT_EQ(all.size(), 7u);
+    struct Want {
+        std::string operation, result, reasonPart;
+        bool unitKnown;
+    };
+    const std::vector<Want> want = {
+        {"backup", "ok", "", true},
+        {"restore", "ok", "", true},
+        {"backup", "aborted", "did not go on", true},
+        {"backup", "failed", "not empty", true},
+        {"restore", "failed", "SHA-256", false},
+        {"backup", "failed", backuptext::kNoConnection, false},
+    };
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(i);
+        const HistoryEntry& e = all[i + 1];
+        EXPECT_EQ(e.operation, want[i].operation);
+        EXPECT_EQ(e.result, want[i].result);
+        if (want[i].reasonPart.empty()) {
+            EXPECT_EQ(e.reason, "");
+        } else {
+            EXPECT_NE(e.reason.find(want[i].reasonPart), std::string::npos) << e.reason;
+        }
+        EXPECT_EQ(e.unit.serial, want[i].unitKnown ? "00012349" : "");
+        EXPECT_GE(e.durationMs, 0);
+    }
+    // The backup and the restore name the image that was read and written back.
+    const HistoryEntry& backup = all[1];
+    const HistoryEntry& restore = all[2];
+    EXPECT_EQ(backup.imageSha256.size(), 64u);
+    EXPECT_EQ(restore.imageSha256, backup.imageSha256);
+    EXPECT_EQ(restore.imageBytes, backup.imageBytes);
+    EXPECT_EQ(backup.stamp, doc.record.downloadStamp.get());
+    EXPECT_EQ(restore.stamp, backup.stamp);
+    EXPECT_EQ(backup.imageSha256, all[0].imageSha256) << "the image read back is the one downloaded";
+    EXPECT_TRUE(backup.project.starts_with(folder)) << backup.project;
+    EXPECT_EQ(restore.project, folder);
 }
 
 TEST_F(HistoryOps, AHistoryThatCannotBeWrittenIsReportedOnceAndTheOperationGoesOn)

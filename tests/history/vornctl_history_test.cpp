@@ -76,18 +76,22 @@ TEST(VornctlLog, ListsFiltersAndExportsTheOperations)
     EXPECT_NE(r.err.find("  1/4 files, "), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("Sent "), std::string::npos) << r.err;
     ASSERT_EQ(runProgram({vornctl, settings, port, "--sim-fault=absent", "erase"}).status, 1);
+    // A single erase reads the unit's status first to name it.
+    ASSERT_EQ(runProgram({vornctl, settings, port, "erase"}).status, 0);
 
     r = runProgram({vornctl, "log"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("download   ok         00012345          " + psf + "\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("erase      failed     -                 (the unit did not answer erase command 1 of 1024)"),
+    EXPECT_NE(r.out.find("erase      failed     -                 (the unit did not answer erase command 1 of 1024; "
+                         "the unit's status could not be read, so the unit is not named)"),
               std::string::npos)
         << r.out;
+    EXPECT_NE(r.out.find("erase      ok         00012345"), std::string::npos) << r.out;
 
     r = runProgram({vornctl, "log", "--unit", "00012345", "--csv"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.find("Time (UTC),Operation,Result,Serial Number,"), 0u) << r.out;
-    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2) << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3) << r.out;
     EXPECT_NE(r.out.find(",download,ok,00012345,VORN-MP3,2.1,8192," + psf + ","), std::string::npos) << r.out;
 
     r = runProgram({vornctl, "log", "--since=2999-01-01"});
@@ -102,7 +106,7 @@ TEST(VornctlLog, ListsFiltersAndExportsTheOperations)
     }
     r = runProgram({vornctl, "log"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.err.find("line 5 skipped: not JSON"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("line 7 skipped: not JSON"), std::string::npos) << r.err;
     EXPECT_NE(r.out.find("download   ok"), std::string::npos) << r.out;
 }
 

@@ -17,6 +17,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QTimer>
 #include <QPushButton>
 #include <QTest>
 
@@ -298,6 +300,35 @@ TEST_F(LinkDialogs, EraseAndZeroAskFirstAndNoSendsNothing)
     unit.reset();  // closes the trace
     EXPECT_EQ(fs::exists(dir / "trace.txt") ? fs::file_size(dir / "trace.txt") : 0u, 0u);
     fs::remove_all(dir);
+}
+
+// The erase shows its count of commands; the dialog does not close while it runs.
+TEST_F(LinkDialogs, EraseShowsItsProgressAndKeepsTheDialogOpen)
+{
+    plugUnit();
+    Tparportform test(*link, messages, settings);
+    Tadvancedform form(*link, messages, test);
+    form.show();
+    auto* bar = form.findChild<QProgressBar*>("eraseprogress");
+    auto* info = form.findChild<QLabel*>("eraseinfo");
+    ASSERT_TRUE(bar && info);
+    EXPECT_FALSE(bar->isVisible());
+    bool sawErasing = false;
+    QTimer::singleShot(0, &form, [&] {
+        sawErasing = form.erasing() && bar->isVisible() && QApplication::overrideCursor() != nullptr;
+        QTest::keyClick(&form, Qt::Key_Escape);
+    });
+    messages.answers.push_back(true);
+    QTest::mouseClick(button(&form, "resetbut"), Qt::LeftButton);
+    EXPECT_TRUE(sawErasing) << "window messages run while the erase goes on";
+    EXPECT_TRUE(form.isVisible()) << "Esc during the erase does not close the dialog";
+    EXPECT_EQ(bar->maximum(), 1024);
+    EXPECT_EQ(bar->value(), 1024);
+    EXPECT_EQ(info->text(), "Erasing: 1024 of 1024");
+    ASSERT_EQ(messages.boxes.size(), 2u);
+    EXPECT_EQ(messages.boxes[1].text, "FLASH memory erased successfully!");
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
 }
 
 TEST_F(LinkDialogs, ZeroDateSetsTheUnitClockToTheLastDayOf2000)

@@ -11,6 +11,10 @@
 #include "download/verifyform.h"
 #include "download/downloadfixture.h"
 #include "download/downloadtexts.h"
+#include "download/stationfixture.h"
+#include "download/stationform.h"
+#include "history/history.h"
+#include "history/historyform.h"
 #include "link/advancedform.h"
 #include "link/link.h"
 #include "link/parportform.h"
@@ -56,6 +60,8 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QPushButton>
 #include <QProgressBar>
@@ -64,6 +70,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
 
 namespace vorn {
 namespace {
@@ -228,6 +237,131 @@ TEST(DISABLED_WindowShots, All)
         Tadvancedform f(link, messages, p);
         f.show();
         save(f, "advancedform");
+    }
+    QApplication::setFont(testFont);
+}
+
+// Long work on a unit while it runs (the download's bytes and time left, the
+// erase's count, a unit read back), station mode's pass and fail, and the
+// programming history.
+TEST(DISABLED_WindowShots, ProgressStationAndHistory)
+{
+    likeTheProgram();
+    const QFont testFont = QApplication::font();
+    QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    dltest::TempFolder dir;
+    test::FakeClock clock{50};
+    test::RecordingMessages messages;
+    Settings settings{dir / "console.ini", dir.path()};
+    ProjectDocument doc = dltest::stationProject(dir, {600'000}, "lobby");
+    sim::SimulatedUnit a(dltest::unitConfig(1), clock), b(dltest::unitConfig(2), clock);
+    // Calls hook after every byte that goes out, to take a picture mid-way.
+    struct HookedSocket : dltest::Socket {
+        std::function<void()> hook;
+        void out(std::uint16_t address, std::uint8_t value) override
+        {
+            Socket::out(address, value);
+            if (hook)
+                hook();
+        }
+    } socket;
+    socket.unit = &a;
+    struct WindowPump : Pump {
+        void pump() override { QCoreApplication::processEvents(); }
+    } pump;
+    Link link(socket, clock, pump);
+    auto shotOnce = [&](QWidget& w, const char* name, std::function<bool()> when) {
+        auto shot = std::make_shared<bool>(false);
+        socket.hook = [&w, name, when, shot] {
+            if (!*shot && when()) {
+                *shot = true;
+                save(w, name);
+            }
+        };
+    };
+
+    {
+        Tcompileform form(doc, settings, link, messages, clock, pump);
+        form.show();
+        shotOnce(form, "compileform_progress", [&] {
+            return form.findChild<QLabel*>("progressinfo")->text().contains("left")
+                   && form.findChild<QProgressBar*>("Fileprogress")->value() > 300;
+        });
+        form.downloadbutClick();
+        socket.hook = nullptr;
+        save(form, "compileform_done");
+    }
+    {
+        Treadunitform form(Treadunitform::Mode::Read, doc, link, messages, pump, {});
+        form.show();
+        form.folderEdit()->setText(QString::fromStdString(dir / "backup"));
+        messages.answers = {true, false};
+        shotOnce(form, "readunitform_progress", [&] {
+            return form.findChild<QProgressBar*>("readprogress")->value() >= 40
+                   && !form.findChild<QLabel*>("timeleft")->text().isEmpty();
+        });
+        form.startbutClick();
+        socket.hook = nullptr;
+        save(form, "readunitform_done");
+    }
+    {
+        Tparportform p(link, messages, settings);
+        Tadvancedform form(link, messages, p);
+        form.show();
+        messages.answers = {true};
+        shotOnce(form, "advancedform_erase",
+                 [&] { return form.findChild<QProgressBar*>("eraseprogress")->value() >= 400; });
+        form.resetbutClick();
+        socket.hook = nullptr;
+        save(form, "advancedform_erased");
+    }
+    {
+        // Unit A again holds the project; unit B passes, unit C fails.
+        {
+            Tcompileform form(doc, settings, link, messages, clock, pump);
+            form.downloadbutClick();
+        }
+        Tstationform station(doc, dir.path(), link, messages, clock, pump);
+        station.setPollInterval(-1);
+        station.startAfter("00012341");
+        static_cast<QWidget&>(station).show();
+        socket.unit = &b;
+        station.poll();
+        save(station, "stationform_pass");
+        socket.unit = nullptr;
+        station.poll();
+        sim::SimulatedUnit c(dltest::unitConfig(3), clock);
+        c.config().silentAfterBytes = 30000;
+        socket.unit = &c;
+        station.poll();
+        save(station, "stationform_fail");
+    }
+    {
+        const std::string path = dir / "history.jsonl";
+        {
+            std::ofstream out(path, std::ios::binary);
+            const char* ops[] = {"download", "verify", "erase", "clock-set", "test-play", "backup", "restore"};
+            for (int i = 0; i < 40; ++i) {
+                HistoryEntry e;
+                e.id = std::to_string(i);
+                e.time = isoUtc(1'797'000'000'000 + std::int64_t(i) * 97'000);
+                e.version = "2.0";
+                e.operation = ops[i % 7];
+                e.port = "LPT1 (0x378)";
+                e.backend = "/dev/parport0 (Linux ppdev)";
+                e.unit = {"VORN-MP3", "0001234" + std::to_string(i % 4), "2.1", 32768};
+                e.project = "/home/ann/Projects/Lobby " + std::to_string(i % 3) + "/lobby.psf";
+                e.imageSha256 = i % 5 == 0 ? "9c0376717644eaa4f4d56e4ada09738ace759afe91e9ceb0149220db0a37b38e" : "";
+                e.durationMs = 800 + i * 13;
+                e.result = i % 9 == 3 ? "failed" : "ok";
+                e.reason = i % 9 == 3 ? "the unit did not answer erase command 17 of 1024" : "";
+                out << startedLine(e) << '\n' << finishedLine(e) << '\n';
+            }
+        }
+        THistoryform history(path, messages);
+        history.show();
+        test::waitUntil([&] { return !history.loading(); });
+        save(history, "historyform");
     }
     QApplication::setFont(testFont);
 }
