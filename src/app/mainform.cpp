@@ -189,7 +189,7 @@ void Tmainform::buildMenu()
         if (hooks_.compareUnit)
             hooks_.compareUnit();
     });
-    History1 = addCommand(hardware, "History1", "History ...", [this] {
+    History1 = addCommand(hardware, "History1", "&History ...", [this] {
         if (hooks_.history)
             hooks_.history();
     });
