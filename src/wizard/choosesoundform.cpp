@@ -17,7 +17,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QFocusEvent>
 #include <QMimeData>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -63,9 +62,13 @@ constexpr const char* kApplyHint = "Click APPLY to close and open the Trigger De
 constexpr const char* kCloseHint = "Click CANCEL to return";
 constexpr const char* kHomeDriveText = "Home folder";
 constexpr const char* kFolderPathHint = "Type or paste the path of a folder, then press Enter to go there";
-constexpr const char* kParentFolderText = "Parent folder";
-constexpr const char* kProjectFolderText = "Project folder";
-constexpr const char* kLastFolderText = "Last audio folder";
+// The shortcut buttons: a short caption, and what it leads to in the tip.
+constexpr const char* kParentFolderText = "Up";
+constexpr const char* kParentFolderHint = "Parent folder: the folder above the one shown";
+constexpr const char* kProjectFolderText = "Project";
+constexpr const char* kProjectFolderHint = "Project folder: the folder of the open project";
+constexpr const char* kLastFolderText = "Last used";
+constexpr const char* kLastFolderHint = "Last audio folder: the folder of the last file applied";
 // The preview player's state line.
 constexpr const char* kPlayerStopped = "Stopped";
 constexpr const char* kPlayerPlaying = "Playing";
@@ -170,15 +173,18 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
         QToolButton** button;
         const char* name;
         const char* text;
+        const char* hint;
         char key;
         QStyle::StandardPixmap icon;
-    } jumpButtons[] = {{&parentFolder_, "parentFolder", kParentFolderText, 'e', QStyle::SP_FileDialogToParent},
-                       {&projectFolder_, "projectFolder", kProjectFolderText, 'j', QStyle::SP_DirHomeIcon},
-                       {&lastAudioFolder_, "lastAudioFolder", kLastFolderText, 'L', QStyle::SP_DirOpenIcon}};
+    } jumpButtons[] = {
+        {&parentFolder_, "parentFolder", kParentFolderText, kParentFolderHint, 'U', QStyle::SP_FileDialogToParent},
+        {&projectFolder_, "projectFolder", kProjectFolderText, kProjectFolderHint, 'j', QStyle::SP_DirHomeIcon},
+        {&lastAudioFolder_, "lastAudioFolder", kLastFolderText, kLastFolderHint, 'L', QStyle::SP_DirOpenIcon}};
     for (const auto& j : jumpButtons) {
         auto* button = new QToolButton(browser);
         button->setObjectName(j.name);
         button->setText(captionWithKey(j.text, j.key));
+        button->setToolTip(j.hint);
         button->setIcon(style()->standardIcon(j.icon));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setFocusPolicy(Qt::StrongFocus);
@@ -186,8 +192,10 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
         *j.button = button;
     }
     jumps->addStretch();
-    browse->addWidget(pathLabel);
-    browse->addWidget(folderPath_);
+    auto* pathRow = new QHBoxLayout;
+    pathRow->addWidget(pathLabel);
+    pathRow->addWidget(folderPath_, 1);
+    browse->addLayout(pathRow);
     browse->addLayout(jumps);
     auto* driveLabel = new QLabel("&Drive:", browser);
     DriveComboBox1 = new QComboBox(browser);
@@ -279,7 +287,7 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
         PlayerButton which;
         char key;
     } playerButtons[] = {{&playButton_, "Play", "Play", QStyle::SP_MediaPlay, PlayerButton::Play, 'P'},
-                         {&pauseButton_, "Pause", "Pause", QStyle::SP_MediaPause, PlayerButton::Pause, 'u'},
+                         {&pauseButton_, "Pause", "Pause", QStyle::SP_MediaPause, PlayerButton::Pause, 'e'},
                          {&stopButton_, "Stop", "Stop", QStyle::SP_MediaStop, PlayerButton::Stop, 'S'}};
     for (const auto& b : playerButtons) {
         auto* button = new QToolButton(MediaPlayer1);
@@ -394,9 +402,8 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
         if (!chosen.isEmpty())
             FileListBox1Click(chosen.first().row());
     });
-    // The highlighted file follows the keyboard: where the focus puts the
-    // list's cursor (tabbing in, Ctrl with an arrow), that file is chosen as
-    // a click would choose it.
+    // The highlighted file follows the keyboard: where the keys put the
+    // list's cursor, that file is chosen as a click would choose it.
     const auto chooseCurrentFile = [this] {
         QModelIndex current = FileListBox1->currentIndex();
         if (!current.isValid())
@@ -404,14 +411,26 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
         if (current.isValid() && !FileListBox1->selectionModel()->isSelected(current))
             FileListBox1->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
     };
-    connect(FileListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, chooseCurrentFile] {
-        if (FileListBox1->hasFocus())
-            chooseCurrentFile();
-    });
     new EventHook(FileListBox1, [this, chooseCurrentFile](QEvent* event) {
-        if (event->type() == QEvent::FocusIn
-            && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
-            QTimer::singleShot(0, this, chooseCurrentFile);  // after the list has put its cursor
+        // Moving with the keys (Ctrl with an arrow included) chooses the
+        // file; the focus alone (the page's own on showing) does not.
+        bool keyboard = false;
+        if (event->type() == QEvent::KeyPress) {
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+            case Qt::Key_Home:
+            case Qt::Key_End:
+                keyboard = true;
+                break;
+            default:
+                break;
+            }
+        }
+        if (keyboard)
+            QTimer::singleShot(0, this, chooseCurrentFile);  // after the list has moved its cursor
         return false;
     });
     connect(butApply, &QPushButton::clicked, this, [this] { guarded([this] { butApplyClick(); }); });
@@ -571,7 +590,22 @@ void Tchoosesoundform::formShow()
     FileListBox1->setFocus();
 }
 
+// A row chosen while another is being handled (its settling pauses let
+// the next click or arrow key in) is handled right after it, so that the
+// figures and APPLY always follow the highlighted file.
 void Tchoosesoundform::FileListBox1Click(int row)
+{
+    pendingRow_ = row;
+    if (soundListBusy_)
+        return;
+    while (pendingRow_ >= 0) {
+        const int next = pendingRow_;
+        pendingRow_ = -1;
+        chooseFileRow(next);
+    }
+}
+
+void Tchoosesoundform::chooseFileRow(int row)
 {
     if (soundListBusy_ || row < 0 || row >= fileNames_->rowCount())
         return;

@@ -67,6 +67,7 @@ protected:
 
 private:
     void fillDrives();
+    void chooseFileRow(int row);
     void driveChosen(int index);
     void folderChosen(const QModelIndex& index);
     // The path field: goes to the folder typed there, or says that it does
@@ -96,6 +97,7 @@ private:
     std::string previewFile_;
     std::string currentFolder_;
     bool soundListBusy_ = false;
+    int pendingRow_ = -1;  // a row chosen while another was being handled
     bool previewLoaded_ = false;  // the player holds previewFile_
     BindResult lastBinding_;
 

@@ -162,15 +162,20 @@ TEST_F(SoundPage, TheChosenFileFollowsTheKeyboardFocus)
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     auto* memo = control<QPlainTextEdit>(form.get(), "Memo1");
-    // Tabbing into the list chooses the file its cursor lands on.
+    // The keys that move the list's cursor choose the file it lands on.
     list()->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(memo->toPlainText().toStdString(), "File:");  // the focus alone chooses nothing
+    QTest::keyClick(list(), Qt::Key_Home);
     QCoreApplication::processEvents();
     EXPECT_EQ(memo->toPlainText().toStdString(), "File:\n" + (dir / "music/first.mp3"));
     QTest::keyClick(list(), Qt::Key_Down);
+    QCoreApplication::processEvents();
     EXPECT_EQ(memo->toPlainText().toStdString(), "File:\n" + (dir / "music/LOUD.MP3"));
     EXPECT_EQ(box("cbstereo"), "Mono");
-    // Ctrl with an arrow moves the cursor only in other lists; here the file follows.
+    // Ctrl with an arrow moves only the cursor in other lists; here the file follows.
     QTest::keyClick(list(), Qt::Key_Down, Qt::ControlModifier);
+    QCoreApplication::processEvents();
     EXPECT_EQ(memo->toPlainText().toStdString(), "File:\n" + (dir / "music/Mixed.Mp3"));
     EXPECT_TRUE(control<QPushButton>(form.get(), "butApply")->isEnabled());
     // Enter applies the highlighted file: APPLY is the default button.

@@ -4,6 +4,7 @@
 #include "ui/starttimeedit.h"
 #include "wizard/wizardformfixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,6 +128,32 @@ TEST_F(TimerPage, CloseLeavesTheFreeTimerItOpenedOnFree)
     EXPECT_TRUE(boxTexts().empty());
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(onDisk().timer(1).programmed, 0);
+}
+
+TEST_F(TimerPage, AltKeysAreDistinctAndEnterGoesToNextNeverToReset)
+{
+    state.doc.record.timer(4) = {1, 0, 0x01, 6, 0, 0, 0, {}};
+    state.currentEvent = 4;
+    showActive();
+    // Each button's Alt letter is its own within the page.
+    QString letters;
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+        const QKeySequence key = QKeySequence::mnemonic(b->text());
+        if (key.isEmpty())
+            continue;
+        EXPECT_FALSE(letters.contains(key.toString())) << b->text().toStdString();
+        letters += key.toString() + ' ';
+    }
+    EXPECT_TRUE(letters.contains("Alt+N") && letters.contains("Alt+C") && letters.contains("Alt+R"))
+        << letters.toStdString();
+    // Enter in the list goes to NEXT >, which checks the page; the timer stays.
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_Return);
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"No Priority was selected for this trigger!"});
+    EXPECT_EQ(state.doc.record.timer(4).programmed, 1);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(control<QPushButton>(form.get(), "Button1")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_N));
+    EXPECT_EQ(control<QPushButton>(form.get(), "Button2")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_C));
 }
 
 TEST_F(TimerPage, TheStartTimeIsTakenOnEnterAndOnLeavingTheField)
