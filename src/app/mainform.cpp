@@ -161,10 +161,10 @@ void Tmainform::buildMenu()
     Triggers1->setObjectName("Triggers1");
     SetupWizard1 = addCommand(Triggers1, "SetupWizard1", "&Setup Wizard", [this] { runPages(kPageTriggerChooser); });
     HardwareTriggers1 =
-        addCommand(Triggers1, "HardwareTriggers1", "... New Hardware", [this] { runPages(kPageHardwareTrigger); });
-    Schedule1 = addCommand(Triggers1, "Schedule1", "... New Schedule", [this] { runPages(kPageTimer); });
+        addCommand(Triggers1, "HardwareTriggers1", "... New Hardware", [this] { newEvent(kPageHardwareTrigger); });
+    Schedule1 = addCommand(Triggers1, "Schedule1", "... New Schedule", [this] { newEvent(kPageTimer); });
     SerialRS4851 =
-        addCommand(Triggers1, "SerialRS4851", "... New Serial RS-485", [this] { runPages(kPageRs485Trigger); });
+        addCommand(Triggers1, "SerialRS4851", "... New Serial RS-485", [this] { newEvent(kPageRs485Trigger); });
     Triggers1->addSeparator();
     TriggerDetails1 =
         addCommand(Triggers1, "TriggerDetails1", "&Trigger Details", [this] { runPages(kPageTriggerDetails); });
@@ -599,6 +599,14 @@ void Tmainform::runPages(std::uint8_t firstPage)
         if (pageLoop_.hasPage(firstPage))
             pageLoop_.run(firstPage);
     });
+}
+
+void Tmainform::newEvent(std::uint8_t setupPage)
+{
+    // A "New" command starts a new event: the page opens on the first free one.
+    state_.openOnFreeEvent = true;
+    runPages(setupPage);
+    state_.openOnFreeEvent = false;
 }
 
 void Tmainform::showHelp()

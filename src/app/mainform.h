@@ -104,6 +104,7 @@ public:
     void openRecent(int k);                         // k = 1..5
     void showProperties();
     void runPages(std::uint8_t firstPage);
+    void newEvent(std::uint8_t setupPage);
     void showHelp();
 
     // The start-up sequence; runs once, queued from the first show.

@@ -137,6 +137,14 @@ inline constexpr const char* kProjectDiffers =
     "Please re-download your open project, or open the project originally\r\n"
     "downloaded to the VORN Hardware. The original Project File name downloaded \r\n"
     "to the VORN Hardware can be found in the Hardware Status Dialog";
+// What test playback did, or why it did not play: prefix + "timer 3" + suffix;
+// the kind's name and number + kNothingToPlaySuffix.
+inline constexpr const char* kPlayingPrefix = "Playing ";
+inline constexpr const char* kPlayingSuffix = " on the unit";
+inline constexpr const char* kNothingToPlaySuffix = " has no audio file: there is nothing to play.";
+inline constexpr const char* kNotDownloaded =
+    "This project has not been downloaded to the VORN Hardware yet, so the unit cannot play its files.\r\n"
+    "Download the project first (Download!), then test the playback.";
 
 // --- Reassign dialogs ---------------------------------------------------------------
 inline constexpr const char* kMoveTriggerCaption = "Assign to another Trigger";

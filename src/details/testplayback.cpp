@@ -19,6 +19,8 @@ std::uint8_t eventAudioIndex(const ProjectRecord& record, EventKind kind, std::s
 
 PlayOutcome playEventFile(const ProjectRecord& record, Link& link, EventKind kind, std::size_t slot)
 {
+    if (record.downloadStamp.get() == 0)
+        return PlayOutcome::NotDownloaded;
     if (!link.readDownloadRecord() || link.downloadRecord().unitStamp == 0)
         return PlayOutcome::NoConnection;
     if (link.downloadRecord().unitStamp != record.downloadStamp.get())
@@ -29,15 +31,53 @@ PlayOutcome playEventFile(const ProjectRecord& record, Link& link, EventKind kin
     return link.playFile(k) ? PlayOutcome::Played : PlayOutcome::PlayFailed;
 }
 
-void reportPlayOutcome(PlayOutcome outcome, Messages& messages, const PortIo* port)
+namespace {
+
+// "timer 3", "hardware trigger 3", "RS-485 trigger 3": the kind's name as
+// it reads inside a sentence.
+std::string eventInSentence(EventKind kind, std::size_t slot)
+{
+    std::string name(kindRow(kind).name);
+    if (name.size() > 1 && name[1] >= 'a' && name[1] <= 'z' && name[0] >= 'A' && name[0] <= 'Z')
+        name[0] = static_cast<char>(name[0] - 'A' + 'a');
+    return name + " " + std::to_string(slot);
+}
+
+}  // namespace
+
+std::string playOutcomeText(PlayOutcome outcome, EventKind kind, std::size_t slot)
+{
+    switch (outcome) {
+    case PlayOutcome::Played:
+        return detailstext::kPlayingPrefix + eventInSentence(kind, slot) + detailstext::kPlayingSuffix;
+    case PlayOutcome::NoFile:
+        return std::string(kindRow(kind).name) + " " + std::to_string(slot) + detailstext::kNothingToPlaySuffix;
+    case PlayOutcome::NotDownloaded:
+        return detailstext::kNotDownloaded;
+    case PlayOutcome::DifferentProject:
+        return detailstext::kProjectDiffers;
+    case PlayOutcome::NoConnection:
+    case PlayOutcome::PlayFailed:
+        break;
+    }
+    return linktext::kNoConnection;
+}
+
+void reportPlayOutcome(PlayOutcome outcome, Messages& messages, EventKind kind, std::size_t slot,
+                       const PortIo* port)
 {
     switch (outcome) {
     case PlayOutcome::Played:
     case PlayOutcome::NoFile:
+        messages.show(MessageIcon::Information, playOutcomeText(outcome, kind, slot));
+        return;
+    case PlayOutcome::NotDownloaded:
+        messages.beep();
+        messages.show(MessageIcon::Warning, playOutcomeText(outcome, kind, slot));
         return;
     case PlayOutcome::DifferentProject:
         messages.beep();
-        messages.show(MessageIcon::Error, detailstext::kProjectDiffers);
+        messages.show(MessageIcon::Error, playOutcomeText(outcome, kind, slot));
         return;
     case PlayOutcome::NoConnection:
     case PlayOutcome::PlayFailed:
@@ -52,7 +92,7 @@ PlayOutcome testPlayEvent(const ProjectRecord& record, Link& link, Messages& mes
                           std::size_t slot)
 {
     const PlayOutcome outcome = playEventFile(record, link, kind, slot);
-    reportPlayOutcome(outcome, messages, &link.port());
+    reportPlayOutcome(outcome, messages, kind, slot, &link.port());
     return outcome;
 }
 

@@ -8,11 +8,13 @@
 #include "project/projectrecord.h"
 
 #include <cstddef>
+#include <string>
 
 namespace vorn {
 
 enum class PlayOutcome {
     Played,            // the play command went through
+    NotDownloaded,     // the project was never downloaded (its stamp is 0): nothing asked of the unit
     NoConnection,      // the download record could not be read, or its stamp is 0
     DifferentProject,  // the unit's stamp is not the project's downloadStamp
     NoFile,            // the event has no audio file (or no such event): nothing sent
@@ -29,10 +31,17 @@ std::uint8_t eventAudioIndex(const ProjectRecord& record, EventKind kind, std::s
 // audio index. May take up to the link's time-outs.
 PlayOutcome playEventFile(const ProjectRecord& record, Link& link, EventKind kind, std::size_t slot);
 
-// What the user is told about an outcome: a warning beep and an error box for
-// NoConnection, DifferentProject and PlayFailed; nothing otherwise. With the
-// port given, a connection failure also says why the program cannot reach
-// the port, when that is the cause.
+// What test playback says it did, or why it did not play: "Playing timer 3
+// on the unit", the event without a file, the project never downloaded, and
+// the error texts of the other outcomes.
+std::string playOutcomeText(PlayOutcome outcome, EventKind kind, std::size_t slot);
+
+// What the user is told about an outcome: an information box for Played and
+// NoFile; a warning beep and a box for the others. With the port given, a
+// connection failure also says why the program cannot reach the port, when
+// that is the cause.
+void reportPlayOutcome(PlayOutcome outcome, Messages& messages, EventKind kind, std::size_t slot,
+                       const PortIo* port = nullptr);
 void reportPlayOutcome(PlayOutcome outcome, Messages& messages, const PortIo* port = nullptr);
 
 // Both: the test playback as a front end without a busy cursor runs it. A

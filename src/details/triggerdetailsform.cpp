@@ -1030,7 +1030,7 @@ void Ttriggerdetailsform::playClick(EventKind kind)
         BusyCursor busy;
         outcome = playEventFile(state_.doc.record, link_, kind, static_cast<std::size_t>(n));
     }
-    reportPlayOutcome(outcome, messages_, &link_.port());
+    reportPlayOutcome(outcome, messages_, kind, static_cast<std::size_t>(n), &link_.port());
 }
 
 void Ttriggerdetailsform::stopPlayClick()

@@ -1,5 +1,6 @@
 #include "download/compileform.h"
 
+#include "ui/altkeys.h"
 #include "ui/services.h"
 #include "download/stationform.h"
 #include "link/linktexts.h"
@@ -109,24 +110,24 @@ Tcompileform::Tcompileform(ProjectDocument& doc, Settings& settings, Link& link,
     tipsLayout->addWidget(tip3_);
     tipsLayout->addStretch();
 
-    updatebut_ = new QPushButton(qs(texts::kUpdateCaption), this);
+    updatebut_ = new QPushButton(captionWithKey(texts::kUpdateCaption, 'S'), this);
     updatebut_->setObjectName("updatebut");
     updatebut_->setToolTip(qs(texts::kUpdateHint));
     updatebut_->setGeometry(16, kButtonTop, 200, kButtonHeight);
     updatebut_->setEnabled(false);
-    downloadbut_ = new QPushButton(qs(texts::kDownloadCaption), this);
+    downloadbut_ = new QPushButton(captionWithKey(texts::kDownloadCaption, 'D'), this);
     downloadbut_->setObjectName("downloadbut");
     downloadbut_->setToolTip(qs(texts::kDownloadHint));
     downloadbut_->setGeometry(kDownloadLeft, kButtonTop, kDownloadWidth, kButtonHeight);
     downloadbut_->setAutoDefault(false);
-    closebut_ = new QPushButton(qs(texts::kCloseCaption), this);
+    closebut_ = new QPushButton(captionWithKey(texts::kCloseCaption, 'C'), this);
     closebut_->setObjectName("closebut");
     closebut_->setToolTip(qs(texts::kCloseHint));
     closebut_->setGeometry(587, kButtonTop, 96, kButtonHeight);
     closebut_->setAutoDefault(false);
     updatebut_->setAutoDefault(false);
 
-    nextunitbut_ = new QPushButton(qs(texts::kNextUnitCaption), this);
+    nextunitbut_ = new QPushButton(captionWithKey(texts::kNextUnitCaption, 'P'), this);
     nextunitbut_->setObjectName("nextunitbut");
     nextunitbut_->setToolTip(qs(texts::kNextUnitHint));
     nextunitbut_->setGeometry(kDownloadLeft + kDownloadWidth + 12, kButtonTop, 150, kButtonHeight);
@@ -303,14 +304,20 @@ void Tcompileform::actionsChanged(const DownloadActions& b)
 {
     downloadbut_->setEnabled(b.downloadOffered);
     if (b.leadsToTriggerDetails) {
-        downloadbut_->setText(qs(texts::kTriggerDetailsCaption));
+        setCaptionWithKey(downloadbut_, texts::kTriggerDetailsCaption, 'T');
         downloadbut_->setGeometry(kDetailsLeft, kButtonTop, kDownloadWidth + kDetailsExtraWidth, kButtonHeight);
     } else {
-        downloadbut_->setText(qs(texts::kDownloadCaption));
+        setCaptionWithKey(downloadbut_, texts::kDownloadCaption, 'D');
         downloadbut_->setGeometry(kDownloadLeft, kButtonTop, kDownloadWidth, kButtonHeight);
     }
     closebut_->setEnabled(b.closeAllowed);
-    closebut_->setText(qs(b.closeAborts ? texts::kAbortCaption : texts::kCloseCaption));
+    if (b.closeAborts)
+        setCaptionWithKey(closebut_, texts::kAbortCaption, 'A');
+    else
+        setCaptionWithKey(closebut_, texts::kCloseCaption, 'C');
+    // Enter closes the dialog; it never starts a download (which erases the
+    // unit) nor aborts one.
+    closebut_->setDefault(!b.closeAborts);
     updatebut_->setEnabled(b.clockUpdateOffered);
     if (b.busy != busyShown_) {
         if (b.busy)

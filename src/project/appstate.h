@@ -43,6 +43,10 @@ struct AppState {
     std::uint8_t nextPage = kPageEnd;
     std::uint8_t returnPage = kPageHardwareTrigger;  // where the sound page goes back to
     bool editingProperties = false;  // summary dialog edits the open project
+    // Set by the commands that start a new event (the chooser, the main
+    // window's "New" commands): the next set-up page opens on the first free
+    // event of its kind, ready to edit, instead of on currentEvent.
+    bool openOnFreeEvent = false;
     Settings& settings;            // read once at start, written whole after each change
 };
 

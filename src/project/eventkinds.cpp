@@ -111,4 +111,12 @@ bool isProgrammed(const ProjectRecord& record, EventKind kind, std::size_t n)
     return programmedFlag(record, kind, n) == 1;
 }
 
+std::optional<std::size_t> firstFreeEvent(const ProjectRecord& record, EventKind kind)
+{
+    for (std::size_t n = 1; n <= eventCount(kind); ++n)
+        if (!isProgrammed(record, kind, n))
+            return n;
+    return std::nullopt;
+}
+
 }  // namespace vorn

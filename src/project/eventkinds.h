@@ -109,6 +109,8 @@ std::uint8_t audioIndexOf(const ProjectRecord& record, EventKind kind, std::size
 const CountedText<255>& descriptionOf(const ProjectRecord& record, EventKind kind, std::size_t n);
 // Programmed means a flag of exactly 1.
 bool isProgrammed(const ProjectRecord& record, EventKind kind, std::size_t n);
+// The lowest event of the kind that is not programmed; nothing when all are.
+std::optional<std::size_t> firstFreeEvent(const ProjectRecord& record, EventKind kind);
 
 // The whole entry of event n as bytes (entrySize of them): what a move copies
 // and a clear empties.

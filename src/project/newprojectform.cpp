@@ -1,5 +1,6 @@
 #include "project/newprojectform.h"
 
+#include "ui/altkeys.h"
 #include "ui/services.h"
 #include "base/readabletext.h"
 #include "base/clock.h"
@@ -158,14 +159,14 @@ void Tnewprojectform::buildControls()
     cbmemsize_->setEditable(false);
     cbmemsize_->setToolTip("Click to open drop-down list and select the default memory capacity of your VORN Hardware.");
 
-    Button1_ = new QPushButton("Auto Detect ...", this);
+    Button1_ = new QPushButton(captionWithKey("Auto Detect ...", 'D'), this);
     Button1_->setObjectName("Button1");
     Button1_->setAutoDefault(false);
     Button1_->setToolTip("Auto Detect will search the default port \"as configured\" to search for the VORN "
                          "Hardware, and detect the installed memory.");
     connect(Button1_, &QPushButton::clicked, this, &Tnewprojectform::Button1Click);
 
-    cbcopyfiles_ = new QCheckBox("Copy Audio Files to Project Folder?", this);
+    cbcopyfiles_ = new QCheckBox(captionWithKey("Copy Audio Files to Project Folder?", 'F'), this);
     cbcopyfiles_->setObjectName("cbcopyfiles");
     cbcopyfiles_->setToolTip("Enable to Copy all associated Audio Files to the default Project Folder.");
 
@@ -193,7 +194,7 @@ void Tnewprojectform::buildControls()
     tips->setMinimumWidth(230);
     tips->setMaximumWidth(280);
 
-    butnext_ = new QPushButton("NEXT >", this);
+    butnext_ = new QPushButton(captionWithKey("NEXT >", 'N'), this);
     butnext_->setObjectName("butnext");
     butnext_->setDefault(true);
     butnext_->setToolTip("Click NEXT > to open the File Save As dialog");
@@ -207,7 +208,7 @@ void Tnewprojectform::buildControls()
             messages_.show(MessageIcon::Error, asDesignedText(e.what()));
         }
     });
-    butcancel_ = new QPushButton("CANCEL", this);
+    butcancel_ = new QPushButton(captionWithKey("CANCEL", 'C'), this);
     butcancel_->setObjectName("butcancel");
     butcancel_->setAutoDefault(false);
     butcancel_->setToolTip("The CANCEL option will close this dialog AND discard any changes you made to this "
@@ -259,7 +260,7 @@ void Tnewprojectform::prepare(bool editingProperties)
 
     const ProjectRecord& r = doc_.record;
     if (doc_.projectOpen) {
-        butnext_->setText("CLOSE");
+        setCaptionWithKey(butnext_, "CLOSE", 'L');
         cbcopyfiles_->setChecked(r.copyAudioFiles != 0);
         cbcopyfiles_->setEnabled(false);
         int item = -1;
@@ -279,7 +280,7 @@ void Tnewprojectform::prepare(bool editingProperties)
         // text from the file is shown and kept whole, never cut.
         commentsLimit_ = std::max<int>(kCommentsLimit, r.comments.length());
     } else {
-        butnext_->setText("NEXT >");
+        setCaptionWithKey(butnext_, "NEXT >", 'N');
         cbcopyfiles_->setEnabled(true);
         cbcopyfiles_->setChecked(false);
         cbmemsize_->setCurrentIndex(kEmptyMemoryItem);

@@ -5,9 +5,11 @@
 
 #include "audio/audiosummary.h"
 #include "project/codepage.h"
+#include "ui/altkeys.h"
 #include "wizard/soundfolder.h"
 #include "wizard/wizardrules.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -23,21 +25,25 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QStringListModel>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QStyle>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace vorn {
 
@@ -55,6 +61,20 @@ constexpr const char* kPlayerHint = "Click to Play, Pause or Stop playback";
 constexpr const char* kApplyHint = "Click APPLY to close and open the Trigger Details Dialog";
 constexpr const char* kCloseHint = "Click CANCEL to return";
 constexpr const char* kHomeDriveText = "Home folder";
+constexpr const char* kFolderPathHint = "Type or paste the path of a folder, then press Enter to go there";
+// The shortcut buttons: a short caption, and what it leads to in the tip.
+constexpr const char* kParentFolderText = "Up";
+constexpr const char* kParentFolderHint = "Parent folder: the folder above the one shown";
+constexpr const char* kProjectFolderText = "Project";
+constexpr const char* kProjectFolderHint = "Project folder: the folder of the open project";
+constexpr const char* kLastFolderText = "Last used";
+constexpr const char* kLastFolderHint = "Last audio folder: the folder of the last file applied";
+// The preview player's state line.
+constexpr const char* kPlayerStopped = "Stopped";
+constexpr const char* kPlayerPlaying = "Playing";
+constexpr const char* kPlayerPaused = "Paused";
+constexpr const char* kNoSoundOutput = "No sound output was found: the preview cannot be heard on this computer.";
+constexpr const char* kPlayerFailed = "The preview cannot play: ";
 
 constexpr const char* kTip1 =
     "Please select a MP3 audio file to associate with this trigger. The file should comply with the \"MP3 "
@@ -74,6 +94,25 @@ QString qs(const std::string& s)
 {
     return QString::fromStdString(s);
 }
+
+// Runs a handler for the events of one widget; the handler returns true for
+// an event it has dealt with, which then goes no further.
+class EventHook : public QObject {
+public:
+    EventHook(QObject* watched, std::function<bool(QEvent*)> handler) : QObject(watched), handler_(std::move(handler))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return handler_(event) || QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<bool(QEvent*)> handler_;
+};
 
 constexpr const char* kImportButtonText = "Import Sound ...";
 constexpr const char* kImportHint =
@@ -123,6 +162,41 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     auto* browser = new QWidget(this);
     auto* browse = new QVBoxLayout(browser);
     browse->setContentsMargins(0, 0, 0, 0);
+    auto* pathLabel = new QLabel("Folder pat&h:", browser);
+    folderPath_ = new QLineEdit(browser);
+    folderPath_->setObjectName("folderPath");
+    folderPath_->setToolTip(kFolderPathHint);
+    folderPath_->setClearButtonEnabled(true);
+    pathLabel->setBuddy(folderPath_);
+    auto* jumps = new QHBoxLayout;
+    const struct {
+        QToolButton** button;
+        const char* name;
+        const char* text;
+        const char* hint;
+        char key;
+        QStyle::StandardPixmap icon;
+    } jumpButtons[] = {
+        {&parentFolder_, "parentFolder", kParentFolderText, kParentFolderHint, 'U', QStyle::SP_FileDialogToParent},
+        {&projectFolder_, "projectFolder", kProjectFolderText, kProjectFolderHint, 'j', QStyle::SP_DirHomeIcon},
+        {&lastAudioFolder_, "lastAudioFolder", kLastFolderText, kLastFolderHint, 'L', QStyle::SP_DirOpenIcon}};
+    for (const auto& j : jumpButtons) {
+        auto* button = new QToolButton(browser);
+        button->setObjectName(j.name);
+        button->setText(captionWithKey(j.text, j.key));
+        button->setToolTip(j.hint);
+        button->setIcon(style()->standardIcon(j.icon));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setFocusPolicy(Qt::StrongFocus);
+        jumps->addWidget(button);
+        *j.button = button;
+    }
+    jumps->addStretch();
+    auto* pathRow = new QHBoxLayout;
+    pathRow->addWidget(pathLabel);
+    pathRow->addWidget(folderPath_, 1);
+    browse->addLayout(pathRow);
+    browse->addLayout(jumps);
     auto* driveLabel = new QLabel("&Drive:", browser);
     DriveComboBox1 = new QComboBox(browser);
     DriveComboBox1->setObjectName("DriveComboBox1");
@@ -149,7 +223,7 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     browse->addWidget(DirectoryListBox1, 1);
     browse->addWidget(fileLabel);
     browse->addWidget(FileListBox1, 1);
-    butImport = new QPushButton(kImportButtonText, browser);
+    butImport = new QPushButton(captionWithKey(kImportButtonText, 'I'), browser);
     butImport->setObjectName("butImport");
     butImport->setToolTip(kImportHint);
     butImport->setAutoDefault(false);
@@ -211,13 +285,14 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
         const char* text;
         QStyle::StandardPixmap icon;
         PlayerButton which;
-    } playerButtons[] = {{&playButton_, "Play", "Play", QStyle::SP_MediaPlay, PlayerButton::Play},
-                         {&pauseButton_, "Pause", "Pause", QStyle::SP_MediaPause, PlayerButton::Pause},
-                         {&stopButton_, "Stop", "Stop", QStyle::SP_MediaStop, PlayerButton::Stop}};
+        char key;
+    } playerButtons[] = {{&playButton_, "Play", "Play", QStyle::SP_MediaPlay, PlayerButton::Play, 'P'},
+                         {&pauseButton_, "Pause", "Pause", QStyle::SP_MediaPause, PlayerButton::Pause, 'e'},
+                         {&stopButton_, "Stop", "Stop", QStyle::SP_MediaStop, PlayerButton::Stop, 'S'}};
     for (const auto& b : playerButtons) {
         auto* button = new QToolButton(MediaPlayer1);
         button->setObjectName(b.name);
-        button->setText(b.text);
+        button->setText(captionWithKey(b.text, b.key));
         button->setIcon(style()->standardIcon(b.icon));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setToolTip(kPlayerHint);
@@ -228,17 +303,23 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
         *b.button = button;
     }
     playerRow->addStretch();
+    playerState_ = new QLabel(details);
+    playerState_->setObjectName("playerState");
+    playerState_->setWordWrap(true);
     setPlayerButtons(false);
     detail->addSpacing(8);
     detail->addWidget(playerLabel);
     detail->addWidget(MediaPlayer1);
+    detail->addWidget(playerState_);
     detail->addStretch();
 
-    butApply = new QPushButton("APPLY", this);
+    butApply = new QPushButton(captionWithKey("APPLY", 'A'), this);
     butApply->setObjectName("butApply");
     butApply->setToolTip(kApplyHint);
     butApply->setAutoDefault(false);
-    butClose = new QPushButton("CANCEL", this);
+    // Enter applies the chosen file (APPLY checks that there is one).
+    butApply->setDefault(true);
+    butClose = new QPushButton(captionWithKey("CANCEL", 'C'), this);
     butClose->setObjectName("butClose");
     butClose->setToolTip(kCloseHint);
     butClose->setAutoDefault(false);
@@ -277,10 +358,30 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     main->addWidget(tips);
     resize(980, 620);
 
-    chainTabOrder({DriveComboBox1, DirectoryListBox1, FileListBox1, butImport, Memo1, playButton_, pauseButton_, stopButton_,
+    chainTabOrder({folderPath_, parentFolder_, projectFolder_, lastAudioFolder_, DriveComboBox1, DirectoryListBox1, FileListBox1, butImport, Memo1, playButton_, pauseButton_, stopButton_,
                    butApply, butClose, tip2, tip4, tip5});
 
     connect(DriveComboBox1, &QComboBox::activated, this, &Tchoosesoundform::driveChosen);
+    // Enter in the path field goes to the typed folder and no further: it
+    // never reaches the dialog's default button (APPLY).
+    new EventHook(folderPath_, [this](QEvent* event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        folderPathEntered();
+        return true;
+    });
+    connect(parentFolder_, &QToolButton::clicked, this, [this] { moveToFolder(parentFolder(currentFolder_)); });
+    connect(projectFolder_, &QToolButton::clicked, this, [this] {
+        if (const auto f = typedFolder(state_.doc.projectFolder, {}))
+            moveToFolder(*f);
+    });
+    connect(lastAudioFolder_, &QToolButton::clicked, this, [this] {
+        if (const auto f = typedFolder(cp1252ToUtf8(state_.settings.record.lastAudioFolder.view()), {}))
+            moveToFolder(*f);
+    });
     // The tree reads folders in the background: bring the current one into
     // sight once its parents are there.
     connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] {
@@ -295,12 +396,42 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     });
     connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { folderChosen(current); });
-    // A choice is a selected row (by mouse or keys); the focus alone puts
-    // the list's cursor on a row without choosing it.
+    // A choice is a selected row (by mouse or keys).
     connect(FileListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndexList chosen = FileListBox1->selectionModel()->selectedIndexes();
         if (!chosen.isEmpty())
             FileListBox1Click(chosen.first().row());
+    });
+    // The highlighted file follows the keyboard: where the keys put the
+    // list's cursor, that file is chosen as a click would choose it.
+    const auto chooseCurrentFile = [this] {
+        QModelIndex current = FileListBox1->currentIndex();
+        if (!current.isValid())
+            current = fileNames_->index(0);
+        if (current.isValid() && !FileListBox1->selectionModel()->isSelected(current))
+            FileListBox1->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+    };
+    new EventHook(FileListBox1, [this, chooseCurrentFile](QEvent* event) {
+        // Moving with the keys (Ctrl with an arrow included) chooses the
+        // file; the focus alone (the page's own on showing) does not.
+        bool keyboard = false;
+        if (event->type() == QEvent::KeyPress) {
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+            case Qt::Key_Home:
+            case Qt::Key_End:
+                keyboard = true;
+                break;
+            default:
+                break;
+            }
+        }
+        if (keyboard)
+            QTimer::singleShot(0, this, chooseCurrentFile);  // after the list has moved its cursor
+        return false;
     });
     connect(butApply, &QPushButton::clicked, this, [this] { guarded([this] { butApplyClick(); }); });
     connect(butClose, &QPushButton::clicked, this, [this] { butCloseClick(); });
@@ -379,11 +510,33 @@ void Tchoosesoundform::folderChosen(const QModelIndex& index)
 void Tchoosesoundform::showFolderFiles(const std::string& folder)
 {
     currentFolder_ = folder;
+    folderPath_->setText(qs(folder));
+    parentFolder_->setEnabled(folder != "/");
     QStringList names;
     for (const std::string& name : listMp3Files(folder))
         names << qs(name);
     const QSignalBlocker quiet(FileListBox1->selectionModel());  // filling the list is no click
     fileNames_->setStringList(names);
+}
+
+void Tchoosesoundform::folderPathEntered()
+{
+    const std::string typed = folderPath_->text().toStdString();
+    const auto folder = typedFolder(typed, QDir::homePath().toStdString());
+    if (!folder) {
+        messages_.beep();
+        messages_.show(MessageIcon::Error, noSuchFolderText(typed));
+        folderPath_->setFocus();
+        return;
+    }
+    moveToFolder(*folder);
+}
+
+void Tchoosesoundform::updateFolderShortcuts()
+{
+    projectFolder_->setEnabled(typedFolder(state_.doc.projectFolder, {}).has_value());
+    lastAudioFolder_->setEnabled(
+        typedFolder(cp1252ToUtf8(state_.settings.record.lastAudioFolder.view()), {}).has_value());
 }
 
 void Tchoosesoundform::showMemoPath(const std::string& path)
@@ -410,6 +563,7 @@ void Tchoosesoundform::formShow()
     shownFigures_ = AudioFigures{};
     selectedSoundFile_.clear();
 
+    updateFolderShortcuts();
     const std::string lastFolder = cp1252ToUtf8(state_.settings.record.lastAudioFolder.view());
     if (!lastFolder.empty() && QFileInfo(qs(lastFolder)).isDir())
         moveToFolder(lastFolder);
@@ -436,7 +590,22 @@ void Tchoosesoundform::formShow()
     FileListBox1->setFocus();
 }
 
+// A row chosen while another is being handled (its settling pauses let
+// the next click or arrow key in) is handled right after it, so that the
+// figures and APPLY always follow the highlighted file.
 void Tchoosesoundform::FileListBox1Click(int row)
+{
+    pendingRow_ = row;
+    if (soundListBusy_)
+        return;
+    while (pendingRow_ >= 0) {
+        const int next = pendingRow_;
+        pendingRow_ = -1;
+        chooseFileRow(next);
+    }
+}
+
+void Tchoosesoundform::chooseFileRow(int row)
 {
     if (soundListBusy_ || row < 0 || row >= fileNames_->rowCount())
         return;
@@ -535,6 +704,8 @@ void Tchoosesoundform::openPreview(const std::string& path)
     previewFile_ = path;
     previewLoaded_ = false;
     setPlayerButtons(true);
+    playerError_.clear();
+    showPlayerState();
 }
 
 void Tchoosesoundform::loadPreview()
@@ -546,7 +717,13 @@ void Tchoosesoundform::loadPreview()
         player_ = new QMediaPlayer(this);
         audioOutput_ = new QAudioOutput(this);
         player_->setAudioOutput(audioOutput_);
-        // Errors of the player are ignored: a file it cannot play simply stays silent.
+        // The state line follows the player; an error stays on it until
+        // another file is loaded.
+        connect(player_, &QMediaPlayer::playbackStateChanged, this, [this] { showPlayerState(); });
+        connect(player_, &QMediaPlayer::errorOccurred, this, [this] {
+            playerError_ = QString::fromLatin1(kPlayerFailed) + player_->errorString();
+            showPlayerState();
+        });
     }
     player_->setSource(QUrl::fromLocalFile(qs(previewFile_)));
     previewLoaded_ = true;
@@ -559,8 +736,25 @@ void Tchoosesoundform::closePlayer()
         player_->setSource(QUrl());
     }
     previewLoaded_ = false;
+    playerError_.clear();
     if (playButton_)
         setPlayerButtons(false);
+    showPlayerState();
+}
+
+void Tchoosesoundform::showPlayerState()
+{
+    if (!playerState_)
+        return;
+    if (!playerError_.isEmpty()) {
+        playerState_->setText(playerError_);
+        return;
+    }
+    const QMediaPlayer::PlaybackState s =
+        player_ && previewLoaded_ ? player_->playbackState() : QMediaPlayer::StoppedState;
+    playerState_->setText(s == QMediaPlayer::PlayingState ? kPlayerPlaying
+                          : s == QMediaPlayer::PausedState ? kPlayerPaused
+                                                           : kPlayerStopped);
 }
 
 void Tchoosesoundform::MediaPlayer1Click(PlayerButton button)
@@ -573,6 +767,8 @@ void Tchoosesoundform::MediaPlayer1Click(PlayerButton button)
         return;  // nothing plays yet: Pause and Stop have nothing to do
     switch (button) {
     case PlayerButton::Play:
+        if (QMediaDevices::defaultAudioOutput().isNull())
+            playerError_ = kNoSoundOutput;
         player_->play();
         break;
     case PlayerButton::Pause:
@@ -583,6 +779,7 @@ void Tchoosesoundform::MediaPlayer1Click(PlayerButton button)
         player_->setPosition(0);
         break;
     }
+    showPlayerState();
 }
 
 void Tchoosesoundform::openSoundHelp()

@@ -67,8 +67,14 @@ protected:
 
 private:
     void fillDrives();
+    void chooseFileRow(int row);
     void driveChosen(int index);
     void folderChosen(const QModelIndex& index);
+    // The path field: goes to the folder typed there, or says that it does
+    // not exist and changes nothing else.
+    void folderPathEntered();
+    // The shortcut buttons follow the folders they lead to.
+    void updateFolderShortcuts();
     void showFolderFiles(const std::string& folder);
     void showMemoPath(const std::string& path);
     void showBoxes(const SoundBoxes& boxes);
@@ -77,6 +83,7 @@ private:
     void openPreview(const std::string& path);
     void loadPreview();
     void closePlayer();
+    void showPlayerState();
     void setPlayerButtons(bool on);
     void openSoundHelp();
     static std::string droppedFile(const QMimeData* data);
@@ -90,6 +97,7 @@ private:
     std::string previewFile_;
     std::string currentFolder_;
     bool soundListBusy_ = false;
+    int pendingRow_ = -1;  // a row chosen while another was being handled
     bool previewLoaded_ = false;  // the player holds previewFile_
     BindResult lastBinding_;
 
@@ -108,6 +116,12 @@ private:
     QToolButton* playButton_ = nullptr;
     QToolButton* pauseButton_ = nullptr;
     QToolButton* stopButton_ = nullptr;
+    QLineEdit* folderPath_ = nullptr;
+    QToolButton* parentFolder_ = nullptr;
+    QToolButton* projectFolder_ = nullptr;
+    QToolButton* lastAudioFolder_ = nullptr;
+    QLabel* playerState_ = nullptr;  // playing, paused, stopped, or why nothing is heard
+    QString playerError_;
     QMediaPlayer* player_ = nullptr;
     QAudioOutput* audioOutput_ = nullptr;
     QPushButton* butImport = nullptr;

@@ -1,5 +1,6 @@
 #include "wizard/choosetriggertypeform.h"
 
+#include "ui/altkeys.h"
 #include "ui/services.h"
 
 #include <QGridLayout>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -105,7 +107,7 @@ Tchoosetriggertypeform::Tchoosetriggertypeform(AppState& state, Messages& messag
     schedulenext_ = buttons[1];
     rs485next_ = buttons[2];
 
-    cancelnext_ = new QPushButton(kCancelCaption, this);
+    cancelnext_ = new QPushButton(captionWithKey(kCancelCaption, 'C'), this);
     cancelnext_->setObjectName("cancelnext");
     cancelnext_->setToolTip(kCancelHint);
     cancelnext_->setAutoDefault(false);
@@ -144,6 +146,18 @@ Tchoosetriggertypeform::Tchoosetriggertypeform(AppState& state, Messages& messag
     connect(rs485next_, &QPushButton::clicked, this, &Tchoosetriggertypeform::rs485nextClick);
     connect(cancelnext_, &QPushButton::clicked, this, &Tchoosetriggertypeform::cancelnextClick);
     chainTabOrder({hardwarenext_, schedulenext_, rs485next_, cancelnext_});
+    // The three NEXT > buttons share one caption: Alt with the first letter
+    // of a choice's heading (Hardware, Schedule, RS-485) picks it.
+    hardwarenext_->setDefault(true);
+    const struct {
+        QPushButton* button;
+        Qt::Key key;
+    } keys[] = {{hardwarenext_, Qt::Key_H}, {schedulenext_, Qt::Key_S}, {rs485next_, Qt::Key_R}};
+    for (const auto& k : keys) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | k.key), this);
+        QPushButton* button = k.button;
+        connect(shortcut, &QShortcut::activated, button, [button] { button->animateClick(); });
+    }
     enterPressesFocusedButton(this);
 }
 
@@ -158,6 +172,7 @@ void Tchoosetriggertypeform::choose(std::uint8_t page)
 {
     state_.nextPage = page;
     state_.currentEvent = 1;
+    state_.openOnFreeEvent = true;
     accept();
 }
 

@@ -1,5 +1,6 @@
 #include "wizard/eventsetuppage_qt.h"
 
+#include "ui/altkeys.h"
 #include "ui/services.h"
 
 #include <QComboBox>
@@ -62,7 +63,7 @@ void EventSetupPage::build()
     for (QWidget* w : extras)
         stepOne->addWidget(w);
     stepOne->addSpacing(12);
-    reset_ = new QPushButton(kResetCaption, steps);
+    reset_ = new QPushButton(captionWithKey(kResetCaption, 'R'), steps);
     reset_->setObjectName(design_.resetName);
     reset_->setToolTip(design_.resetHint);
     reset_->setAutoDefault(false);
@@ -95,14 +96,16 @@ void EventSetupPage::build()
     ++step;
 
     addStepLabels(grid, row, step, kNextLabel, steps);
-    Button1_ = new QPushButton(kNextCaption, steps);
+    Button1_ = new QPushButton(captionWithKey(kNextCaption, 'N'), steps);
     Button1_->setObjectName("Button1");
     Button1_->setToolTip(kNextHint);
     Button1_->setAutoDefault(false);
+    // Enter goes to NEXT > (which checks the page first), never to Reset.
+    Button1_->setDefault(true);
     grid->addWidget(Button1_, row, 2, Qt::AlignLeft);
     grid->setRowStretch(row + 1, 1);  // spare height goes below the steps
 
-    Button2_ = new QPushButton(kCloseCaption, this);
+    Button2_ = new QPushButton(captionWithKey(kCloseCaption, 'C'), this);
     Button2_->setObjectName("Button2");
     Button2_->setToolTip(kCloseHint);
     Button2_->setAutoDefault(false);
@@ -153,8 +156,11 @@ void EventSetupPage::formShow()
 {
     tip1_->setText(QString::fromUtf8(design_.tip));
     state_.nextPage = kPageEnd;
-    state_.currentEvent = firstEventToShow(design_.kind, state_.currentEvent);
+    const PageStart start = pageStart(record(), design_.kind, state_.currentEvent, state_.openOnFreeEvent);
+    state_.openOnFreeEvent = false;
+    state_.currentEvent = start.event;
     state_.currentKind = design_.kind;
+    readyToEdit_ = start.readyToEdit;
     updating_ = true;
     fillPriorityList(priority_);
     updating_ = false;
@@ -186,7 +192,7 @@ void EventSetupPage::showEventFields(std::size_t n)
     updating_ = true;
     fillEventList();
     const bool programmed = isProgrammed(record(), design_.kind, n);
-    setEditorsEnabled(programmed);
+    setEditorsEnabled(editorsOn(n));
     priority_->setCurrentIndex(programmed ? priorityRow(priorityOf(record(), design_.kind, n)) : 0);
     memo_->showStored(memoDescription(descriptionOf(record(), design_.kind, n)));
     updating_ = false;
@@ -197,6 +203,7 @@ PageShown EventSetupPage::shown() const
     PageShown s;
     s.programmed = isProgrammed(state_.doc.record, design_.kind, current());
     s.priorityChosen = priority_->currentIndex() > 0;
+    s.readyToEdit = readyToEdit_;
     return s;
 }
 
@@ -206,12 +213,14 @@ void EventSetupPage::eventPicked(int row)
     if (!n)
         return;
     state_.currentEvent = static_cast<std::uint8_t>(*n);
+    readyToEdit_ = false;
     setFields(EventFields{});
     showEventFields(*n);
 }
 
 void EventSetupPage::resetClick()
 {
+    readyToEdit_ = false;
     saver_.show(clearEvent(state_.doc, design_.kind, current()));
     showEventFields(current());
 }
@@ -238,12 +247,24 @@ void EventSetupPage::descriptionChange()
     else
         memo_->keepTyped();
     saver_.show(outcome);
+    markEdited();
+}
+
+void EventSetupPage::markEdited()
+{
+    // The first edit of the event the page opened on programs it: its row
+    // gets the programmed mark.
+    if (readyToEdit_ && isProgrammed(record(), design_.kind, current())) {
+        readyToEdit_ = false;
+        fillEventList();
+    }
 }
 
 OpOutcome EventSetupPage::setFields(const EventFields& fields)
 {
     const OpOutcome outcome = setEventFields(state_.doc, design_.kind, current(), fields);
     saver_.show(outcome);
+    markEdited();
     return outcome;
 }
 

@@ -72,12 +72,17 @@ protected:
     // Sets fields of the current event through the project's operation and
     // shows its outcome: a refusal, or a save that failed (once).
     OpOutcome setFields(const EventFields& fields);
+    void markEdited();
     std::size_t current() const { return state_.currentEvent; }
     ProjectRecord& record() { return state_.doc.record; }
 
     Design design_;
     EditSaver saver_{messages_};
     bool updating_ = false;  // the page fills its controls; no edit is stored
+    // The page opened on a free event with its editors enabled; the first
+    // edit programs it.
+    bool readyToEdit_ = false;
+    bool editorsOn(std::size_t n) const { return readyToEdit_ || isProgrammed(state_.doc.record, design_.kind, n); }
     QComboBox* list_ = nullptr;
     QPushButton* reset_ = nullptr;
     QComboBox* priority_ = nullptr;

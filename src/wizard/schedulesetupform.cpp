@@ -113,8 +113,8 @@ void Tschedulesetupform::showEventFields(std::size_t n)
     fillEventList();
     const TimerEntry& t = record().timer(n);
     const bool programmed = t.programmed == 1;
-    setEditorsEnabled(programmed);
-    starttime_->setFieldText(programmed ? startTimeText(t.hour, t.minute) : std::string());
+    setEditorsEnabled(editorsOn(n));
+    starttime_->setFieldText(editorsOn(n) ? startTimeText(t.hour, t.minute) : std::string());
     priority_->setCurrentIndex(programmed ? priorityRow(t.priority) : 0);
     memo_->showStored(programmed ? memoDescription(t.description) : std::string());
     for (std::size_t d = 0; d < days_.size(); ++d)
@@ -138,6 +138,10 @@ void Tschedulesetupform::applyStartTime()
     const auto time = parseStartTime(starttime_->fieldText());
     if (!time) {
         refuse(invalidStartTimeText(), true);
+        // The user corrects the time where it was typed: the focus never
+        // stays on the next control (Reset, which Enter would press).
+        starttime_->setFocus(Qt::OtherFocusReason);
+        starttime_->selectAll();
         return;
     }
     EventFields fields;

@@ -64,4 +64,74 @@ std::vector<std::string> listMp3Files(const std::string& folder)
     return names;
 }
 
+namespace {
+
+std::string_view trimmed(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    c = lower(c);
+    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+}  // namespace
+
+std::optional<std::string> typedFolder(std::string_view typed, const std::string& home)
+{
+    std::string_view t = trimmed(typed);
+    if (t.size() >= 2 && (t.front() == '"' || t.front() == '\'') && t.back() == t.front())
+        t = trimmed(t.substr(1, t.size() - 2));
+    std::string path;
+    constexpr std::string_view kFileUrl = "file://";
+    if (t.substr(0, kFileUrl.size()) == kFileUrl) {
+        // A pasted file address: its %XX escapes decoded.
+        t.remove_prefix(kFileUrl.size());
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (t[i] == '%' && i + 2 < t.size() && hexValue(t[i + 1]) >= 0 && hexValue(t[i + 2]) >= 0) {
+                path += static_cast<char>(hexValue(t[i + 1]) * 16 + hexValue(t[i + 2]));
+                i += 2;
+            } else {
+                path += t[i];
+            }
+        }
+    } else if (!t.empty() && t.front() == '~' && (t.size() == 1 || t[1] == '/')) {
+        path = home + std::string(t.substr(1));
+    } else {
+        path = std::string(t);
+    }
+    if (path.empty() || path.front() != '/' || path.find('\0') != std::string::npos)
+        return std::nullopt;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return std::nullopt;
+    if (path.back() != '/')
+        path += '/';
+    return path;
+}
+
+std::string noSuchFolderText(std::string_view typed)
+{
+    return kNoSuchFolderPrefix + std::string(trimmed(typed)) + kNoSuchFolderSuffix;
+}
+
+std::string parentFolder(const std::string& folder)
+{
+    std::string f = folder;
+    while (f.size() > 1 && f.back() == '/')
+        f.pop_back();
+    const std::size_t slash = f.rfind('/');
+    if (slash == std::string::npos || slash == 0)
+        return "/";
+    return f.substr(0, slash + 1);
+}
+
 }  // namespace vorn

@@ -1,7 +1,9 @@
 // The sound page's file list: the MP3 files of one folder.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vorn {
@@ -13,5 +15,20 @@ std::vector<std::string> listMp3Files(const std::string& folder);
 
 // True when the name ends in ".mp3" in any letter case.
 bool hasMp3Extension(const std::string& name);
+
+// A folder as it is typed or pasted into the sound page's path field: blanks
+// and quotes around it are dropped, "~" stands for home, a "file://" address
+// gives its path. The folder with a trailing '/', or nothing when the text
+// names no existing folder (a relative path included).
+std::optional<std::string> typedFolder(std::string_view typed, const std::string& home);
+
+// The box for a typed folder that does not exist.
+inline constexpr const char* kNoSuchFolderPrefix = "The folder \"";
+inline constexpr const char* kNoSuchFolderSuffix =
+    "\" does not exist.\r\nType or paste the path of an existing folder.";
+std::string noSuchFolderText(std::string_view typed);
+
+// The folder above folder ("/a/b/" gives "/a/"); the root stays the root.
+std::string parentFolder(const std::string& folder);
 
 }  // namespace vorn

@@ -59,6 +59,14 @@ std::uint8_t firstEventToShow(EventKind kind, std::uint8_t currentEvent)
     return validEvent(kind, currentEvent) ? currentEvent : 1;
 }
 
+PageStart pageStart(const ProjectRecord& record, EventKind kind, std::uint8_t currentEvent, bool openOnFreeEvent)
+{
+    if (openOnFreeEvent)
+        if (const auto n = firstFreeEvent(record, kind))
+            return {static_cast<std::uint8_t>(*n), true};
+    return {firstEventToShow(kind, currentEvent), false};
+}
+
 const char* notEnabledText(EventKind kind)
 {
     return kindRow(kind).hasTimeAndDays ? kTimerNotEnabledText : kTriggerNotEnabledText;
@@ -67,9 +75,10 @@ const char* notEnabledText(EventKind kind)
 const char* pageLeaveProblem(EventKind kind, PageExit exit, const PageShown& shown)
 {
     const bool timer = kindRow(kind).hasTimeAndDays;
-    if (timer && shown.programmed && !shown.anyDay)
+    const bool editing = shown.programmed || (exit == PageExit::Next && shown.readyToEdit);
+    if (timer && editing && !shown.anyDay)
         return kNoActiveDaysText;
-    if (shown.programmed && !shown.priorityChosen)
+    if (editing && !shown.priorityChosen)
         return kNoPriorityText;
     if (exit == PageExit::Next && !shown.programmed)
         return notEnabledText(kind);

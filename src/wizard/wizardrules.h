@@ -49,17 +49,32 @@ int priorityRow(std::uint8_t priority);
 // when currentEvent is 0 or not an event of this kind.
 std::uint8_t firstEventToShow(EventKind kind, std::uint8_t currentEvent);
 
+// Where a set-up page opens. Started anew (openOnFreeEvent), it opens on the
+// first free event of its kind with the editors enabled, so that the user can
+// edit it at once; the event is programmed by the first edit, not by opening.
+// When every event is in use, or the page is shown again for the user's own
+// event (back from the sound page, from the details view), it opens on
+// firstEventToShow(currentEvent) as it stands.
+struct PageStart {
+    std::uint8_t event = 1;
+    bool readyToEdit = false;  // a free event whose editors are enabled
+};
+PageStart pageStart(const ProjectRecord& record, EventKind kind, std::uint8_t currentEvent, bool openOnFreeEvent);
+
 // What a page shows when it is about to be left by NEXT > or CLOSE.
 enum class PageExit { Next, Close };
 struct PageShown {
     bool programmed = false;      // the event selected in the list is programmed
     bool priorityChosen = false;  // the priority list shows a row other than the empty one
     bool anyDay = true;           // timers: at least one day box is checked
+    bool readyToEdit = false;     // a free event the page opened on, not edited yet
 };
 
 // The first check that fails, in the pages' order, or nullptr when the page
 // may be left. Timers check the days first; NEXT > also refuses an event that
-// is not programmed, CLOSE does not.
+// is not programmed, CLOSE does not. NEXT > on an event the page opened ready
+// to edit asks for what it lacks (days, priority) as for a programmed one;
+// CLOSE leaves it free.
 const char* pageLeaveProblem(EventKind kind, PageExit exit, const PageShown& shown);
 
 // The page the loop shows after the sound page, from returnPage: 3 (details)

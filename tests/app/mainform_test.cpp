@@ -52,9 +52,11 @@ public:
     void showPage() override
     {
         ++shown;
+        openedOnFree = state_.openOnFreeEvent;
         state_.nextPage = kPageEnd;
     }
     int shown = 0;
+    bool openedOnFree = false;  // shown by a command that starts a new event
 
 private:
     AppState& state_;
@@ -619,6 +621,9 @@ TEST_F(MainformTest, PageCommandsRunTheLoop)
         action(c.control)->trigger();
         EXPECT_EQ(pages_[c.page]->shown, before + 1) << c.control;
         EXPECT_EQ(state_.nextPage, kPageEnd);
+        // The "New" commands open their page on the first free event.
+        EXPECT_EQ(pages_[c.page]->openedOnFree, c.page <= 2) << c.control;
+        EXPECT_FALSE(state_.openOnFreeEvent) << c.control;
     }
     for (const char* name : {"bigwizardbut", "bigtriggerdetailsbut", "bigcompilebut"})
         qobject_cast<QPushButton*>(control(name))->click();

@@ -60,8 +60,33 @@ TEST_F(TestPlaybackTest, RightProjectPlaysTheEventsAudioIndex)
         EXPECT_EQ(unit->playing(), 0);
     }
     EXPECT_EQ(unit->commandCount('T'), 4);
-    EXPECT_TRUE(messages.boxes.empty());
     EXPECT_EQ(messages.beeps, 0);
+    // Each play says what it did.
+    ASSERT_EQ(messages.boxes.size(), 2u);
+    EXPECT_EQ(messages.boxes[0].icon, MessageIcon::Information);
+    EXPECT_EQ(messages.boxes[0].text, "Playing hardware trigger 3 on the unit");
+    EXPECT_EQ(messages.boxes[1].text, "Playing timer 62 on the unit");
+}
+
+TEST(PlayOutcomeText, NamesTheEventInASentence)
+{
+    EXPECT_EQ(playOutcomeText(PlayOutcome::Played, kKindTimer, 3), "Playing timer 3 on the unit");
+    EXPECT_EQ(playOutcomeText(PlayOutcome::Played, kKindRs485Trigger, 12), "Playing RS-485 trigger 12 on the unit");
+    EXPECT_EQ(playOutcomeText(PlayOutcome::NoFile, kKindRs485Trigger, 1),
+              "RS-485 trigger 1 has no audio file: there is nothing to play.");
+}
+
+TEST_F(TestPlaybackTest, AProjectNeverDownloadedAsksForTheDownloadFirst)
+{
+    unitStamp(10, 3);
+    record.downloadStamp.set(0);
+    EXPECT_EQ(testPlayEvent(record, *link, messages, kKindHardwareTrigger, 3), PlayOutcome::NotDownloaded);
+    EXPECT_EQ(unit->commandCount('T'), 0);
+    EXPECT_EQ(messages.beeps, 1);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].icon, MessageIcon::Warning);
+    EXPECT_NE(messages.boxes[0].text.find("has not been downloaded"), std::string::npos);
+    EXPECT_NE(messages.boxes[0].text.find("Download the project first"), std::string::npos);
 }
 
 TEST_F(TestPlaybackTest, WhatTheUserIsTold)
@@ -79,7 +104,7 @@ TEST_F(TestPlaybackTest, WhatTheUserIsTold)
         EventKind kind;
         int slot;
         PlayOutcome outcome;
-        const char* box;  // nullptr: nothing shown
+        const char* box;  // nullptr: an information box, no beep
     } cases[] = {
         {"another project", 11, 3, false, kKindHardwareTrigger, 3, PlayOutcome::DifferentProject, differs.c_str()},
         {"never downloaded", -1, -1, false, kKindHardwareTrigger, 3, PlayOutcome::DifferentProject,
@@ -107,7 +132,9 @@ TEST_F(TestPlaybackTest, WhatTheUserIsTold)
             EXPECT_EQ(m.boxes[0].text, c.box) << c.name;
         } else {
             EXPECT_EQ(m.beeps, 0) << c.name;
-            EXPECT_TRUE(m.boxes.empty()) << c.name;
+            ASSERT_EQ(m.boxes.size(), 1u) << c.name;
+            EXPECT_EQ(m.boxes[0].icon, MessageIcon::Information) << c.name;
+            EXPECT_EQ(m.boxes[0].text, playOutcomeText(PlayOutcome::NoFile, c.kind, c.slot)) << c.name;
         }
     }
 }

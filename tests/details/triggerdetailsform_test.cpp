@@ -9,6 +9,7 @@
 #include "project/eventfields.h"
 #include "download/compileform.h"
 #include "sim/flashmemory.h"
+#include "ui/altkeys.h"
 #include "ui/starttimeedit.h"
 
 #include <QAbstractButton>
@@ -265,14 +266,19 @@ TEST_F(TriggerDetailsFormTest, DaysAndStartTimeAreSavedAsTheyChange)
     EXPECT_EQ(record().timer(3).days, 0x04);
 
     auto* time = child<StartTimeEdit>("starttime");
-    for (const char* bad : {"2400", "1260"}) {
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    time->setFocus();
+    for (const auto& [bad, key] : {std::pair{"2400", Qt::Key_Return}, std::pair{"1260", Qt::Key_Tab}}) {
         time->setFieldText("");
         QTest::keyClicks(time, bad);
-        QTest::keyClick(time, Qt::Key_Return);
+        QTest::keyClick(time, key);
         ASSERT_FALSE(messages.boxes.empty());
         EXPECT_EQ(messages.boxes.back().text, invalidStartTimeText());
         EXPECT_EQ(record().timer(3).hour, 6) << bad;
         EXPECT_EQ(record().timer(3).minute, 0) << bad;
+        // The focus stays in the field, also after Tab: never on the button next to it.
+        EXPECT_TRUE(time->hasFocus()) << bad;
     }
     EXPECT_EQ(messages.beeps, 2);
     time->setFieldText("");
@@ -479,7 +485,9 @@ TEST_F(TriggerDetailsFormTest, TestPlaybackFromThePopUp)
     EXPECT_EQ(state.currentEvent, 2);
     action("StopPlay2")->trigger();
     EXPECT_EQ(unit->playing(), 0);
-    EXPECT_TRUE(messages.boxes.empty());
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, "Playing timer 2 on the unit");
+    messages.boxes.clear();
 
     unit->config().absent = true;
     action("StopPlay2")->trigger();
@@ -843,7 +851,7 @@ TEST_F(TriggerDetailsFormTest, CompileErrorModeOpensTheViewOnTheIncompleteEvent)
         if (compileform.isVisible() && !sawCompile) {
             sawCompile = true;
             auto* button = compileform.findChild<QPushButton*>("downloadbut");
-            EXPECT_EQ(button->text(), "Trigger Details");
+            EXPECT_EQ(shownCaption(button->text()), "Trigger Details");
             QTest::mouseClick(button, Qt::LeftButton);
         } else if (form->isVisible() && !sawDetails) {
             sawDetails = true;

@@ -2,6 +2,7 @@
 #include "download/compileform.h"
 
 #include "download/downloadfixture.h"
+#include "ui/altkeys.h"
 #include "link/link.h"
 #include "project/settings.h"
 #include "sim/simulatedunit.h"
@@ -115,7 +116,7 @@ TEST_F(CompileFormTest, ErrorModeLeadsToTheTriggerDetails)
     AppState state(settings);
     CompilePage page(*form, state);
     QTimer::singleShot(0, form.get(), [&] {
-        EXPECT_EQ(download->text(), "Trigger Details");
+        EXPECT_EQ(shownCaption(download->text()), "Trigger Details");
         EXPECT_EQ(download->geometry().left(), 280);
         EXPECT_EQ(download->width(), 136);
         EXPECT_TRUE(download->isEnabled());
@@ -145,12 +146,12 @@ TEST_F(CompileFormTest, DownloadThenCloseWithTheClockButtonOffered)
     QPushButton* download = child<QPushButton>("downloadbut");
     QPushButton* close = child<QPushButton>("closebut");
     execWith([&] {
-        EXPECT_EQ(download->text(), "Download!");
+        EXPECT_EQ(shownCaption(download->text()), "Download!");
         EXPECT_EQ(download->geometry().left(), 320);
         EXPECT_EQ(download->width(), 96);
         QTest::mouseClick(download, Qt::LeftButton);  // returns when the download is done
         EXPECT_TRUE(reportLines().contains("Download Successful!"));
-        EXPECT_EQ(close->text(), "CLOSE");
+        EXPECT_EQ(shownCaption(close->text()), "CLOSE");
         EXPECT_TRUE(download->isEnabled());
         EXPECT_TRUE(child<QPushButton>("updatebut")->isEnabled());
         EXPECT_EQ(child<QProgressBar>("Totalprogress")->value(), 3);
@@ -178,7 +179,7 @@ TEST_F(CompileFormTest, AbortClickedDuringTheSecondFileEndsTheDownloadAndCloses)
         if (clicked || !form->isVisible() || reportLines().back() != "Downloading File: two.mp3"
             || child<QProgressBar>("Fileprogress")->value() < 2)
             return;
-        EXPECT_EQ(close->text(), "Abort");
+        EXPECT_EQ(shownCaption(close->text()), "Abort");
         EXPECT_FALSE(child<QPushButton>("downloadbut")->isEnabled());
         clicked = true;
         QTest::mouseClick(close, Qt::LeftButton);
@@ -193,7 +194,7 @@ TEST_F(CompileFormTest, AbortClickedDuringTheSecondFileEndsTheDownloadAndCloses)
     EXPECT_EQ(lines[lines.size() - 2], "Downloading was unsuccessful!");
     EXPECT_EQ(lines.back(), "The VORN Hardware no longer holds a complete project: a new download is needed.");
     EXPECT_LT(child<QProgressBar>("Fileprogress")->value(), 40);
-    EXPECT_EQ(close->text(), "CLOSE");
+    EXPECT_EQ(shownCaption(close->text()), "CLOSE");
     EXPECT_EQ(form->nextPage(), kPageEnd);
     // The project file already carries the new stamp.
     std::vector<std::uint8_t> psf = readBytes(doc.projectPath);

@@ -11,6 +11,7 @@
 #include "support/fakeclock.h"
 #include "support/gui/waituntil.h"
 #include "support/recordingmessages.h"
+#include "ui/altkeys.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ TEST(StationForm, ProgramNextUnitAfterADownloadCountsEachUnitAndSumsUp)
     EXPECT_FALSE(next->isVisible());
     form.downloadbutClick();
     EXPECT_TRUE(next->isVisible());
-    EXPECT_EQ(next->text(), "Program Next Unit");
+    EXPECT_EQ(shownCaption(next->text()), "Program Next Unit");
     EXPECT_TRUE(form.findChild<QLabel*>("progressinfo")->text().startsWith("Sent 6 kB in 0:")) 
         << form.findChild<QLabel*>("progressinfo")->text().toStdString();
 

@@ -2,6 +2,7 @@
 #include "project/newprojectform.h"
 
 #include "project/appstate.h"
+#include "ui/altkeys.h"
 #include "ui/services.h"
 #include "link/link.h"
 #include "project/project.h"
@@ -150,7 +151,7 @@ TEST_F(SummaryDialog, NewProjectAsksForTheMemorySizeThenSavesTheWholeFile)
     form->prepare(false);
     form->show();
     EXPECT_EQ(form->windowTitle(), "Project Properties");
-    EXPECT_EQ(control<QPushButton>("butnext")->text(), "NEXT >");
+    EXPECT_EQ(shownCaption(control<QPushButton>("butnext")->text()), "NEXT >");
     EXPECT_TRUE(control<QCheckBox>("cbcopyfiles")->isEnabled());
     EXPECT_EQ(control<QComboBox>("cbmemsize")->currentText(), "");
 
@@ -271,7 +272,7 @@ TEST_F(SummaryDialog, ReadOnlyProjectCanOnlyBeCancelled)
     for (const char* name : kSummaryEdits)
         EXPECT_FALSE(control(name)->isEnabled()) << name;
     EXPECT_FALSE(control("butnext")->isEnabled());
-    EXPECT_EQ(control<QPushButton>("butnext")->text(), "CLOSE");
+    EXPECT_EQ(shownCaption(control<QPushButton>("butnext")->text()), "CLOSE");
     EXPECT_FALSE(control("cbcopyfiles")->isEnabled());
     EXPECT_TRUE(control("butcancel")->isEnabled());
     EXPECT_TRUE(state->doc.readOnly);

@@ -429,6 +429,12 @@ TEST(DISABLED_WindowShots, WizardDetailsAndReport)
         save(f, "schedulesetupform");
         f.resize(f.minimumSizeHint());
         save(f, "schedulesetupform_min");
+        f.hide();
+        state.openOnFreeEvent = true;  // a new timer: the first free one, ready to edit
+        f.resize(860, 560);
+        f.show();
+        save(f, "schedulesetupform_new");
+        state.currentEvent = 3;
     }
     state.currentEvent = 5;
     {

@@ -3,11 +3,15 @@
 #include "audio/audiosummary.h"
 #include "project/codepage.h"
 #include "wizard/myfilecopyform.h"
+#include "wizard/soundfolder.h"
 #include "wizard/wizardformfixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -109,10 +113,23 @@ TEST_F(SoundPage, ListsMp3FilesAndShowsTheClickedOnesFigures)
     EXPECT_EQ(box("cbfilesize"), fileSizeText(20 * 417));
     EXPECT_TRUE(control<QPushButton>(form.get(), "butApply")->isEnabled());
     EXPECT_TRUE(playerEnabled());
-    // The player's buttons act on the loaded file; errors (no sound device) are ignored.
+    // The player's buttons act on the loaded file, and its state line says
+    // what it does, or that nothing can be heard.
+    auto* playerLine = control<QLabel>(form.get(), "playerState");
+    EXPECT_EQ(playerLine->text(), "Stopped");
+    const bool noOutput = QMediaDevices::defaultAudioOutput().isNull();
     QTest::mouseClick(control<QToolButton>(form.get(), "Play"), Qt::LeftButton);
+    if (noOutput) {
+        EXPECT_EQ(playerLine->text(), "No sound output was found: the preview cannot be heard on this computer.");
+    } else {
+        EXPECT_TRUE(playerLine->text() == "Playing" || playerLine->text().startsWith("The preview cannot play: "))
+            << playerLine->text().toStdString();
+    }
     QTest::mouseClick(control<QToolButton>(form.get(), "Pause"), Qt::LeftButton);
     QTest::mouseClick(control<QToolButton>(form.get(), "Stop"), Qt::LeftButton);
+    if (!noOutput && !playerLine->text().startsWith("The preview")) {
+        EXPECT_EQ(playerLine->text(), "Stopped");
+    }
 
     click("butApply");
     EXPECT_FALSE(form->isVisible());
@@ -134,6 +151,69 @@ TEST_F(SoundPage, ListsMp3FilesAndShowsTheClickedOnesFigures)
     EXPECT_TRUE(playerEnabled());
     click("butClose");
     EXPECT_EQ(state.nextPage, kPageTriggerDetails);
+}
+
+TEST_F(SoundPage, TheChosenFileFollowsTheKeyboardFocus)
+{
+    openProject();
+    build(direct);
+    state.doc.record.hardware(2).programmed = 1;
+    showFor(kKindHardwareTrigger, 2, 0);
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* memo = control<QPlainTextEdit>(form.get(), "Memo1");
+    // The keys that move the list's cursor choose the file it lands on.
+    list()->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(memo->toPlainText().toStdString(), "File:");  // the focus alone chooses nothing
+    QTest::keyClick(list(), Qt::Key_Home);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(memo->toPlainText().toStdString(), "File:\n" + (dir / "music/first.mp3"));
+    QTest::keyClick(list(), Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(memo->toPlainText().toStdString(), "File:\n" + (dir / "music/LOUD.MP3"));
+    EXPECT_EQ(box("cbstereo"), "Mono");
+    // Ctrl with an arrow moves only the cursor in other lists; here the file follows.
+    QTest::keyClick(list(), Qt::Key_Down, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(memo->toPlainText().toStdString(), "File:\n" + (dir / "music/Mixed.Mp3"));
+    EXPECT_TRUE(control<QPushButton>(form.get(), "butApply")->isEnabled());
+    // Enter applies the highlighted file: APPLY is the default button.
+    EXPECT_TRUE(control<QPushButton>(form.get(), "butApply")->isDefault());
+    QTest::keyClick(list(), Qt::Key_Return);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(onDisk().audio(1).path.str(), dir / "music/Mixed.Mp3");
+}
+
+TEST_F(SoundPage, ThePathFieldAndTheShortcutsMoveTheBrowser)
+{
+    openProject();
+    build(direct);
+    state.doc.record.hardware(2).programmed = 1;
+    fs::create_directory(dir / "music/deeper");
+    showFor(kKindHardwareTrigger, 2, 0);
+    auto* path = control<QLineEdit>(form.get(), "folderPath");
+    EXPECT_EQ(path->text().toStdString(), dir / "music/");
+
+    // A folder that does not exist: a box, and nothing else changes.
+    path->setText(QString::fromStdString(dir / "nowhere"));
+    QTest::keyClick(path, Qt::Key_Return);
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{noSuchFolderText(dir / "nowhere")});
+    EXPECT_TRUE(form->isVisible());  // Enter went no further than the field
+    EXPECT_EQ(form->currentFolder(), dir / "music/");
+    EXPECT_EQ(listedFiles().size(), 3);
+
+    path->setText(QString::fromStdString(dir / "music/deeper"));
+    QTest::keyClick(path, Qt::Key_Return);
+    EXPECT_EQ(form->currentFolder(), dir / "music/deeper/");
+    EXPECT_TRUE(listedFiles().isEmpty());
+    QTest::mouseClick(control<QToolButton>(form.get(), "parentFolder"), Qt::LeftButton);
+    EXPECT_EQ(form->currentFolder(), dir / "music/");
+    QTest::mouseClick(control<QToolButton>(form.get(), "projectFolder"), Qt::LeftButton);
+    EXPECT_EQ(form->currentFolder(), state.doc.projectFolder);
+    QTest::mouseClick(control<QToolButton>(form.get(), "lastAudioFolder"), Qt::LeftButton);
+    EXPECT_EQ(form->currentFolder(), dir / "music/");
+    EXPECT_EQ(messages.boxes.size(), 1u);
 }
 
 TEST_F(SoundPage, CancelChangesNothingAndReturnsWhereItCameFrom)

@@ -29,6 +29,7 @@ TEST_F(Chooser, EachChoiceLeadsToItsPageOnEventOne)
             if (byLink && !c.link)
                 continue;
             state.currentEvent = 40;
+            state.openOnFreeEvent = false;
             state.nextPage = kPageSound;
             form.show();
             EXPECT_EQ(state.nextPage, kPageEnd);  // closing by the title bar ends the wizard
@@ -39,6 +40,7 @@ TEST_F(Chooser, EachChoiceLeadsToItsPageOnEventOne)
             EXPECT_FALSE(form.isVisible()) << c.button;
             EXPECT_EQ(state.nextPage, c.page) << c.button;
             EXPECT_EQ(state.currentEvent, c.page == kPageEnd ? 40 : 1) << c.button;
+            EXPECT_EQ(state.openOnFreeEvent, c.page != kPageEnd) << c.button;  // the page opens on a free event
         }
     }
     EXPECT_TRUE(control<QLabel>(&form, "tip1")->text().startsWith("Select from either a Hardware Trigger"));

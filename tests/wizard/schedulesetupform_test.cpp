@@ -4,6 +4,7 @@
 #include "ui/starttimeedit.h"
 #include "wizard/wizardformfixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,6 +86,76 @@ TEST_F(TimerPage, PickingATimerProgramsItAtMidnightWithoutDaysOrPriority)
     EXPECT_EQ(onDisk().timer(5).priority, 9);
 }
 
+TEST_F(TimerPage, ANewTimerOpensOnTheFirstFreeOneReadyToEdit)
+{
+    ProjectRecord& r = state.doc.record;
+    r.timer(1).programmed = 1;
+    r.timer(2).programmed = 1;
+    r.hardware(3).programmed = 1;
+    state.currentKind = kKindHardwareTrigger;  // hardware trigger 3 was edited last
+    state.currentEvent = 3;
+    state.openOnFreeEvent = true;
+    showActive();
+    EXPECT_FALSE(state.openOnFreeEvent);
+    EXPECT_EQ(state.currentEvent, 3);
+    EXPECT_EQ(list()->currentText(), "Timer: 3");  // the page's own kind, not "Hardware trigger: 3"
+    EXPECT_TRUE(time()->isEnabled());
+    EXPECT_TRUE(day("cbMonday")->isEnabled());
+    EXPECT_TRUE(control<QComboBox>(form.get(), "timerPRIORITY")->isEnabled());
+    EXPECT_EQ(time()->fieldText(), "00:00");
+    EXPECT_EQ(r.timer(3).programmed, 0);  // opening writes nothing
+
+    click("Button1");
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"One or more Active Days must be selected"});
+    // The first edit programs the timer and marks its row.
+    QTest::mouseClick(day("cbFriday"), Qt::LeftButton);
+    EXPECT_EQ(onDisk().timer(3).programmed, 1);
+    EXPECT_EQ(list()->currentText(), "Timer: 3 >");
+
+    // A pick of the user's own is kept when the page is shown again.
+    choose(list(), 9);
+    form->hide();
+    showActive();
+    EXPECT_EQ(list()->currentText(), "Timer: 10 >");
+}
+
+TEST_F(TimerPage, CloseLeavesTheFreeTimerItOpenedOnFree)
+{
+    state.openOnFreeEvent = true;
+    showActive();
+    EXPECT_TRUE(time()->isEnabled());
+    click("Button2");
+    EXPECT_TRUE(boxTexts().empty());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(onDisk().timer(1).programmed, 0);
+}
+
+TEST_F(TimerPage, AltKeysAreDistinctAndEnterGoesToNextNeverToReset)
+{
+    state.doc.record.timer(4) = {1, 0, 0x01, 6, 0, 0, 0, {}};
+    state.currentEvent = 4;
+    showActive();
+    // Each button's Alt letter is its own within the page.
+    QString letters;
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+        const QKeySequence key = QKeySequence::mnemonic(b->text());
+        if (key.isEmpty())
+            continue;
+        EXPECT_FALSE(letters.contains(key.toString())) << b->text().toStdString();
+        letters += key.toString() + ' ';
+    }
+    EXPECT_TRUE(letters.contains("Alt+N") && letters.contains("Alt+C") && letters.contains("Alt+R"))
+        << letters.toStdString();
+    // Enter in the list goes to NEXT >, which checks the page; the timer stays.
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_Return);
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"No Priority was selected for this trigger!"});
+    EXPECT_EQ(state.doc.record.timer(4).programmed, 1);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(control<QPushButton>(form.get(), "Button1")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_N));
+    EXPECT_EQ(control<QPushButton>(form.get(), "Button2")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_C));
+}
+
 TEST_F(TimerPage, TheStartTimeIsTakenOnEnterAndOnLeavingTheField)
 {
     state.currentEvent = 40;  // left by the RS-485 page
@@ -119,6 +190,7 @@ TEST_F(TimerPage, TheStartTimeIsTakenOnEnterAndOnLeavingTheField)
             EXPECT_EQ(messages.defaultBeeps, 1) << c.typed;
             EXPECT_EQ(t.hour, 15) << c.typed;  // the last valid time stays
             EXPECT_EQ(t.minute, 45) << c.typed;
+            EXPECT_TRUE(time()->hasFocus()) << c.typed;  // also after Tab: not on Reset
         } else {
             EXPECT_TRUE(messages.boxes.empty()) << c.typed;
             EXPECT_EQ(t.hour, c.hour) << c.typed;
@@ -127,6 +199,11 @@ TEST_F(TimerPage, TheStartTimeIsTakenOnEnterAndOnLeavingTheField)
         EXPECT_EQ(time()->fieldText(), c.shown) << c.typed;
     }
     EXPECT_EQ(onDisk().timer(40).hour, state.doc.record.timer(40).hour);  // every edit is saved at once
+    // Enter after the refusal asks again; it does not reach Reset/Clear Trigger.
+    messages.boxes.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{invalidStartTimeText()});
+    EXPECT_EQ(state.doc.record.timer(40).programmed, 1);
 
     click("Button3");
     EXPECT_EQ(state.doc.record.timer(40).programmed, 0);

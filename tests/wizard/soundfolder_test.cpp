@@ -25,5 +25,43 @@ TEST(ListMp3Files, ListsMp3FilesInAnyLetterCaseSortedWithoutRegardToCase)
     EXPECT_EQ(listMp3Files(dir / "missing"), std::vector<std::string>{});
 }
 
+TEST(TypedFolder, TakesAFolderAsItIsTypedOrPasted)
+{
+    wiztest::TempFolder dir;
+    std::filesystem::create_directory(dir / "My Music");
+    wiztest::writeNoise(dir / "song.mp3", 10);
+    const std::string music = dir / "My Music/";
+    const std::string home = dir.path();
+    const struct {
+        std::string typed;
+        std::optional<std::string> folder;
+    } cases[] = {
+        {dir / "My Music", music},
+        {"  " + (dir / "My Music/") + "\n", music},
+        {"\"" + (dir / "My Music") + "\"", music},
+        {"'" + (dir / "My Music") + "'", music},
+        {"file://" + (dir / "My%20Music"), music},
+        {"~/My Music", music},
+        {dir / "song.mp3", std::nullopt},   // a file is no folder
+        {dir / "missing", std::nullopt},
+        {"My Music", std::nullopt},         // relative: no folder of ours
+        {"", std::nullopt},
+        {"file://" + (dir / "My%2"), std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(typedFolder(c.typed, home.back() == '/' ? home.substr(0, home.size() - 1) : home), c.folder)
+            << c.typed;
+    EXPECT_EQ(noSuchFolderText(" /nowhere "),
+              "The folder \"/nowhere\" does not exist.\r\nType or paste the path of an existing folder.");
+}
+
+TEST(ParentFolder, GoesUpOneLevelAndStopsAtTheRoot)
+{
+    EXPECT_EQ(parentFolder("/a/b/"), "/a/");
+    EXPECT_EQ(parentFolder("/a/b"), "/a/");
+    EXPECT_EQ(parentFolder("/a/"), "/");
+    EXPECT_EQ(parentFolder("/"), "/");
+}
+
 }  // namespace
 }  // namespace vorn

@@ -93,6 +93,7 @@ void pickFile(QWidget* form, const QString& name)
     const QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, name, 1,
                                                        Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << name.toStdString();
+    list->scrollTo(found[0]);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(found[0]).center());
 }
 

@@ -76,12 +76,51 @@ TEST(FirstEventToShow, KeepsTheEventOnlyWhenItIsOneOfThePage)
         EXPECT_EQ(firstEventToShow(c.kind, c.current), c.shown) << int(c.kind) << " " << int(c.current);
 }
 
+TEST(PageStart, ANewEventOpensOnTheFirstFreeOfThePagesKind)
+{
+    ProjectRecord r{};
+    r.hardware(1).programmed = 1;
+    r.hardware(2).programmed = 1;
+    r.hardware(4).programmed = 1;
+    r.timer(1).programmed = 2;  // a damaged flag is not programmed
+    for (std::size_t n = 1; n <= 62; ++n)
+        r.rs485(n).programmed = 1;
+    EXPECT_EQ(firstFreeEvent(r, kKindHardwareTrigger), 3u);
+    EXPECT_EQ(firstFreeEvent(r, kKindTimer), 1u);
+    EXPECT_EQ(firstFreeEvent(r, kKindRs485Trigger), std::nullopt);
+
+    const struct {
+        EventKind kind;
+        std::uint8_t current;
+        bool anew;
+        std::uint8_t event;
+        bool ready;
+    } cases[] = {
+        // Started anew: the first free event, whatever another kind left behind.
+        {kKindHardwareTrigger, 40, true, 3, true},
+        {kKindTimer, 3, true, 1, true},
+        // All in use: the page opens as before, on an event it can show.
+        {kKindRs485Trigger, 12, true, 12, false},
+        {kKindRs485Trigger, 0, true, 1, false},
+        // Shown again for the user's own event: that event stays.
+        {kKindHardwareTrigger, 4, false, 4, false},
+        {kKindHardwareTrigger, 40, false, 1, false},
+    };
+    for (const auto& c : cases) {
+        const PageStart got = pageStart(r, c.kind, c.current, c.anew);
+        EXPECT_EQ(got.event, c.event) << int(c.kind) << " " << int(c.current);
+        EXPECT_EQ(got.readyToEdit, c.ready) << int(c.kind) << " " << int(c.current);
+    }
+}
+
 TEST(PageLeaveProblem, ChecksInThePagesOrder)
 {
     const PageShown freeEvent{false, false, false};
     const PageShown noPriority{true, false, true};
     const PageShown noDays{true, false, false};
     const PageShown complete{true, true, true};
+    const PageShown readyNoDays{false, false, false, true};
+    const PageShown readyWithDays{false, false, true, true};
     const struct {
         EventKind kind;
         PageExit exit;
@@ -101,6 +140,11 @@ TEST(PageLeaveProblem, ChecksInThePagesOrder)
         {kKindTimer, PageExit::Close, noDays, "One or more Active Days must be selected"},
         {kKindTimer, PageExit::Next, noPriority, "No Priority was selected for this trigger!"},
         {kKindTimer, PageExit::Close, complete, nullptr},
+        // Opened ready to edit: NEXT > asks for what is missing, CLOSE leaves the event free.
+        {kKindHardwareTrigger, PageExit::Next, readyWithDays, "No Priority was selected for this trigger!"},
+        {kKindHardwareTrigger, PageExit::Close, readyWithDays, nullptr},
+        {kKindTimer, PageExit::Next, readyNoDays, "One or more Active Days must be selected"},
+        {kKindTimer, PageExit::Close, readyNoDays, nullptr},
     };
     for (const auto& c : cases) {
         const char* got = pageLeaveProblem(c.kind, c.exit, c.shown);
