@@ -2,6 +2,7 @@
 // state, the services and the windows once, wires them together and runs the
 // message loop until the main window closes.
 #include "project/appstate.h"
+#include "app/sounddrop.h"
 #include "app/commandline.h"
 #include "backup/readunitform.h"
 #include "app/mainform.h"
@@ -232,6 +233,10 @@ int main(int argc, char** argv)
     vorn::Tchoosetriggertypeform choosetriggertypeform(state, messages, &mainform);
     mainform.pages().registerPage(vorn::kPageTriggerChooser, choosetriggertypeform);
     vorn::Tmyfilecopyform myfilecopyform(&mainform);
+    // A recording dropped onto a row of the details view binds to that event.
+    triggerdetailsform.setSoundDropCommand([&](vorn::EventKind kind, std::size_t n, const std::string& file) {
+        return vorn::bindDroppedSound(state, messages, myfilecopyform, kind, n, file, &triggerdetailsform);
+    });
     vorn::Tchoosesoundform choosesoundform(state, messages, shell, audioInfo, myfilecopyform, &mainform);
     mainform.pages().registerPage(vorn::kPageSound, choosesoundform);
     vorn::Tschedulesetupform schedulesetupform(state, messages, &mainform);

@@ -3,15 +3,81 @@
 #include "base/utf8.h"
 
 #include <charconv>
+#include <cstring>
+#include <type_traits>
 #include <unordered_set>
+#include <vector>
 
 namespace vorn {
 
+// Blocks that the document's text, items and members are placed in, one
+// after the other. Blocks start small (a history line is a small document)
+// and grow to a fixed size; a piece larger than a quarter of that gets a
+// block of its own. Nothing moves once placed, so views stay valid.
+struct JsonStorage {
+    static constexpr std::size_t kFirstBlock = 1024;
+    static constexpr std::size_t kLargestBlock = 64 * 1024;
+
+    std::vector<std::unique_ptr<std::byte[]>> blocks;
+    std::byte* next = nullptr;
+    std::size_t left = 0;
+    std::size_t blockSize = kFirstBlock;
+
+    void* allocate(std::size_t bytes, std::size_t align)
+    {
+        std::size_t pad = next ? (align - reinterpret_cast<std::uintptr_t>(next) % align) % align : 0;
+        if (!next || pad + bytes > left) {
+            if (bytes > kLargestBlock / 4) {
+                blocks.emplace_back(new std::byte[bytes]);  // aligned for any type
+                return blocks.back().get();
+            }
+            blocks.emplace_back(new std::byte[blockSize]);
+            next = blocks.back().get();
+            left = blockSize;
+            blockSize = std::min(blockSize * 2, kLargestBlock);
+            pad = 0;
+        }
+        next += pad;
+        void* at = next;
+        next += bytes;
+        left -= pad + bytes;
+        return at;
+    }
+
+    JsonText text(std::string_view t)
+    {
+        if (t.empty())
+            return JsonText::of("", 0);
+        auto* at = static_cast<char*>(allocate(t.size(), 1));
+        std::memcpy(at, t.data(), t.size());
+        return JsonText::of(at, static_cast<std::uint32_t>(t.size()));
+    }
+
+    // The last n of stack, moved into place; the stack loses them.
+    template <typename T>
+    const T* take(std::vector<T>& stack, std::size_t n)
+    {
+        if (n == 0)
+            return nullptr;
+        auto* at = static_cast<T*>(allocate(n * sizeof(T), alignof(T)));
+        std::memcpy(static_cast<void*>(at), stack.data() + (stack.size() - n), n * sizeof(T));
+        stack.erase(stack.end() - static_cast<std::ptrdiff_t>(n), stack.end());
+        return at;
+    }
+};
+
 namespace {
+
+static_assert(sizeof(JsonValue) <= 40, "a value stays small: its views share one place");
+static_assert(std::is_trivially_copyable_v<JsonValue> && std::is_trivially_copyable_v<JsonMember>,
+              "values are moved into place as bytes");
 
 class Parser {
 public:
-    Parser(std::string_view text, const JsonLimits& limits) : s_(text), limits_(limits) {}
+    Parser(std::string_view text, const JsonLimits& limits)
+        : s_(text), limits_(limits), storage_(std::make_shared<JsonStorage>())
+    {
+    }
 
     JsonParse run()
     {
@@ -37,7 +103,9 @@ public:
         result.error = error_;
         result.line = errorLine_;
         result.column = errorColumn_;
-        if (!result.ok)
+        if (result.ok)
+            result.storage = std::move(storage_);
+        else
             result.value = JsonValue{};
         return result;
     }
@@ -107,8 +175,9 @@ private:
             fail("more than " + std::to_string(limits_.maxValues) + " values");
             return false;
         }
-        v.line = line_;
-        v.column = column();
+        // The document is at most 4 GiB (and far less by its limit): positions fit.
+        v.line = static_cast<std::uint32_t>(line_);
+        v.column = static_cast<std::uint32_t>(column());
         if (atEnd())
             return failEnd("a value");
         switch (peek()) {
@@ -118,7 +187,10 @@ private:
             return parseArray(v, depth + 1);
         case '"':
             v.type = JsonValue::Type::String;
-            return parseString(v.text);
+            if (!parseString(scratch_))
+                return false;
+            v.text = storage_->text(scratch_);
+            return true;
         case 't':
             v.type = JsonValue::Type::Bool;
             v.boolean = true;
@@ -156,7 +228,10 @@ private:
             advance();
             return true;
         }
-        std::unordered_set<std::string> keys;
+        // The keys so far, as placed in the storage: the check stays linear
+        // however many keys one object has.
+        std::unordered_set<std::string_view> keys;
+        const std::size_t mark = members_.size();
         for (;;) {
             skipBlanks();
             if (atEnd())
@@ -166,12 +241,10 @@ private:
                 return false;
             }
             const std::size_t keyLine = line_, keyColumn = column();
-            std::string key;
-            if (!parseString(key))
+            if (!parseString(scratch_))
                 return false;
-            // A set of the keys so far: the check stays linear however many
-            // keys one object has.
-            if (!keys.insert(key).second) {
+            const JsonText key = storage_->text(scratch_);
+            if (!keys.insert(key.view()).second) {
                 failAt("the key \"" + key + "\" appears twice in one object", keyLine, keyColumn);
                 return false;
             }
@@ -184,9 +257,10 @@ private:
             }
             advance();
             skipBlanks();
-            v.members.push_back(JsonMember{std::move(key), JsonValue{}});
-            if (!parseValue(v.members.back().second, depth))
+            JsonMember member{key, JsonValue{}};
+            if (!parseValue(member.second, depth))
                 return false;
+            members_.push_back(member);
             skipBlanks();
             if (atEnd())
                 return failEnd("an object");
@@ -196,6 +270,8 @@ private:
             }
             if (peek() == '}') {
                 advance();
+                const std::size_t n = members_.size() - mark;
+                v.members = decltype(v.members)::of(storage_->take(members_, n), static_cast<std::uint32_t>(n));
                 return true;
             }
             fail("expected ',' or '}'");
@@ -214,11 +290,13 @@ private:
             advance();
             return true;
         }
+        const std::size_t mark = items_.size();
         for (;;) {
             skipBlanks();
-            v.items.emplace_back();
-            if (!parseValue(v.items.back(), depth))
+            JsonValue item;
+            if (!parseValue(item, depth))
                 return false;
+            items_.push_back(item);
             skipBlanks();
             if (atEnd())
                 return failEnd("an array");
@@ -228,6 +306,8 @@ private:
             }
             if (peek() == ']') {
                 advance();
+                const std::size_t n = items_.size() - mark;
+                v.items = decltype(v.items)::of(storage_->take(items_, n), static_cast<std::uint32_t>(n));
                 return true;
             }
             fail("expected ',' or ']'");
@@ -274,10 +354,11 @@ private:
             while (digitsFollow())
                 advance();
         }
-        v.text = std::string(s_.substr(start, pos_ - start));
+        const std::string_view literal = s_.substr(start, pos_ - start);
+        v.text = storage_->text(literal);
         if (v.whole) {
-            const auto [end, ec] = std::from_chars(v.text.data(), v.text.data() + v.text.size(), v.intValue);
-            v.fitsInt64 = ec == std::errc() && end == v.text.data() + v.text.size();
+            const auto [end, ec] = std::from_chars(literal.data(), literal.data() + literal.size(), v.intValue);
+            v.fitsInt64 = ec == std::errc() && end == literal.data() + literal.size();
             if (!v.fitsInt64)
                 v.intValue = 0;
         }
@@ -311,8 +392,10 @@ private:
         return value;
     }
 
+    // The string's text into out (emptied first).
     bool parseString(std::string& out)
     {
+        out.clear();
         advance();  // '"'
         for (;;) {
             if (atEnd())
@@ -404,6 +487,12 @@ private:
 
     std::string_view s_;
     JsonLimits limits_;
+    std::shared_ptr<JsonStorage> storage_;
+    // The items and members of the arrays and objects still open, innermost
+    // last; each moves into the storage as one piece when its container ends.
+    std::vector<JsonValue> items_;
+    std::vector<JsonMember> members_;
+    std::string scratch_;  // the string being read
     std::size_t pos_ = 0;
     std::size_t line_ = 1;
     std::size_t lineStart_ = 0;

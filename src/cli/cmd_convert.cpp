@@ -142,8 +142,20 @@ bool runConversion(const std::string& input, const std::string& output, const Co
     return true;
 }
 
+MadeFileGuard::~MadeFileGuard()
+{
+    if (!path_.empty() && identity_ && fileIdentity(path_) == identity_)
+        ::unlink(path_.c_str());
+}
+
+void MadeFileGuard::made(const std::string& path)
+{
+    path_ = path;
+    identity_ = fileIdentity(path);
+}
+
 int convertForAssign(const CommandArgs& a, const std::string& projectFolder, std::string& file, std::ostream& out,
-                     std::ostream& err)
+                     std::ostream& err, MadeFileGuard& guard)
 {
     if (!a.has("--convert")) {
         for (const OptionDef& d : kConvertOptions)
@@ -164,8 +176,11 @@ int convertForAssign(const CommandArgs& a, const std::string& projectFolder, std
         err << "vornctl: " << terminalSafe(target) << ": already exists (--replace converts over it)\n";
         return 1;
     }
+    const bool existed = fileIdentity(target).has_value();
     if (!runConversion(file, target, settings, out, err))
         return 1;
+    if (!existed)
+        guard.made(target);
     file = target;
     return 0;
 }

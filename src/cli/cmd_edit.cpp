@@ -311,7 +311,8 @@ int cmdAssign(const Args& args, std::ostream& out, std::ostream& err)
                                 + eventName(kind, n) + " is not set up: vornctl set sets it up)");
 
     std::string file = absolutePath(a.words[3]);
-    if (const int status = convertForAssign(a, doc->projectFolder, file, out, err); status != 0)
+    MadeFileGuard made;  // a converted MP3 goes again when the bind is refused
+    if (const int status = convertForAssign(a, doc->projectFolder, file, out, err, made); status != 0)
         return status;
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0)
@@ -345,6 +346,7 @@ int cmdAssign(const Args& args, std::ostream& out, std::ostream& err)
             return failure(err, "the file could not be bound to " + eventName(kind, n));
         return 1;
     }
+    made.keep();
     if (plan.copy == CopyAction::AskReplace && request.replace == ReplaceAnswer::No)
         out << "Kept the file already in the project folder: " << terminalSafe(result.boundPath)
             << " (--replace copies the chosen file over it)\n";

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "cli/projectcli.h"
+#include "base/regularfile.h"
 #include "convert/converter.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,10 +25,28 @@ bool convertSettingsFromArgs(const CommandArgs& args, ConvertSettings& settings,
 bool runConversion(const std::string& input, const std::string& output, const ConvertSettings& settings,
                    std::ostream& out, std::ostream& err);
 
+// The MP3 that assign --convert made where no file stood before. Unless
+// kept, it is removed when the guard goes (the bind was refused), provided
+// the name still leads to the very file made.
+class MadeFileGuard {
+public:
+    MadeFileGuard() = default;
+    MadeFileGuard(const MadeFileGuard&) = delete;
+    MadeFileGuard& operator=(const MadeFileGuard&) = delete;
+    ~MadeFileGuard();
+    void made(const std::string& path);
+    void keep() { path_.clear(); }
+
+private:
+    std::string path_;
+    std::optional<FileIdentity> identity_;
+};
+
 // assign's --convert: converts file into projectFolder and points file at
-// the MP3 made. Returns 0 to go on (also without --convert), otherwise the
-// exit status, with the reason printed.
+// the MP3 made; an MP3 that did not exist before goes into guard. Returns 0
+// to go on (also without --convert), otherwise the exit status, with the
+// reason printed.
 int convertForAssign(const CommandArgs& args, const std::string& projectFolder, std::string& file,
-                     std::ostream& out, std::ostream& err);
+                     std::ostream& out, std::ostream& err, MadeFileGuard& guard);
 
 }  // namespace vorn::cli

@@ -3,6 +3,7 @@
 #include "base/atomicfile.h"
 #include "base/posixfile.h"
 #include "base/regularfile.h"
+#include "convert/mp3end.h"
 #include "project/codepage.h"
 
 #include <ebur128.h>
@@ -56,6 +57,10 @@ public:
         identity_ = {st.st_dev, st.st_ino};
         fileSize_ = static_cast<std::uint64_t>(st.st_size);
         try {
+            // libsndfile's own MP3 decoder warns on stderr while it opens a
+            // cut file, so a file that begins like MP3 is checked first.
+            if (looksLikeMpeg())
+                checkMp3End();
             open();
         } catch (...) {
             release();  // no destructor runs for an object that was never made
@@ -150,8 +155,44 @@ private:
             throw ConvertError(path_, "holds no sound (0 s)");
         if (headerLongerThanFile())
             throw ConvertError(path_, "is cut short: its header announces more sound than the file holds");
+        checkEnd();
         // Decoded floats in -1..1 for every format, integer ones included.
         sf_command(sf_, SFC_SET_NORM_FLOAT, nullptr, SF_TRUE);
+    }
+
+    // A file cut off inside its last MP3 frame or Ogg page decodes without
+    // an error, as a shorter recording. For Ogg, the decoder then cannot find
+    // the length, which it reads from the last page; for MP3, libmpg123 finds
+    // a piece of a frame after the last whole one. Checked once per file.
+    void checkEnd()
+    {
+        if (endChecked_)
+            return;
+        const int major = info_.format & SF_FORMAT_TYPEMASK;
+        if (major == SF_FORMAT_OGG && info_.frames == SF_COUNT_MAX)
+            throw ConvertError(path_, "is damaged or cut short: its last Ogg page is missing or incomplete");
+        if (major == SF_FORMAT_MPEG)
+            checkMp3End();
+        endChecked_ = true;
+    }
+
+    void checkMp3End()
+    {
+        if (mp3Checked_)
+            return;
+        const std::string problem = mp3EndProblem(fd_, fileSize_);
+        if (!problem.empty())
+            throw ConvertError(path_, problem);
+        mp3Checked_ = true;
+    }
+
+    // An ID3v2 tag or an MPEG frame's sync bits at the start.
+    bool looksLikeMpeg() const
+    {
+        unsigned char head[3] = {};
+        if (::pread(fd_, head, sizeof head, 0) != static_cast<ssize_t>(sizeof head))
+            return false;
+        return (head[0] == 'I' && head[1] == 'D' && head[2] == '3') || (head[0] == 0xFF && (head[1] & 0xE0) == 0xE0);
     }
 
     // The decoder reads a WAV or AIFF file whose sound data was cut off as
@@ -191,6 +232,8 @@ private:
     FileIdentity identity_;
     std::uint64_t fileSize_ = 0;
     std::int64_t read_ = 0;
+    bool endChecked_ = false;
+    bool mp3Checked_ = false;
 };
 
 // Turns a decoded block of the source's channels into the output's channels:

@@ -2,6 +2,7 @@
 
 #include "details/completeness.h"
 #include "details/detailstexts.h"
+#include "details/griddrop_qt.h"
 #include "details/gridtext.h"
 #include "details/memoryusage.h"
 #include "details/move_rs485form.h"
@@ -485,6 +486,11 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
         state_.doc, messages_, ReassignView{[this] { return rs485grid_->selectedSlot(); }, afterMove(kKindRs485Trigger),
                                          [this] { rememberChange(); }},
         this);
+
+    // A recording dropped onto a row goes to that row's event.
+    for (const EventKind kind : {kKindHardwareTrigger, kKindTimer, kKindRs485Trigger})
+        new GridDropWatcher(page(kind).grid,
+                            [this, kind](int row, const std::string& file) { soundDropped(kind, row + 1, file); });
 }
 
 Ttriggerdetailsform::~Ttriggerdetailsform()
@@ -775,6 +781,22 @@ void Ttriggerdetailsform::setWeekCommand(std::function<int()> command)
 {
     weekCommand_ = std::move(command);
     weekbut_->setVisible(bool(weekCommand_));
+}
+
+void Ttriggerdetailsform::soundDropped(EventKind kind, int n, const std::string& file)
+{
+    if (!soundDropCommand_ || state_.doc.readOnly)
+        return;
+    page(kind).grid->selectSlot(n);
+    state_.currentKind = static_cast<std::uint8_t>(kind);
+    state_.currentEvent = static_cast<std::uint8_t>(n);
+    showPanel(kind);
+    rememberChange();
+    const bool bound = soundDropCommand_(kind, static_cast<std::size_t>(n), file);
+    showRow(kind, n);
+    showPanel(kind);
+    if (bound)
+        updateMemoryUsage();
 }
 
 void Ttriggerdetailsform::selectFirstTrigger()

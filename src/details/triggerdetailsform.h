@@ -118,6 +118,14 @@ public:
     // is hidden.
     void setWeekCommand(std::function<int()> command);
 
+    // A recording dropped onto a row: command(kind, slot, file) binds it to
+    // that event (converting it first when it is no MP3) and says whether it
+    // did. Without a command, drops do nothing.
+    void setSoundDropCommand(std::function<bool(EventKind, std::size_t, const std::string&)> command)
+    {
+        soundDropCommand_ = std::move(command);
+    }
+
     // Before a change of the record (the reassign dialogs' moves too):
     // remembered for Undo. Changes with one non-empty key in a row are one step.
     void rememberChange(const std::string& key = {});
@@ -216,6 +224,8 @@ private:
 
     QPushButton* weekbut_ = nullptr;
     std::function<int()> weekCommand_;
+    std::function<bool(EventKind, std::size_t, const std::string&)> soundDropCommand_;
+    void soundDropped(EventKind kind, int n, const std::string& file);
     QAction* undo_;
     QAction* redo_;
     UndoHistory history_;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 
 namespace vorn {
@@ -140,6 +141,33 @@ TEST(JsonReader, LimitsBoundSizeDepthAndValues)
 }
 
 }  // namespace
+// Text, items and members share one place in a value: the views that do not
+// fit its type are empty, and everything stays readable in a copy of the
+// parse after the original is gone (the copy shares the storage).
+TEST(JsonReader, ViewsOfOtherTypesAreEmptyAndCopiesKeepTheStorage)
+{
+    auto original = std::make_unique<JsonParse>(parseJson(R"({"s": "t\u00e9xt", "a": [1, "two"], "o": {"k": null}})"));
+    ASSERT_TRUE(original->ok) << original->message();
+    const JsonParse copy = *original;
+    original.reset();
+    const JsonValue& v = copy.value;
+    const JsonValue& s = *v.find("s");
+    const JsonValue& a = *v.find("a");
+    const JsonValue& o = *v.find("o");
+    EXPECT_EQ(s.text, "t\xC3\xA9xt");
+    EXPECT_TRUE(s.items.empty() && s.members.empty());
+    ASSERT_EQ(a.items.size(), 2u);
+    EXPECT_EQ(a.items[0].text, "1");
+    EXPECT_EQ(a.items[1].text, "two");
+    EXPECT_TRUE(a.text.empty() && a.members.empty());
+    ASSERT_EQ(o.members.size(), 1u);
+    EXPECT_EQ(o.members[0].first, "k");
+    EXPECT_EQ(o.members[0].second.type, JsonValue::Type::Null);
+    EXPECT_TRUE(o.text.empty() && o.items.empty());
+    EXPECT_EQ(v.find("none"), nullptr);
+    EXPECT_EQ(s.find("s"), nullptr);  // a string has no members
+}
+
 // The duplicate-key check stays linear: in an object of 150,000 distinct
 // keys (1.7 MB, within the limits), a key repeated at its end is found
 // where it stands, and found quickly.

@@ -35,14 +35,14 @@ using wiztest::writeNoise;
 
 using test::vornctl;
 
-// The project as show --json gives it.
-JsonValue shown(const std::string& project)
+// The project as show --json gives it (its values live as long as the parse).
+JsonParse shown(const std::string& project)
 {
     const test::ProgramRun run = vornctl({"show", "--json", project});
     EXPECT_EQ(run.status, 0) << run.err;
     JsonParse p = parseJson(run.out);
     EXPECT_TRUE(p.ok) << p.message();
-    return p.value;
+    return p;
 }
 
 // A value of the shown project by a short path: "title", "timers.12.hour";
@@ -72,6 +72,11 @@ std::string valueAt(const JsonValue& doc, const std::string& path)
     if (v->type == JsonValue::Type::Bool)
         return v->boolean ? "true" : "false";
     return v->text;
+}
+
+std::string valueAt(const JsonParse& doc, const std::string& path)
+{
+    return valueAt(doc.value, path);
 }
 
 void writeText(const std::string& path, const std::string& text)
@@ -121,7 +126,7 @@ void runSteps(const std::string& p, const std::vector<EditStep>& steps)
         EXPECT_TRUE(contains(s.status == 0 ? run.out : run.err, s.said)) << line << "\n" << run.out << run.err;
         if (s.then.empty())
             continue;
-        const JsonValue doc = shown(p);
+        const JsonParse doc = shown(p);
         for (const auto& [path, value] : s.then)
             EXPECT_EQ(valueAt(doc, path), value) << line << ": " << path;
     }
@@ -131,7 +136,7 @@ TEST(VornctlEdit, NewRefusesWhatTheFileCannotHold)
 {
     TempFolder dir;
     const std::string p = newBells(dir);
-    const JsonValue fresh = shown(p);
+    const JsonParse fresh = shown(p);
     EXPECT_TRUE(std::regex_match(valueAt(fresh, "summaryDate"), std::regex(R"(\d\d/\d\d/\d\d\d\d)")));
     runSteps(p, {
         {{"new", "--memory", "8"}, 1, "give --force to replace it", {{"memorySizeKB", "16384"}, {"title", "Bells"}, {"comments", "a\r\nb"}}},
@@ -241,7 +246,7 @@ TEST(VornctlEdit, AReadOnlyProjectIsRefusedAndForceReplacesAProject)
     const test::ProgramRun again = vornctl({"new", p, "--memory", "64", "--copy-audio", "--force"});
     EXPECT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(again.out, "Created " + p + ": 64 MByte, audio files copied into the project folder\n");
-    const JsonValue replaced = shown(p);
+    const JsonParse replaced = shown(p);
     EXPECT_EQ(valueAt(replaced, "memorySizeKB"), "65536");
     EXPECT_EQ(valueAt(replaced, "copyAudioFiles"), "true");
     EXPECT_EQ(valueAt(replaced, "hardwareTriggers.6"), "absent");
@@ -288,7 +293,7 @@ TEST(VornctlEdit, AssignBindsAsTheSoundPageDoes)
         const test::ProgramRun run = vornctl({"assign", p, "hw", s.event, s.file});
         EXPECT_EQ(run.status, s.status) << s.file << "\n" << run.out << run.err;
         EXPECT_TRUE(contains(run.out + run.err, s.said)) << s.file << "\n" << run.out << run.err;
-        const JsonValue doc = shown(p);
+        const JsonParse doc = shown(p);
         for (const auto& [path, value] : s.then)
             EXPECT_EQ(valueAt(doc, path), value) << s.file << ": " << path;
     }
@@ -324,7 +329,7 @@ TEST(VornctlEdit, AssignKeepsTheSixtyTwoFileLimit)
     EXPECT_EQ(valueAt(shown(p), "hardwareTriggers.1.audioIndex"), "9");
     run = vornctl({"assign", p, "timer", "62", extra});
     EXPECT_EQ(run.status, 0) << run.err;
-    const JsonValue doc = shown(p);
+    const JsonParse doc = shown(p);
     EXPECT_EQ(valueAt(doc, "timers.62.audioIndex"), "62");
     EXPECT_EQ(valueAt(doc, "audioFiles.62.path"), extra);
 }
@@ -364,7 +369,7 @@ TEST(VornctlEdit, AssignCopiesIntoTheProjectFolder)
         EXPECT_TRUE(contains(run.out, s.said)) << run.out;
         EXPECT_FALSE(contains(run.out, s.absent)) << run.out;
         EXPECT_EQ(readBytes(target), readBytes(s.targetLike)) << s.args[1];
-        const JsonValue doc = shown(p);
+        const JsonParse doc = shown(p);
         EXPECT_EQ(valueAt(doc, "audioFiles.1.path"), target);
         EXPECT_EQ(valueAt(doc, "hardwareTriggers." + s.args[0] + ".audioIndex"), "1");
     }

@@ -226,6 +226,24 @@ TEST(Converter, RefusesBadInputNamingTheFileAndLeavesNothing)
         const std::string cut = makeRecording(dir / "cut.wav", tone);
         std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
     }
+    // MP3, Ogg Vorbis and Opus files cut off inside their last frame or page:
+    // their decoders would give a shorter recording without a word.
+    const struct {
+        const char* name;
+        int format;
+        int rate;
+    } cutFormats[] = {
+        {"cut.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 44100},
+        {"cut.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 44100},
+        {"cut.opus", SF_FORMAT_OGG | SF_FORMAT_OPUS, 48000},
+    };
+    for (const auto& f : cutFormats) {
+        Recording r = tone;
+        r.format = f.format;
+        r.rate = f.rate;
+        const std::string cut = makeRecording(dir / f.name, r);
+        std::filesystem::resize_file(cut, std::filesystem::file_size(cut) * 9 / 10);
+    }
     {
         // A header with no sound after it.
         Recording none = tone;
@@ -279,6 +297,9 @@ TEST(Converter, RefusesBadInputNamingTheFileAndLeavesNothing)
         {dir / "text.wav", unit, "is not a recording that can be decoded"},
         {dir / "empty.wav", unit, "is empty"},
         {dir / "cut.wav", unit, "is cut short"},
+        {dir / "cut.mp3", unit, "is damaged or cut short: its last MPEG frame is incomplete"},
+        {dir / "cut.ogg", unit, "is damaged or cut short: its last Ogg page is missing"},
+        {dir / "cut.opus", unit, "is damaged or cut short: its last Ogg page is missing"},
         {dir / "zero.wav", unit, "holds no sound (0 s)"},
         {dir / "long.wav", unit, "is too long for the unit: its MP3 would take about 56251 kByte"},
         {dir / "pipe.wav", unit, "not a regular file"},
@@ -309,6 +330,32 @@ TEST(Converter, RefusesBadInputNamingTheFileAndLeavesNothing)
     std::filesystem::remove(dir / "out.mp3");
     EXPECT_EQ(namesIn(dir.path()), before);
     EXPECT_EQ(namesIn("/proc/self/fd").size(), openFiles);  // every refusal closed what it opened
+}
+
+// An MP3 that ends in an ID3v1 tag (as the program's own do) is whole; the
+// same file cut off inside a frame is refused, and libmpg123 prints nothing.
+TEST(Converter, AnMp3EndingInItsTagIsWholeAndACutOneIsRefused)
+{
+    TempFolder dir;
+    Recording tone;
+    tone.title = "Doors open";
+    const std::string wav = makeRecording(dir / "tone.wav", tone);
+    const ConvertSettings speech = presetSettings(ConvertPreset::Speech);
+    ASSERT_FALSE(convertToMp3(wav, dir / "tagged.mp3", speech).title.empty());
+    EXPECT_FALSE(convertToMp3(dir / "tagged.mp3", dir / "again.mp3", speech).cancelled);
+
+    const std::uint64_t size = std::filesystem::file_size(dir / "tagged.mp3");
+    std::filesystem::copy_file(dir / "tagged.mp3", dir / "cut.mp3");
+    std::filesystem::resize_file(dir / "cut.mp3", size - 128 - 50);  // the tag and part of the last frame
+    testing::internal::CaptureStderr();
+    try {
+        convertToMp3(dir / "cut.mp3", dir / "out.mp3", speech);
+        ADD_FAILURE() << "converted";
+    } catch (const ConvertError& e) {
+        EXPECT_TRUE(contains(e.what(), "cut.mp3: is damaged or cut short")) << e.what();
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.mp3"));
 }
 
 TEST(Converter, AFullDiskOrAnOverlongResultLeavesNoFile)

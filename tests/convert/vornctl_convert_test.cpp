@@ -12,6 +12,7 @@
 
 using namespace vorn;
 using namespace vorn::convtest;
+using vorn::dltest::readBytes;
 using vorn::dltest::TempFolder;
 using vorn::test::CliRun;
 using vorn::test::vornctl;
@@ -103,6 +104,34 @@ TEST(VornctlConvert, AssignConvertsIntoTheProjectFolderAndBinds)
     run = vornctl("assign " + psf + " hw 1 " + wav + " --preset music");
     EXPECT_EQ(run.status, 2) << run.out;
     EXPECT_TRUE(contains(run.out, "--preset goes with --convert")) << run.out;
+}
+
+// A project in a folder whose name the record cannot store: the conversion
+// succeeds, the bind is refused. The MP3 made for it goes again; one that
+// stood there before (converted over with --replace) stays.
+TEST(VornctlConvert, AssignRemovesTheMp3ItMadeWhenTheBindIsRefused)
+{
+    TempFolder dir;
+    Recording r;
+    r.seconds = 0.5;
+    const std::string wav = makeRecording(dir / "bell.wav", r);
+    const std::string folder = dir / "\xe9\x9f\xb3";  // not in Windows-1252
+    std::filesystem::create_directory(folder);
+    const std::string psf = folder + "/p.psf";
+    ASSERT_EQ(vornctl("new " + psf + " --memory 8").status, 0);
+    ASSERT_EQ(vornctl("set " + psf + " hw 1 --priority 1").status, 0);
+    const std::vector<std::uint8_t> project = readBytes(psf);
+
+    CliRun run = vornctl("assign " + psf + " hw 1 " + wav + " --convert");
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(folder + "/bell.mp3")) << run.out;
+    EXPECT_EQ(readBytes(psf), project);
+
+    std::ofstream(folder + "/bell.mp3") << "an older file";
+    run = vornctl("assign " + psf + " hw 1 " + wav + " --convert --replace");
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_TRUE(std::filesystem::exists(folder + "/bell.mp3")) << run.out;
+    EXPECT_EQ(readBytes(psf), project);
 }
 
 TEST(VornctlConvert, Mp3InfoMarksFilesThatDoNotSuitTheUnit)

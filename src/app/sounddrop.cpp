@@ -1,0 +1,70 @@
+#include "app/sounddrop.h"
+
+#include "audio/audioinfo.h"
+#include "audio/audiosummary.h"
+#include "convert/importsoundform.h"
+#include "project/eventkinds.h"
+#include "ui/services.h"
+#include "wizard/soundbinding.h"
+#include "wizard/wizardrules.h"
+
+#include <QDialog>
+
+namespace vorn {
+
+namespace {
+
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+bool bindDroppedSound(AppState& state, Messages& messages, AudioCopier& copier, EventKind kind, std::size_t n,
+                      const std::string& file, QWidget* parent)
+{
+    ProjectDocument& doc = state.doc;
+    if (doc.readOnly || !validEvent(kind, n))
+        return false;
+    // The sound page opens only for an event that is set up.
+    if (!isProgrammed(doc.record, kind, n)) {
+        messages.beep();
+        messages.show(MessageIcon::Error, notEnabledText(kind));
+        return false;
+    }
+    TAudioInfo info;
+    SoundClick click;
+    {
+        BusyCursor busy;
+        click = soundFileClicked(info, file);
+    }
+    std::string mp3 = file;
+    if (!click.isMp3) {
+        const std::string folder =
+            doc.projectOpen && !doc.projectFolder.empty() ? doc.projectFolder : folderOf(file);
+        Timportsoundform window(file, folder, doc.projectOpen ? doc.record.memorySizeKB.get() : 0, messages, parent);
+        if (!window.sourceReadable() || window.exec() != QDialog::Accepted || !window.converted())
+            return false;
+        mp3 = window.target();
+        BusyCursor busy;
+        click = soundFileClicked(info, mp3);
+    }
+    if (click.readFailed) {
+        messages.beep();
+        messages.show(MessageIcon::Error, std::string(kAudioReadErrorText));
+        return false;
+    }
+    BindRequest request;
+    request.kind = kind;
+    request.event = n;
+    request.file = mp3;
+    request.figures = click.figures;
+    BindResult result;
+    if (!runCommand(messages, [&] { result = bindAudioFile(doc, request, messages, copier); }))
+        return false;
+    return result.outcome == BindOutcome::Bound;
+}
+
+}  // namespace vorn
