@@ -85,6 +85,14 @@ std::array<std::string, 4> rs485RowCells(const ProjectRecord& record, std::size_
     return cells;
 }
 
+std::string descriptionCell(const ProjectRecord& record, EventKind kind, std::size_t n)
+{
+    if (n < 1 || n > kindRow(kind).count || !isProgrammed(record, kind, n))
+        return {};
+    const std::string_view text = descriptionOf(record, kind, n).view();
+    return std::string(text.substr(0, text.find_first_of("\r\n")));
+}
+
 std::optional<std::uint8_t> parsePriority(std::string_view text)
 {
     if (text.empty() || text.size() > 3)

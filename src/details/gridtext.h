@@ -3,6 +3,7 @@
 // All texts are Windows-1252 bytes.
 #pragma once
 
+#include "project/eventkinds.h"
 #include "project/projectrecord.h"
 
 #include <array>
@@ -32,6 +33,10 @@ std::array<std::string, 5> hardwareRowCells(const ProjectRecord& record, std::si
 std::array<std::string, 10> timerRowCells(const ProjectRecord& record, std::size_t n);
 // RS-485: #, the RS-485 identifier (the slot number), priority, file name.
 std::array<std::string, 4> rs485RowCells(const ProjectRecord& record, std::size_t n);
+
+// The first line of event n's description, for the column the view adds
+// when it is wide enough; empty for a slot not in use.
+std::string descriptionCell(const ProjectRecord& record, EventKind kind, std::size_t n);
 
 // A priority as the lists give it: a whole decimal number 0..250. Nothing for
 // anything else (an empty text included).

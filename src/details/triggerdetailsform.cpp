@@ -193,7 +193,7 @@ bool RadioGroup::eventFilter(QObject* watched, QEvent* event)
 
 DetailsGrid::DetailsGrid(const char* name, int slotCount, const char* const* headers, const int* widths, int columns,
                          const std::vector<std::vector<const char*>>& widest, QWidget* parent)
-    : QTableWidget(slotCount, columns, parent)
+    : QTableWidget(slotCount, columns + 1, parent)
 {
     setObjectName(name);
     auto* gridStyle = new GridStyle;
@@ -250,10 +250,15 @@ DetailsGrid::DetailsGrid(const char* name, int slotCount, const char* const* hea
         setHorizontalHeaderItem(c, new QTableWidgetItem(qt(headers[c])));
         setColumnWidth(c, w[static_cast<std::size_t>(c)]);
     }
+    columnsWidth_ = total;
+    fileWidth_ = w.back();
+    setHorizontalHeaderItem(columns, new QTableWidgetItem(qt(dt::kDescriptionHeader)));
+    setColumnHidden(columns, true);
+    h->setStretchLastSection(true);
     // Column 0 is the fixed number column: it looks like the header.
     const QBrush fixed = palette().brush(QPalette::Button);
     for (int r = 0; r < slotCount; ++r) {
-        for (int c = 0; c < columns; ++c) {
+        for (int c = 0; c <= columns; ++c) {
             auto* item = new QTableWidgetItem;
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             if (c == 0) {
@@ -263,9 +268,10 @@ DetailsGrid::DetailsGrid(const char* name, int slotCount, const char* const* hea
             setItem(r, c, item);
         }
     }
-    // Exactly as wide as the columns and the scroll bar. A file name too long
+    // At least as wide as the columns and the scroll bar; wider, with the
+    // window, the last column visible takes the room. A file name too long
     // for its column is shortened in the middle, so that its extension shows.
-    setFixedWidth(total + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * frameWidth());
+    setMinimumWidth(total + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * frameWidth());
     setTextElideMode(Qt::ElideMiddle);
 
     connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
@@ -283,6 +289,26 @@ void DetailsGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableWidget::keyPressEvent(event);
+}
+
+void DetailsGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    // The description shows once there is room for it beside the designed
+    // columns; the file name column then keeps its own width.
+    const bool room = viewport()->width() - columnsWidth_ >= scaled(this, dt::kDescriptionMinWidth);
+    if (room == isColumnHidden(descriptionColumn())) {
+        setColumnHidden(descriptionColumn(), !room);
+        setColumnWidth(descriptionColumn() - 1, fileWidth_);
+    }
+}
+
+void DetailsGrid::setDescription(int slot, const std::string& text)
+{
+    QTableWidgetItem* it = item(slot - 1, descriptionColumn());
+    const QString shown = qt(text);
+    if (it->text() != shown)
+        it->setText(shown);
 }
 
 int DetailsGrid::selectedSlot() const
@@ -810,16 +836,19 @@ void Ttriggerdetailsform::selectFirstTrigger()
 void Ttriggerdetailsform::showTriggerRow(int n)
 {
     Triggergrid_->setRowCells(n, hardwareRowCells(state_.doc.record, static_cast<std::size_t>(n)));
+    Triggergrid_->setDescription(n, descriptionCell(state_.doc.record, kKindHardwareTrigger, static_cast<std::size_t>(n)));
 }
 
 void Ttriggerdetailsform::showTimerRow(int n)
 {
     timergrid_->setRowCells(n, timerRowCells(state_.doc.record, static_cast<std::size_t>(n)));
+    timergrid_->setDescription(n, descriptionCell(state_.doc.record, kKindTimer, static_cast<std::size_t>(n)));
 }
 
 void Ttriggerdetailsform::showRs485Row(int n)
 {
     rs485grid_->setRowCells(n, rs485RowCells(state_.doc.record, static_cast<std::size_t>(n)));
+    rs485grid_->setDescription(n, descriptionCell(state_.doc.record, kKindRs485Trigger, static_cast<std::size_t>(n)));
 }
 
 void Ttriggerdetailsform::showRow(EventKind kind, int n)

@@ -64,7 +64,8 @@ private:
 };
 
 // One of the view's grids: a header row, the slot number in column 0, one row
-// per slot (table row n - 1 is slot n), whole rows selected.
+// per slot (table row n - 1 is slot n), whole rows selected. A last column,
+// the description, shows when the grid is wide enough for it.
 class DetailsGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -77,6 +78,9 @@ public:
     void selectSlot(int n);
     template <std::size_t N>
     void setRowCells(int slot, const std::array<std::string, N>& cells);
+    // The description column's cell of slot n (Windows-1252).
+    void setDescription(int slot, const std::string& text);
+    int descriptionColumn() const { return columnCount() - 1; }
 
 signals:
     // The user (mouse or keyboard) moved the selection to another row.
@@ -86,9 +90,12 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool selecting_ = false;
+    int columnsWidth_ = 0;  // of the designed columns, the description's not counted
+    int fileWidth_ = 0;     // the file name column's own width
 };
 
 class Ttriggerdetailsform : public QDialog {

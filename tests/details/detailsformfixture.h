@@ -76,7 +76,8 @@ protected:
         QStringList cells;
         QTableWidget* g = grid(gridName);
         for (int c = 0; c < g->columnCount(); ++c)
-            cells << g->item(n - 1, c)->text();
+            if (!g->isColumnHidden(c))
+                cells << g->item(n - 1, c)->text();
         return cells;
     }
     // Selects slot n as a click on the grid does.

@@ -111,11 +111,14 @@ TEST_F(TriggerDetailsFormTest, OpensWithItsGridsPagesAndTexts)
     for (const auto& g : grids) {
         QTableWidget* t = grid(g.name);
         ASSERT_EQ(t->rowCount(), g.rows) << g.name;
-        ASSERT_EQ(t->columnCount(), g.headers.size()) << g.name;
-        for (int c = 0; c < t->columnCount(); ++c) {
+        // The description column follows, hidden at the view's smallest size.
+        ASSERT_EQ(t->columnCount(), g.headers.size() + 1) << g.name;
+        for (int c = 0; c < g.headers.size(); ++c) {
             EXPECT_EQ(t->horizontalHeaderItem(c)->text(), g.headers[c]) << g.name << c;
             EXPECT_EQ(t->columnWidth(c), g.widths[c]) << g.name << c;
         }
+        EXPECT_EQ(t->horizontalHeaderItem(g.headers.size())->text(), "Description") << g.name;
+        EXPECT_TRUE(t->isColumnHidden(g.headers.size())) << g.name;
         for (int r = 0; r < t->rowCount(); ++r) {
             EXPECT_EQ(t->rowHeight(r), 22);
             EXPECT_EQ(t->item(r, 0)->text(), QString::number(r + 1)) << g.name;
@@ -202,6 +205,51 @@ TEST_F(TriggerDetailsFormTest, RowsAndPanelsShowTheRecord)
     const bool days[7] = {true, false, false, false, false, false, true};
     for (int d = 0; d < 7; ++d)
         EXPECT_EQ(child<QCheckBox>(("timerday" + std::to_string(d + 1)).c_str())->isChecked(), days[d]) << d;
+}
+
+// Widened, each grid adds the descriptions' first lines; the other columns
+// keep their widths. Back at its smallest size, the column goes again.
+TEST_F(TriggerDetailsFormTest, AWideViewShowsTheDescriptions)
+{
+    record().hardware(2) = {1, 0, 17, 0, 0, 0, {}};
+    record().hardware(2).description.assign("Door\r\nbell \xE9");
+    record().timer(5) = {1, 200, 0x41, 9, 5, 0, 0, {}};
+    record().timer(5).description.assign("Caf\xE9 opens");
+    record().rs485(62) = {1, 250, 0, 0, 0, {}};
+    open();
+    const QSize smallest = form->size();
+    form->resize(smallest.width() + 300, smallest.height());
+    QCoreApplication::processEvents();
+
+    const struct {
+        const char* name;
+        int slot;
+        QString description;
+        int fileColumn, fileWidth;
+    } cases[] = {
+        {"Triggergrid", 2, "Door", 4, 191},
+        {"timergrid", 5, QString::fromUtf8("Caf\u00E9 opens"), 9, 149},
+        {"rs485grid", 62, "", 3, 201},
+    };
+    for (const auto& c : cases) {
+        QTableWidget* t = grid(c.name);
+        const int last = t->columnCount() - 1;
+        EXPECT_FALSE(t->isColumnHidden(last)) << c.name;
+        EXPECT_EQ(t->item(c.slot - 1, last)->text(), c.description) << c.name;
+        EXPECT_EQ(t->item(0, last)->text(), "") << c.name;  // a free slot
+        EXPECT_EQ(t->columnWidth(c.fileColumn), c.fileWidth) << c.name;
+        EXPECT_GE(t->columnWidth(last), 120) << c.name;
+    }
+
+    // An edit of the description shows in its row at once.
+    clickRow("Triggergrid", 2);
+    child<QPlainTextEdit>("triggerDESCRIPTION")->setPlainText("Front door");
+    EXPECT_EQ(grid("Triggergrid")->item(1, 5)->text(), "Front door");
+
+    form->resize(smallest);
+    QCoreApplication::processEvents();
+    for (const auto& c : cases)
+        EXPECT_TRUE(grid(c.name)->isColumnHidden(grid(c.name)->columnCount() - 1)) << c.name;
 }
 
 TEST_F(TriggerDetailsFormTest, ReadOnlyProjectCanBeBrowsedButNotChanged)
