@@ -113,9 +113,13 @@ TEST_F(TriggerDetailsFormTest, OpensWithItsGridsPagesAndTexts)
         ASSERT_EQ(t->rowCount(), g.rows) << g.name;
         // The description column follows, hidden at the view's smallest size.
         ASSERT_EQ(t->columnCount(), g.headers.size() + 1) << g.name;
+        // The file name column takes the room the page has beyond the design.
         for (int c = 0; c < g.headers.size(); ++c) {
             EXPECT_EQ(t->horizontalHeaderItem(c)->text(), g.headers[c]) << g.name << c;
-            EXPECT_EQ(t->columnWidth(c), g.widths[c]) << g.name << c;
+            if (c + 1 < g.headers.size())
+                EXPECT_EQ(t->columnWidth(c), g.widths[c]) << g.name << c;
+            else
+                EXPECT_GE(t->columnWidth(c), g.widths[c]) << g.name << c;
         }
         EXPECT_EQ(t->horizontalHeaderItem(g.headers.size())->text(), "Description") << g.name;
         EXPECT_TRUE(t->isColumnHidden(g.headers.size())) << g.name;
@@ -222,16 +226,19 @@ TEST_F(TriggerDetailsFormTest, AWideViewShowsTheDescriptions)
     QCoreApplication::processEvents();
 
     const struct {
+        int page;
         const char* name;
         int slot;
         QString description;
         int fileColumn, fileWidth;
     } cases[] = {
-        {"Triggergrid", 2, "Door", 4, 191},
-        {"timergrid", 5, QString::fromUtf8("Caf\u00E9 opens"), 9, 149},
-        {"rs485grid", 62, "", 3, 201},
+        {0, "Triggergrid", 2, "Door", 4, 191},
+        {1, "timergrid", 5, QString::fromUtf8("Caf\u00E9 opens"), 9, 149},
+        {2, "rs485grid", 62, "", 3, 201},
     };
     for (const auto& c : cases) {
+        tabs()->setCurrentIndex(c.page);  // a page is laid out when it shows
+        QCoreApplication::processEvents();
         QTableWidget* t = grid(c.name);
         const int last = t->columnCount() - 1;
         EXPECT_FALSE(t->isColumnHidden(last)) << c.name;
@@ -242,14 +249,17 @@ TEST_F(TriggerDetailsFormTest, AWideViewShowsTheDescriptions)
     }
 
     // An edit of the description shows in its row at once.
+    tabs()->setCurrentIndex(0);
     clickRow("Triggergrid", 2);
     child<QPlainTextEdit>("triggerDESCRIPTION")->setPlainText("Front door");
     EXPECT_EQ(grid("Triggergrid")->item(1, 5)->text(), "Front door");
 
     form->resize(smallest);
-    QCoreApplication::processEvents();
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
+        tabs()->setCurrentIndex(c.page);
+        QCoreApplication::processEvents();
         EXPECT_TRUE(grid(c.name)->isColumnHidden(grid(c.name)->columnCount() - 1)) << c.name;
+    }
 }
 
 TEST_F(TriggerDetailsFormTest, ReadOnlyProjectCanBeBrowsedButNotChanged)
