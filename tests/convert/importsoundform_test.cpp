@@ -9,6 +9,7 @@
 #include "wizard/choosesoundform.h"
 #include "wizard/myfilecopyform.h"
 #include "wizard/wizardformfixture.h"
+#include "support/gui/clickinmodal.h"
 
 #include <gtest/gtest.h>
 
@@ -41,18 +42,7 @@ T* child(QWidget* w, const char* name)
     return c;
 }
 
-// Clicks a button of the modal window named dialog as soon as it is up.
-void clickInModal(const char* dialog, const char* button)
-{
-    QTimer::singleShot(20, [dialog, button] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal->objectName() != dialog) {
-            clickInModal(dialog, button);
-            return;
-        }
-        QTest::mouseClick(modal->findChild<QPushButton*>(button), Qt::LeftButton);
-    });
-}
+using test::clickInModal;
 
 TEST(ImportSoundForm, PresetsAdvancedPartEstimateAndConvert)
 {

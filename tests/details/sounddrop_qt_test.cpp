@@ -9,6 +9,7 @@
 #include "project/projectops.h"
 #include "wizard/soundbinding.h"
 #include "wizard/wizardrules.h"
+#include "support/gui/clickinmodal.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -28,18 +29,7 @@ namespace fs = std::filesystem;
 using convtest::makeRecording;
 using convtest::Recording;
 
-// Clicks a button of the modal window named dialog as soon as it is up.
-void clickInModal(const char* dialog, const char* button)
-{
-    QTimer::singleShot(20, [dialog, button] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal->objectName() != dialog) {
-            clickInModal(dialog, button);
-            return;
-        }
-        QTest::mouseClick(modal->findChild<QPushButton*>(button), Qt::LeftButton);
-    });
-}
+using test::clickInModal;
 
 class SoundDropTest : public DetailsFormTest {
 protected:
