@@ -92,9 +92,9 @@ inline constexpr std::array<const char*, 5> kHardwareHeaders = {"#", "Polarity",
 inline constexpr std::array<const char*, 10> kTimerHeaders = {"#", "Time", "M", "T", "W",
                                                               "T", "F", "S", "S", "Audio File"};
 inline constexpr std::array<const char*, 4> kRs485Headers = {"#", "RS485 ID", "Priority", "Audio File"};
-// The column added at the right when the view is wide enough.
-inline constexpr const char* kDescriptionHeader = "Description";
-inline constexpr int kDescriptionMinWidth = 120;  // narrower than this, it stays hidden
+// The description column added at the right when the view is wide enough
+// (headed kDescriptionLabel) is hidden when it would be narrower than this.
+inline constexpr int kDescriptionMinWidth = 120;
 // Column widths in pixels, column 0 first.
 inline constexpr std::array<int, 5> kHardwareWidths = {21, 53, 60, 64, 191};
 inline constexpr std::array<int, 10> kTimerWidths = {21, 46, 24, 24, 23, 23, 25, 24, 25, 149};

@@ -252,7 +252,7 @@ DetailsGrid::DetailsGrid(const char* name, int slotCount, const char* const* hea
     }
     columnsWidth_ = total;
     fileWidth_ = w.back();
-    setHorizontalHeaderItem(columns, new QTableWidgetItem(qt(dt::kDescriptionHeader)));
+    setHorizontalHeaderItem(columns, new QTableWidgetItem(qt(dt::kDescriptionLabel)));
     setColumnHidden(columns, true);
     h->setStretchLastSection(true);
     // Column 0 is the fixed number column: it looks like the header.
