@@ -6,6 +6,8 @@
 // it.
 #pragma once
 
+#include "details/detailstexts.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
@@ -191,8 +193,13 @@ inline std::vector<std::string> clippedTexts(QWidget* window)
                         widest = item->text();
                     }
                 }
-                // The audio file column may cut long names: the panel shows the path.
-                if (c == grid->columnCount() - 1)
+                // The audio file and description columns may cut long texts:
+                // the panel below shows them whole.
+                const QTableWidgetItem* heading = grid->horizontalHeaderItem(c);
+                if (c == grid->columnCount() - 1
+                    || (heading
+                        && (heading->text() == detailstext::kHardwareHeaders.back()
+                            || heading->text() == detailstext::kDescriptionLabel)))
                     continue;
                 if (needed + margin > width)
                     problems.push_back(nameOf(grid, widest) + ": column " + std::to_string(c) + " is "
