@@ -5,21 +5,14 @@
 // transferred byte.
 //
 //   build/bench_download_large [FOLDER]     (scratch files go to FOLDER, default /tmp)
-#include "largeproject.h"
+#include "largeunit.h"
 
 #include "download/downloadworkflow.h"
 #include "download/flashimage.h"
-#include "link/link.h"
-#include "link/systemclock.h"
 #include "project/project.h"
-#include "sim/simulatedunit.h"
-
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -52,20 +45,14 @@ public:
 
 int main(int argc, char** argv)
 {
-    std::string base = argc > 1 ? argv[1] : "/tmp";
-    std::string dir = base + "/vorn-bench-download-" + std::to_string(getpid()) + "/";
-    std::filesystem::create_directories(dir);
-
-    ProjectDocument doc;
-    makeLargeProject(dir, doc);
-
-    SystemClock clock;
-    NoPump pump;
-    sim::SimConfig config;
-    config.memoryMB = 64;
-    sim::SimulatedUnit unit(config, clock);
-    CountingPort port(unit);
-    Link link(port, clock, pump);
+    LargeUnit large("download", argc, argv);
+    const std::string& dir = large.dir;
+    ProjectDocument& doc = large.doc;
+    SystemClock& clock = large.clock;
+    NoPump& pump = large.pump;
+    sim::SimulatedUnit& unit = large.unit;
+    CountingPort& port = large.port;
+    Link& link = large.link;
     QuietReport report;
     DownloadWorkflow flow(doc, link, clock, pump, report, report);
 
@@ -80,7 +67,6 @@ int main(int argc, char** argv)
     auto t1 = std::chrono::steady_clock::now();
     bool ok = r.successful()
               && composeFlashImage(doc.record, dir + kSetupFileName, std::size_t(64) << 20) == unit.flash();
-    std::filesystem::remove_all(dir);
     if (!ok) {
         std::printf("download failed or the flash differs from the image (%s)\n", r.errorText.c_str());
         return 1;

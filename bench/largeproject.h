@@ -19,6 +19,7 @@ namespace vorn::bench {
 inline constexpr std::uint64_t kFileSize = 16000000;
 inline constexpr int kFiles = 3;
 inline constexpr double kRealAccessUs = 1.0;  // one port access on real hardware
+inline constexpr std::uint64_t kFrameBytes = 417;
 
 class CountingPort : public PortIo {
 public:
@@ -50,8 +51,14 @@ inline void makeLargeProject(const std::string& dir, ProjectDocument& doc)
     std::vector<char> bytes(kFileSize);
     for (int i = 1; i <= kFiles; ++i) {
         const std::string path = dir + "file" + std::to_string(i) + ".mp3";
+        // MPEG-1 Layer III frames of 417 bytes (128 kbit/s, 44100 Hz), so the
+        // download's check takes them for MPEG audio; the payload varies.
         for (std::uint64_t k = 0; k < kFileSize; ++k)
             bytes[k] = static_cast<char>((k * 31 + static_cast<std::uint64_t>(i)) >> 3);
+        static constexpr unsigned char kFrameHeader[4] = {0xFF, 0xFB, 0x90, 0x64};
+        for (std::uint64_t at = 0; at + kFrameBytes <= kFileSize; at += kFrameBytes)
+            for (std::uint64_t h = 0; h < 4; ++h)
+                bytes[at + h] = static_cast<char>(kFrameHeader[h]);
         std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(kFileSize));
         doc.record.audio(i).path.assign(path);
         doc.record.audio(i).fileKind = 1;
