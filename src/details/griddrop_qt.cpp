@@ -19,7 +19,7 @@ std::string droppedLocalFile(const QMimeData* data)
 }
 
 GridDropWatcher::GridDropWatcher(QTableWidget* grid, std::function<void(int, const std::string&)> dropped)
-    : QObject(grid), grid_(grid), dropped_(std::move(dropped))
+    : QObject(grid), grid_(grid), viewport_(grid->viewport()), dropped_(std::move(dropped))
 {
     grid_->viewport()->setAcceptDrops(true);
     grid_->viewport()->installEventFilter(this);
@@ -27,9 +27,10 @@ GridDropWatcher::GridDropWatcher(QTableWidget* grid, std::function<void(int, con
 
 bool GridDropWatcher::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != grid_->viewport())
+    const QEvent::Type type = event->type();
+    if (watched != viewport_ || (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop))
         return false;
-    switch (event->type()) {
+    switch (type) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);  // QDragEnterEvent is one

@@ -25,6 +25,9 @@ protected:
 
 private:
     QTableWidget* grid_;
+    // Kept apart: the filter also sees the viewport's events while the grid
+    // is being destroyed, when the grid may no longer be asked anything.
+    QObject* viewport_;
     std::function<void(int, const std::string&)> dropped_;
 };
 
