@@ -8,6 +8,7 @@
 #include "ui/altkeys.h"
 #include "wizard/soundfolder.h"
 #include "wizard/wizardrules.h"
+#include "base/pathparts.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -375,11 +376,11 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     });
     connect(parentFolder_, &QToolButton::clicked, this, [this] { moveToFolder(parentFolder(currentFolder_)); });
     connect(projectFolder_, &QToolButton::clicked, this, [this] {
-        if (const auto f = typedFolder(state_.doc.projectFolder, {}))
+        if (const auto f = projectFolderShortcut())
             moveToFolder(*f);
     });
     connect(lastAudioFolder_, &QToolButton::clicked, this, [this] {
-        if (const auto f = typedFolder(cp1252ToUtf8(state_.settings.record.lastAudioFolder.view()), {}))
+        if (const auto f = lastAudioFolderShortcut())
             moveToFolder(*f);
     });
     // The tree reads folders in the background: bring the current one into
@@ -532,11 +533,20 @@ void Tchoosesoundform::folderPathEntered()
     moveToFolder(*folder);
 }
 
+std::optional<std::string> Tchoosesoundform::projectFolderShortcut() const
+{
+    return typedFolder(state_.doc.projectFolder, {});
+}
+
+std::optional<std::string> Tchoosesoundform::lastAudioFolderShortcut() const
+{
+    return typedFolder(cp1252ToUtf8(state_.settings.record.lastAudioFolder.view()), {});
+}
+
 void Tchoosesoundform::updateFolderShortcuts()
 {
-    projectFolder_->setEnabled(typedFolder(state_.doc.projectFolder, {}).has_value());
-    lastAudioFolder_->setEnabled(
-        typedFolder(cp1252ToUtf8(state_.settings.record.lastAudioFolder.view()), {}).has_value());
+    projectFolder_->setEnabled(projectFolderShortcut().has_value());
+    lastAudioFolder_->setEnabled(lastAudioFolderShortcut().has_value());
 }
 
 void Tchoosesoundform::showMemoPath(const std::string& path)
@@ -813,9 +823,8 @@ void Tchoosesoundform::importSound(const std::string& source)
 
 void Tchoosesoundform::selectFile(const std::string& path)
 {
-    const auto slash = path.find_last_of('/');
-    moveToFolder(path.substr(0, slash + 1));
-    const QString name = qs(path.substr(slash + 1));
+    moveToFolder(folderOf(path));
+    const QString name = qs(fileNameOf(path));
     const int row = fileNames_->stringList().indexOf(name);
     if (row < 0)
         return;

@@ -11,6 +11,9 @@
 
 #include <QModelIndex>
 
+#include <optional>
+#include <string>
+
 class QAudioOutput;
 class QDragEnterEvent;
 class QDropEvent;
@@ -73,6 +76,9 @@ private:
     // The path field: goes to the folder typed there, or says that it does
     // not exist and changes nothing else.
     void folderPathEntered();
+    // Where the Project and Last used buttons lead; nothing when that folder is gone.
+    std::optional<std::string> projectFolderShortcut() const;
+    std::optional<std::string> lastAudioFolderShortcut() const;
     // The shortcut buttons follow the folders they lead to.
     void updateFolderShortcuts();
     void showFolderFiles(const std::string& folder);
