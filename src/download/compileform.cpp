@@ -279,7 +279,7 @@ void Tcompileform::setEraseProgress(int done, int total)
         Fileprogress_->setRange(0, total);
     Fileprogress_->setValue(done);
     if (done % 64 == 0 || done == total)
-        progressinfo_->setText(QString(linktext::kErasingPrefix) + QString::number(done) + linktext::kErasingOf + QString::number(total));
+        progressinfo_->setText(QString::fromStdString(linktext::erasingText(done, total)));
 }
 
 // The rate line, redrawn a few times a second; force: now, and at the end

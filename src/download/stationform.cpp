@@ -235,7 +235,7 @@ void Tstationform::setEraseProgress(int done, int total)
     progress_->setRange(0, total);
     progress_->setValue(done);
     if (done % 64 == 0 || done == total)
-        progressinfo_->setText(QString(linktext::kErasingPrefix) + QString::number(done) + linktext::kErasingOf + QString::number(total));
+        progressinfo_->setText(QString::fromStdString(linktext::erasingText(done, total)));
 }
 
 void Tstationform::progress(std::uint64_t done, std::uint64_t total)

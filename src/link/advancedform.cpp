@@ -45,8 +45,7 @@ public:
             bar_->setRange(0, total);
         bar_->setValue(done);
         if (done % 16 == 0 || done == total)
-            info_->setText(QString(linktext::kErasingPrefix) + QString::number(done) + linktext::kErasingOf
-                           + QString::number(total));
+            info_->setText(QString::fromStdString(linktext::erasingText(done, total)));
         if (done != total && shown_.elapsed() < 30)
             return;
         shown_.restart();

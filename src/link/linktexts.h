@@ -2,6 +2,8 @@
 // Windows-1252 bytes (all ASCII here).
 #pragma once
 
+#include <string>
+
 namespace vorn::linktext {
 
 // Messages.
@@ -21,8 +23,10 @@ inline constexpr const char* kEraseFailed = "VORN-Console was unable to perform 
 inline constexpr const char* kEraseQuestion =
     "Erase the whole flash memory of the VORN Hardware? It will hold no project until the next download.";
 // The erase's progress over its commands: "Erasing: 512 of 1024".
-inline constexpr const char* kErasingPrefix = "Erasing: ";
-inline constexpr const char* kErasingOf = " of ";
+inline std::string erasingText(int done, int total)
+{
+    return "Erasing: " + std::to_string(done) + " of " + std::to_string(total);
+}
 inline constexpr const char* kZeroClockQuestion =
     "Set the clock of the VORN Hardware to zero? Every timer stops until the clock is set again.";
 
