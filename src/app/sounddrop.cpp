@@ -2,6 +2,7 @@
 
 #include "audio/audioinfo.h"
 #include "audio/audiosummary.h"
+#include "base/pathparts.h"
 #include "convert/importsoundform.h"
 #include "project/eventkinds.h"
 #include "ui/services.h"
@@ -11,16 +12,6 @@
 #include <QDialog>
 
 namespace vorn {
-
-namespace {
-
-std::string folderOf(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
-}
-
-}  // namespace
 
 bool bindDroppedSound(AppState& state, Messages& messages, AudioCopier& copier, EventKind kind, std::size_t n,
                       const std::string& file, QWidget* parent)
@@ -42,6 +33,7 @@ bool bindDroppedSound(AppState& state, Messages& messages, AudioCopier& copier, 
     }
     std::string mp3 = file;
     if (!click.isMp3) {
+        // A dropped file comes as an absolute path: its folder is never empty.
         const std::string folder =
             doc.projectOpen && !doc.projectFolder.empty() ? doc.projectFolder : folderOf(file);
         Timportsoundform window(file, folder, doc.projectOpen ? doc.record.memorySizeKB.get() : 0, messages, parent);

@@ -8,6 +8,7 @@
 #include "base/posixfile.h"
 #include "base/regularfile.h"
 #include "download/downloadworkflow.h"
+#include "base/pathparts.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -44,12 +45,6 @@ std::string isoTime(const LocalDateTime& t)
     char s[32];
     std::snprintf(s, sizeof s, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
     return s;
-}
-
-std::string fileName(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // Erases the flash and sends the image's setup blocks and files as the
@@ -173,7 +168,7 @@ BackupResult writeBackup(Link& link, const UnitSetup& unit, const std::string& f
         json.field("stamp", static_cast<int>(unit.layout.stamp));
         json.field("blocks", result.blocks);
         json.field("imageSha256", result.imageSha256);
-        json.field("project", fileName(result.recovery.projectPath));
+        json.field("project", fileNameOf(result.recovery.projectPath));
         json.key("files");
         json.beginArray();
         std::vector<std::string> files = {imagePath, result.recovery.projectPath};
@@ -181,7 +176,7 @@ BackupResult writeBackup(Link& link, const UnitSetup& unit, const std::string& f
         for (const std::string& path : files) {
             Fd fd(openRegular(path, O_RDONLY));
             json.beginObject();
-            json.field("name", fileName(path));
+            json.field("name", fileNameOf(path));
             json.field("size", regularFileSize(fd.get(), path));
             json.field("sha256", sha256OfFile(path));
             json.endObject();

@@ -5,6 +5,7 @@
 #include "base/regularfile.h"
 #include "convert/mp3end.h"
 #include "project/codepage.h"
+#include "base/pathparts.h"
 
 #include <ebur128.h>
 #include <lame/lame.h>
@@ -596,8 +597,7 @@ ConvertOutcome convertToMp3(const std::string& input, const std::string& output,
 
 std::string convertedName(const std::string& input, const std::string& folder)
 {
-    const std::size_t slash = input.find_last_of('/');
-    std::string name = slash == std::string::npos ? input : input.substr(slash + 1);
+    std::string name = fileNameOf(input);
     const std::size_t dot = name.find_last_of('.');
     if (dot != std::string::npos && dot > 0)
         name.resize(dot);

@@ -1,5 +1,7 @@
 #include "convert/convertprogressform.h"
 
+#include "base/pathparts.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -15,11 +17,6 @@ constexpr const char* kCaption = "Converting sound";
 constexpr int kStartDelayMs = 100;
 constexpr int kBarSteps = 1000;
 
-QString fileNameOf(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    return QString::fromStdString(slash == std::string::npos ? path : path.substr(slash + 1));
-}
 }  // namespace
 
 Tconvertprogressform::Tconvertprogressform(QWidget* parent)
@@ -64,7 +61,8 @@ ConvertOutcome Tconvertprogressform::convert(const std::string& input, const std
     cancel_ = false;
     outcome_ = ConvertOutcome{};
     outcome_.cancelled = true;  // until it has run
-    lblFile->setText(tr("Converting %1 to %2 . . .").arg(fileNameOf(input), fileNameOf(output)));
+    lblFile->setText(tr("Converting %1 to %2 . . .")
+                         .arg(QString::fromStdString(fileNameOf(input)), QString::fromStdString(fileNameOf(output))));
     exec();
     error = error_;
     return outcome_;
