@@ -126,9 +126,37 @@ void scrollContent(QWidget* window)
     outer->addWidget(area);
 }
 
+// Lets the window's layout settle before it is measured: panels whose word-
+// wrapped texts learn their width only in the first layout pass, or get their
+// texts as the window is shown, ask for more height then, and the window
+// grows once more.
+void settleLayout(QWidget* window)
+{
+    for (int pass = 0; pass < 8; ++pass) {
+        const QSize before = window->size();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (window->size() == before)
+            break;
+    }
+}
+
 bool fixedSize(const QWidget* window)
 {
     return window->minimumSize() == window->maximumSize() && window->minimumWidth() > 0;
+}
+
+// Whether the window, with its frame, lies wholly on its screen's available area.
+bool fitsOnScreen(const QWidget* window)
+{
+    const QRect area = availableArea(window);
+    return area.isEmpty() || area.contains(QRect(window->pos(), window->size() + frameExtra(window)));
+}
+
+void place(QWidget* window, bool centre)
+{
+    fitToScreen(window);
+    if (centre)
+        centreOnParent(window);
 }
 
 class FitWhenShown : public QObject {
@@ -138,6 +166,18 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
+        if (event->type() == QEvent::Resize && object->isWidgetType()) {
+            // A fitted window that grows by itself (a part unfolds) is kept on
+            // the screen as well.
+            auto* window = static_cast<QWidget*>(object);
+            if (!refitting_ && window->isWindow() && window->isVisible()
+                && window->property(kFittedProperty).toBool() && !fitsOnScreen(window)) {
+                refitting_ = true;  // its own resize comes back here
+                fitToScreen(window);
+                refitting_ = false;
+            }
+            return false;
+        }
         if (event->type() != QEvent::Show || !object->isWidgetType())
             return false;
         auto* window = static_cast<QWidget*>(object);
@@ -147,11 +187,27 @@ protected:
         if (type != Qt::Window && type != Qt::Dialog)
             return false;
         window->setProperty(kFittedProperty, true);
-        fitToScreen(window);
-        if (type == Qt::Dialog || window->parentWidget())
-            centreOnParent(window);
+        const bool centre = type == Qt::Dialog || window->parentWidget();
+        place(window, centre);
+        const QSize placed = window->size();
+        // Once more when the showing is done and the layout has settled:
+        // otherwise a window that grows then would be fitted and centred at
+        // its first, smaller size.
+        QMetaObject::invokeMethod(
+            window,
+            [window, centre, placed] {
+                if (!window->isVisible())
+                    return;
+                settleLayout(window);
+                if (window->size() != placed)
+                    place(window, centre);
+            },
+            Qt::QueuedConnection);
         return false;
     }
+
+private:
+    bool refitting_ = false;
 };
 
 }  // namespace
@@ -171,8 +227,10 @@ void fitToScreen(QWidget* window)
     if (minimum.width() > room.width() || minimum.height() > room.height()) {
         if (!window->findChild<QScrollArea*>("fittedScroll", Qt::FindDirectChildrenOnly))
             scrollContent(window);
-        window->setMinimumSize(0, 0);
-        minimum = QSize(0, 0);
+        // As small as designed, or as the screen allows: smaller than that
+        // would only hide the scroll bars that reach the rest.
+        minimum = minimum.boundedTo(room);
+        window->setMinimumSize(minimum);
     }
     const QSize size = window->size().boundedTo(room).expandedTo(minimum.boundedTo(room));
     if (size != window->size())

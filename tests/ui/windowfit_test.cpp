@@ -67,6 +67,53 @@ TEST(WindowFit, AWindowWhoseMinimumIsTooLargeScrollsItsContent)
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
         scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
         EXPECT_TRUE(scroll->verticalScrollBar()->maximum() > 0) << laidOut;
+        // Made as small as it goes, it keeps the room to show the bars that
+        // reach the rest.
+        dialog.resize(1, 1);
+        test::waitUntil([] { return false; }, 20);
+        EXPECT_GE(dialog.width(), 100) << laidOut;
+        EXPECT_GE(dialog.height(), 100) << laidOut;
+        EXPECT_TRUE(scroll->verticalScrollBar()->isVisible()) << laidOut;
+    }
+}
+
+// A dialog that gets its text, and so its height, as it is shown is fitted
+// and centred at the size it settles at, not at its first one.
+TEST(WindowFit, ADialogThatGrowsAsItIsShownIsPlacedAtItsSettledSize)
+{
+    fitWindowsWhenShown();
+    const QRect area = screenArea();
+    QWidget main;
+    main.setGeometry(area.left() + 40, area.top() + 40, area.width() - 80, area.height() - 80);
+    main.show();
+    struct Growing : QDialog {
+        using QDialog::QDialog;
+        QWidget* body = nullptr;
+        int grownHeight = 0;
+        void showEvent(QShowEvent* event) override
+        {
+            QDialog::showEvent(event);
+            body->setMinimumHeight(grownHeight);
+        }
+    };
+    for (const int grown : {area.height() / 2, area.height() + 200}) {
+        Growing dialog(&main);
+        auto* layout = new QVBoxLayout(&dialog);
+        dialog.body = new QWidget(&dialog);
+        dialog.body->setMinimumSize(200, 50);
+        dialog.grownHeight = grown;
+        layout->addWidget(dialog.body);
+        layout->addWidget(new QPushButton("APPLY", &dialog));
+        dialog.show();
+        test::waitUntil([] { return false; }, 50);
+        EXPECT_TRUE(area.contains(dialog.frameGeometry())) << grown;
+        if (grown < area.height()) {
+            EXPECT_GE(dialog.height(), grown);
+            const QPoint offset = dialog.frameGeometry().center() - main.frameGeometry().center();
+            EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
+        } else {
+            EXPECT_NE(dialog.findChild<QScrollArea*>("fittedScroll"), nullptr);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The dialogs show the whole of their texts (the tips panels above all): at
 // the size they open with and at their smallest, with the test font and with
-// a large one. CTest runs these once more at scale 2.
+// a large one, fitted to the screen as the program fits them. CTest runs these
+// once more at scale 2, and on a 1366x768 screen at scale 1 and 1.5.
 #include "app/aboutform.h"
 #include "app/programoptionsform.h"
 #include "app/startupform.h"
@@ -28,7 +29,9 @@
 #include "support/gui/textfits.h"
 #include "support/gui/waituntil.h"
 #include "support/recordingmessages.h"
+#include "ui/crispframes.h"
 #include "ui/services.h"
+#include "ui/windowfit.h"
 #include "wizard/choosesoundform.h"
 #include "wizard/choosetriggertypeform.h"
 #include "wizard/myfilecopyform.h"
@@ -47,6 +50,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -73,6 +77,12 @@ class WindowTexts : public ::testing::TestWithParam<int> {
 protected:
     WindowTexts() : oldFont_(QApplication::font())
     {
+        static const bool likeTheProgram = [] {
+            fitWindowsWhenShown();
+            keepFramesAtFractionalScales();
+            return true;
+        }();
+        (void)likeTheProgram;
         QApplication::setFont(QFont("Liberation Sans", GetParam()));
         settings.writeDefaultSettings();
         settings.readSettings();
@@ -91,6 +101,10 @@ protected:
     {
         window.show();
         test::waitUntil([] { return false; }, 50);
+        const QRect area = window.screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(window.geometry()))
+            << name << " opens at " << window.width() << "x" << window.height() << "+" << window.x() << "+"
+            << window.y() << ", beyond the screen's " << area.width() << "x" << area.height();
         expectReadable(window, std::string(name) + " as it opens");
         if (window.minimumSize() == window.maximumSize())
             return;
