@@ -101,6 +101,34 @@ QLabel* headingLabel(const char* text, QWidget* parent)
     return label;
 }
 
+namespace {
+
+// A step's text: on one line where there is room; on a narrow screen it wraps
+// (down to its longest word) rather than make the page scroll sideways.
+class StepText : public QLabel {
+public:
+    StepText(const QString& text, QWidget* parent) : QLabel(text, parent) { setWordWrap(true); }
+
+    QSize sizeHint() const override
+    {
+        const QMargins m = contentsMargins();
+        return {fontMetrics().horizontalAdvance(text()) + m.left() + m.right() + 1,
+                fontMetrics().height() + m.top() + m.bottom()};
+    }
+    QSize minimumSizeHint() const override
+    {
+        int widest = 0;
+        for (const QString& word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest = std::max(widest, fontMetrics().horizontalAdvance(word));
+        const QMargins m = contentsMargins();
+        const int width = std::min(sizeHint().width(), std::max(widest, fontMetrics().averageCharWidth() * 16)
+                                                           + m.left() + m.right() + 1);
+        return {width, heightForWidth(width)};
+    }
+};
+
+}  // namespace
+
 void addStepLabels(QGridLayout* grid, int row, int step, const char* label, QWidget* parent)
 {
     auto* number = new QLabel(QStringLiteral("%1.").arg(step), parent);
@@ -108,8 +136,7 @@ void addStepLabels(QGridLayout* grid, int row, int step, const char* label, QWid
     f.setBold(true);
     number->setFont(f);
     grid->addWidget(number, row, 0, Qt::AlignTop | Qt::AlignRight);
-    auto* text = new QLabel(QString::fromUtf8(label), parent);
-    grid->addWidget(text, row, 1, Qt::AlignTop | Qt::AlignLeft);
+    grid->addWidget(new StepText(QString::fromUtf8(label), parent), row, 1, Qt::AlignTop | Qt::AlignLeft);
 }
 
 void chainTabOrder(std::initializer_list<QWidget*> widgets)
