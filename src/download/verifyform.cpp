@@ -2,6 +2,7 @@
 
 #include "download/downloadtexts.h"
 #include "base/messages.h"
+#include "ui/elidedlabel.h"
 #include "ui/services.h"
 
 #include <QHBoxLayout>
@@ -35,9 +36,8 @@ Tverifyform::Tverifyform(const ProjectDocument& doc, Link& link, Messages& messa
     hf.setBold(true);
     heading->setFont(hf);
 
-    projectname_ = new QLabel(this);
+    projectname_ = new ElidedLabel(this);
     projectname_->setObjectName("projectname");
-    projectname_->setTextFormat(Qt::PlainText);
 
     auto* reportLabel = new QLabel("&Status Report", this);
     resultinfo_ = new QPlainTextEdit(this);

@@ -17,6 +17,8 @@ class QPushButton;
 
 namespace vorn {
 
+class ElidedLabel;
+
 class Messages;
 
 class Tverifyform : public JobDialog, private VerifyObserver {
@@ -45,7 +47,7 @@ private:
     Pump& pump_;
     VerifyResult lastResult_;
 
-    QLabel* projectname_;
+    ElidedLabel* projectname_;
     QPlainTextEdit* resultinfo_;
     QProgressBar* verifyprogress_;
     QLabel* progressinfo_;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -129,6 +130,21 @@ TEST_F(VerifyForm, AdvancedDialogOffersTheCommandWhenAProjectIsOpen)
         advanced.hide();
     }
     EXPECT_EQ(opened, 1);
+}
+
+// A project in a deep folder does not widen the window: its line is shortened
+// in the middle, keeping the file name, and its tooltip holds the whole path.
+TEST_F(VerifyForm, ALongProjectPathIsShortenedNotWidened)
+{
+    download();
+    doc.projectPath = "/home/someone/" + std::string(40, 'd') + "/" + std::string(200, 'e') + "/lobby.psf";
+    open();
+    QApplication::processEvents();
+    auto* line = form->findChild<QLabel*>("projectname");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->toolTip(), line->text());
+    EXPECT_TRUE(line->text().endsWith("/lobby.psf"));
+    EXPECT_LT(form->minimumSizeHint().width(), line->fontMetrics().horizontalAdvance(line->text()) / 2);
 }
 
 }  // namespace vorn
