@@ -223,14 +223,22 @@ void fitToScreen(QWidget* window)
     if (area.isEmpty())
         return;
     const QSize room = area.size() - frameExtra(window);
-    QSize minimum = fixedSize(window) ? window->minimumSize() : window->minimumSizeHint().expandedTo(window->minimumSize());
+    // Once the content scrolls, its own minimum is the designed one.
+    const auto* scroll = window->findChild<QScrollArea*>("fittedScroll", Qt::FindDirectChildrenOnly);
+    const QWidget* measured = scroll ? scroll->widget() : window;
+    QSize minimum = fixedSize(measured) ? measured->minimumSize()
+                                        : measured->minimumSizeHint().expandedTo(measured->minimumSize());
     if (minimum.width() > room.width() || minimum.height() > room.height()) {
-        if (!window->findChild<QScrollArea*>("fittedScroll", Qt::FindDirectChildrenOnly))
+        if (!scroll)
             scrollContent(window);
         // As small as designed, or as the screen allows: smaller than that
         // would only hide the scroll bars that reach the rest.
         minimum = minimum.boundedTo(room);
         window->setMinimumSize(minimum);
+    } else if (scroll && !QRect(QPoint(), room).contains(QRect(QPoint(), window->minimumSize()))) {
+        // A window that sets its own height as it is shown again (to the
+        // text it shows) sets it on the scrolling window: held to the room.
+        window->setMinimumSize(window->minimumSize().boundedTo(room));
     }
     const QSize size = window->size().boundedTo(room).expandedTo(minimum.boundedTo(room));
     if (size != window->size())
