@@ -40,6 +40,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -383,9 +384,12 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
         if (const auto f = lastAudioFolderShortcut())
             moveToFolder(*f);
     });
-    // The tree reads folders in the background: bring the current one into
-    // sight once its parents are there.
-    connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] {
+    // The tree reads and sorts folders in the background: bring the current
+    // one into sight once its parents are there, and again after each sort
+    // that moves it, until the user takes the tree over.
+    const auto reveal = [this] {
+        if (!revealFolder_)
+            return;
         const QModelIndex current = folders_->index(QDir::cleanPath(qs(currentFolder_)));
         if (!current.isValid() || current == DirectoryListBox1->rootIndex())
             return;
@@ -394,7 +398,18 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
             DirectoryListBox1->setCurrentIndex(current);
         }
         DirectoryListBox1->scrollTo(current, QAbstractItemView::PositionAtCenter);
-    });
+    };
+    connect(folders_, &QFileSystemModel::directoryLoaded, this, reveal);
+    connect(folders_, &QAbstractItemModel::layoutChanged, this, reveal);
+    connect(folders_, &QAbstractItemModel::rowsInserted, this, reveal);
+    for (QObject* part : {static_cast<QObject*>(DirectoryListBox1), static_cast<QObject*>(DirectoryListBox1->viewport()),
+                          static_cast<QObject*>(DirectoryListBox1->verticalScrollBar())})
+        new EventHook(part, [this](QEvent* event) {
+            const QEvent::Type t = event->type();
+            if (t == QEvent::MouseButtonPress || t == QEvent::Wheel || t == QEvent::KeyPress)
+                revealFolder_ = false;
+            return false;
+        });
     connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { folderChosen(current); });
     // A choice is a selected row (by mouse or keys).
@@ -486,6 +501,7 @@ void Tchoosesoundform::moveToFolder(const std::string& folder)
     const QString root = best >= 0 ? DriveComboBox1->itemData(best).toString() : QStringLiteral("/");
     if (best >= 0)
         DriveComboBox1->setCurrentIndex(best);
+    revealFolder_ = true;
     folders_->setRootPath(root);
     DirectoryListBox1->setRootIndex(folders_->index(root));
     const QModelIndex index = folders_->index(path);

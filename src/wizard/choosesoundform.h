@@ -102,6 +102,7 @@ private:
     std::string selectedSoundFile_;
     std::string previewFile_;
     std::string currentFolder_;
+    bool revealFolder_ = false;  // the tree follows the current folder until the user takes it over
     bool soundListBusy_ = false;
     int pendingRow_ = -1;  // a row chosen while another was being handled
     bool previewLoaded_ = false;  // the player holds previewFile_

@@ -5,6 +5,7 @@
 #include "wizard/myfilecopyform.h"
 #include "wizard/soundfolder.h"
 #include "wizard/wizardformfixture.h"
+#include "support/gui/waituntil.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,7 +16,9 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <cerrno>
 #include <cstring>
@@ -214,6 +217,39 @@ TEST_F(SoundPage, ThePathFieldAndTheShortcutsMoveTheBrowser)
     QTest::mouseClick(control<QToolButton>(form.get(), "lastAudioFolder"), Qt::LeftButton);
     EXPECT_EQ(form->currentFolder(), dir / "music/");
     EXPECT_EQ(messages.boxes.size(), 1u);
+}
+
+// The folder tree shows the folder the page opens on, also among hundreds of
+// others that the tree reads and sorts after it has been asked to show it;
+// once the user scrolls the tree, it stays where the user put it.
+TEST_F(SoundPage, TheFolderTreeShowsTheOpenedFolderAmongManyAndThenLeavesItToTheUser)
+{
+    const std::string many = dir / "many/";
+    for (int i = 0; i < 400; ++i)
+        fs::create_directories(many + (i % 2 ? "Folder " : "folder ") + std::to_string(1000 - i));
+    fs::create_directory(many + "m target");
+    writeMp3(many + "m target/bell.mp3", 10);
+    ASSERT_TRUE(settings.record.lastAudioFolder.assign(many + "m target/"));
+    openProject();
+    build(direct);
+    showFor(kKindHardwareTrigger, 2, 0);
+    auto* tree = control<QTreeView>(form.get(), "DirectoryListBox1");
+    const auto shown = [&] {
+        const QModelIndex current = tree->currentIndex();
+        return current.data().toString() == "m target"
+               && tree->viewport()->rect().contains(tree->visualRect(current));
+    };
+    EXPECT_TRUE(test::waitUntil(shown, 5000)) << tree->currentIndex().data().toString().toStdString();
+    test::waitUntil([] { return false; }, 300);  // late sorting moves nothing out of sight
+    EXPECT_TRUE(shown());
+
+    // The user scrolls to the top and opens a folder there: the tree stays put.
+    tree->scrollToTop();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(tree->indexAt(QPoint(5, 5))).center());
+    const int top = tree->verticalScrollBar()->value();
+    tree->expand(tree->currentIndex());
+    test::waitUntil([] { return false; }, 300);
+    EXPECT_EQ(tree->verticalScrollBar()->value(), top);
 }
 
 TEST_F(SoundPage, CancelChangesNothingAndReturnsWhereItCameFrom)
