@@ -100,4 +100,7 @@ if(VORN_TESTS)
     add_test(NAME install_${mode} COMMAND bash ${VORN_PACKAGING_DIR}/check-install.sh ${CMAKE_BINARY_DIR} ${mode})
     set_tests_properties(install_${mode} PROPERTIES SKIP_RETURN_CODE 77 RESOURCE_LOCK vorn_install)
   endforeach()
+  # The metainfo without and with screenshots, as appstreamcli sees it.
+  add_test(NAME metainfo COMMAND bash ${VORN_PACKAGING_DIR}/check-metainfo.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(metainfo PROPERTIES SKIP_RETURN_CODE 77)
 endif()
