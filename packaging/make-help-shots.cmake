@@ -30,9 +30,10 @@ execute_process(
   COMMAND ${CMAKE_COMMAND} -E env --unset=QT_SCALE_FACTOR --unset=QT_SCREEN_SCALE_FACTORS
           --unset=QT_STYLE_OVERRIDE --unset=QT_FONT_DPI
           QT_QPA_PLATFORM=offscreen:configfile=${SCREEN} VORN_SHOTS=${work} VORN_SHOTS_ONLY=${only}
-          VORN_SHOTS_FIT=600
+          VORN_SHOTS_FIT=600  # the help window's text column, at its first size
           ${TESTS} --gtest_also_run_disabled_tests --gtest_filter=DISABLED_WindowShots.*
   OUTPUT_FILE ${BUILD}/help-shots.log ERROR_FILE ${BUILD}/help-shots.log
+  TIMEOUT 300
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(WARNING "the window-shot tests failed (${result}), see ${BUILD}/help-shots.log")

@@ -8,8 +8,8 @@
 
 # NAME|caption: the first is the default screenshot.
 set(VORN_METAINFO_SHOTS
-  "mainform_open|The main window with a project open"
   "triggerdetailsform_0|The details view: every event with its sound file, and the memory the files take"
+  "mainform_open|The main window with a project open"
   "schedulesetupform|The set-up wizard on a timer: start time, days and priority"
   "weekview_school|The week: when each timer plays, and for how long"
   "compileform|Compile and download the project to the unit")
