@@ -27,3 +27,5 @@ add_custom_command(OUTPUT ${VORN_HELP_SHOTS_STAMP}
   COMMENT "Pictures of the windows for the help"
   VERBATIM)
 add_custom_target(help_shots ALL DEPENDS ${VORN_HELP_SHOTS_STAMP})
+# The help window's own picture shows the build's copy of the pages.
+add_dependencies(help_shots help_pages)

@@ -622,6 +622,8 @@ TEST(DISABLED_WindowShots, WizardDetailsAndReport)
 // build's copy of the help, with the pictures the build made.
 TEST(DISABLED_WindowShots, Help)
 {
+    if (!anyWanted({"helpwindow"}))
+        GTEST_SKIP() << "its picture is not wanted";
     likeTheProgram();
     const QFont testFont = QApplication::font();
     QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
