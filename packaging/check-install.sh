@@ -42,6 +42,14 @@ if [ "$mode" = layout ]; then
   done
   [ -x "$prefix/bin/vorn-console" ] && [ -x "$prefix/bin/vornctl" ] || fail "programs are not executable"
   [ ! -e "$prefix/bin/HTMLHelp" ] || fail "help pages beside the installed program"
+  # The help's pictures, when the build made them, beside the pages that show them.
+  if [ -d "$build/HTMLHelp/shots" ]; then
+    for src in $(grep -oh 'src="shots/[a-z0-9_]*\.png"' "$share"/vorn-console/HTMLHelp/*.htm | sort -u); do
+      src=${src#src=\"}
+      [ -f "$share/vorn-console/HTMLHelp/${src%\"}" ] || fail "the help's picture ${src%\"} is not installed"
+    done
+    [ ! -e "$share/vorn-console/HTMLHelp/shots/.made" ] || fail "the build's stamp is installed"
+  fi
   # Each PNG is as large as its folder says.
   for size in 16 22 24 32 48 64 128 256; do
     png=$share/icons/hicolor/${size}x${size}/apps/vorn-console.png

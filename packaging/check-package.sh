@@ -32,6 +32,12 @@ for f in ./usr/bin/vorn-console ./usr/bin/vornctl ./usr/share/vorn-console/HTMLH
          ./usr/share/bash-completion/completions/vornctl ./usr/share/zsh/vendor-completions/_vornctl; do
   grep -q " $f\$" <<<"$contents" || fail "the package lacks $f"
 done
+# The help's pictures of the windows, made by the build (none without the
+# test program).
+if [ -d HTMLHelp/shots ]; then
+  f=./usr/share/vorn-console/HTMLHelp/shots/triggerdetailsform_0.png
+  grep -q " $f\$" <<<"$contents" || fail "the package lacks $f"
+fi
 # lintian: no errors and no warnings.
 lintian --version >/dev/null 2>&1 || fail "lintian is not installed"
 lint=$(lintian --fail-on none "$deb" 2>&1)

@@ -32,8 +32,20 @@ add_custom_command(OUTPUT ${VORN_CHANGELOG_GZ}
   DEPENDS ${VORN_PACKAGING_DIR}/changelog VERBATIM)
 add_custom_target(man_pages ALL DEPENDS ${VORN_MAN_GZ} ${VORN_CHANGELOG_GZ})
 
+# The AppStream metainfo, with screenshots at VORN_SCREENSHOT_URL when given
+# (publish the pictures in build/screenshots/ there).
+set(VORN_SCREENSHOT_URL "" CACHE STRING
+    "Public http(s) folder of the metainfo's screenshots (build/screenshots/*.png); empty: none listed")
+include(${VORN_PACKAGING_DIR}/metainfo.cmake)
+set(VORN_METAINFO ${CMAKE_BINARY_DIR}/packaging/org.example.vorn_console.metainfo.xml)
+vorn_write_metainfo(${VORN_METAINFO} "${VORN_SCREENSHOT_URL}")
+# The help's pictures of the windows, made by the window-shot tests.
+include(${VORN_PACKAGING_DIR}/helpshots.cmake)
+
 install(TARGETS vornctl RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/HTMLHelp DESTINATION ${VORN_DATA_SUBDIR})
+install(DIRECTORY ${CMAKE_BINARY_DIR}/HTMLHelp/shots DESTINATION ${VORN_DATA_SUBDIR}/HTMLHelp OPTIONAL
+        FILES_MATCHING PATTERN "*.png")
 install(FILES ${VORN_MAN_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # Shell completion for vornctl, where bash-completion and zsh look for it.
 install(FILES ${VORN_PACKAGING_DIR}/completion/vornctl.bash
@@ -43,7 +55,7 @@ if(VORN_GUI)
   install(TARGETS vorn-console RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${VORN_PACKAGING_DIR}/vorn-console.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${VORN_PACKAGING_DIR}/vorn-console.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
-  install(FILES ${VORN_PACKAGING_DIR}/org.example.vorn_console.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES ${VORN_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${VORN_PACKAGING_DIR}/vorn-console.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   foreach(size 16 22 24 32 48 64 128 256)
@@ -88,4 +100,7 @@ if(VORN_TESTS)
     add_test(NAME install_${mode} COMMAND bash ${VORN_PACKAGING_DIR}/check-install.sh ${CMAKE_BINARY_DIR} ${mode})
     set_tests_properties(install_${mode} PROPERTIES SKIP_RETURN_CODE 77 RESOURCE_LOCK vorn_install)
   endforeach()
+  # The metainfo without and with screenshots, as appstreamcli sees it.
+  add_test(NAME metainfo COMMAND bash ${VORN_PACKAGING_DIR}/check-metainfo.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(metainfo PROPERTIES SKIP_RETURN_CODE 77)
 endif()

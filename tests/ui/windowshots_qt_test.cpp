@@ -1,6 +1,10 @@
 // Pictures of the windows for a look by eye, in the desktop's own font as a
 // user sees them; not a check. Run under a display with VORN_SHOTS=folder and
-// --gtest_also_run_disabled_tests (see README).
+// --gtest_also_run_disabled_tests (see README). VORN_SHOTS_ONLY=a,b,c saves
+// only the pictures of those names, and VORN_SHOTS_FIT=WIDTH also saves each
+// as NAME.fit.png, smoothly scaled down to at most WIDTH pixels (the help
+// window would scale a wide picture without smoothing); the build makes the
+// help's pictures so.
 #include "app/aboutform.h"
 #include "app/mainform.h"
 #include "app/programoptionsform.h"
@@ -60,6 +64,7 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QFontDatabase>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -72,18 +77,49 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace vorn {
 namespace {
 
+// Whether the picture of this name is to be saved: VORN_SHOTS names the
+// folder, and VORN_SHOTS_ONLY, when set, the pictures wanted.
+bool wanted(const char* name)
+{
+    if (!std::getenv("VORN_SHOTS"))
+        return false;
+    const char* only = std::getenv("VORN_SHOTS_ONLY");
+    return !only || QString::fromLocal8Bit(only).split(',').contains(QLatin1String(name));
+}
+
+// Whether any of these pictures is wanted; a test whose pictures are all
+// unwanted under VORN_SHOTS_ONLY skips its (long) work.
+bool anyWanted(std::initializer_list<const char*> names)
+{
+    if (!std::getenv("VORN_SHOTS_ONLY"))
+        return true;
+    for (const char* name : names)
+        if (wanted(name))
+            return true;
+    return false;
+}
+
 void save(QWidget& w, const char* name)
 {
-    const char* folder = std::getenv("VORN_SHOTS");
-    if (!folder)
+    if (!wanted(name))
         return;
     QTest::qWait(200);
-    w.grab().save(QString("%1/%2.png").arg(folder, name));
+    const QString path = QString("%1/%2").arg(QString::fromLocal8Bit(std::getenv("VORN_SHOTS")), name);
+    const QImage image = w.grab().toImage();
+    EXPECT_TRUE(image.save(path + ".png")) << path.toStdString();
+    if (const char* fit = std::getenv("VORN_SHOTS_FIT")) {
+        const int width = std::atoi(fit);
+        const QImage fitted = width > 0 && image.width() > width
+                                  ? image.scaledToWidth(width, Qt::SmoothTransformation)
+                                  : image;
+        EXPECT_TRUE(fitted.save(path + ".fit.png")) << path.toStdString();
+    }
 }
 
 // The windows as the program shows them: fitted to the screen, with crisp
@@ -242,10 +278,12 @@ TEST(DISABLED_WindowShots, All)
 }
 
 // Long work on a unit while it runs (the download's bytes and time left, the
-// erase's count, a unit read back), station mode's pass and fail, and the
-// programming history.
-TEST(DISABLED_WindowShots, ProgressStationAndHistory)
+// erase's count, a unit read back), station mode's pass and fail.
+TEST(DISABLED_WindowShots, ProgressAndStation)
 {
+    if (!anyWanted({"compileform_progress", "compileform_done", "readunitform_progress", "readunitform_done",
+                    "advancedform_erase", "advancedform_erased", "stationform_pass", "stationform_fail"}))
+        GTEST_SKIP() << "none of its pictures is wanted";
     likeTheProgram();
     const QFont testFont = QApplication::font();
     QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
@@ -271,6 +309,9 @@ TEST(DISABLED_WindowShots, ProgressStationAndHistory)
     } pump;
     Link link(socket, clock, pump);
     auto shotOnce = [&](QWidget& w, const char* name, std::function<bool()> when) {
+        socket.hook = nullptr;
+        if (!wanted(name))
+            return;  // no look at the window after every byte
         auto shot = std::make_shared<bool>(false);
         socket.hook = [&w, name, when, shot] {
             if (!*shot && when()) {
@@ -336,6 +377,17 @@ TEST(DISABLED_WindowShots, ProgressStationAndHistory)
         station.poll();
         save(station, "stationform_fail");
     }
+    QApplication::setFont(testFont);
+}
+
+// The programming history.
+TEST(DISABLED_WindowShots, History)
+{
+    likeTheProgram();
+    const QFont testFont = QApplication::font();
+    QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    dltest::TempFolder dir;
+    test::RecordingMessages messages;
     {
         const std::string path = dir / "history.jsonl";
         {
@@ -566,15 +618,18 @@ TEST(DISABLED_WindowShots, WizardDetailsAndReport)
     QApplication::setFont(testFont);
 }
 
-// The help window on the details view's page, as F1 there opens it.
+// The help window on the details view's page, as F1 there opens it: the
+// build's copy of the help, with the pictures the build made.
 TEST(DISABLED_WindowShots, Help)
 {
+    if (!anyWanted({"helpwindow"}))
+        GTEST_SKIP() << "its picture is not wanted";
     likeTheProgram();
     const QFont testFont = QApplication::font();
     QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     test::RecordingMessages messages;
     Shell shell(&messages);
-    ASSERT_TRUE(openHelpPage(shell, VORN_SOURCE_DIR "/", kHelpDetailsPage));
+    ASSERT_TRUE(openHelpPage(shell, VORN_BINARY_DIR "/", kHelpDetailsPage));
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* help = qobject_cast<HelpWindow*>(w); help && help->isVisible()) {
             save(*help, "helpwindow");
