@@ -20,10 +20,10 @@ string(REPLACE ";" "," VORN_SCREENSHOT_NAMES "${VORN_SCREENSHOT_NAMES}")
 set(VORN_HELP_SHOTS_STAMP ${CMAKE_BINARY_DIR}/HTMLHelp/shots/.made)
 add_custom_command(OUTPUT ${VORN_HELP_SHOTS_STAMP}
   COMMAND ${CMAKE_COMMAND} -DTESTS=$<TARGET_FILE:vorn_gui_tests> -DPAGES=${CMAKE_SOURCE_DIR}/HTMLHelp
-          -DSCREEN=${VORN_PACKAGING_DIR}/shotscreen.json -DBUILD=${CMAKE_BINARY_DIR}
+          -DSCREEN=${CMAKE_SOURCE_DIR}/tests/ui/screen-1366x768.json -DBUILD=${CMAKE_BINARY_DIR}
           -DSCREENSHOTS=${VORN_SCREENSHOT_NAMES} -P ${VORN_PACKAGING_DIR}/make-help-shots.cmake
   DEPENDS vorn_gui_tests ${VORN_HELP_PAGES} ${VORN_PACKAGING_DIR}/make-help-shots.cmake
-          ${VORN_PACKAGING_DIR}/shotscreen.json ${VORN_PACKAGING_DIR}/metainfo.cmake
+          ${CMAKE_SOURCE_DIR}/tests/ui/screen-1366x768.json ${VORN_PACKAGING_DIR}/metainfo.cmake
   COMMENT "Pictures of the windows for the help"
   VERBATIM)
 add_custom_target(help_shots ALL DEPENDS ${VORN_HELP_SHOTS_STAMP})

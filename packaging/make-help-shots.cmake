@@ -1,7 +1,7 @@
 # Runs the window-shot tests to save the pictures that the help pages and the
 # metainfo name (see helpshots.cmake), under fixed conditions: the offscreen
 # platform on a 1366x768 screen at 96 dpi, scale 1.0.
-#   cmake -DTESTS=vorn_gui_tests -DPAGES=HTMLHelp -DSCREEN=shotscreen.json
+#   cmake -DTESTS=vorn_gui_tests -DPAGES=HTMLHelp -DSCREEN=screen-1366x768.json
 #         -DBUILD=build -DSCREENSHOTS=a,b -P make-help-shots.cmake
 # A picture that no test saves is reported here and fails the HelpPictures test.
 set(names "")

@@ -18,6 +18,7 @@ namespace vorn {
 namespace {
 
 constexpr const char* kFittedProperty = "vornFitted";
+constexpr const char* kFitterName = "vornFitWhenShown";
 
 QRect availableArea(const QWidget* window)
 {
@@ -269,7 +270,11 @@ void centreOnParent(QWidget* window)
 
 void fitWindowsWhenShown()
 {
-    qApp->installEventFilter(new FitWhenShown(qApp));
+    if (qApp->findChild<QObject*>(kFitterName, Qt::FindDirectChildrenOnly))
+        return;  // installed already: once is enough
+    auto* fitter = new FitWhenShown(qApp);
+    fitter->setObjectName(kFitterName);
+    qApp->installEventFilter(fitter);
 }
 
 }  // namespace vorn

@@ -21,7 +21,7 @@ void centreOnParent(QWidget* window);
 
 // Does both for every window when it is first shown (centring dialogs and
 // the help window only; the main window keeps its place). Installed once,
-// on the application.
+// on the application; a second call does nothing.
 void fitWindowsWhenShown();
 
 // Lets a window laid out in fixed places be resized: each listed child keeps

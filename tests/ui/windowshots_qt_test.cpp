@@ -32,6 +32,7 @@
 #include "project/settings.h"
 #include "sim/simulatedunit.h"
 #include "support/fakeclock.h"
+#include "support/gui/liketheprogram.h"
 #include "support/gui/waituntil.h"
 #include "support/recordingmessages.h"
 #include "details/move_rs485form.h"
@@ -48,9 +49,7 @@
 #include "wizard/schedulesetupform.h"
 #include "wizard/triggersetupform.h"
 #include "wizard/wizardfixture.h"
-#include "ui/crispframes.h"
 #include "ui/helpwindow.h"
-#include "ui/windowfit.h"
 #include "ui/services.h"
 #include "audio/playablefile.h"
 #include "details/detailstexts.h"
@@ -122,21 +121,9 @@ void save(QWidget& w, const char* name)
     }
 }
 
-// The windows as the program shows them: fitted to the screen, with crisp
-// frames at fractional scales.
-void likeTheProgram()
-{
-    static const bool installed = [] {
-        fitWindowsWhenShown();
-        keepFramesAtFractionalScales();
-        return true;
-    }();
-    (void)installed;
-}
-
 TEST(DISABLED_WindowShots, All)
 {
-    likeTheProgram();
+    test::likeTheProgram();
     const QFont testFont = QApplication::font();
     QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     dltest::TempFolder dir;
@@ -284,7 +271,7 @@ TEST(DISABLED_WindowShots, ProgressAndStation)
     if (!anyWanted({"compileform_progress", "compileform_done", "readunitform_progress", "readunitform_done",
                     "advancedform_erase", "advancedform_erased", "stationform_pass", "stationform_fail"}))
         GTEST_SKIP() << "none of its pictures is wanted";
-    likeTheProgram();
+    test::likeTheProgram();
     const QFont testFont = QApplication::font();
     QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     dltest::TempFolder dir;
@@ -383,7 +370,7 @@ TEST(DISABLED_WindowShots, ProgressAndStation)
 // The programming history.
 TEST(DISABLED_WindowShots, History)
 {
-    likeTheProgram();
+    test::likeTheProgram();
     const QFont testFont = QApplication::font();
     QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     dltest::TempFolder dir;
@@ -422,7 +409,7 @@ TEST(DISABLED_WindowShots, History)
 // with its pop-up menu and reassign dialogs, and the report preview.
 TEST(DISABLED_WindowShots, WizardDetailsAndReport)
 {
-    likeTheProgram();
+    test::likeTheProgram();
     const QFont testFont = QApplication::font();
     QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     dltest::TempFolder dir;
@@ -624,7 +611,7 @@ TEST(DISABLED_WindowShots, Help)
 {
     if (!anyWanted({"helpwindow"}))
         GTEST_SKIP() << "its picture is not wanted";
-    likeTheProgram();
+    test::likeTheProgram();
     const QFont testFont = QApplication::font();
     QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     test::RecordingMessages messages;

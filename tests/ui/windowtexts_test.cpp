@@ -26,12 +26,11 @@
 #include "schedule/weekviewform.h"
 #include "sim/simulatedunit.h"
 #include "support/fakeclock.h"
+#include "support/gui/liketheprogram.h"
 #include "support/gui/textfits.h"
 #include "support/gui/waituntil.h"
 #include "support/recordingmessages.h"
-#include "ui/crispframes.h"
 #include "ui/services.h"
-#include "ui/windowfit.h"
 #include "wizard/choosesoundform.h"
 #include "wizard/choosetriggertypeform.h"
 #include "wizard/myfilecopyform.h"
@@ -77,12 +76,7 @@ class WindowTexts : public ::testing::TestWithParam<int> {
 protected:
     WindowTexts() : oldFont_(QApplication::font())
     {
-        static const bool likeTheProgram = [] {
-            fitWindowsWhenShown();
-            keepFramesAtFractionalScales();
-            return true;
-        }();
-        (void)likeTheProgram;
+        test::likeTheProgram();
         QApplication::setFont(QFont("Liberation Sans", GetParam()));
         settings.writeDefaultSettings();
         settings.readSettings();
