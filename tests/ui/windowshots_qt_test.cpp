@@ -121,11 +121,24 @@ void save(QWidget& w, const char* name)
     }
 }
 
+// The desktop's own font while a test takes its pictures, and the windows
+// fitted and framed as the program does it; the test font again afterwards.
+class AsTheUserSeesIt {
+public:
+    AsTheUserSeesIt() : testFont_(QApplication::font())
+    {
+        test::likeTheProgram();
+        QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    }
+    ~AsTheUserSeesIt() { QApplication::setFont(testFont_); }
+
+private:
+    QFont testFont_;
+};
+
 TEST(DISABLED_WindowShots, All)
 {
-    test::likeTheProgram();
-    const QFont testFont = QApplication::font();
-    QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    const AsTheUserSeesIt look;
     dltest::TempFolder dir;
     test::FakeClock clock;
     test::CountingPump pump;
@@ -261,7 +274,6 @@ TEST(DISABLED_WindowShots, All)
         f.show();
         save(f, "advancedform");
     }
-    QApplication::setFont(testFont);
 }
 
 // Long work on a unit while it runs (the download's bytes and time left, the
@@ -271,9 +283,7 @@ TEST(DISABLED_WindowShots, ProgressAndStation)
     if (!anyWanted({"compileform_progress", "compileform_done", "readunitform_progress", "readunitform_done",
                     "advancedform_erase", "advancedform_erased", "stationform_pass", "stationform_fail"}))
         GTEST_SKIP() << "none of its pictures is wanted";
-    test::likeTheProgram();
-    const QFont testFont = QApplication::font();
-    QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    const AsTheUserSeesIt look;
     dltest::TempFolder dir;
     test::FakeClock clock{50};
     test::RecordingMessages messages;
@@ -364,15 +374,12 @@ TEST(DISABLED_WindowShots, ProgressAndStation)
         station.poll();
         save(station, "stationform_fail");
     }
-    QApplication::setFont(testFont);
 }
 
 // The programming history.
 TEST(DISABLED_WindowShots, History)
 {
-    test::likeTheProgram();
-    const QFont testFont = QApplication::font();
-    QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    const AsTheUserSeesIt look;
     dltest::TempFolder dir;
     test::RecordingMessages messages;
     {
@@ -402,16 +409,13 @@ TEST(DISABLED_WindowShots, History)
         test::waitUntil([&] { return !history.loading(); });
         save(history, "historyform");
     }
-    QApplication::setFont(testFont);
 }
 
 // The wizard's pages, the sound page and its copy window, the details view
 // with its pop-up menu and reassign dialogs, and the report preview.
 TEST(DISABLED_WindowShots, WizardDetailsAndReport)
 {
-    test::likeTheProgram();
-    const QFont testFont = QApplication::font();
-    QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    const AsTheUserSeesIt look;
     dltest::TempFolder dir;
     test::FakeClock clock;
     test::CountingPump pump;
@@ -602,7 +606,6 @@ TEST(DISABLED_WindowShots, WizardDetailsAndReport)
         });
         f.preview();
     }
-    QApplication::setFont(testFont);
 }
 
 // The help window on the details view's page, as F1 there opens it: the
@@ -611,9 +614,7 @@ TEST(DISABLED_WindowShots, Help)
 {
     if (!anyWanted({"helpwindow"}))
         GTEST_SKIP() << "its picture is not wanted";
-    test::likeTheProgram();
-    const QFont testFont = QApplication::font();
-    QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    const AsTheUserSeesIt look;
     test::RecordingMessages messages;
     Shell shell(&messages);
     ASSERT_TRUE(openHelpPage(shell, VORN_BINARY_DIR "/", kHelpDetailsPage));
@@ -622,7 +623,6 @@ TEST(DISABLED_WindowShots, Help)
             save(*help, "helpwindow");
             help->close();
         }
-    QApplication::setFont(testFont);
 }
 
 // The questions asked before an erase, a zero clock, a delete and leaving an
@@ -630,8 +630,7 @@ TEST(DISABLED_WindowShots, Help)
 // incomplete event and listing a file that is not MPEG audio.
 TEST(DISABLED_WindowShots, QuestionsAndRefusals)
 {
-    const QFont testFont = QApplication::font();
-    QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    const AsTheUserSeesIt look;
     dltest::TempFolder dir;
     auto box = [](const char* name, MessageIcon icon, const std::string& text, bool ask) {
         QtMessages boxes;
@@ -683,7 +682,6 @@ TEST(DISABLED_WindowShots, QuestionsAndRefusals)
         f.show();
         save(f, "compileform_notmpeg");
     }
-    QApplication::setFont(testFont);
 }
 
 }  // namespace
