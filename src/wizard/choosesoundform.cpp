@@ -401,7 +401,6 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     };
     connect(folders_, &QFileSystemModel::directoryLoaded, this, reveal);
     connect(folders_, &QAbstractItemModel::layoutChanged, this, reveal);
-    connect(folders_, &QAbstractItemModel::rowsInserted, this, reveal);
     for (QObject* part : {static_cast<QObject*>(DirectoryListBox1), static_cast<QObject*>(DirectoryListBox1->viewport()),
                           static_cast<QObject*>(DirectoryListBox1->verticalScrollBar())})
         new EventHook(part, [this](QEvent* event) {

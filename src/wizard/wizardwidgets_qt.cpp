@@ -104,7 +104,8 @@ QLabel* headingLabel(const char* text, QWidget* parent)
 namespace {
 
 // A step's text: on one line where there is room; on a narrow screen it wraps
-// (down to its longest word) rather than make the page scroll sideways.
+// (down to about 16 characters, or its longest word) rather than make the
+// page scroll sideways.
 class StepText : public QLabel {
 public:
     StepText(const QString& text, QWidget* parent) : QLabel(text, parent) { setWordWrap(true); }
