@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -227,21 +228,33 @@ void fitToScreen(QWidget* window)
     // Once the content scrolls, its own minimum is the designed one.
     const auto* scroll = window->findChild<QScrollArea*>("fittedScroll", Qt::FindDirectChildrenOnly);
     const QWidget* measured = scroll ? scroll->widget() : window;
-    QSize minimum = fixedSize(measured) ? measured->minimumSize()
-                                        : measured->minimumSizeHint().expandedTo(measured->minimumSize());
+    const QSize designed = fixedSize(measured) ? measured->minimumSize()
+                                               : measured->minimumSizeHint().expandedTo(measured->minimumSize());
+    QSize minimum = designed;
+    bool scrolls = scroll != nullptr;
     if (minimum.width() > room.width() || minimum.height() > room.height()) {
-        if (!scroll)
+        if (!scrolls)
             scrollContent(window);
+        scrolls = true;
         // As small as designed, or as the screen allows: smaller than that
         // would only hide the scroll bars that reach the rest.
         minimum = minimum.boundedTo(room);
         window->setMinimumSize(minimum);
-    } else if (scroll && !QRect(QPoint(), room).contains(QRect(QPoint(), window->minimumSize()))) {
+    } else if (scrolls && !QRect(QPoint(), room).contains(QRect(QPoint(), window->minimumSize()))) {
         // A window that sets its own height as it is shown again (to the
         // text it shows) sets it on the scrolling window: held to the room.
         window->setMinimumSize(window->minimumSize().boundedTo(room));
     }
-    const QSize size = window->size().boundedTo(room).expandedTo(minimum.boundedTo(room));
+    QSize size = window->size();
+    if (scrolls) {
+        // Room for the bar of the way it scrolls, so that the other way needs none.
+        const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+        if (designed.height() > room.height())
+            size.setWidth(std::max(size.width(), designed.width() + bar));
+        if (designed.width() > room.width())
+            size.setHeight(std::max(size.height(), designed.height() + bar));
+    }
+    size = size.boundedTo(room).expandedTo(minimum.boundedTo(room));
     if (size != window->size())
         window->resize(size);
     // Fully on the area, title bar included.

@@ -77,6 +77,31 @@ TEST(WindowFit, AWindowWhoseMinimumIsTooLargeScrollsItsContent)
     }
 }
 
+// A window too tall but not too wide scrolls one way only: it is widened by
+// its scroll bar, so that no second bar is needed across.
+TEST(WindowFit, AWindowTooTallOnlyScrollsDownOnly)
+{
+    const QRect area = screenArea();
+    for (bool laidOut : {true, false}) {
+        QDialog dialog;
+        if (laidOut) {
+            auto* big = new QWidget(&dialog);
+            big->setMinimumSize(300, area.height() + 200);
+            (new QVBoxLayout(&dialog))->addWidget(big);
+        } else {
+            dialog.setFixedSize(300, area.height() + 200);
+        }
+        dialog.show();
+        fitToScreen(&dialog);
+        test::waitUntil([] { return false; }, 20);
+        auto* scroll = dialog.findChild<QScrollArea*>("fittedScroll");
+        ASSERT_NE(scroll, nullptr) << laidOut;
+        EXPECT_TRUE(scroll->verticalScrollBar()->isVisible()) << laidOut;
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << laidOut;
+        EXPECT_TRUE(area.contains(dialog.geometry())) << laidOut;
+    }
+}
+
 // A dialog that gets its text, and so its height, as it is shown is fitted
 // and centred at the size it settles at, not at its first one.
 TEST(WindowFit, ADialogThatGrowsAsItIsShownIsPlacedAtItsSettledSize)
