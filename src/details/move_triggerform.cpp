@@ -74,6 +74,10 @@ ReassignForm::ReassignForm(EventKind kind, ProjectDocument& doc, Messages& messa
     trigavailable_->setObjectName("trigavailable");
     trigavailable_->setEditable(true);
     trigavailable_->setInsertPolicy(QComboBox::NoInsert);
+    // No inline completion: with the offered number selected, as the window's
+    // focus leaves it, the first Enter would only accept that "completion"
+    // instead of reaching APPLY.
+    trigavailable_->setCompleter(nullptr);
     trigavailable_->setToolTip(qt(dt::kAvailableHint));
     trigavailable_->setMinimumContentsLength(4);
     connect(trigavailable_, &QComboBox::editTextChanged, this, &ReassignForm::trigavailableChange);

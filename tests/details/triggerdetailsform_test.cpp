@@ -845,6 +845,34 @@ TEST_F(ReassignFormTest, Rs485DialogMovesAcrossSixtyTwo)
     EXPECT_TRUE(diskEqualsRecord());
 }
 
+// Enter in the number field applies, as the framed APPLY says; an unusable
+// number leaves APPLY off and the dialog open.
+TEST_F(ReassignFormTest, EnterInTheNumberFieldApplies)
+{
+    Tmove_triggerform& d = form->moveTriggerForm();
+    withDialog(d, [&] { action("Movetoanothertriggerinput1")->trigger(); }, [&] {
+        type(d, "abc");
+        QTest::keyClick(available(d)->lineEdit(), Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
+        type(d, "9");
+        QTest::keyClick(available(d)->lineEdit(), Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(record().hardware(9).priority, 42);
+    // The number offered first, taken as it stands, selected as the focus
+    // that comes with the window selects it.
+    clickRow("Triggergrid", 9);
+    withDialog(d, [&] { action("Movetoanothertriggerinput1")->trigger(); }, [&] {
+        ASSERT_EQ(available(d)->currentText(), "1");
+        available(d)->lineEdit()->selectAll();
+        QTest::keyClick(available(d)->lineEdit(), Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(record().hardware(1).priority, 42);
+    EXPECT_EQ(record().hardware(2).programmed, 0);
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
 TEST_F(ReassignFormTest, AFailingSaveIsSaidAndTheGridShowsTheMove)
 {
     dltest::makeFile(dir / "plain", 1);
