@@ -93,11 +93,13 @@ TEST(WindowFit, AWindowTooTallOnlyScrollsDownOnly)
         }
         dialog.show();
         fitToScreen(&dialog);
-        test::waitUntil([] { return false; }, 20);
         auto* scroll = dialog.findChild<QScrollArea*>("fittedScroll");
         ASSERT_NE(scroll, nullptr) << laidOut;
-        EXPECT_TRUE(scroll->verticalScrollBar()->isVisible()) << laidOut;
-        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << laidOut;
+        // Once its scroll bars have settled.
+        EXPECT_TRUE(test::waitUntil([&] { return scroll->verticalScrollBar()->isVisible()
+                                                 && !scroll->horizontalScrollBar()->isVisible(); }, 1000))
+            << laidOut << ": " << dialog.width() << " px wide, content " << scroll->widget()->minimumSizeHint().width()
+            << "/" << scroll->widget()->minimumWidth();
         EXPECT_TRUE(area.contains(dialog.geometry())) << laidOut;
     }
 }
