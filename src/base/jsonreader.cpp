@@ -13,7 +13,8 @@ namespace vorn {
 // Blocks that the document's text, items and members are placed in, one
 // after the other. Blocks start small (a history line is a small document)
 // and grow to a fixed size; a piece larger than a quarter of that gets a
-// block of its own. Nothing moves once placed, so views stay valid.
+// block of its own, and so does one larger than the block that would hold
+// it. Nothing moves once placed, so views stay valid.
 struct JsonStorage {
     static constexpr std::size_t kFirstBlock = 1024;
     static constexpr std::size_t kLargestBlock = 64 * 1024;
@@ -27,7 +28,7 @@ struct JsonStorage {
     {
         std::size_t pad = next ? (align - reinterpret_cast<std::uintptr_t>(next) % align) % align : 0;
         if (!next || pad + bytes > left) {
-            if (bytes > kLargestBlock / 4) {
+            if (bytes > kLargestBlock / 4 || bytes > blockSize) {
                 blocks.emplace_back(new std::byte[bytes]);  // aligned for any type
                 return blocks.back().get();
             }

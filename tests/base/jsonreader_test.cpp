@@ -168,6 +168,26 @@ TEST(JsonReader, ViewsOfOtherTypesAreEmptyAndCopiesKeepTheStorage)
     EXPECT_EQ(s.find("s"), nullptr);  // a string has no members
 }
 
+// Texts of every size land whole, whether they are the document's first
+// piece or come after others, and whether or not the current block has room:
+// a 2,000-byte first key once overran the 1 KB first block.
+TEST(JsonReader, TextsOfAnySizeAreKeptWhole)
+{
+    for (const std::size_t size : {1u, 1000u, 1023u, 1024u, 1025u, 2000u, 2049u, 4097u, 16384u, 16385u, 70000u}) {
+        const std::string key(size, 'k');
+        const std::string text(size, 't');
+        for (const std::string& doc : {"{\"" + key + "\": \"" + text + "\"}",
+                                       "{\"a\": \"" + std::string(900, 'x') + "\", \"" + key + "\": [\"" + text + "\"]}"}) {
+            const JsonParse p = parseJson(doc);
+            ASSERT_TRUE(p.ok) << size << ": " << p.message();
+            const JsonValue* v = p.value.find(key);
+            ASSERT_NE(v, nullptr) << size;
+            EXPECT_EQ(v->type == JsonValue::Type::Array ? v->items[0].text.view() : v->text.view(), text)
+                << size;
+        }
+    }
+}
+
 // The duplicate-key check stays linear: in an object of 150,000 distinct
 // keys (1.7 MB, within the limits), a key repeated at its end is found
 // where it stands, and found quickly.
