@@ -18,6 +18,9 @@
 # build-fuzz/tests/fuzz/fuzz_<target> FILE) and the script ends non-zero.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# ccache shares its results between clones of the tree in other folders
+# (paths are taken relative to the tree; the build folder is not hashed).
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 ci=false
 if [ "${1:-}" = "--ci" ]; then
   ci=true
