@@ -70,7 +70,7 @@ TEST(WindowFit, AWindowWhoseMinimumIsTooLargeScrollsItsContent)
         // Made as small as it goes, it keeps the room to show the bars that
         // reach the rest.
         dialog.resize(1, 1);
-        test::waitUntil([] { return false; }, 20);
+        test::settle(&dialog);
         EXPECT_GE(dialog.width(), 100) << laidOut;
         EXPECT_GE(dialog.height(), 100) << laidOut;
         EXPECT_TRUE(scroll->verticalScrollBar()->isVisible()) << laidOut;
@@ -132,7 +132,7 @@ TEST(WindowFit, ADialogThatGrowsAsItIsShownIsPlacedAtItsSettledSize)
         layout->addWidget(dialog.body);
         layout->addWidget(new QPushButton("APPLY", &dialog));
         dialog.show();
-        test::waitUntil([] { return false; }, 50);
+        test::settle(&dialog);
         EXPECT_TRUE(area.contains(dialog.frameGeometry())) << grown;
         if (grown < area.height()) {
             EXPECT_GE(dialog.height(), grown);

@@ -94,7 +94,7 @@ protected:
     void check(QWidget& window, const char* name)
     {
         window.show();
-        test::waitUntil([] { return false; }, 50);
+        EXPECT_TRUE(test::settle(&window)) << name << " keeps changing its layout";
         const QRect area = window.screen()->availableGeometry();
         EXPECT_TRUE(area.contains(window.geometry()))
             << name << " opens at " << window.width() << "x" << window.height() << "+" << window.x() << "+"
@@ -103,7 +103,7 @@ protected:
         if (window.minimumSize() == window.maximumSize())
             return;
         window.resize(1, 1);  // held at its minimum size
-        test::waitUntil([] { return false; }, 50);
+        EXPECT_TRUE(test::settle(&window)) << name << " keeps changing its layout at its smallest";
         expectReadable(window, std::string(name) + " at its smallest (" + std::to_string(window.width()) + "x"
                                    + std::to_string(window.height()) + ")");
     }
@@ -301,7 +301,7 @@ TEST(TipsPanel, ScrollsInAFixedPlaceAndGrowsInALayout)
         tip->setText(sentence.repeated(12));
         (new QVBoxLayout(panel))->addWidget(tip);
         fixed.show();
-        test::waitUntil([] { return false; }, 50);
+        test::settle(&fixed);
         EXPECT_EQ(fixed.findChild<QLabel*>("tip1"), tip);
         auto* scroll = panel->findChild<QScrollArea*>();
         ASSERT_NE(scroll, nullptr);
@@ -318,7 +318,7 @@ TEST(TipsPanel, ScrollsInAFixedPlaceAndGrowsInALayout)
         (new QVBoxLayout(panel))->addWidget(tip);
         layout->addWidget(panel);
         grown.show();
-        test::waitUntil([] { return false; }, 50);
+        test::settle(&grown);
         EXPECT_FALSE(panel->findChild<QScrollArea*>()->verticalScrollBar()->isVisible());
         EXPECT_GE(tip->height(), tip->heightForWidth(tip->width()));
         EXPECT_TRUE(test::unreadableTexts(&grown).empty()) << joined(test::unreadableTexts(&grown));
