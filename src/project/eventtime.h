@@ -28,6 +28,8 @@ struct StartTime {
 // hour and minute joined by ":" or "." ("7:55", "07:55", "7.55"), or three or
 // four digits with the minute last ("755", "0755"); blanks around it are
 // ignored. The hour has one or two digits (0..23), the minute two (0..59).
+// "am" or "pm" (also "a.m.", "p.m.", any case) after it reads the hour on the
+// twelve-hour clock, 1..12: "7.55pm" is 19:55, "12:10 am" 00:10, "7pm" 19:00.
 // Nothing when the text is not such a time.
 std::optional<StartTime> parseStartTime(std::string_view text);
 

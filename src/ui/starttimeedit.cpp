@@ -8,14 +8,15 @@
 namespace vorn {
 
 namespace {
-// Digits, the separators a time is typed with, and blanks; the core decides
-// whether the text is a time. "12:34" plus a blank either side at most.
-constexpr int kMaxTypedLength = 7;
+// Digits, the separators a time is typed with, blanks, and the letters of
+// "am" and "pm"; the core decides whether the text is a time. " 12:34 p.m. "
+// at most.
+constexpr int kMaxTypedLength = 12;
 }  // namespace
 
 StartTimeEdit::StartTimeEdit(QWidget* parent) : QLineEdit(parent)
 {
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9:. ]*")), this));
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9:. aApPmM]*")), this));
     setMaxLength(kMaxTypedLength);
     setPlaceholderText(QStringLiteral("HH:MM"));
 }

@@ -1,5 +1,5 @@
 // The start time field of the timer pages. It takes a time as people type it
-// ("7:55", "07:55", "7.55", "755"); the core's parseStartTime reads it, and
+// ("7:55", "07:55", "7.55", "755", "7.55pm"); the core's parseStartTime reads it, and
 // the window shows the stored time back as "HH:MM". Entering the field
 // selects its text, so typing replaces the time rather than adding to it.
 // Enter and leaving the field (Tab, a click elsewhere) ask the window to
