@@ -195,9 +195,12 @@ void Tcompileform::downloadbutClick()
     lastResult_ = workflow_.download();
     showRate(true);
     nextunitbut_->setVisible(lastResult_.successful());
-    // Abort asked for the close; the dialog goes once the download returned.
+    // Abort asked for the close; the dialog goes once the download returned,
+    // after saying what the abort left on the unit.
     if (closePending_) {
         closePending_ = false;
+        if (lastResult_.unitIncomplete)
+            messages_.show(MessageIcon::Warning, std::string(texts::kUnitIncomplete));
         done(QDialog::Rejected);
         return;
     }
@@ -215,8 +218,13 @@ void Tcompileform::closebutClick()
     done(QDialog::Rejected);
 }
 
+// Escape and the window's close button are easily hit by accident: while a
+// download runs they ask before stopping it.
 void Tcompileform::reject()
 {
+    if (workflow_.running()
+        && (closePending_ || !messages_.ask(MessageIcon::Confirmation, std::string(texts::kAbortQuestion))))
+        return;
     closebutClick();
 }
 

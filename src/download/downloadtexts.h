@@ -93,6 +93,10 @@ inline constexpr std::string_view kTesting = "Testing downloaded data . . .";
 // After a download that failed or was aborted once the erase had begun.
 inline constexpr std::string_view kUnitIncomplete =
     "The VORN Hardware no longer holds a complete project: a new download is needed.";
+// Asked when Escape or the window's close button would stop a download that
+// runs; No is the default. The Abort button stops it without asking.
+inline constexpr std::string_view kAbortQuestion =
+    "Stop the download now? The VORN Hardware will then hold no complete project until a new download.";
 inline constexpr std::string_view kSuccessful = "Download Successful!";
 inline constexpr std::string_view kUnitDateTime = "VORN date/time: ";
 inline constexpr std::string_view kPcDateTime = "PC date/time:     ";

@@ -270,6 +270,7 @@ DownloadResult DownloadWorkflow::download()
             report_.addLine(std::string(texts::kUnitIncomplete));
     }
     running_ = false;
+    r.unitIncomplete = unitErased_ && !r.successful();
     recordDownload(history, doc_, folder_, r);
     return r;
 }

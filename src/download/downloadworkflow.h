@@ -47,6 +47,9 @@ enum class DownloadOutcome {
 struct DownloadResult {
     DownloadOutcome outcome = DownloadOutcome::NotOffered;
     std::string errorText;  // the file error's text, for FileError
+    // The erase had begun and the project did not arrive whole: the unit
+    // holds no complete project until a new download.
+    bool unitIncomplete = false;
     bool successful() const
     {
         return outcome == DownloadOutcome::Success || outcome == DownloadOutcome::SuccessClockDiffers

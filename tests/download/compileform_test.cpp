@@ -167,6 +167,60 @@ TEST_F(CompileFormTest, DownloadThenCloseWithTheClockButtonOffered)
     EXPECT_EQ(readBytes(scratch / "readfile.dat").size(), 2560u);
 }
 
+// Escape and the window's close button ask first while a download runs, No
+// by default: No lets it go on to the end; Yes stops it, and the box about
+// the unit follows before the dialog goes.
+TEST_F(CompileFormTest, EscapeDuringADownloadAsksFirstAndSaysWhatAnAbortLeft)
+{
+    bindAudio(doc.record, 1, makeFile(dir / "one.mp3", 20000));
+    bindAudio(doc.record, 2, makeFile(dir / "two.mp3", 20000));
+    build();
+    int pressed = 0;
+    pump.hook = [&] {
+        if (!form->isVisible() || reportLines().back() != "Downloading File: one.mp3"
+            || child<QProgressBar>("Fileprogress")->value() < 2)
+            return;
+        if (pressed == 0) {
+            ++pressed;
+            QTest::keyClick(form.get(), Qt::Key_Escape);  // answered No
+        } else if (pressed == 1 && reportLines().back() == "Downloading File: one.mp3") {
+            ++pressed;
+            form->close();  // the window's close button, answered No
+        }
+    };
+    execWith([&] {
+        QTest::mouseClick(child<QPushButton>("downloadbut"), Qt::LeftButton);
+        form->done(QDialog::Accepted);
+    });
+    EXPECT_EQ(pressed, 2);
+    EXPECT_TRUE(form->lastResult().successful());
+    ASSERT_EQ(messages.boxes.size(), 2u);
+    for (const auto& box : messages.boxes) {
+        EXPECT_TRUE(box.question);
+        EXPECT_EQ(box.icon, MessageIcon::Confirmation);  // No is the default
+        EXPECT_EQ(box.text, "Stop the download now? The VORN Hardware will then hold no complete project until a new "
+                            "download.");
+    }
+
+    // Yes stops it.
+    messages.boxes.clear();
+    messages.answers = {true};
+    pressed = 0;
+    pump.hook = [&] {
+        if (pressed || !form->isVisible() || reportLines().back() != "Downloading File: two.mp3")
+            return;
+        ++pressed;
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+    };
+    execWith([&] { QTest::mouseClick(child<QPushButton>("downloadbut"), Qt::LeftButton); });
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->lastResult().outcome, DownloadOutcome::Aborted);
+    ASSERT_EQ(messages.boxes.size(), 2u);
+    EXPECT_TRUE(messages.boxes[0].question);
+    EXPECT_EQ(messages.boxes[1].text, "The VORN Hardware no longer holds a complete project: a new download is needed.");
+    EXPECT_EQ(messages.boxes[1].icon, MessageIcon::Warning);
+}
+
 TEST_F(CompileFormTest, AbortClickedDuringTheSecondFileEndsTheDownloadAndCloses)
 {
     bindAudio(doc.record, 1, makeFile(dir / "one.mp3", 1000));
@@ -194,6 +248,10 @@ TEST_F(CompileFormTest, AbortClickedDuringTheSecondFileEndsTheDownloadAndCloses)
     EXPECT_EQ(lines[lines.size() - 2], "Downloading was unsuccessful!");
     EXPECT_EQ(lines.back(), "The VORN Hardware no longer holds a complete project: a new download is needed.");
     EXPECT_LT(child<QProgressBar>("Fileprogress")->value(), 40);
+    // Before the dialog went, a box said what the abort left on the unit.
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, "The VORN Hardware no longer holds a complete project: a new download is needed.");
+    EXPECT_FALSE(messages.boxes[0].question);
     EXPECT_EQ(shownCaption(close->text()), "CLOSE");
     EXPECT_EQ(form->nextPage(), kPageEnd);
     // The project file already carries the new stamp.
