@@ -247,9 +247,25 @@ WeekPlan buildWeekPlan(const ProjectRecord& record, const SoundTable& sounds)
         std::vector<int> priorities;
         for (int t : timers)
             priorities.push_back(record.timer(static_cast<std::size_t>(t)).priority);
+        // Priority 1 is the highest and overrides greater numbers; events of
+        // equal priority go first-in-first-out, and at the same minute which
+        // came first is not known.
+        const int best = *std::min_element(priorities.begin(), priorities.end());
+        std::vector<int> first;
+        for (std::size_t k = 0; k < timers.size(); ++k)
+            if (priorities[k] == best)
+                first.push_back(timers[k]);
         f.text = "Timers " + joinedNumbers(timers) + (timers.size() == 2 ? " are both" : " are all")
                  + " set to " + clockText(f.minute) + " on " + daysText(f.days) + " (priorities "
-                 + joinedNumbers(priorities) + "); which one the unit plays first is not known.";
+                 + joinedNumbers(priorities) + "); ";
+        if (first.size() == 1)
+            f.text += "timer " + number(first[0]) + " plays, as priority " + number(best)
+                      + " overrides a greater number.";
+        else if (first.size() == timers.size())
+            f.text += "which one the unit plays first is not known.";
+        else
+            f.text += "timers " + joinedNumbers(first) + " share the highest priority, " + number(best)
+                      + ", and which of them the unit plays first is not known.";
         plan.findings.push_back(std::move(f));
     }
     for (auto& [pair, f] : overlaps) {

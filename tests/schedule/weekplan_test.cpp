@@ -57,8 +57,24 @@ const FindingCase kFindingCases[] = {
      {FindingKind::SameMinute},
      {{3, 7}},
      {{0, 1}},
-     "Timers 3 and 7 are both set to 07:55 on Mo,Tu (priorities 2 and 5); which one the unit plays first is "
-     "not known."},
+     "Timers 3 and 7 are both set to 07:55 on Mo,Tu (priorities 2 and 5); timer 3 plays, as priority 2 overrides "
+     "a greater number."},
+    {"SameMinuteSamePriority",
+     {{1, 8}},
+     {{3, 7, 55, kMonday, 1, 4}, {7, 7, 55, kMonday, 1, 4}},
+     {FindingKind::SameMinute},
+     {{3, 7}},
+     {{0}},
+     "Timers 3 and 7 are both set to 07:55 on Mo (priorities 4 and 4); which one the unit plays first is not "
+     "known."},
+    {"SameMinuteTwoShareTheHighest",
+     {{1, 8}},
+     {{2, 7, 55, kMonday, 1, 9}, {3, 7, 55, kMonday, 1, 1}, {5, 7, 55, kMonday, 1, 1}},
+     {FindingKind::SameMinute},
+     {{2, 3, 5}},
+     {{0}},
+     "Timers 2, 3 and 5 are all set to 07:55 on Mo (priorities 9, 1 and 1); timers 3 and 5 share the highest "
+     "priority, 1, and which of them the unit plays first is not known."},
     {"OverlapByDuration",
      {{1, 150}, {2, 5}},
      {{1, 8, 0, kMonday, 1, 4}, {2, 8, 2, kMonday | 0x02, 2, 9}},

@@ -61,8 +61,8 @@ TEST_F(WeekViewTest, ShowsABlockAndADoubleClickOpensTheTimerInTheDetailsView)
         // What the side panel says.
         EXPECT_EQ(items(week.findChild<QListWidget*>("nextlist")).value(0), "2027-03-29 07:55  Mo  Timer 3");
         EXPECT_EQ(items(week.findChild<QListWidget*>("findinglist")),
-                  QStringList{"Timers 3 and 4 are both set to 07:55 on Mo (priorities 2 and 9); which one the "
-                              "unit plays first is not known."});
+                  QStringList{"Timers 3 and 4 are both set to 07:55 on Mo (priorities 2 and 9); timer 3 plays, as "
+                              "priority 2 overrides a greater number."});
         QTest::mouseDClick(canvas, Qt::LeftButton, {}, block.center());
     });
     int detailsShown = 0;
