@@ -84,8 +84,6 @@ inline constexpr const char* kReassign = "&Reassign Trigger";
 inline constexpr const char* kUndo = "&Undo";
 inline constexpr const char* kRedo = "Re&do";
 // Asked before a delete, around the event's name ("Timer 3"); No is the default.
-inline constexpr const char* kDeleteQuestionStart = "Delete ";
-inline constexpr const char* kDeleteQuestionEnd = " with all its settings?";
 
 // Grid headers.
 inline constexpr std::array<const char*, 5> kHardwareHeaders = {"#", "Polarity", "Type", "Priority", "Audio File"};

@@ -1059,9 +1059,7 @@ void Ttriggerdetailsform::deleteClick(EventKind kind)
     if (n < 1 || state_.doc.readOnly)
         return;
     state_.currentEvent = static_cast<std::uint8_t>(n);
-    const std::string question = std::string(dt::kDeleteQuestionStart)
-                                 + eventLineName(kind, static_cast<std::size_t>(n)) + dt::kDeleteQuestionEnd;
-    if (!messages_.ask(MessageIcon::Confirmation, question))
+    if (!messages_.ask(MessageIcon::Confirmation, deleteEventQuestion(kind, static_cast<std::size_t>(n))))
         return;
     rememberChange();
     saver_.show(clearEvent(state_.doc, kind, static_cast<std::size_t>(n)));

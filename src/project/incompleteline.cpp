@@ -53,4 +53,9 @@ std::string incompleteEventLine(const ProjectRecord& record, EventKind kind, std
     return line;
 }
 
+std::string deleteEventQuestion(EventKind kind, std::size_t slot)
+{
+    return "Delete " + eventLineName(kind, slot) + " with all its settings?";
+}
+
 }  // namespace vorn

@@ -15,6 +15,10 @@ namespace vorn {
 // "Trigger 2", "Timer 3", "RS485 trigger 7".
 std::string eventLineName(EventKind kind, std::size_t slot);
 
+// Asked before an event is cleared with all its settings: "Delete Timer 3
+// with all its settings?"
+std::string deleteEventQuestion(EventKind kind, std::size_t slot);
+
 // The event's name followed by what it lacks: a priority, an audio file and,
 // for a timer, an active day. Just the name when it lacks nothing.
 std::string incompleteEventLine(const ProjectRecord& record, EventKind kind, std::size_t slot);

@@ -1,11 +1,14 @@
 #include "wizard/eventsetuppage_qt.h"
 
+#include "project/incompleteline.h"
 #include "ui/altkeys.h"
 #include "ui/services.h"
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QAbstractItemView>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -144,7 +147,15 @@ void EventSetupPage::build()
 
     enterPressesFocusedButton(this);
 
-    connect(list_, &QComboBox::activated, this, [this](int r) { guarded([&] { eventPicked(r); }); });
+    list_->installEventFilter(this);
+    connect(list_, &QComboBox::activated, this, [this](int r) {
+        guarded([&] {
+            if (browsing_)
+                eventHighlighted(r);
+            else
+                eventPicked(r);
+        });
+    });
     connect(reset_, &QPushButton::clicked, this, [this] { guarded([&] { resetClick(); }); });
     connect(priority_, &QComboBox::activated, this, [this](int r) { priorityChange(r); });
     connect(memo_, &DescriptionMemo::edited, this, [this] { descriptionChange(); });
@@ -158,6 +169,7 @@ void EventSetupPage::formShow()
     state_.nextPage = kPageEnd;
     const PageStart start = pageStart(record(), design_.kind, state_.currentEvent, state_.openOnFreeEvent);
     state_.openOnFreeEvent = false;
+    choicePending_ = false;
     state_.currentEvent = start.event;
     state_.currentKind = design_.kind;
     readyToEdit_ = start.readyToEdit;
@@ -166,6 +178,47 @@ void EventSetupPage::formShow()
     updating_ = false;
     showEventFields(current());
     list_->setFocus();
+}
+
+// A closed list moves by the arrow and page keys, Home and End, typed text
+// and the wheel, and says each row it passes as activated; the user has chosen
+// none of them. Those go through here marked as browsing. Enter or Space on a
+// free event reached so chooses it.
+bool EventSetupPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != list_ || list_->view()->isVisible())
+        return WizardPage::eventFilter(watched, event);
+    bool browse = event->type() == QEvent::Wheel;
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+            return false;  // Alt+Down opens the list; Alt letters belong to the page
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (!choicePending_)
+                return false;
+            guarded([&] { eventPicked(list_->currentIndex()); });
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            browse = true;
+            break;
+        default:
+            browse = !key->text().isEmpty() && key->text().at(0).isPrint();
+        }
+    }
+    if (!browse)
+        return false;
+    browsing_ = true;
+    static_cast<QObject*>(list_)->event(event);
+    browsing_ = false;
+    return true;
 }
 
 void EventSetupPage::fillEventList()
@@ -214,12 +267,32 @@ void EventSetupPage::eventPicked(int row)
         return;
     state_.currentEvent = static_cast<std::uint8_t>(*n);
     readyToEdit_ = false;
+    choicePending_ = false;
     setFields(EventFields{});
+    showEventFields(*n);
+}
+
+void EventSetupPage::eventHighlighted(int row)
+{
+    const auto n = eventNumberFromRow(design_.kind, list_->itemText(row).toStdString());
+    if (!n)
+        return;
+    state_.currentEvent = static_cast<std::uint8_t>(*n);
+    // A free event passed over stays free; its first edit programs it, as on
+    // a page opened on a free event.
+    readyToEdit_ = !isProgrammed(record(), design_.kind, *n);
+    choicePending_ = readyToEdit_;
     showEventFields(*n);
 }
 
 void EventSetupPage::resetClick()
 {
+    // Clearing a programmed event cannot be undone here: asked first, as the
+    // details view's Delete asks, No by default.
+    if (isProgrammed(record(), design_.kind, current())) {
+        if (!messages_.ask(MessageIcon::Confirmation, deleteEventQuestion(design_.kind, current())))
+            return;
+    }
     readyToEdit_ = false;
     saver_.show(clearEvent(state_.doc, design_.kind, current()));
     showEventFields(current());
@@ -256,6 +329,7 @@ void EventSetupPage::markEdited()
     // gets the programmed mark.
     if (readyToEdit_ && isProgrammed(record(), design_.kind, current())) {
         readyToEdit_ = false;
+        choicePending_ = false;
         fillEventList();
     }
 }

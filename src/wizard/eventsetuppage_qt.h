@@ -1,5 +1,6 @@
 // What the hardware trigger, timer and RS-485 trigger pages have in common:
-// step 1 picks the event in a list (picking programs it) beside a reset
+// step 1 picks the event in a list (picking programs it; moving through the
+// list by keys only shows each event) beside a reset
 // button, then come the page's own steps, the priority, the description and
 // NEXT > to the sound page, with CLOSE and the tips panel.
 #pragma once
@@ -40,6 +41,9 @@ public:
 
     // The handlers, public so that tests and the loop can reach them.
     void eventPicked(int row);     // triggertypeChange / timernumberChange
+    // The list's keys or wheel moved to row: its event is shown, and a free
+    // one is chosen by Enter or Space on the list, or by its first edit.
+    void eventHighlighted(int row);
     void resetClick();             // Button3Click / resetcleartriggerClick
     void priorityChange(int row);  // triggerPRIORITYChange / timerPRIORITYChange
     void descriptionChange();      // triggerDESCRIPTIONChange / timerDESCRIPTIONChange
@@ -68,6 +72,7 @@ protected:
     virtual PageShown shown() const;
 
     void formShow() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void fillEventList();
     // Sets fields of the current event through the project's operation and
     // shows its outcome: a refusal, or a save that failed (once).
@@ -82,6 +87,10 @@ protected:
     // The page opened on a free event with its editors enabled; the first
     // edit programs it.
     bool readyToEdit_ = false;
+    // The list is moved by keys or the wheel: what it picks is only shown.
+    bool browsing_ = false;
+    // A free event reached by browsing waits to be chosen (Enter or Space).
+    bool choicePending_ = false;
     bool editorsOn(std::size_t n) const { return readyToEdit_ || isProgrammed(state_.doc.record, design_.kind, n); }
     QComboBox* list_ = nullptr;
     QPushButton* reset_ = nullptr;

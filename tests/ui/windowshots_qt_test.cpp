@@ -649,7 +649,7 @@ TEST(DISABLED_WindowShots, QuestionsAndRefusals)
     box("zeroquestion", MessageIcon::Confirmation, linktext::kZeroClockQuestion, true);
     box("erasedone", MessageIcon::Information, linktext::kEraseSuccessful, false);
     box("deletequestion", MessageIcon::Confirmation,
-        std::string(detailstext::kDeleteQuestionStart) + eventLineName(kKindTimer, 3) + detailstext::kDeleteQuestionEnd,
+        deleteEventQuestion(kKindTimer, 3),
         true);
     ProjectDocument doc;
     doc.projectOpen = true;

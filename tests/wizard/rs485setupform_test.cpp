@@ -53,6 +53,7 @@ TEST_F(Rs485Page, FollowsTheHardwarePageOverSixtyTwoTriggers)
     // Reset clears the event the page shows, in the record and in the file.
     form->show();
     EXPECT_EQ(list()->currentIndex(), 44);
+    messages.answers = {true};  // the question before the clearing
     click("resetcleartrigger");
     EXPECT_EQ(state.doc.record.rs485(45).programmed, 0);
     EXPECT_EQ(state.doc.record.rs485(45).priority, 0);

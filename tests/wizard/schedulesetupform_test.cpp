@@ -1,6 +1,8 @@
 #include "wizard/schedulesetupform.h"
 
 #include "project/eventtime.h"
+#include "project/project.h"
+#include "support/runprogram.h"
 #include "ui/starttimeedit.h"
 #include "wizard/wizardformfixture.h"
 
@@ -10,6 +12,8 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <filesystem>
 
 namespace vorn {
 namespace {
@@ -84,6 +88,55 @@ TEST_F(TimerPage, PickingATimerProgramsItAtMidnightWithoutDaysOrPriority)
     EXPECT_EQ(state.nextPage, kPageSound);
     EXPECT_EQ(onDisk().timer(5).days, 0x10);
     EXPECT_EQ(onDisk().timer(5).priority, 9);
+}
+
+// Moving through the list by keys shows each timer and programs none; Enter
+// or Space on a free one, or its first edit, chooses it; a pick with the
+// mouse is a choice at once.
+TEST_F(TimerPage, BrowsingTheListByKeysProgramsNothingUntilAChoice)
+{
+    showActive();
+    list()->setFocus();
+    auto programmed = [this] {
+        std::vector<int> on;
+        const ProjectRecord r = onDisk();
+        for (int t = 1; t <= 62; ++t)
+            if (r.timer(t).programmed || state.doc.record.timer(t).programmed)
+                on.push_back(t);
+        return on;
+    };
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(list(), Qt::Key_Down);
+    QTest::keyClick(list(), Qt::Key_End);
+    QTest::keyClick(list(), Qt::Key_PageUp);
+    QTest::keyClick(list(), Qt::Key_Home);
+    QTest::keyClick(list(), Qt::Key_Down);
+    EXPECT_EQ(list()->currentText(), "Timer: 2");
+    EXPECT_TRUE(programmed().empty());
+    EXPECT_TRUE(time()->isEnabled());  // shown ready for its first edit
+    EXPECT_EQ(state.currentEvent, 2);
+
+    QTest::keyClick(list(), Qt::Key_Return);
+    EXPECT_EQ(programmed(), std::vector<int>{2});
+    EXPECT_EQ(list()->currentText(), "Timer: 2 >");
+    EXPECT_TRUE(boxTexts().empty());  // Enter chose; it did not go on to NEXT
+
+    QTest::keyClick(list(), Qt::Key_Down);
+    QTest::keyClick(list(), Qt::Key_Space);
+    EXPECT_EQ(programmed(), (std::vector<int>{2, 3}));
+
+    // Passed over to timer 5, then its first edit programs it.
+    QTest::keyClick(list(), Qt::Key_Down);
+    QTest::keyClick(list(), Qt::Key_Down);
+    EXPECT_EQ(programmed(), (std::vector<int>{2, 3}));
+    QTest::mouseClick(day("cbMonday"), Qt::LeftButton);
+    EXPECT_EQ(programmed(), (std::vector<int>{2, 3, 5}));
+    EXPECT_EQ(onDisk().timer(5).days, 0x01);
+    EXPECT_EQ(onDisk().timer(4).programmed, 0);
+
+    // The mouse's pick from the open list.
+    choose(list(), 9);
+    EXPECT_EQ(programmed(), (std::vector<int>{2, 3, 5, 10}));
 }
 
 TEST_F(TimerPage, ANewTimerOpensOnTheFirstFreeOneReadyToEdit)
@@ -172,7 +225,13 @@ TEST_F(TimerPage, TheStartTimeIsTakenOnEnterAndOnLeavingTheField)
         {" 730", Qt::Key_Tab, 7, 30, "07:30"},
         {"7:55", Qt::Key_Return, 7, 55, "07:55"},
         {"7.55", Qt::Key_Tab, 7, 55, "07:55"},
+        {"7.55pm", Qt::Key_Return, 19, 55, "19:55"},
+        {"0755", Qt::Key_Return, 7, 55, "07:55"},
+        {"7:55 PM", Qt::Key_Tab, 19, 55, "19:55"},
+        {"19.55", Qt::Key_Tab, 19, 55, "19:55"},
+        {"12:10 am", Qt::Key_Tab, 0, 10, "00:10"},
         {"1545", Qt::Key_Return, 15, 45, "15:45"},
+        {"13:00pm", Qt::Key_Return, -1, -1, "13:00pm"},
         {"2400", Qt::Key_Tab, -1, -1, "2400"},
         {"12:60", Qt::Key_Return, -1, -1, "12:60"},
         {"12", Qt::Key_Tab, -1, -1, "12"},
@@ -199,12 +258,29 @@ TEST_F(TimerPage, TheStartTimeIsTakenOnEnterAndOnLeavingTheField)
         EXPECT_EQ(time()->fieldText(), c.shown) << c.typed;
     }
     EXPECT_EQ(onDisk().timer(40).hour, state.doc.record.timer(40).hour);  // every edit is saved at once
+    // vornctl reads each text as the field does.
+    const std::string copy = state.doc.projectFolder + "copy.psf";
+    std::filesystem::copy_file(state.doc.projectPath, copy);
+    for (const auto& c : cases) {
+        const test::ProgramRun run = test::vornctl({"set", copy, "timer", "40", "--time", c.typed});
+        ProjectRecord r{};
+        ASSERT_EQ(loadProjectFile(copy, r), LoadResult::Ok);
+        if (c.hour < 0) {
+            EXPECT_EQ(run.status, 1) << c.typed;
+            EXPECT_NE(run.err.find(kInvalidTimeText), std::string::npos) << c.typed << ": " << run.err;
+        } else {
+            EXPECT_EQ(run.status, 0) << c.typed << ": " << run.err;
+            EXPECT_EQ(r.timer(40).hour, c.hour) << c.typed;
+            EXPECT_EQ(r.timer(40).minute, c.minute) << c.typed;
+        }
+    }
     // Enter after the refusal asks again; it does not reach Reset/Clear Trigger.
     messages.boxes.clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(boxTexts(), std::vector<std::string>{invalidStartTimeText()});
     EXPECT_EQ(state.doc.record.timer(40).programmed, 1);
 
+    messages.answers = {true};  // the question before the clearing
     click("Button3");
     EXPECT_EQ(state.doc.record.timer(40).programmed, 0);
     EXPECT_FALSE(time()->isEnabled());

@@ -117,6 +117,13 @@ TEST_F(HardwarePage, ResetClearsTheTriggerAndFreesAFileNoOtherEventPlays)
     state.currentEvent = 9;
     form->show();
     EXPECT_EQ(list()->currentText(), "Hardware trigger: 9 >");
+    // Asked first, No by default: No keeps the trigger.
+    click("Button3");
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, "Delete Trigger 9 with all its settings?");
+    EXPECT_EQ(messages.boxes[0].icon, MessageIcon::Confirmation);
+    EXPECT_EQ(r.hardware(9).programmed, 1);
+    messages.answers = {true, true};
     click("Button3");
     EXPECT_EQ(list()->currentText(), "Hardware trigger: 9  ");
     EXPECT_FALSE(editorsEnabled());
