@@ -1,13 +1,14 @@
 #include "convert/converter.h"
 
+#include "audio/endtags.h"
 #include "base/atomicfile.h"
 #include "base/posixfile.h"
 #include "base/regularfile.h"
+#include "convert/loudness.h"
 #include "convert/mp3end.h"
 #include "project/codepage.h"
 #include "base/pathparts.h"
 
-#include <ebur128.h>
 #include <lame/lame.h>
 #include <sndfile.h>
 #include <soxr.h>
@@ -60,8 +61,10 @@ public:
         try {
             // libsndfile's own MP3 decoder warns on stderr while it opens a
             // cut file, so a file that begins like MP3 is checked first.
-            if (looksLikeMpeg())
+            if (looksLikeMpeg()) {
                 checkMp3End();
+                hideEndTags();
+            }
             open();
         } catch (...) {
             release();  // no destructor runs for an object that was never made
@@ -80,6 +83,7 @@ public:
         sf_ = nullptr;
         if (::lseek(fd_, 0, SEEK_SET) != 0)
             throw ConvertError(path_, openErrorText(errno));
+        viewPos_ = 0;
         open();
     }
 
@@ -90,6 +94,11 @@ public:
         const sf_count_t got = sf_readf_float(sf_, buffer, count);
         if (got < 0 || sf_error(sf_) != SF_ERR_NO_ERROR)
             throw ConvertError(path_, std::string("could not be decoded: ") + sf_strerror(sf_));
+        // A float file can hold NaN or infinity, which no later stage can
+        // take (the encoder aborts on them): such a file is damaged.
+        for (sf_count_t i = 0, n = got * info_.channels; i < n; ++i)
+            if (!std::isfinite(buffer[i]))
+                throw ConvertError(path_, "is damaged: it holds samples that are not numbers (NaN or infinity)");
         read_ += got;
         if (got == 0 && knownLength() && read_ < info_.frames)
             throw cutShort();
@@ -144,7 +153,12 @@ private:
     {
         info_ = SF_INFO{};
         read_ = 0;
-        sf_ = sf_open_fd(fd_, SFM_READ, &info_, SF_FALSE);
+        if (pieces_.empty()) {
+            sf_ = sf_open_fd(fd_, SFM_READ, &info_, SF_FALSE);
+        } else {
+            static SF_VIRTUAL_IO io = {viewLength, viewSeek, viewRead, viewWrite, viewTell};
+            sf_ = sf_open_virtual(&io, SFM_READ, &info_, this);
+        }
         if (!sf_)
             throw ConvertError(path_, fileSize_ == 0 ? std::string("is empty")
                                                      : std::string("is not a recording that can be decoded (") +
@@ -152,6 +166,10 @@ private:
         if (info_.channels < 1 || info_.samplerate < 1 || info_.samplerate > 768000)
             throw ConvertError(path_, "is not a recording that can be decoded (" + std::to_string(info_.channels) +
                                           " channels at " + std::to_string(info_.samplerate) + " Hz)");
+        if (info_.samplerate < kMinSourceRate)
+            throw ConvertError(path_, "has the sample rate " + std::to_string(info_.samplerate) +
+                                          " Hz; recordings below " + std::to_string(kMinSourceRate) +
+                                          " Hz are not converted");
         if (info_.frames <= 0)
             throw ConvertError(path_, "holds no sound (0 s)");
         if (headerLongerThanFile())
@@ -185,6 +203,65 @@ private:
         if (!problem.empty())
             throw ConvertError(path_, problem);
         mp3Checked_ = true;
+    }
+
+    // The decoder takes APE and Lyrics3 tags after the last frame for
+    // damaged frames and prints notes about them: it reads the file through
+    // a view without them (the frames, then an ID3v1 tag when there is one).
+    void hideEndTags()
+    {
+        constexpr std::uint64_t kId3v1 = 128;
+        const std::uint64_t tags = trailingTagBytes(fd_, fileSize_);
+        unsigned char head[3] = {};
+        const bool id3v1 = fileSize_ >= kId3v1 &&
+                           ::pread(fd_, head, sizeof head, static_cast<off_t>(fileSize_ - kId3v1)) == 3 &&
+                           head[0] == 'T' && head[1] == 'A' && head[2] == 'G';
+        if (tags <= (id3v1 ? kId3v1 : 0))
+            return;
+        pieces_ = {{0, fileSize_ - tags}};
+        if (id3v1)
+            pieces_.push_back({fileSize_ - kId3v1, kId3v1});
+        viewSize_ = 0;
+        for (const auto& p : pieces_)
+            viewSize_ += p.second;
+    }
+
+    static sf_count_t viewLength(void* self) { return static_cast<sf_count_t>(static_cast<Source*>(self)->viewSize_); }
+    static sf_count_t viewTell(void* self) { return static_cast<sf_count_t>(static_cast<Source*>(self)->viewPos_); }
+    static sf_count_t viewWrite(const void*, sf_count_t, void*) { return 0; }
+    static sf_count_t viewSeek(sf_count_t offset, int whence, void* self)
+    {
+        auto* s = static_cast<Source*>(self);
+        const sf_count_t base = whence == SEEK_SET ? 0
+                                : whence == SEEK_CUR ? static_cast<sf_count_t>(s->viewPos_)
+                                                     : static_cast<sf_count_t>(s->viewSize_);
+        if (base + offset < 0)
+            return -1;
+        s->viewPos_ = static_cast<std::uint64_t>(base + offset);
+        return base + offset;
+    }
+    static sf_count_t viewRead(void* buffer, sf_count_t count, void* self)
+    {
+        auto* s = static_cast<Source*>(self);
+        auto* out = static_cast<unsigned char*>(buffer);
+        sf_count_t done = 0;
+        std::uint64_t start = 0;  // of the current piece in the view
+        for (const auto& [offset, length] : s->pieces_) {
+            while (done < count && s->viewPos_ >= start && s->viewPos_ < start + length) {
+                const std::uint64_t within = s->viewPos_ - start;
+                const std::size_t n = static_cast<std::size_t>(
+                    std::min<std::uint64_t>(length - within, static_cast<std::uint64_t>(count - done)));
+                const ssize_t got = ::pread(s->fd_, out + done, n, static_cast<off_t>(offset + within));
+                if (got < 0 && errno == EINTR)
+                    continue;
+                if (got <= 0)
+                    return done;
+                done += got;
+                s->viewPos_ += static_cast<std::uint64_t>(got);
+            }
+            start += length;
+        }
+        return done;
     }
 
     // An ID3v2 tag or an MPEG frame's sync bits at the start.
@@ -235,6 +312,12 @@ private:
     std::int64_t read_ = 0;
     bool endChecked_ = false;
     bool mp3Checked_ = false;
+    // The view the decoder reads through when the file has tags to hide:
+    // pieces of the file (offset, length), its length and position. Empty:
+    // the decoder reads the file itself.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> pieces_;
+    std::uint64_t viewSize_ = 0;
+    std::uint64_t viewPos_ = 0;
 };
 
 // Turns a decoded block of the source's channels into the output's channels:
@@ -293,9 +376,6 @@ struct LameDeleter {
 struct SoxrDeleter {
     void operator()(soxr* s) const { soxr_delete(s); }
 };
-struct EburDeleter {
-    void operator()(ebur128_state* s) const { ebur128_destroy(&s); }
-};
 
 // What the first pass finds: where the sound starts and ends, and the gain.
 struct Analysis {
@@ -328,12 +408,17 @@ public:
         outCh_ = outputChannels(inCh_, settings_.mono);
         passes_ = (settings_.trimDbfs || settings_.loudnessLufs) ? 2 : 1;
         total_ = source.knownLength() ? info.frames * passes_ : 0;
-        checkSize(estimateOutput(info.frames, info.samplerate, settings_).bytes, true);
+        // With trimming, the estimate waits for what the trim keeps: a long
+        // recording of a short sound in silence may well fit.
+        if (!settings_.trimDbfs)
+            checkSize(estimateOutput(info.frames, info.samplerate, settings_).bytes, true);
 
         Analysis analysis;
         if (passes_ == 2) {
             if (!analyse(source, analysis))
                 return cancelledOutcome();
+            if (settings_.trimDbfs)
+                checkSize(estimateOutput(analysis.end - analysis.first, info.samplerate, settings_).bytes, true);
             source.rewind();
         }
         outcome_.gainDb = analysis.gainDb;
@@ -341,6 +426,7 @@ public:
         outcome_.trimmedEnd = analysis.end < 0 ? 0 : analysis.frames - analysis.end;
         outcome_.title = tagTitle(source.title());
 
+        removeStaleTemporaries(output_);  // those of runs that were killed
         ReplacementFile file(output_);
         if (!encode(source, analysis, file))
             return cancelledOutcome();  // the temporary file goes with `file`
@@ -378,13 +464,9 @@ private:
     // what will be kept, as the output's channels.
     bool analyse(Source& source, Analysis& a)
     {
-        std::unique_ptr<ebur128_state, EburDeleter> meter;
-        if (settings_.loudnessLufs) {
-            meter.reset(ebur128_init(static_cast<unsigned>(outCh_), static_cast<unsigned long>(source.info().samplerate),
-                                     EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK));
-            if (!meter)
-                throw std::bad_alloc();
-        }
+        std::unique_ptr<LoudnessMeter> meter;
+        if (settings_.loudnessLufs)
+            meter = std::make_unique<LoudnessMeter>(outCh_, source.info().samplerate);
         const float threshold =
             settings_.trimDbfs ? static_cast<float>(std::pow(10.0, *settings_.trimDbfs / 20.0)) : 0.0f;
         std::vector<float> block(static_cast<std::size_t>(kBlockFrames) * inCh_);
@@ -408,7 +490,7 @@ private:
             }
             if (meter) {
                 mixBlock(block.data(), got, inCh_, outCh_, mixed);
-                ebur128_add_frames_float(meter.get(), mixed.data(), static_cast<std::size_t>(got));
+                meter->add(mixed.data(), static_cast<std::size_t>(got));
             }
             pos += got;
             done_ += got;
@@ -426,16 +508,10 @@ private:
             a.end = last + 1;
         }
         if (meter) {
-            double loudness = 0, peak = 0, channelPeak = 0;
-            ebur128_loudness_global(meter.get(), &loudness);
-            for (int c = 0; c < outCh_; ++c) {
-                ebur128_true_peak(meter.get(), static_cast<unsigned>(c), &channelPeak);
-                peak = std::max(peak, channelPeak);
-            }
-            if (!std::isfinite(loudness) || peak <= 0)
-                throw ConvertError(input_, "is too quiet to be levelled (below the meter's -70 LUFS gate)");
-            const double peakDb = 20.0 * std::log10(peak);
-            a.gainDb = std::min(*settings_.loudnessLufs - loudness, kTruePeakCeilingDb - peakDb);
+            const LoudnessReading reading = meter->reading();
+            if (const std::string problem = levellingProblem(reading); !problem.empty())
+                throw ConvertError(input_, problem);
+            a.gainDb = levellingGainDb(reading, *settings_.loudnessLufs, kTruePeakCeilingDb);
         }
         return true;
     }

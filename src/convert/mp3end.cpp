@@ -1,10 +1,13 @@
 #include "convert/mp3end.h"
 
+#include "audio/endtags.h"
+
 #include <mpg123.h>
 
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -13,10 +16,8 @@ namespace vorn {
 
 namespace {
 
-// The bytes an ID3v1 tag takes at the end of a file.
-constexpr off_t kId3v1Bytes = 128;
-
-// libmpg123's reader over a descriptor, by pread, with a position of its own.
+// libmpg123's reader over a descriptor, by pread, with a position of its
+// own; it ends at size, before the tags at the file's end.
 struct PreadHandle {
     int fd = -1;
     off_t pos = 0;
@@ -26,6 +27,9 @@ struct PreadHandle {
 mpg123_ssize_t readHandle(void* h, void* buffer, size_t count)
 {
     auto* p = static_cast<PreadHandle*>(h);
+    if (p->pos >= p->size)
+        return 0;
+    count = std::min<size_t>(count, static_cast<size_t>(p->size - p->pos));
     for (;;) {
         const ssize_t got = ::pread(p->fd, buffer, count, p->pos);
         if (got < 0 && errno == EINTR)
@@ -50,6 +54,22 @@ struct HandleDeleter {
     void operator()(mpg123_handle* h) const { mpg123_delete(h); }
 };
 
+// Whether MPEG sync bits follow the ID3v2 tag at the start, if there is
+// one, or start the file: MP3 data, which a file of no whole frame is not.
+bool framesFollowHead(int fd, off_t size)
+{
+    unsigned char b[10] = {};
+    off_t at = 0;
+    if (::pread(fd, b, sizeof b, 0) == static_cast<ssize_t>(sizeof b) && b[0] == 'I' && b[1] == 'D' && b[2] == '3') {
+        at = 10 + ((b[6] & 0x7F) << 21 | (b[7] & 0x7F) << 14 | (b[8] & 0x7F) << 7 | (b[9] & 0x7F));
+        if (b[5] & 0x10)
+            at += 10;  // a footer
+    }
+    unsigned char sync[2] = {};
+    return at + 2 <= size && ::pread(fd, sync, sizeof sync, at) == static_cast<ssize_t>(sizeof sync) &&
+           sync[0] == 0xFF && (sync[1] & 0xE0) == 0xE0;
+}
+
 bool libraryReady()
 {
     static const bool ready = [] { return mpg123_init() == MPG123_OK; }();
@@ -67,7 +87,7 @@ std::string mp3EndProblem(int fd, std::uint64_t size)
     if (!h)
         throw std::bad_alloc();
     mpg123_param(h.get(), MPG123_ADD_FLAGS, MPG123_QUIET, 0.0);
-    PreadHandle io{fd, 0, static_cast<off_t>(size)};
+    PreadHandle io{fd, 0, static_cast<off_t>(size - trailingTagBytes(fd, size))};
     if (mpg123_replace_reader_handle(h.get(), readHandle, seekHandle, nullptr) != MPG123_OK ||
         mpg123_open_handle(h.get(), &io) != MPG123_OK)
         return "is damaged: its MPEG frames cannot be read";
@@ -82,17 +102,14 @@ std::string mp3EndProblem(int fd, std::uint64_t size)
         ++frames;
     }
     const off_t consumed = mpg123_tell_stream(h.get());
-    mpg123_id3v1* v1 = nullptr;
-    mpg123_id3v2* v2 = nullptr;
-    mpg123_id3(h.get(), &v1, &v2);
     mpg123_close(h.get());
     if (result != MPG123_DONE)
         return std::string("is damaged: ") + mpg123_plain_strerror(result);
-    if (frames == 0)
-        return "";  // not MPEG audio after all; the decoder gives its own reason
-    // Whatever follows the last whole frame, but for an ID3v1 tag, is a
-    // piece of a frame that was cut off.
-    const off_t rest = consumed - lastEnd - (v1 ? kId3v1Bytes : 0);
+    if (frames == 0)  // cut inside its first frames, or not MPEG audio after all (the decoder says why)
+        return framesFollowHead(fd, io.size) ? "is damaged or cut short: it holds no whole MPEG frame" : "";
+    // Whatever follows the last whole frame, before the tags at the end, is
+    // a piece of a frame that was cut off.
+    const off_t rest = std::max(consumed, io.size) - lastEnd;
     if (rest > 0)
         return "is damaged or cut short: its last MPEG frame is incomplete (" + std::to_string(rest) +
                " bytes after frame " + std::to_string(frames) + ")";
