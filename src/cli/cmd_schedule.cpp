@@ -142,6 +142,11 @@ int cmdSchedule(const Args& args, std::ostream& out, std::ostream& err)
 
     const bool check = a.has("--check");
     const std::string* ics = a.value("--ics");
+    // The calendar starts each timer at its first firing: a week's firings.
+    if (!firingsFitYears(plan, from, std::max(next, ics ? plan.firings.size() : 0))) {
+        err << "vornctl: " << kPastLastYearText << "\n";
+        return 2;
+    }
     if (ics) {
         CalendarOptions options;
         options.name = toUtf8(record.title);
