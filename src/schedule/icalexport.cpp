@@ -132,11 +132,9 @@ std::string weekCalendar(const ProjectRecord& record, const WeekPlan& plan, cons
     return out;
 }
 
-void writeCalendarFile(const std::string& path, const std::string& text)
+void writeCalendarFile(const std::string& path, const std::string& text, bool replace)
 {
-    WholeFileOptions options;
-    options.followLink = true;
-    writeFileAtomically(path, text.data(), text.size(), options);
+    writeOutputFile(path, text.data(), text.size(), replace);
 }
 
 }  // namespace vorn::schedule
