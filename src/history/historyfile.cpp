@@ -3,6 +3,7 @@
 #include "base/jsonreader.h"
 #include "base/posixfile.h"
 #include "base/regularfile.h"
+#include "base/terminaltext.h"
 
 #include <fcntl.h>
 
@@ -57,8 +58,40 @@ bool contains(const std::string& haystack, const std::string& lowerNeedle)
     return lower(haystack).find(lowerNeedle) != std::string::npos;
 }
 
-std::string csvField(const std::string& s)
+// A plain decimal number, such as a drift of "-90": a spreadsheet reads it
+// as a number and never as a formula.
+bool plainNumber(const std::string& s)
 {
+    std::size_t i = (s.starts_with('-') || s.starts_with('+')) ? 1 : 0;
+    bool digits = false, point = false;
+    for (; i < s.size(); ++i) {
+        if (std::isdigit(static_cast<unsigned char>(s[i])))
+            digits = true;
+        else if (s[i] == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits;
+}
+
+// A cell of the CSV: control characters shown as \xNN by the terminal's
+// rule (line breaks kept, quoted), so that neither a terminal nor a
+// spreadsheet takes them as commands; and a cell that a spreadsheet would
+// run as a formula (starting with =, +, -, @, or a tab or carriage return)
+// starts with an apostrophe instead, which shows it as text.
+std::string csvField(const std::string& raw)
+{
+    std::string s;
+    for (std::size_t at = 0; at <= raw.size();) {
+        const std::size_t end = std::min(raw.find_first_of("\r\n", at), raw.size());
+        s += terminalSafe(std::string_view(raw).substr(at, end - at));
+        if (end < raw.size())
+            s += raw[end];
+        at = end + 1;
+    }
+    if (!s.empty() && std::string_view("=+-@\t\r").find(s[0]) != std::string_view::npos && !plainNumber(s))
+        s.insert(0, 1, '\'');
     if (s.find_first_of(",\"\r\n") == std::string::npos)
         return s;
     std::string out = "\"";
