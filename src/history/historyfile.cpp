@@ -76,21 +76,15 @@ bool plainNumber(const std::string& s)
 }
 
 // A cell of the CSV: control characters shown as \xNN by the terminal's
-// rule (line breaks kept, quoted), so that neither a terminal nor a
+// rule (line breaks kept, then quoted), so that neither a terminal nor a
 // spreadsheet takes them as commands; and a cell that a spreadsheet would
-// run as a formula (starting with =, +, -, @, or a tab or carriage return)
-// starts with an apostrophe instead, which shows it as text.
+// run as a formula (starting with =, +, - or @; a leading tab or carriage
+// return is shown as \xNN already) starts with an apostrophe, which shows it
+// as text.
 std::string csvField(const std::string& raw)
 {
-    std::string s;
-    for (std::size_t at = 0; at <= raw.size();) {
-        const std::size_t end = std::min(raw.find_first_of("\r\n", at), raw.size());
-        s += terminalSafe(std::string_view(raw).substr(at, end - at));
-        if (end < raw.size())
-            s += raw[end];
-        at = end + 1;
-    }
-    if (!s.empty() && std::string_view("=+-@\t\r").find(s[0]) != std::string_view::npos && !plainNumber(s))
+    std::string s = terminalSafeLines(raw);
+    if (!s.empty() && std::string_view("=+-@").find(s[0]) != std::string_view::npos && !plainNumber(s))
         s.insert(0, 1, '\'');
     if (s.find_first_of(",\"\r\n") == std::string::npos)
         return s;
