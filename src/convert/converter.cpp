@@ -1,6 +1,5 @@
 #include "convert/converter.h"
 
-#include "audio/endtags.h"
 #include "base/atomicfile.h"
 #include "base/posixfile.h"
 #include "base/regularfile.h"
@@ -61,9 +60,11 @@ public:
         try {
             // libsndfile's own MP3 decoder warns on stderr while it opens a
             // cut file, so a file that begins like MP3 is checked first.
+            // MP3 is decoded by libmpg123 itself, quietly: libsndfile's
+            // decoder prints notes on stderr for damaged frames and tags.
             if (looksLikeMpeg()) {
                 checkMp3End();
-                hideEndTags();
+                mpeg_ = true;
             }
             open();
         } catch (...) {
@@ -81,9 +82,17 @@ public:
         if (sf_)
             sf_close(sf_);
         sf_ = nullptr;
+        if (mp3_) {
+            try {
+                mp3_->rewind();
+            } catch (const std::runtime_error& e) {
+                throw ConvertError(path_, std::string("could not be decoded: ") + e.what());
+            }
+            read_ = 0;
+            return;
+        }
         if (::lseek(fd_, 0, SEEK_SET) != 0)
             throw ConvertError(path_, openErrorText(errno));
-        viewPos_ = 0;
         open();
     }
 
@@ -91,9 +100,18 @@ public:
     // A decoding error or a file that ends before its header says throws.
     sf_count_t read(float* buffer, sf_count_t count)
     {
-        const sf_count_t got = sf_readf_float(sf_, buffer, count);
-        if (got < 0 || sf_error(sf_) != SF_ERR_NO_ERROR)
-            throw ConvertError(path_, std::string("could not be decoded: ") + sf_strerror(sf_));
+        sf_count_t got = 0;
+        if (mp3_) {
+            try {
+                got = static_cast<sf_count_t>(mp3_->read(buffer, static_cast<std::size_t>(count)));
+            } catch (const std::runtime_error& e) {
+                throw ConvertError(path_, std::string("could not be decoded: ") + e.what());
+            }
+        } else {
+            got = sf_readf_float(sf_, buffer, count);
+            if (got < 0 || sf_error(sf_) != SF_ERR_NO_ERROR)
+                throw ConvertError(path_, std::string("could not be decoded: ") + sf_strerror(sf_));
+        }
         // A float file can hold NaN or infinity, which no later stage can
         // take (the encoder aborts on them): such a file is damaged.
         for (sf_count_t i = 0, n = got * info_.channels; i < n; ++i)
@@ -125,6 +143,8 @@ public:
 
     std::string title() const
     {
+        if (mp3_)
+            return mp3_->title();
         const char* t = sf_get_string(sf_, SF_STR_TITLE);
         return t ? std::string(t) : std::string();
     }
@@ -144,6 +164,7 @@ private:
         if (sf_)
             sf_close(sf_);
         sf_ = nullptr;
+        mp3_.reset();
         if (fd_ >= 0)
             ::close(fd_);
         fd_ = -1;
@@ -153,12 +174,11 @@ private:
     {
         info_ = SF_INFO{};
         read_ = 0;
-        if (pieces_.empty()) {
-            sf_ = sf_open_fd(fd_, SFM_READ, &info_, SF_FALSE);
-        } else {
-            static SF_VIRTUAL_IO io = {viewLength, viewSeek, viewRead, viewWrite, viewTell};
-            sf_ = sf_open_virtual(&io, SFM_READ, &info_, this);
+        if (mpeg_) {
+            openMp3();
+            return;
         }
+        sf_ = sf_open_fd(fd_, SFM_READ, &info_, SF_FALSE);
         if (!sf_)
             throw ConvertError(path_, fileSize_ == 0 ? std::string("is empty")
                                                      : std::string("is not a recording that can be decoded (") +
@@ -205,63 +225,27 @@ private:
         mp3Checked_ = true;
     }
 
-    // The decoder takes APE and Lyrics3 tags after the last frame for
-    // damaged frames and prints notes about them: it reads the file through
-    // a view without them (the frames, then an ID3v1 tag when there is one).
-    void hideEndTags()
+    void openMp3()
     {
-        constexpr std::uint64_t kId3v1 = 128;
-        const std::uint64_t tags = trailingTagBytes(fd_, fileSize_);
-        unsigned char head[3] = {};
-        const bool id3v1 = fileSize_ >= kId3v1 &&
-                           ::pread(fd_, head, sizeof head, static_cast<off_t>(fileSize_ - kId3v1)) == 3 &&
-                           head[0] == 'T' && head[1] == 'A' && head[2] == 'G';
-        if (tags <= (id3v1 ? kId3v1 : 0))
-            return;
-        pieces_ = {{0, fileSize_ - tags}};
-        if (id3v1)
-            pieces_.push_back({fileSize_ - kId3v1, kId3v1});
-        viewSize_ = 0;
-        for (const auto& p : pieces_)
-            viewSize_ += p.second;
-    }
-
-    static sf_count_t viewLength(void* self) { return static_cast<sf_count_t>(static_cast<Source*>(self)->viewSize_); }
-    static sf_count_t viewTell(void* self) { return static_cast<sf_count_t>(static_cast<Source*>(self)->viewPos_); }
-    static sf_count_t viewWrite(const void*, sf_count_t, void*) { return 0; }
-    static sf_count_t viewSeek(sf_count_t offset, int whence, void* self)
-    {
-        auto* s = static_cast<Source*>(self);
-        const sf_count_t base = whence == SEEK_SET ? 0
-                                : whence == SEEK_CUR ? static_cast<sf_count_t>(s->viewPos_)
-                                                     : static_cast<sf_count_t>(s->viewSize_);
-        if (base + offset < 0)
-            return -1;
-        s->viewPos_ = static_cast<std::uint64_t>(base + offset);
-        return base + offset;
-    }
-    static sf_count_t viewRead(void* buffer, sf_count_t count, void* self)
-    {
-        auto* s = static_cast<Source*>(self);
-        auto* out = static_cast<unsigned char*>(buffer);
-        sf_count_t done = 0;
-        std::uint64_t start = 0;  // of the current piece in the view
-        for (const auto& [offset, length] : s->pieces_) {
-            while (done < count && s->viewPos_ >= start && s->viewPos_ < start + length) {
-                const std::uint64_t within = s->viewPos_ - start;
-                const std::size_t n = static_cast<std::size_t>(
-                    std::min<std::uint64_t>(length - within, static_cast<std::uint64_t>(count - done)));
-                const ssize_t got = ::pread(s->fd_, out + done, n, static_cast<off_t>(offset + within));
-                if (got < 0 && errno == EINTR)
-                    continue;
-                if (got <= 0)
-                    return done;
-                done += got;
-                s->viewPos_ += static_cast<std::uint64_t>(got);
-            }
-            start += length;
+        try {
+            mp3_ = std::make_unique<Mp3Decoder>(fd_, fileSize_);
+        } catch (const std::runtime_error& e) {
+            throw ConvertError(path_, std::string("is damaged: ") + e.what());
         }
-        return done;
+        info_.samplerate = mp3_->sampleRate();
+        info_.channels = mp3_->channels();
+        info_.frames = mp3_->frames();
+        info_.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
+        if (info_.channels < 1 || info_.samplerate < 1)
+            throw ConvertError(path_, "is not a recording that can be decoded (" + std::to_string(info_.channels) +
+                                          " channels at " + std::to_string(info_.samplerate) + " Hz)");
+        if (info_.samplerate < kMinSourceRate)
+            throw ConvertError(path_, "has the sample rate " + std::to_string(info_.samplerate) +
+                                          " Hz; recordings below " + std::to_string(kMinSourceRate) +
+                                          " Hz are not converted");
+        if (info_.frames <= 0)
+            throw ConvertError(path_, "holds no sound (0 s)");
+        endChecked_ = true;
     }
 
     // An ID3v2 tag or an MPEG frame's sync bits at the start.
@@ -312,12 +296,8 @@ private:
     std::int64_t read_ = 0;
     bool endChecked_ = false;
     bool mp3Checked_ = false;
-    // The view the decoder reads through when the file has tags to hide:
-    // pieces of the file (offset, length), its length and position. Empty:
-    // the decoder reads the file itself.
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> pieces_;
-    std::uint64_t viewSize_ = 0;
-    std::uint64_t viewPos_ = 0;
+    bool mpeg_ = false;                 // decoded by mp3_ rather than by libsndfile
+    std::unique_ptr<Mp3Decoder> mp3_;
 };
 
 // Turns a decoded block of the source's channels into the output's channels:

@@ -6,11 +6,13 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <new>
+#include <stdexcept>
 
 namespace vorn {
 
@@ -114,6 +116,92 @@ std::string mp3EndProblem(int fd, std::uint64_t size)
         return "is damaged or cut short: its last MPEG frame is incomplete (" + std::to_string(rest) +
                " bytes after frame " + std::to_string(frames) + ")";
     return "";
+}
+
+struct Mp3Decoder::State {
+    std::unique_ptr<mpg123_handle, HandleDeleter> handle;
+    PreadHandle io;
+    bool open = false;
+    ~State()
+    {
+        if (open)
+            mpg123_close(handle.get());
+    }
+};
+
+Mp3Decoder::Mp3Decoder(int fd, std::uint64_t size) : state_(std::make_unique<State>())
+{
+    if (!libraryReady())
+        throw std::runtime_error("the MP3 decoder cannot be started");
+    int error = 0;
+    state_->handle.reset(mpg123_new(nullptr, &error));
+    mpg123_handle* h = state_->handle.get();
+    if (!h)
+        throw std::bad_alloc();
+    mpg123_param(h, MPG123_ADD_FLAGS, MPG123_QUIET, 0.0);
+    // Float samples at whatever rate and channels the stream has.
+    mpg123_format_none(h);
+    const long* rates = nullptr;
+    size_t count = 0;
+    mpg123_rates(&rates, &count);
+    for (size_t i = 0; i < count; ++i)
+        mpg123_format(h, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_FLOAT_32);
+    state_->io = {fd, 0, static_cast<off_t>(size - trailingTagBytes(fd, size))};
+    if (mpg123_replace_reader_handle(h, readHandle, seekHandle, nullptr) != MPG123_OK ||
+        mpg123_open_handle(h, &state_->io) != MPG123_OK)
+        throw std::runtime_error(mpg123_strerror(h));
+    state_->open = true;
+    long rate = 0;
+    int channels = 0, encoding = 0;
+    if (mpg123_scan(h) != MPG123_OK || mpg123_getformat(h, &rate, &channels, &encoding) != MPG123_OK)
+        throw std::runtime_error(mpg123_strerror(h));
+    rate_ = static_cast<int>(rate);
+    channels_ = channels;
+    const off_t length = mpg123_length(h);
+    frames_ = length > 0 ? static_cast<std::int64_t>(length) : 0;
+}
+
+Mp3Decoder::~Mp3Decoder() = default;
+
+std::string Mp3Decoder::title() const
+{
+    mpg123_id3v1* v1 = nullptr;
+    mpg123_id3v2* v2 = nullptr;
+    if (mpg123_id3(state_->handle.get(), &v1, &v2) != MPG123_OK || !v2 || !v2->title || !v2->title->p)
+        return {};
+    return std::string(v2->title->p, strnlen(v2->title->p, v2->title->fill));
+}
+
+std::size_t Mp3Decoder::read(float* buffer, std::size_t count)
+{
+    mpg123_handle* h = state_->handle.get();
+    const std::size_t frameBytes = sizeof(float) * static_cast<std::size_t>(channels_);
+    auto* out = reinterpret_cast<unsigned char*>(buffer);
+    std::size_t got = 0;  // bytes
+    while (got < count * frameBytes) {
+        size_t done = 0;
+        const int r = mpg123_read(h, out + got, count * frameBytes - got, &done);
+        got += done;
+        if (r == MPG123_DONE)
+            break;
+        if (r == MPG123_NEW_FORMAT) {
+            long rate = 0;
+            int channels = 0, encoding = 0;
+            mpg123_getformat(h, &rate, &channels, &encoding);
+            if (rate != rate_ || channels != channels_)
+                throw std::runtime_error("its frames change their sample rate or channels");
+            continue;
+        }
+        if (r != MPG123_OK)
+            throw std::runtime_error(mpg123_strerror(h));
+    }
+    return got / frameBytes;
+}
+
+void Mp3Decoder::rewind()
+{
+    if (mpg123_seek(state_->handle.get(), 0, SEEK_SET) < 0)
+        throw std::runtime_error(mpg123_strerror(state_->handle.get()));
 }
 
 }  // namespace vorn

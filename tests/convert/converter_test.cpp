@@ -429,7 +429,7 @@ void writeBytes(const std::string& path, const std::vector<std::uint8_t>& b)
 
 // APE and Lyrics3 tags at the end, before an ID3v1 tag or without one, are
 // tags and not a cut frame; an MP3 cut inside its first frames is refused in
-// one line with that cause, and nothing else is printed.
+// one line with that cause; and the decoding libraries print nothing.
 TEST(Converter, TagsAtTheEndAreSkippedAndACutStartIsNamed)
 {
     TempFolder dir;
@@ -471,6 +471,17 @@ TEST(Converter, TagsAtTheEndAreSkippedAndACutStartIsNamed)
             EXPECT_TRUE(contains(e.what(), "cut.mp3: is damaged or cut short: ")) << e.what();
             EXPECT_FALSE(contains(e.what(), "\n")) << e.what();
         }
+    }
+    // Junk inside the frames: converted or refused in one line, but the
+    // decoder says nothing of its own about resyncing.
+    std::vector<std::uint8_t> junk = frames;
+    junk.insert(junk.begin() + std::ptrdiff_t(frames.size() / 2), 100, 0xAA);
+    writeBytes(dir / "junk.mp3", junk);
+    try {
+        convertToMp3(dir / "junk.mp3", dir / "junk-out.mp3", speech);
+    } catch (const ConvertError& e) {
+        EXPECT_TRUE(contains(e.what(), "junk.mp3: ")) << e.what();
+        EXPECT_FALSE(contains(e.what(), "\n")) << e.what();
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
