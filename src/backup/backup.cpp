@@ -245,6 +245,8 @@ Manifest readManifest(const std::string& folder)
 BackupRun::BackupRun(Link& link, const std::string& folder)
     : link_(link), folder_(folder), record_(link, historyop::kBackup, folder)
 {
+    std::error_code ec;
+    folderExisted_ = fs::exists(fs::symlink_status(folder_, ec));
     unit_ = readUnitSetup(link_);
     if (!unit_.ok())
         record_.finish(false, unit_.message);
@@ -263,6 +265,10 @@ void BackupRun::refuse(const std::string& reason)
 BackupResult BackupRun::write(Pump& pump, ReadObserver* observer)
 {
     const BackupResult b = writeBackup(link_, unit_, folder_, pump, observer);
+    if (!b.complete && !folderExisted_) {
+        std::error_code ec;
+        fs::remove(folder_, ec);  // only an empty folder goes
+    }
     if (b.complete) {
         record_.entry().project = historyProjectPath(b.recovery.projectPath);
         record_.setImage(b.imageSha256, b.blocks * kBlockSize, unit_.layout.stamp);
@@ -307,13 +313,18 @@ RestoreResult restoreImage(Link& link, const std::string& folder, const Manifest
         r.message = backuptext::kNoConnection;
         return r;
     }
-    const SetupLayout layout = checkUnitSetup(image, unitMemoryBytes(link.unitStatus()));
+    const std::uint64_t memory = unitMemoryBytes(link.unitStatus());
+    if (manifest.blocks > memory / kBlockSize) {  // before the setup file, whose files then lie outside it
+        r.message = imagePath + ": " + restoreImageProblem(image, SetupLayout{}, memory) + "; the backup is not restored.";
+        return r;
+    }
+    const SetupLayout layout = checkUnitSetup(image, memory);
     if (!layout.ok) {
         r.message = layout.problem;
         return r;
     }
-    if (layout.endBlock > manifest.blocks) {
-        r.message = imagePath + ": shorter than the files its setup file lists; the backup is not restored.";
+    if (const std::string problem = restoreImageProblem(image, layout, memory); !problem.empty()) {
+        r.message = imagePath + ": " + problem + "; the backup is not restored.";
         return r;
     }
     if (!link.eraseFlash()) {
@@ -326,14 +337,15 @@ RestoreResult restoreImage(Link& link, const std::string& folder, const Manifest
                              std::span(image.data() + std::size_t(start) * kBlockSize, bytes), &counter);
     };
     if (!send(0, kSetupBytes)) {
-        r.message = counter.abortRequested() ? backuptext::kCancelled : "The unit did not store the setup blocks.";
+        r.cancelled = counter.abortRequested();
+        r.message = r.cancelled ? backuptext::kRestoreCancelled : "The unit did not store the setup blocks.";
         return r;
     }
     for (const UnitFile& f : layout.files)
         if (!send(f.startBlock, f.size)) {
-            r.message = counter.abortRequested()
-                            ? backuptext::kCancelled
-                            : "The unit did not store file " + std::to_string(f.index) + ".";
+            r.cancelled = counter.abortRequested();
+            r.message = r.cancelled ? backuptext::kRestoreCancelled
+                                    : "The unit did not store file " + std::to_string(f.index) + ".";
             return r;
         }
     Block b{};
@@ -350,6 +362,7 @@ RestoreResult restoreImage(Link& link, const std::string& folder, const Manifest
         counter.blockSent();
         pump.pump();
         if (counter.abortRequested()) {
+            r.cancelled = true;
             r.message = backuptext::kCancelled;
             return r;
         }
@@ -371,9 +384,7 @@ RestoreResult restoreBackup(Link& link, const std::string& folder, Pump& pump, R
     } else {
         r.message = manifest.message;
     }
-    record.finish(r.ok                                   ? historyresult::kOk
-                  : r.message == backuptext::kCancelled ? historyresult::kAborted
-                                                        : historyresult::kFailed,
+    record.finish(r.ok ? historyresult::kOk : r.cancelled ? historyresult::kAborted : historyresult::kFailed,
                   r.ok ? "" : r.message);
     return r;
 }

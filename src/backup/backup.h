@@ -48,7 +48,9 @@ BackupResult writeBackup(Link& link, const UnitSetup& unit, const std::string& f
 // (the "started" line), it reads and checks the unit's setup; write() writes
 // the backup and the "finished" line. A run that ends before write() is
 // finished by refuse() (a folder that cannot take the backup) or, without
-// it, as aborted (the user did not go on).
+// it, as aborted (the user did not go on). A backup that does not complete
+// removes the folder again when the run's preparation made it and it is
+// left empty.
 class BackupRun {
 public:
     BackupRun(Link& link, const std::string& folder);
@@ -64,6 +66,7 @@ public:
 private:
     Link& link_;
     std::string folder_;
+    bool folderExisted_ = false;  // before the run: a folder the run made goes again when it stays empty
     UnitRecord record_;
     UnitSetup unit_;
 };
@@ -81,12 +84,15 @@ Manifest readManifest(const std::string& folder);
 
 struct RestoreResult {
     bool ok = false;
+    bool cancelled = false;
     std::string message;
     std::uint64_t blocksVerified = 0;
 };
 
 // Writes folder's image back: checks the manifest and the image's SHA-256,
-// checks the image's setup file against the unit's memory, erases the flash,
+// checks the image's length and setup file against the unit's memory and
+// that every block the read-back compares is one the restore writes or an
+// erased one (restoreImageProblem), and only then erases the flash,
 // sends the setup blocks and every file as the download does, then reads back
 // and compares every block of the image. The restore is one operation of
 // the history.

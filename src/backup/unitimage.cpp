@@ -138,6 +138,41 @@ SetupLayout checkUnitSetup(std::span<const std::uint8_t> setup, std::uint64_t me
     return layout;
 }
 
+std::string restoreImageProblem(std::span<const std::uint8_t> image, const SetupLayout& layout,
+                                std::uint64_t memoryBytes)
+{
+    const std::uint64_t blocks = image.size() / kBlockSize;
+    const std::uint64_t memoryBlocks = memoryBytes / kBlockSize;
+    if (blocks > memoryBlocks)
+        return "it holds " + std::to_string(blocks) + " blocks, more than the unit's memory of "
+               + std::to_string(memoryBlocks) + " blocks";
+    if (image.size() < kSetupBytes || layout.endBlock > blocks)
+        return "it is shorter than the files its setup file lists";
+    std::vector<UnitFile> byPlace = layout.files;
+    std::sort(byPlace.begin(), byPlace.end(),
+              [](const UnitFile& a, const UnitFile& b) { return a.startBlock < b.startBlock; });
+    // The bytes from `from` to `to` are never written: erased flash reads 0xFF.
+    auto unwritten = [&](std::uint64_t from, std::uint64_t to) -> std::string {
+        to = std::min<std::uint64_t>(to, image.size());
+        for (std::uint64_t at = from; at < to; ++at)
+            if (image[at] != 0xFF)
+                return "block " + std::to_string(at / kBlockSize)
+                       + " holds bytes that a restore does not write (it writes the setup blocks and the files; "
+                         "the rest of the flash stays erased)";
+        return {};
+    };
+    std::uint64_t at = kSetupBytes;
+    for (const UnitFile& f : byPlace) {
+        const std::uint64_t start = std::uint64_t(f.startBlock) * kBlockSize;
+        if (start < at)
+            return "its files overlap";
+        if (std::string p = unwritten(at, start); !p.empty())
+            return p;
+        at = start + f.size;
+    }
+    return unwritten(at, image.size());
+}
+
 UnitSetup readUnitSetup(Link& link)
 {
     UnitSetup unit;

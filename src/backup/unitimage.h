@@ -49,6 +49,15 @@ struct SetupLayout {
 // not hold. The first problem found is the answer.
 SetupLayout checkUnitSetup(std::span<const std::uint8_t> setup, std::uint64_t memoryBytes);
 
+// Why image (a backup's image.bin) would not read back as it is after the
+// flash is erased and only its setup blocks and files (layout, checked
+// against the same image) are written back, or "" when it would: an image
+// longer than a memory of memoryBytes, shorter than its files, or with a byte
+// outside the setup blocks and files that is not erased (0xFF), such as a
+// gap or a block after the last file. A restore asks this before it erases.
+std::string restoreImageProblem(std::span<const std::uint8_t> image, const SetupLayout& layout,
+                                std::uint64_t memoryBytes);
+
 // Messages of the unit read; each a whole sentence.
 namespace backuptext {
 inline constexpr const char* kErased = "The unit's flash is erased: it holds no project.";
@@ -56,6 +65,9 @@ inline constexpr const char* kDamagedStart = "The unit's setup file is damaged: 
 inline constexpr const char* kNoConnection =
     "The unit did not answer: check that it is powered and connected to the port in use.";
 inline constexpr const char* kCancelled = "The read was cancelled.";
+inline constexpr const char* kRestoreCancelled =
+    "The restore was cancelled after the flash was erased: the unit now holds an incomplete project. "
+    "Restore the backup again or download a project.";
 }  // namespace backuptext
 
 enum class ReadOutcome {

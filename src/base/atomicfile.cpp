@@ -294,4 +294,29 @@ void writeFileAtomically(const std::string& path, const void* data, std::size_t 
     file.commit();
 }
 
+void checkOutputFree(const std::string& path, bool replace)
+{
+    // A folder, a device or a FIFO there is never replaced, --force or not:
+    // the write refuses it with its own reason.
+    struct stat st {};
+    if (!replace && ::lstat(path.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
+        throw FileError(path, kOutputExistsText);
+}
+
+void commitOutput(ReplacementFile& file, bool replace)
+{
+    if (replace)
+        file.commit();
+    else if (!file.commitIfAbsent())
+        throw FileError(file.path(), kOutputExistsText);
+}
+
+void writeOutputFile(const std::string& path, const void* data, std::size_t size, bool replace)
+{
+    checkOutputFree(path, replace);
+    ReplacementFile file(path);
+    file.write(data, size);
+    commitOutput(file, replace);
+}
+
 }  // namespace vorn

@@ -91,6 +91,23 @@ struct WholeFileOptions : ReplaceOptions {
 // effort: a folder that cannot be read is no error.
 void removeStaleTemporaries(const std::string& path);
 
+// The rule for every output written under a name the user chose (an MP3,
+// a report, a calendar, a block dump, a flash image): it goes through a
+// temporary file, a symbolic link at the name is replaced and never followed,
+// and anything already at the name is replaced only when replace is true.
+// Otherwise the write throws FileError(path, kOutputExistsText), and nothing
+// is changed.
+inline constexpr const char* kOutputExistsText = "already exists (--force replaces it)";
+// Throws that FileError now when a file or a link stands at path and
+// !replace, so that long work is not done for an output that will be
+// refused. (Anything else there, a folder or a FIFO, the write itself
+// refuses in any case.)
+void checkOutputFree(const std::string& path, bool replace);
+// Commits file (made for path, not following a link) by the rule.
+void commitOutput(ReplacementFile& file, bool replace);
+// Writes bytes to path by the rule.
+void writeOutputFile(const std::string& path, const void* data, std::size_t size, bool replace);
+
 // Replaces (or creates) path with these bytes. Throws FileError.
 void writeFileAtomically(const std::string& path, const void* data, std::size_t size,
                          const WholeFileOptions& options = {});

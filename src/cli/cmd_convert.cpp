@@ -2,6 +2,7 @@
 #include "cli/convertcli.h"
 
 #include "audio/audiosummary.h"
+#include "base/atomicfile.h"
 #include "base/interrupt.h"
 #include "base/regularfile.h"
 #include "base/terminaltext.h"
@@ -19,7 +20,8 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: vornctl convert IN OUT.mp3 [--preset speech|music|hq] [--rate HZ] [--bitrate KBPS] [--mono]\n"
-    "                       [--trim DBFS] [--loudness LUFS]\n";
+    "                       [--trim DBFS] [--loudness LUFS] [--force]\n"
+    "  --force  replace an existing OUT.mp3 (a link there is replaced, never followed)\n";
 
 bool parseNumber(const std::string& text, double& value)
 {
@@ -191,6 +193,7 @@ int cmdConvert(const Args& args, std::ostream& out, std::ostream& err)
     std::string error;
     std::vector<OptionDef> known = kConvertOptions;
     known.push_back({"--help", false});
+    known.push_back({"--force", false});
     if (!splitArgs(args, known, a, error) || (!a.has("--help") && a.words.size() != 2)) {
         err << "vornctl convert: " << (error.empty() ? "wants IN and OUT.mp3" : terminalSafe(error)) << "\n" << kUsage;
         return 2;
@@ -204,7 +207,16 @@ int cmdConvert(const Args& args, std::ostream& out, std::ostream& err)
         err << "vornctl convert: " << terminalSafe(error) << "\n" << kUsage;
         return 2;
     }
-    return runConversion(absolutePath(a.words[0]), absolutePath(a.words[1]), settings, out, err) ? 0 : 1;
+    const std::string input = absolutePath(a.words[0]), output = absolutePath(a.words[1]);
+    try {
+        // The conversion itself says so when the output is the recording.
+        if (fileIdentity(output) != fileIdentity(input) || !fileIdentity(output))
+            checkOutputFree(output, a.has("--force"));
+    } catch (const FileError& e) {
+        err << "vornctl: " << terminalSafe(e.what()) << "\n";
+        return 1;
+    }
+    return runConversion(input, output, settings, out, err) ? 0 : 1;
 }
 
 }  // namespace vorn::cli

@@ -2,6 +2,8 @@
 // on the terminal.
 #include "cli/commands.h"
 
+#include "base/atomicfile.h"
+
 #include "cli/portoptions.h"
 #include "cli/projectcli.h"
 #include "download/demoproject.h"
@@ -333,11 +335,19 @@ int cmdCheck(const Args& args, std::ostream& out, std::ostream& err)
     return 0;
 }
 
-int cmdCompile(const Args& args, std::ostream& out, std::ostream& err)
+int cmdCompile(const Args& given, std::ostream& out, std::ostream& err)
 {
     OfflineRun run(out);
     std::string image;
-    if (int status = run.open(args, &image, "Usage: vornctl compile PROJECT.psf [--image FILE]\n", err))
+    Args args = given;
+    const auto force = std::find(args.begin(), args.end(), std::string("--force"));
+    const bool replace = force != args.end();
+    if (replace)
+        args.erase(force);
+    if (int status = run.open(args, &image,
+                              "Usage: vornctl compile PROJECT.psf [--image FILE [--force]]\n"
+                              "  --force  replace an existing FILE\n",
+                              err))
         return status;
     ProjectDocument& doc = run.doc;
     try {
@@ -354,7 +364,8 @@ int cmdCompile(const Args& args, std::ostream& out, std::ostream& err)
                 err << "vornctl: " << terminalSafe(conflict) << "\n";
                 return 1;
             }
-            const std::uint64_t size = writeFlashImage(doc.record, setup, doc.record.memorySizeKB.get(), image);
+            const std::uint64_t size =
+                writeFlashImage(doc.record, setup, doc.record.memorySizeKB.get(), image, replace);
             out << "Wrote the flash image " << terminalSafe(image) << " (" << size << " bytes).\n";
         }
     } catch (const FileError& e) {

@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -234,9 +235,14 @@ int cmdErase(const Args& args, std::ostream& out, std::ostream& err)
     });
 }
 
-int cmdDump(const Args& args, std::ostream& out, std::ostream& err)
+int cmdDump(const Args& given, std::ostream& out, std::ostream& err)
 {
     DumpArgs d;
+    Args args = given;
+    const auto force = std::find(args.begin(), args.end(), std::string("--force"));
+    const bool replace = force != args.end();
+    if (replace)
+        args.erase(force);
     auto usageOk = [&](const Args& rest) {
         std::string why;
         if (parseDump(rest, d, why))
@@ -245,18 +251,21 @@ int cmdDump(const Args& args, std::ostream& out, std::ostream& err)
             err << "vornctl: dump: " << terminalSafe(why) << "\n";
         return false;
     };
-    const char* usage = "dump FIRST COUNT -o FILE   (blocks FIRST .. FIRST+COUNT-1 within 0..65535)";
+    const char* usage = "dump FIRST COUNT -o FILE [--force]   (blocks FIRST .. FIRST+COUNT-1 within 0..65535; "
+                        "--force replaces an existing FILE)";
     return withSession(args, out, err, usage, usageOk, [&](LinkSession& s, const Args&) {
         const std::string shownFile = terminalSafe(d.file);
         // Written beside the file under a name of its own and renamed into
-        // place when complete: a link or a FIFO at the name is never written.
+        // place when complete: a link or a FIFO at the name is never written,
+        // an existing file only replaced with --force.
+        checkOutputFree(d.file, replace);
         ReplacementFile f(d.file);
         // Counts only what was read and written, whatever stops the loop.
         std::int64_t written = 0;
         Block block;
         for (std::int64_t b = d.first; written < d.count; ++b) {
             if (!s.link().readBlock(static_cast<std::uint16_t>(b), block)) {
-                f.commit();  // the blocks read so far
+                commitOutput(f, replace);  // the blocks read so far
                 err << linktext::kTestReadCommandError << " (block " << b << "; " << written << " block"
                     << (written == 1 ? "" : "s") << " written to " << shownFile << ")\n";
                 return 1;
@@ -264,7 +273,7 @@ int cmdDump(const Args& args, std::ostream& out, std::ostream& err)
             f.write(block.data(), block.size());
             ++written;
         }
-        f.commit();
+        commitOutput(f, replace);
         out << "Read " << written << " block" << (written == 1 ? "" : "s") << " from block " << d.first << " into "
             << shownFile << "\n";
         return 0;

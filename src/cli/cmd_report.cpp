@@ -6,6 +6,7 @@
 
 #include "history/historyfile.h"
 #include "cli/portoptions.h"
+#include "base/atomicfile.h"
 #include "base/fileerror.h"
 #include "project/project.h"
 #include "project/projectmessages.h"
@@ -23,7 +24,8 @@ namespace vorn::cli {
 
 namespace {
 
-constexpr const char* kReportUsage = "Usage: vornctl report PROJECT.psf -o FILE.pdf\n";
+constexpr const char* kReportUsage = "Usage: vornctl report PROJECT.psf -o FILE.pdf [--force]\n"
+                                     "  --force  replace an existing FILE.pdf\n";
 
 // Qt's own chatter (platform and path notes) is not the command's output.
 void quietQt(QtMsgType type, const QMessageLogContext&, const QString& text)
@@ -47,6 +49,7 @@ int cmdReport(const Args& given, std::ostream& out, std::ostream& err)
     std::string project;
     std::string output;
     bool twoProjects = false;
+    bool replace = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
@@ -61,6 +64,8 @@ int cmdReport(const Args& given, std::ostream& out, std::ostream& err)
             output = args[++i];
         } else if (a.starts_with("--output=")) {
             output = a.substr(9);
+        } else if (a == "--force") {
+            replace = true;
         } else if (a.starts_with("-")) {
             err << "vornctl: report has no option '" << terminalSafe(a) << "'\n" << kReportUsage;
             return 2;
@@ -103,6 +108,12 @@ int cmdReport(const Args& given, std::ostream& out, std::ostream& err)
         err << "vornctl: " << report::kReportOverProjectText << "\n";
         return 2;
     }
+    try {
+        checkOutputFree(output, replace);
+    } catch (const FileError& e) {
+        err << "vornctl: " << terminalSafe(e.what()) << "\n";
+        return 1;
+    }
 
     // The offscreen platform, whatever the environment asks for.
     qInstallMessageHandler(quietQt);
@@ -115,7 +126,7 @@ int cmdReport(const Args& given, std::ostream& out, std::ostream& err)
 
     int pages = 0;
     try {
-        report::writeReportPdf(*record, output, &pages, lastDownloadLine(defaultHistoryPath(), project));
+        report::writeReportPdf(*record, output, &pages, lastDownloadLine(defaultHistoryPath(), project), replace);
     } catch (const FileError& e) {
         err << "vornctl: " << terminalSafe(e.what()) << "\n";
         return 1;

@@ -27,11 +27,12 @@ using namespace vorn::schedule;
 
 constexpr const char* kScheduleUsage =
     "Usage: vornctl schedule PROJECT.psf [--next N] [--from \"YYYY-MM-DD HH:MM\"] [--check] [--ics FILE]\n"
-    "                        [--zone NAME]\n"
+    "                        [--force] [--zone NAME]\n"
     "  without options: the plan day by day, the findings and the coming clock changes\n"
     "  --next N    the next N firings from now (or from --from)\n"
     "  --check     exit 1 when the plan has a finding\n"
     "  --ics FILE  write the plan as an iCalendar file (one weekly event per timer)\n"
+    "  --force     replace an existing --ics FILE\n"
     "  --zone NAME the time zone for the clock changes (default: the PC's)\n";
 
 std::string padded(std::string text, std::size_t width)
@@ -101,7 +102,9 @@ int cmdSchedule(const Args& args, std::ostream& out, std::ostream& err)
         return 0;
     }
     if (!splitArgs(args,
-                   {{"--next", true}, {"--from", true}, {"--check", false}, {"--ics", true}, {"--zone", true}}, a,
+                   {{"--next", true}, {"--from", true}, {"--check", false}, {"--ics", true}, {"--zone", true},
+                    {"--force", false}},
+                   a,
                    error)
         || a.words.size() != 1) {
         if (!error.empty())
@@ -142,6 +145,11 @@ int cmdSchedule(const Args& args, std::ostream& out, std::ostream& err)
 
     const bool check = a.has("--check");
     const std::string* ics = a.value("--ics");
+    // The calendar starts each timer at its first firing: a week's firings.
+    if (!firingsFitYears(plan, from, std::max(next, ics ? plan.firings.size() : 0))) {
+        err << "vornctl: " << kPastLastYearText << "\n";
+        return 2;
+    }
     if (ics) {
         CalendarOptions options;
         options.name = toUtf8(record.title);
@@ -153,7 +161,7 @@ int cmdSchedule(const Args& args, std::ostream& out, std::ostream& err)
                                std::chrono::system_clock::now().time_since_epoch())
                                .count();
         try {
-            writeCalendarFile(*ics, weekCalendar(record, plan, sounds, options));
+            writeCalendarFile(*ics, weekCalendar(record, plan, sounds, options), a.has("--force"));
         } catch (const FileError& e) {
             err << "vornctl: " << terminalSafe(e.what()) << "\n";
             return 1;

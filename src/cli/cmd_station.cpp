@@ -100,6 +100,7 @@ int cmdStation(const Args& args, std::ostream& out, std::ostream& err)
 
     StationStep::Kind shown = StationStep::Kind::Passed;  // anything but the waits
     bool first = true;
+    bool changed = false;
     while (!interruptRequested()) {
         std::unique_ptr<LinkSession> session = LinkSession::open(options, error, &pump);
         if (!session) {
@@ -131,11 +132,15 @@ int cmdStation(const Args& args, std::ostream& out, std::ostream& err)
             out << std::flush;
         }
         shown = step.kind;
+        if (step.kind == StationStep::Kind::ProjectChanged) {
+            changed = true;
+            break;
+        }
         if (waiting)
             pause(kPollMs);
     }
     out << "\nStation ended. " << terminalSafe(stationCountsText(station.counts())) << ".\n" << std::flush;
-    return station.counts().failed > 0 ? 1 : 0;
+    return station.counts().failed > 0 || changed ? 1 : 0;
 }
 
 }  // namespace vorn::cli

@@ -22,17 +22,20 @@ constexpr Command kCommands[] = {
     {"show", "show [--json] PROJECT.psf        print a project", cmdShow},
     {"mp3info", "mp3info [--json] FILE...         analyse MP3 files as the sound page does", cmdMp3Info},
     {"convert", "convert IN OUT.mp3 [--preset speech|music|hq] [--rate HZ] [--bitrate KBPS] [--mono]\n"
-                "      [--trim DBFS] [--loudness LUFS]    convert a recording to an MP3 the unit plays", cmdConvert},
+                "      [--trim DBFS] [--loudness LUFS] [--force]\n"
+                "                                   convert a recording to an MP3 the unit plays", cmdConvert},
     {"status", "status                           print the unit's status report", cmdStatus},
     {"detect", "detect                           find the port the unit hangs on", cmdDetect},
     {"clock", "clock sync|zero                  set the unit's clock from the PC, or to zero", cmdClock},
     {"erase", "erase                            erase the unit's flash", cmdErase},
-    {"dump", "dump FIRST COUNT -o FILE         read COUNT flash blocks from block FIRST", cmdDump},
+    {"dump", "dump FIRST COUNT -o FILE [--force]\n"
+             "                                   read COUNT flash blocks from block FIRST", cmdDump},
     {"play", "play N                           play audio file N (1..62) on the unit", cmdPlay},
     {"stop", "stop                             stop playing", cmdStop},
     {"init-decoder", "init-decoder                     initialise the unit's MP3 decoder", cmdInitDecoder},
     {"check", "check PROJECT.psf                run the download's pre-checks", cmdCheck},
-    {"compile", "compile PROJECT.psf [--image F]  build the setup file (and the whole flash image)", cmdCompile},
+    {"compile", "compile PROJECT.psf [--image F [--force]]\n"
+                "                                   build the setup file (and the whole flash image)", cmdCompile},
     {"download", "download [--verify-all] PROJECT.psf\n"
                  "                                   compile, download and check the setup file;\n"
                  "                                   --verify-all: then verify every block as well\n"
@@ -66,11 +69,12 @@ constexpr Command kCommands[] = {
      cmdRestore},
     {"diff", "diff [--content] PROJECT.psf     what a download would change (exit 0 equal, 1 differ, 2 trouble)",
      cmdDiff},
-    {"schedule", "schedule PROJECT.psf [--next N [--from \"YYYY-MM-DD HH:MM\"]] [--check] [--ics FILE]\n"
+    {"schedule", "schedule PROJECT.psf [--next N [--from \"YYYY-MM-DD HH:MM\"]] [--check] [--ics FILE [--force]]\n"
                  "                                   the timers' week plan, next firings, clashes, calendar file",
      cmdSchedule},
 #ifdef VORN_REPORT_COMMAND
-    {"report", "report PROJECT.psf -o FILE.pdf   write the project report as a PDF file", cmdReport},
+    {"report", "report PROJECT.psf -o FILE.pdf [--force]\n"
+               "                                   write the project report as a PDF file", cmdReport},
 #endif
 };
 
@@ -80,6 +84,9 @@ void usage(std::ostream& os)
     for (const auto& c : kCommands)
         os << "  " << c.usage << "\n";
     os << "\n" << portOptionsHelp();
+    os << "\nA command that writes a file you name (convert, dump -o, compile --image, schedule --ics,\n"
+          "report -o) never replaces an existing one without --force, and never writes through a\n"
+          "symbolic link: a link at the name is replaced by the new file.\n";
     os << "\nExit status: 0 done, 1 the unit or a file did not do it, or the project refused the change\n"
           "(why: on standard error), 2 bad usage.\n";
 }

@@ -3,11 +3,11 @@
 #include "base/atomicfile.h"
 #include "base/posixfile.h"
 #include "base/regularfile.h"
+#include "convert/loudness.h"
 #include "convert/mp3end.h"
 #include "project/codepage.h"
 #include "base/pathparts.h"
 
-#include <ebur128.h>
 #include <lame/lame.h>
 #include <sndfile.h>
 #include <soxr.h>
@@ -60,8 +60,12 @@ public:
         try {
             // libsndfile's own MP3 decoder warns on stderr while it opens a
             // cut file, so a file that begins like MP3 is checked first.
-            if (looksLikeMpeg())
+            // MP3 is decoded by libmpg123 itself, quietly: libsndfile's
+            // decoder prints notes on stderr for damaged frames and tags.
+            if (looksLikeMpeg()) {
                 checkMp3End();
+                mpeg_ = true;
+            }
             open();
         } catch (...) {
             release();  // no destructor runs for an object that was never made
@@ -78,6 +82,15 @@ public:
         if (sf_)
             sf_close(sf_);
         sf_ = nullptr;
+        if (mp3_) {
+            try {
+                mp3_->rewind();
+            } catch (const std::runtime_error& e) {
+                throw ConvertError(path_, std::string("could not be decoded: ") + e.what());
+            }
+            read_ = 0;
+            return;
+        }
         if (::lseek(fd_, 0, SEEK_SET) != 0)
             throw ConvertError(path_, openErrorText(errno));
         open();
@@ -87,9 +100,23 @@ public:
     // A decoding error or a file that ends before its header says throws.
     sf_count_t read(float* buffer, sf_count_t count)
     {
-        const sf_count_t got = sf_readf_float(sf_, buffer, count);
-        if (got < 0 || sf_error(sf_) != SF_ERR_NO_ERROR)
-            throw ConvertError(path_, std::string("could not be decoded: ") + sf_strerror(sf_));
+        sf_count_t got = 0;
+        if (mp3_) {
+            try {
+                got = static_cast<sf_count_t>(mp3_->read(buffer, static_cast<std::size_t>(count)));
+            } catch (const std::runtime_error& e) {
+                throw ConvertError(path_, std::string("could not be decoded: ") + e.what());
+            }
+        } else {
+            got = sf_readf_float(sf_, buffer, count);
+            if (got < 0 || sf_error(sf_) != SF_ERR_NO_ERROR)
+                throw ConvertError(path_, std::string("could not be decoded: ") + sf_strerror(sf_));
+        }
+        // A float file can hold NaN or infinity, which no later stage can
+        // take (the encoder aborts on them): such a file is damaged.
+        for (sf_count_t i = 0, n = got * info_.channels; i < n; ++i)
+            if (!std::isfinite(buffer[i]))
+                throw ConvertError(path_, "is damaged: it holds samples that are not numbers (NaN or infinity)");
         read_ += got;
         if (got == 0 && knownLength() && read_ < info_.frames)
             throw cutShort();
@@ -116,6 +143,8 @@ public:
 
     std::string title() const
     {
+        if (mp3_)
+            return mp3_->title();
         const char* t = sf_get_string(sf_, SF_STR_TITLE);
         return t ? std::string(t) : std::string();
     }
@@ -135,6 +164,7 @@ private:
         if (sf_)
             sf_close(sf_);
         sf_ = nullptr;
+        mp3_.reset();
         if (fd_ >= 0)
             ::close(fd_);
         fd_ = -1;
@@ -144,6 +174,10 @@ private:
     {
         info_ = SF_INFO{};
         read_ = 0;
+        if (mpeg_) {
+            openMp3();
+            return;
+        }
         sf_ = sf_open_fd(fd_, SFM_READ, &info_, SF_FALSE);
         if (!sf_)
             throw ConvertError(path_, fileSize_ == 0 ? std::string("is empty")
@@ -152,6 +186,10 @@ private:
         if (info_.channels < 1 || info_.samplerate < 1 || info_.samplerate > 768000)
             throw ConvertError(path_, "is not a recording that can be decoded (" + std::to_string(info_.channels) +
                                           " channels at " + std::to_string(info_.samplerate) + " Hz)");
+        if (info_.samplerate < kMinSourceRate)
+            throw ConvertError(path_, "has the sample rate " + std::to_string(info_.samplerate) +
+                                          " Hz; recordings below " + std::to_string(kMinSourceRate) +
+                                          " Hz are not converted");
         if (info_.frames <= 0)
             throw ConvertError(path_, "holds no sound (0 s)");
         if (headerLongerThanFile())
@@ -185,6 +223,29 @@ private:
         if (!problem.empty())
             throw ConvertError(path_, problem);
         mp3Checked_ = true;
+    }
+
+    void openMp3()
+    {
+        try {
+            mp3_ = std::make_unique<Mp3Decoder>(fd_, fileSize_);
+        } catch (const std::runtime_error& e) {
+            throw ConvertError(path_, std::string("is damaged: ") + e.what());
+        }
+        info_.samplerate = mp3_->sampleRate();
+        info_.channels = mp3_->channels();
+        info_.frames = mp3_->frames();
+        info_.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
+        if (info_.channels < 1 || info_.samplerate < 1)
+            throw ConvertError(path_, "is not a recording that can be decoded (" + std::to_string(info_.channels) +
+                                          " channels at " + std::to_string(info_.samplerate) + " Hz)");
+        if (info_.samplerate < kMinSourceRate)
+            throw ConvertError(path_, "has the sample rate " + std::to_string(info_.samplerate) +
+                                          " Hz; recordings below " + std::to_string(kMinSourceRate) +
+                                          " Hz are not converted");
+        if (info_.frames <= 0)
+            throw ConvertError(path_, "holds no sound (0 s)");
+        endChecked_ = true;
     }
 
     // An ID3v2 tag or an MPEG frame's sync bits at the start.
@@ -235,6 +296,8 @@ private:
     std::int64_t read_ = 0;
     bool endChecked_ = false;
     bool mp3Checked_ = false;
+    bool mpeg_ = false;                 // decoded by mp3_ rather than by libsndfile
+    std::unique_ptr<Mp3Decoder> mp3_;
 };
 
 // Turns a decoded block of the source's channels into the output's channels:
@@ -293,9 +356,6 @@ struct LameDeleter {
 struct SoxrDeleter {
     void operator()(soxr* s) const { soxr_delete(s); }
 };
-struct EburDeleter {
-    void operator()(ebur128_state* s) const { ebur128_destroy(&s); }
-};
 
 // What the first pass finds: where the sound starts and ends, and the gain.
 struct Analysis {
@@ -328,12 +388,17 @@ public:
         outCh_ = outputChannels(inCh_, settings_.mono);
         passes_ = (settings_.trimDbfs || settings_.loudnessLufs) ? 2 : 1;
         total_ = source.knownLength() ? info.frames * passes_ : 0;
-        checkSize(estimateOutput(info.frames, info.samplerate, settings_).bytes, true);
+        // With trimming, the estimate waits for what the trim keeps: a long
+        // recording of a short sound in silence may well fit.
+        if (!settings_.trimDbfs)
+            checkSize(estimateOutput(info.frames, info.samplerate, settings_).bytes, true);
 
         Analysis analysis;
         if (passes_ == 2) {
             if (!analyse(source, analysis))
                 return cancelledOutcome();
+            if (settings_.trimDbfs)
+                checkSize(estimateOutput(analysis.end - analysis.first, info.samplerate, settings_).bytes, true);
             source.rewind();
         }
         outcome_.gainDb = analysis.gainDb;
@@ -341,6 +406,7 @@ public:
         outcome_.trimmedEnd = analysis.end < 0 ? 0 : analysis.frames - analysis.end;
         outcome_.title = tagTitle(source.title());
 
+        removeStaleTemporaries(output_);  // those of runs that were killed
         ReplacementFile file(output_);
         if (!encode(source, analysis, file))
             return cancelledOutcome();  // the temporary file goes with `file`
@@ -378,13 +444,9 @@ private:
     // what will be kept, as the output's channels.
     bool analyse(Source& source, Analysis& a)
     {
-        std::unique_ptr<ebur128_state, EburDeleter> meter;
-        if (settings_.loudnessLufs) {
-            meter.reset(ebur128_init(static_cast<unsigned>(outCh_), static_cast<unsigned long>(source.info().samplerate),
-                                     EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK));
-            if (!meter)
-                throw std::bad_alloc();
-        }
+        std::unique_ptr<LoudnessMeter> meter;
+        if (settings_.loudnessLufs)
+            meter = std::make_unique<LoudnessMeter>(outCh_, source.info().samplerate);
         const float threshold =
             settings_.trimDbfs ? static_cast<float>(std::pow(10.0, *settings_.trimDbfs / 20.0)) : 0.0f;
         std::vector<float> block(static_cast<std::size_t>(kBlockFrames) * inCh_);
@@ -408,7 +470,7 @@ private:
             }
             if (meter) {
                 mixBlock(block.data(), got, inCh_, outCh_, mixed);
-                ebur128_add_frames_float(meter.get(), mixed.data(), static_cast<std::size_t>(got));
+                meter->add(mixed.data(), static_cast<std::size_t>(got));
             }
             pos += got;
             done_ += got;
@@ -426,16 +488,10 @@ private:
             a.end = last + 1;
         }
         if (meter) {
-            double loudness = 0, peak = 0, channelPeak = 0;
-            ebur128_loudness_global(meter.get(), &loudness);
-            for (int c = 0; c < outCh_; ++c) {
-                ebur128_true_peak(meter.get(), static_cast<unsigned>(c), &channelPeak);
-                peak = std::max(peak, channelPeak);
-            }
-            if (!std::isfinite(loudness) || peak <= 0)
-                throw ConvertError(input_, "is too quiet to be levelled (below the meter's -70 LUFS gate)");
-            const double peakDb = 20.0 * std::log10(peak);
-            a.gainDb = std::min(*settings_.loudnessLufs - loudness, kTruePeakCeilingDb - peakDb);
+            const LoudnessReading reading = meter->reading();
+            if (const std::string problem = levellingProblem(reading); !problem.empty())
+                throw ConvertError(input_, problem);
+            a.gainDb = levellingGainDb(reading, *settings_.loudnessLufs, kTruePeakCeilingDb);
         }
         return true;
     }

@@ -21,6 +21,11 @@ public:
     using FileError::FileError;
 };
 
+// The lowest sample rate a recording may have: below it there is no sound a
+// unit could play, and the resampler and the loudness meter would need
+// memory out of all proportion (or fail) for a few bytes of input.
+inline constexpr int kMinSourceRate = 4000;
+
 // What the decoder finds in a recording before converting it.
 struct SourceInfo {
     int sampleRate = 0;
@@ -32,8 +37,8 @@ struct SourceInfo {
 };
 
 // Reads the header of a recording. Throws ConvertError for a file that is no
-// regular file, cannot be opened, is not audio the decoder knows, or holds
-// no sound (0 s).
+// regular file, cannot be opened, is not audio the decoder knows, has a
+// sample rate below kMinSourceRate, or holds no sound (0 s).
 SourceInfo probeSource(const std::string& path);
 
 class ConvertObserver {
@@ -61,7 +66,8 @@ using WriteFault = std::function<void(std::size_t bytes)>;
 
 // Converts input to an MP3 at output with these settings. Throws ConvertError
 // (naming the file and the reason) for bad settings, an input that cannot be
-// decoded or is cut short, an output that is the input (by device and inode)
+// decoded, is cut short or holds samples that are no numbers (NaN, infinity),
+// a sound too quiet to level, an output that is the input (by device and inode)
 // or cannot be written, and an output beyond settings.maxOutputBytes; nothing
 // is left at output then, and a file that stood there is unchanged. Returns
 // with cancelled set when the observer asked to stop, likewise leaving nothing.

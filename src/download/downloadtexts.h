@@ -143,6 +143,7 @@ inline constexpr std::string_view kStationWaiting = "WAITING";
 inline constexpr std::string_view kStationPass = "PASS";
 inline constexpr std::string_view kStationFail = "FAIL";
 inline constexpr std::string_view kStationSkipped = "SKIPPED";
+inline constexpr std::string_view kStationStopped = "STOPPED";
 inline constexpr std::string_view kStationBusy = "PROGRAMMING";
 inline constexpr std::string_view kStationEndCaption = "End Run";
 inline constexpr std::string_view kStationEndHint = "End the run (Esc); a download under way stops after its block";

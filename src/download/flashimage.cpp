@@ -429,15 +429,16 @@ std::vector<std::uint8_t> composeFlashImage(const ProjectRecord& record, const s
 }
 
 std::uint64_t writeFlashImage(const ProjectRecord& record, const SetupFileBuild& setup, std::int32_t memorySizeKB,
-                              const std::string& imagePath)
+                              const std::string& imagePath, bool replace)
 {
     if (!isValidMemorySize(memorySizeKB))
         throw FileError(imagePath, invalidMemorySizeText(memorySizeKB));
     const std::uint64_t imageBytes = std::uint64_t(memorySizeKB) * 1024;
+    checkOutputFree(imagePath, replace);
     ReplacementFile out(imagePath);
     streamFlashImage(record, setup.bytes, setup.writtenPath, imageBytes,
                      [&](const std::uint8_t* data, std::size_t n) { out.write(data, n); });
-    out.commit();
+    commitOutput(out, replace);
     return imageBytes;
 }
 

@@ -144,11 +144,12 @@ std::vector<std::uint8_t> composeFlashImage(const ProjectRecord& record, const s
                                             std::size_t imageBytes);
 
 // Writes the same image for a unit of memorySizeKB into imagePath, block by
-// block, through a file of its own renamed into place. Returns its size.
-// Throws FileError when a file cannot be read or written, or the size is not
-// one of the unit's memory sizes.
+// block, by the rule of every output (base/atomicfile.h): a link at the name
+// is replaced, an existing file only when replace. Returns its size.
+// Throws FileError when a file cannot be read or written, the output exists
+// and !replace, or the size is not one of the unit's memory sizes.
 std::uint64_t writeFlashImage(const ProjectRecord& record, const SetupFileBuild& setup, std::int32_t memorySizeKB,
-                              const std::string& imagePath);
+                              const std::string& imagePath, bool replace = true);
 
 // Why the image may not be written to imagePath: it is (by identity, whatever
 // name or link leads to it) the project file, the setup file or an audio

@@ -1,7 +1,10 @@
 #include "download/station.h"
 
 #include "download/downloadhistory.h"
+#include "download/downloadstamp.h"
 #include "link/statustext.h"
+
+#include <memory>
 
 namespace vorn {
 
@@ -18,6 +21,9 @@ std::string stationStepText(const StationStep& s)
         return "PASS: unit " + s.serial + " programmed and verified.";
     case StationStep::Kind::Failed:
         return "FAIL: unit " + s.serial + ": " + s.reason;
+    case StationStep::Kind::ProjectChanged:
+        return "The project file was changed since the station started; unit " + s.serial
+               + " was not programmed and the station stops. Start it again to program the changed project.";
     }
     return {};
 }
@@ -75,6 +81,14 @@ StationStep Station::poll(Link& link)
     if (done_.count(step.serial)) {
         ++counts_.skipped;
         step.kind = StationStep::Kind::Duplicate;
+        return step;
+    }
+
+    auto onDisk = std::make_unique<ProjectRecord>();
+    if (loadProjectFile(doc_.projectPath, *onDisk) != LoadResult::Ok || !sameImageContent(*onDisk, doc_.record)) {
+        current_.clear();  // the unit was not handled
+        stop_ = true;
+        step.kind = StationStep::Kind::ProjectChanged;
         return step;
     }
 

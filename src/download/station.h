@@ -32,6 +32,7 @@ struct StationStep {
         Duplicate,  // a unit already programmed in this run: skipped
         Passed,     // downloaded and every block verified
         Failed,     // the download or the verify failed (reason says why)
+        ProjectChanged,  // the project file on disk is no longer the run's project: the run stops
     };
     Kind kind = Kind::NoUnit;
     std::string serial;
@@ -50,7 +51,10 @@ public:
     Station(ProjectDocument& doc, std::string projectFolder, Clock& clock, Pump& pump, Messages& messages,
             DownloadReport& report, VerifyObserver* verifyProgress = nullptr);
 
-    // Looks once for a unit on link and programs it when it is a new one.
+    // Looks once for a unit on link and programs it when it is a new one,
+    // after checking that the project file on disk still builds the image
+    // the run began with; when it does not, the run stops (ProjectChanged)
+    // rather than program the unit with a project that no longer exists.
     StationStep poll(Link& link);
 
     // The run begins after the download of the unit with this serial number

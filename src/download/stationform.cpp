@@ -164,6 +164,11 @@ void Tstationform::showStep(const StationStep& step)
         colour = QColor(0xC0, 0x1C, 0x1C);
         text = Qt::white;
         break;
+    case StationStep::Kind::ProjectChanged:
+        verdict = qs(texts::kStationStopped);
+        colour = QColor(0xF0, 0xC0, 0x40);
+        text = Qt::black;
+        break;
     }
     QPalette p = verdict_->palette();
     p.setColor(QPalette::Window, colour);

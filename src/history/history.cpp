@@ -31,9 +31,20 @@ std::string envFolder(const char* name)
     return s;
 }
 
-// Creates each missing folder of path's parent, private to the user.
+// Creates each missing folder of path's parent, private to the user. HOME
+// itself, and the folders above it, are never made: a HOME that does not
+// exist (Debian's system users have /nonexistent) is a user without a home,
+// who gets no history rather than a new folder tree.
 bool makeParents(const std::string& path, int& error)
 {
+    const std::string home = envFolder("HOME");
+    if (home.size() > 1 && path.starts_with(home + "/")) {
+        struct stat st {};
+        if (::stat(home.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+            error = ENOENT;
+            return false;
+        }
+    }
     for (std::size_t pos = path.find('/', 1); pos != std::string::npos; pos = path.find('/', pos + 1)) {
         const std::string folder = path.substr(0, pos);
         if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {

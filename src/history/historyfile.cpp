@@ -3,6 +3,7 @@
 #include "base/jsonreader.h"
 #include "base/posixfile.h"
 #include "base/regularfile.h"
+#include "base/terminaltext.h"
 
 #include <fcntl.h>
 
@@ -57,8 +58,34 @@ bool contains(const std::string& haystack, const std::string& lowerNeedle)
     return lower(haystack).find(lowerNeedle) != std::string::npos;
 }
 
-std::string csvField(const std::string& s)
+// A plain decimal number, such as a drift of "-90": a spreadsheet reads it
+// as a number and never as a formula.
+bool plainNumber(const std::string& s)
 {
+    std::size_t i = (s.starts_with('-') || s.starts_with('+')) ? 1 : 0;
+    bool digits = false, point = false;
+    for (; i < s.size(); ++i) {
+        if (std::isdigit(static_cast<unsigned char>(s[i])))
+            digits = true;
+        else if (s[i] == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits;
+}
+
+// A cell of the CSV: control characters shown as \xNN by the terminal's
+// rule (line breaks kept, then quoted), so that neither a terminal nor a
+// spreadsheet takes them as commands; and a cell that a spreadsheet would
+// run as a formula (starting with =, +, - or @; a leading tab or carriage
+// return is shown as \xNN already) starts with an apostrophe, which shows it
+// as text.
+std::string csvField(const std::string& raw)
+{
+    std::string s = terminalSafeLines(raw);
+    if (!s.empty() && std::string_view("=+-@").find(s[0]) != std::string_view::npos && !plainNumber(s))
+        s.insert(0, 1, '\'');
     if (s.find_first_of(",\"\r\n") == std::string::npos)
         return s;
     std::string out = "\"";

@@ -479,13 +479,11 @@ QByteArray reportPdf(const ProjectRecord& record, int* pages, const std::string&
 }
 
 void writeReportPdf(const ProjectRecord& record, const std::string& path, int* pages,
-                    const std::string& lastDownload)
+                    const std::string& lastDownload, bool replace)
 {
+    checkOutputFree(path, replace);
     const QByteArray bytes = reportPdf(record, pages, lastDownload);
-    // A link the user chose as the output is followed and kept.
-    WholeFileOptions options;
-    options.followLink = true;
-    writeFileAtomically(path, bytes.constData(), static_cast<std::size_t>(bytes.size()), options);
+    writeOutputFile(path, bytes.constData(), static_cast<std::size_t>(bytes.size()), replace);
 }
 
 }  // namespace vorn::report

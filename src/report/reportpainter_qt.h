@@ -31,11 +31,12 @@ int paintReport(const ProjectRecord& record, QPagedPaintDevice& device, const st
 // The report as a PDF document titled with the project's title.
 QByteArray reportPdf(const ProjectRecord& record, int* pages = nullptr, const std::string& lastDownload = {});
 
-// Writes the PDF to path, replacing the file only once the whole document is
-// written. Throws FileError when the file cannot be written. Needs a
+// Writes the PDF to path by the rule of every output (base/atomicfile.h):
+// whole or not at all, a link there replaced, an existing file only when
+// replace. Throws FileError when the file cannot be written. Needs a
 // QGuiApplication.
 void writeReportPdf(const ProjectRecord& record, const std::string& path, int* pages = nullptr,
-                    const std::string& lastDownload = {});
+                    const std::string& lastDownload = {}, bool replace = true);
 
 // The report's title, the preview's caption and the print job's name: the
 // project's title.

@@ -200,9 +200,17 @@ std::vector<UpcomingFiring> nextFirings(const WeekPlan& plan, const LocalTime& f
         }
         const Firing& f = firings[i++];
         const long delta = f.weekMinute() - fromWeekMinute + weeks * kMinutesPerWeek;
-        out.push_back({addMinutes(from, delta), f});
+        const LocalTime at = addMinutes(from, delta);
+        if (at.year > kLastYear)
+            break;
+        out.push_back({at, f});
     }
     return out;
+}
+
+bool firingsFitYears(const WeekPlan& plan, const LocalTime& from, std::size_t count)
+{
+    return plan.firings.empty() || nextFirings(plan, from, count).size() == count;
 }
 
 std::string pcZoneName()

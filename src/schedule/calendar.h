@@ -50,9 +50,21 @@ struct UpcomingFiring {
     Firing firing;
 };
 
+// The last year a date is shown in: dates keep their four digits (in the
+// calendar file's DTSTART as in every text).
+inline constexpr int kLastYear = 9999;
+
 // The next count firings at or after from, in order (the plan repeats every
-// week). Empty when the plan has no firings.
+// week). Empty when the plan has no firings; fewer than count when they
+// would run past the year kLastYear.
 std::vector<UpcomingFiring> nextFirings(const WeekPlan& plan, const LocalTime& from, std::size_t count);
+
+// Said when count firings from a moment would run past kLastYear.
+inline constexpr const char* kPastLastYearText =
+    "the firings from this date run past the year 9999, which no date can show; choose an earlier date";
+// Whether count firings of plan from `from` all fall within kLastYear (true
+// for a plan without firings).
+bool firingsFitYears(const WeekPlan& plan, const LocalTime& from, std::size_t count);
 
 // One change of the clock in a time zone.
 struct ClockChange {

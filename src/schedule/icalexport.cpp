@@ -24,15 +24,15 @@ struct ComponentFree {
     void operator()(icalcomponent* c) const { icalcomponent_free(c); }
 };
 
-// Control characters other than line breaks and tabs have no place in a
-// calendar's text.
+// Control characters (DEL included) other than line breaks and tabs have no
+// place in a calendar's text.
 std::string calendarText(std::string text)
 {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
         const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x20 || c == '\n' || c == '\t')
+        if ((u >= 0x20 && u != 0x7F) || c == '\n' || c == '\t')
             out += c;
         else if (c == '\r')
             continue;
@@ -89,6 +89,8 @@ std::string weekCalendar(const ProjectRecord& record, const WeekPlan& plan, cons
         for (const Firing* f : firings)
             own.firings.push_back(*f);
         const std::vector<UpcomingFiring> upcoming = nextFirings(own, options.from, 1);
+        if (upcoming.empty())
+            continue;  // past the last year: refused before (firingsFitYears)
         icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
         const std::string uid = "timer-" + std::to_string(timer) + "." + options.uidSuffix + "@vorn-console";
         icalcomponent_add_property(event, icalproperty_new_uid(calendarText(uid).c_str()));
@@ -130,11 +132,9 @@ std::string weekCalendar(const ProjectRecord& record, const WeekPlan& plan, cons
     return out;
 }
 
-void writeCalendarFile(const std::string& path, const std::string& text)
+void writeCalendarFile(const std::string& path, const std::string& text, bool replace)
 {
-    WholeFileOptions options;
-    options.followLink = true;
-    writeFileAtomically(path, text.data(), text.size(), options);
+    writeOutputFile(path, text.data(), text.size(), replace);
 }
 
 }  // namespace vorn::schedule

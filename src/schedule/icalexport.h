@@ -23,7 +23,8 @@ struct CalendarOptions {
 std::string weekCalendar(const ProjectRecord& record, const WeekPlan& plan, const SoundTable& sounds,
                          const CalendarOptions& options);
 
-// Writes text to path through a temporary file. Throws FileError.
-void writeCalendarFile(const std::string& path, const std::string& text);
+// Writes text to path by the rule of every output (base/atomicfile.h): a
+// link there is replaced, an existing file only when replace. Throws FileError.
+void writeCalendarFile(const std::string& path, const std::string& text, bool replace = true);
 
 }  // namespace vorn::schedule

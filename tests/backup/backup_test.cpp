@@ -7,7 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "base/sha256.h"
+
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 
 using namespace vorn;
 using namespace vorn::test;
@@ -136,6 +141,121 @@ TEST_F(BackupTest, RestoreRefusesAnIncompleteOrChangedBackup)
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.message.ends_with("(a backup without its manifest is incomplete and is not restored)")) << r.message;
     EXPECT_EQ(target.unit->commandCount('C'), 0) << "nothing was erased";
+}
+
+namespace {
+
+// Replaces a backup's image and seals it again: the manifest's block count
+// and SHA-256 then match, as a user who edits both would leave them.
+void reseal(const std::string& folder, const std::vector<std::uint8_t>& image)
+{
+    {
+        std::ofstream out(folder + "image.bin", std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    }
+    Sha256 sha;
+    sha.update(image.data(), image.size());
+    std::ifstream in(folder + "manifest.json");
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    text = std::regex_replace(text, std::regex(R"("blocks": *[0-9]+)"),
+                              "\"blocks\":" + std::to_string(image.size() / kBlockSize));
+    text = std::regex_replace(text, std::regex(R"("imageSha256": *"[0-9a-f]+")"),
+                              "\"imageSha256\":\"" + sha.hexDigest() + "\"");
+    std::ofstream(folder + "manifest.json", std::ios::trunc) << text;
+}
+
+std::vector<std::uint8_t> readImage(const std::string& folder)
+{
+    std::ifstream in(folder + "image.bin", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+}  // namespace
+
+// An image that would not read back as written, or that does not fit the
+// unit, is refused before the unit's project is erased.
+TEST_F(BackupTest, RestoreRefusesBeforeErasingAnImageItCannotWriteBack)
+{
+    const std::string folder = out / "b5/";
+    ASSERT_TRUE(backup(folder).complete);
+    const std::vector<std::uint8_t> original = readImage(folder);
+    ASSERT_EQ(original.size(), 35 * kBlockSize);
+    // File 4 (700 bytes) ends the image; the bytes after it in its last block are 0xFF.
+    const std::size_t afterLastFile = original.size() - (2 * kBlockSize - 700);
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> image;
+        std::string message;
+    };
+    std::vector<Case> cases;
+    {
+        auto image = original;
+        image.insert(image.end(), kBlockSize, 0x00);
+        cases.push_back({"a zero block after the last file", image,
+                         "block 35 holds bytes that a restore does not write (it writes the setup blocks and the "
+                         "files; the rest of the flash stays erased)"});
+    }
+    {
+        auto image = original;
+        image[afterLastFile] = 0x00;
+        cases.push_back({"a byte after the last file's end", image,
+                         "block " + std::to_string(afterLastFile / kBlockSize) + " holds bytes that a restore does "
+                         "not write (it writes the setup blocks and the files; the rest of the flash stays erased)"});
+    }
+    {
+        auto image = original;
+        image.resize(16484 * kBlockSize, 0xFF);
+        cases.push_back({"an image longer than the unit's 8 MB", image,
+                         "it holds 16484 blocks, more than the unit's memory of 16384 blocks"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reseal(folder, c.image);
+        SimUnit target(clock, 8);
+        const RestoreResult r = restoreBackup(*target.link, folder, target.pump);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, folder + "image.bin: " + c.message + "; the backup is not restored.");
+        EXPECT_EQ(target.unit->commandCount('C'), 0) << "nothing was erased";
+    }
+}
+
+TEST_F(BackupTest, RestoreCancelledWhileWritingSaysTheUnitIsIncomplete)
+{
+    const std::string folder = out / "b6/";
+    ASSERT_TRUE(backup(folder).complete);
+    struct CancelAfter : ReadObserver {
+        void progress(std::uint64_t done, std::uint64_t) override { last = done; }
+        bool abortRequested() override { return last >= 3; }
+        std::uint64_t last = 0;
+    } observer;
+    SimUnit target(clock);
+    const RestoreResult r = restoreBackup(*target.link, folder, target.pump, &observer);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.cancelled);
+    EXPECT_EQ(r.message, "The restore was cancelled after the flash was erased: the unit now holds an incomplete "
+                         "project. Restore the backup again or download a project.");
+}
+
+// A backup cancelled into a folder it made leaves no empty folder behind;
+// a folder that was there before stays.
+TEST_F(BackupTest, ACancelledBackupRemovesTheFolderItMade)
+{
+    struct CancelAtOnce : ReadObserver {
+        void progress(std::uint64_t, std::uint64_t) override {}
+        bool abortRequested() override { return true; }
+    } cancel;
+    for (const bool existed : {false, true}) {
+        SCOPED_TRACE(existed);
+        const std::string folder = out / (existed ? "b8/" : "b7/");
+        if (existed)
+            fs::create_directory(folder);
+        BackupRun run(*first.link, folder);
+        ASSERT_TRUE(run.unit().ok());
+        ASSERT_EQ(prepareBackupFolder(folder, false), "");
+        const BackupResult b = run.write(first.pump, &cancel);
+        EXPECT_EQ(b.message, backuptext::kCancelled);
+        EXPECT_EQ(fs::exists(folder), existed);
+    }
 }
 
 TEST_F(BackupTest, PartialBackupLeavesNoManifestAndNoImage)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -271,6 +272,30 @@ TEST(Converter, RefusesBadInputNamingTheFileAndLeavesNothing)
         std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
         std::filesystem::resize_file(p, b.size() + data);
     }
+    {
+        // Sample rates far below any a unit plays (the meter crashed on
+        // 16 Hz; 1 Hz took gigabytes in the resampler).
+        for (int rate : {1, 16, 40, 3999}) {
+            Recording low = tone;
+            low.rate = rate;
+            low.channels = 1;
+            low.seconds = 20.0 / rate;
+            makeRecording(dir / ("rate" + std::to_string(rate) + ".wav"), low);
+        }
+        // Float recordings holding NaN or infinity.
+        for (const auto& [name, bad] : {std::pair{"nan.wav", NAN}, std::pair{"inf.wav", -INFINITY}}) {
+            SF_INFO info{};
+            info.samplerate = 44100;
+            info.channels = 1;
+            info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+            SNDFILE* sf = sf_open((dir / name).c_str(), SFM_WRITE, &info);
+            ASSERT_NE(sf, nullptr);
+            std::vector<float> samples(44100, 0.25f);
+            samples[30000] = bad;
+            sf_writef_float(sf, samples.data(), static_cast<sf_count_t>(samples.size()));
+            sf_close(sf);
+        }
+    }
     ASSERT_EQ(mkfifo((dir / "pipe.wav").c_str(), 0600), 0);
     std::filesystem::create_directory(dir / "folder.wav");
 
@@ -312,6 +337,12 @@ TEST(Converter, RefusesBadInputNamingTheFileAndLeavesNothing)
         {good, badLoudness, "the loudness target must lie between -40 and -6 LUFS"},
         {faintPath, silentTrim, "holds only silence below -20.0 dBFS"},
         {faintPath, quiet, "is too quiet to be levelled"},
+        {dir / "rate1.wav", quiet, "has the sample rate 1 Hz; recordings below 4000 Hz are not converted"},
+        {dir / "rate16.wav", quiet, "has the sample rate 16 Hz; recordings below 4000 Hz are not converted"},
+        {dir / "rate40.wav", quiet, "has the sample rate 40 Hz; recordings below 4000 Hz are not converted"},
+        {dir / "rate3999.wav", unit, "has the sample rate 3999 Hz; recordings below 4000 Hz are not converted"},
+        {dir / "nan.wav", unit, "is damaged: it holds samples that are not numbers (NaN or infinity)"},
+        {dir / "inf.wav", quiet, "is damaged: it holds samples that are not numbers (NaN or infinity)"},
     };
     const auto before = namesIn(dir.path());
     const std::size_t openFiles = namesIn("/proc/self/fd").size();
@@ -330,6 +361,211 @@ TEST(Converter, RefusesBadInputNamingTheFileAndLeavesNothing)
     std::filesystem::remove(dir / "out.mp3");
     EXPECT_EQ(namesIn(dir.path()), before);
     EXPECT_EQ(namesIn("/proc/self/fd").size(), openFiles);  // every refusal closed what it opened
+}
+
+namespace {
+
+void appendText(std::vector<std::uint8_t>& b, std::string_view text)
+{
+    b.insert(b.end(), text.begin(), text.end());
+}
+
+void appendLe32(std::vector<std::uint8_t>& b, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+// An APEv2 tag of one item, with its header (as most taggers write it) or
+// without (as APEv1 is).
+std::vector<std::uint8_t> apeTag(bool withHeader)
+{
+    std::vector<std::uint8_t> item;
+    appendLe32(item, 5);
+    appendLe32(item, 0);
+    appendText(item, "Title");
+    item.push_back(0);
+    appendText(item, "Bells");
+    const auto part = [&](bool header) {
+        std::vector<std::uint8_t> p;
+        appendText(p, "APETAGEX");
+        appendLe32(p, 2000);
+        appendLe32(p, static_cast<std::uint32_t>(item.size() + 32));
+        appendLe32(p, 1);
+        appendLe32(p, (withHeader ? 0x80000000u : 0) | (header ? 0x20000000u : 0));
+        p.insert(p.end(), 8, 0);
+        return p;
+    };
+    std::vector<std::uint8_t> tag = withHeader ? part(true) : std::vector<std::uint8_t>{};
+    tag.insert(tag.end(), item.begin(), item.end());
+    const auto footer = part(false);
+    tag.insert(tag.end(), footer.begin(), footer.end());
+    return tag;
+}
+
+std::vector<std::uint8_t> lyrics3Tag(int version)
+{
+    std::vector<std::uint8_t> tag;
+    appendText(tag, "LYRICSBEGIN");
+    appendText(tag, version == 2 ? "IND00002" "10" "LYR00012" "Ring, bells." : "Ring, bells.");
+    if (version == 2) {
+        char size[7];
+        std::snprintf(size, sizeof size, "%06zu", tag.size());
+        appendText(tag, size);
+        appendText(tag, "LYRICS200");
+    } else {
+        appendText(tag, "LYRICSEND");
+    }
+    return tag;
+}
+
+void writeBytes(const std::string& path, const std::vector<std::uint8_t>& b)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+}  // namespace
+
+// APE and Lyrics3 tags at the end, before an ID3v1 tag or without one, are
+// tags and not a cut frame; an MP3 cut inside its first frames is refused in
+// one line with that cause; and the decoding libraries print nothing.
+TEST(Converter, TagsAtTheEndAreSkippedAndACutStartIsNamed)
+{
+    TempFolder dir;
+    Recording tone;
+    tone.title = "Doors open";
+    const ConvertSettings speech = presetSettings(ConvertPreset::Speech);
+    convertToMp3(makeRecording(dir / "tone.wav", tone), dir / "tagged.mp3", speech);
+    const std::vector<std::uint8_t> tagged = readBytes(dir / "tagged.mp3");
+    const std::vector<std::uint8_t> frames(tagged.begin(), tagged.end() - 128);
+    const std::vector<std::uint8_t> id3v1(tagged.end() - 128, tagged.end());
+    struct Case {
+        const char* what;
+        std::vector<std::vector<std::uint8_t>> tail;
+    };
+    const Case cases[] = {
+        {"APEv2", {apeTag(true)}},
+        {"APEv2 and ID3v1", {apeTag(true), id3v1}},
+        {"APEv1 and ID3v1", {apeTag(false), id3v1}},
+        {"Lyrics3 v2 and ID3v1", {lyrics3Tag(2), id3v1}},
+        {"Lyrics3 v1 and ID3v1", {lyrics3Tag(1), id3v1}},
+        {"Lyrics3 v2, APEv2 and ID3v1", {lyrics3Tag(2), apeTag(true), id3v1}},
+    };
+    testing::internal::CaptureStderr();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::uint8_t> file = frames;
+        for (const auto& part : c.tail)
+            file.insert(file.end(), part.begin(), part.end());
+        writeBytes(dir / "in.mp3", file);
+        EXPECT_NO_THROW(convertToMp3(dir / "in.mp3", dir / "out.mp3", speech));
+    }
+    for (const std::size_t cut : {std::size_t(100), std::size_t(300), std::size_t(600)}) {
+        SCOPED_TRACE(cut);
+        writeBytes(dir / "cut.mp3", std::vector<std::uint8_t>(frames.begin(), frames.begin() + std::ptrdiff_t(cut)));
+        try {
+            convertToMp3(dir / "cut.mp3", dir / "cut-out.mp3", speech);
+            ADD_FAILURE() << "converted";
+        } catch (const ConvertError& e) {
+            EXPECT_TRUE(contains(e.what(), "cut.mp3: is damaged or cut short: ")) << e.what();
+            EXPECT_FALSE(contains(e.what(), "\n")) << e.what();
+        }
+    }
+    // Junk inside the frames: converted or refused in one line, but the
+    // decoder says nothing of its own about resyncing.
+    std::vector<std::uint8_t> junk = frames;
+    junk.insert(junk.begin() + std::ptrdiff_t(frames.size() / 2), 100, 0xAA);
+    writeBytes(dir / "junk.mp3", junk);
+    try {
+        convertToMp3(dir / "junk.mp3", dir / "junk-out.mp3", speech);
+    } catch (const ConvertError& e) {
+        EXPECT_TRUE(contains(e.what(), "junk.mp3: ")) << e.what();
+        EXPECT_FALSE(contains(e.what(), "\n")) << e.what();
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// The size limit is checked against what the trim keeps, so a long
+// recording of a short sound fits; and a scratch file that a killed run left
+// beside the output is removed.
+TEST(Converter, TrimRescuesALongRecordingAndKilledRunsLeaveNoScratch)
+{
+    TempFolder dir;
+    Recording r;
+    r.channels = 1;
+    r.seconds = 1.0;
+    r.silenceAfter = 9.0;
+    r.level = 0.3;
+    const std::string in = makeRecording(dir / "in.wav", r);
+    ConvertSettings s = presetSettings(ConvertPreset::Speech);  // 8 kByte a second
+    s.maxOutputBytes = 20 * 1024;
+    EXPECT_THROW(convertToMp3(in, dir / "out.mp3", s), ConvertError);
+    s.trimDbfs = -50.0;
+
+    const pid_t dead = ::fork();
+    if (dead == 0)
+        ::_exit(0);
+    ASSERT_GT(dead, 0);
+    ::waitpid(dead, nullptr, 0);
+    const std::string stale = ".out.mp3." + std::to_string(dead) + "-0.tmp";
+    std::ofstream(dir / stale) << "half an MP3";
+
+    const ConvertOutcome o = convertToMp3(in, dir / "out.mp3", s);
+    EXPECT_LE(o.bytes, s.maxOutputBytes);
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"in.wav", "out.mp3"}));
+}
+
+// A sound shorter than the meter's 400 ms block is levelled by its loudness
+// over its whole length: it gets the gain that a long sound of the same tone,
+// which the meter measures as usual, gets. Only silence, or a sound too
+// short for any measure, is refused.
+TEST(Converter, ShortSoundsAreLevelledLikeLongOnes)
+{
+    TempFolder dir;
+    struct Case {
+        int rate;
+        double frequency, level, seconds;
+    };
+    const Case cases[] = {
+        {44100, 1000, 0.5, 0.3},   // a beep at -6 dBFS
+        {8000, 2000, 1.0, 0.3},    // a full-scale tone at a quarter of an 8 kHz rate
+        {22050, 660, 0.1, 0.15},   // a chime of 150 ms
+    };
+    ConvertSettings s = presetSettings(ConvertPreset::Speech);
+    s.loudnessLufs = -23.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rate) + " Hz, " + std::to_string(c.seconds) + " s");
+        Recording r;
+        r.rate = c.rate;
+        r.channels = 1;
+        r.frequency = c.frequency;
+        r.level = c.level;
+        r.seconds = 3.0;
+        const double longGain = convertToMp3(makeRecording(dir / "long.wav", r), dir / "long.mp3", s).gainDb;
+        r.seconds = c.seconds;
+        const ConvertOutcome o = convertToMp3(makeRecording(dir / "short.wav", r), dir / "short.mp3", s);
+        EXPECT_NEAR(o.gainDb, longGain, 0.5);
+        EXPECT_TRUE(analyseMp3(dir / "short.mp3").valid);
+    }
+
+    Recording silence;
+    silence.level = 0;
+    silence.seconds = 0.3;
+    Recording blip;
+    blip.seconds = 0.0005;
+    const std::pair<std::string, std::string> refused[] = {
+        {makeRecording(dir / "silence.wav", silence), "is too quiet to be levelled (below the meter's -70 LUFS gate)"},
+        {makeRecording(dir / "blip.wav", blip), "is too short to measure its loudness (under 1 ms of sound)"},
+    };
+    for (const auto& [input, reason] : refused) {
+        try {
+            convertToMp3(input, dir / "out.mp3", s);
+            ADD_FAILURE() << input << " converted";
+        } catch (const ConvertError& e) {
+            EXPECT_EQ(std::string(e.what()), input + ": " + reason);
+        }
+    }
 }
 
 // An MP3 that ends in an ID3v1 tag (as the program's own do) is whole; the

@@ -82,3 +82,37 @@ TEST(StationTest, TwoUnitsOnePulledOutMidDownloadOneBackAgain)
     station.requestStop();
     EXPECT_EQ(station.poll(link).kind, K::NoUnit);
 }
+
+// A project changed on disk (by `set`, say) while the station runs is not
+// sent to the next unit as the old one: the run stops and says so.
+TEST(StationTest, AProjectChangedOnDiskStopsTheRunBeforeTheNextUnit)
+{
+    TempFolder dir;
+    FakeClock clock{50};
+    CountingPump pump;
+    RecordingMessages messages;
+    RecordingReport report;
+    ProjectDocument doc = stationProject(dir, {1000, 5000});
+    sim::SimulatedUnit a(unitConfig(1), clock), b(unitConfig(2), clock);
+    Socket socket;
+    Link link(socket, clock, pump);
+    Station station(doc, dir.path(), clock, pump, messages, report);
+
+    socket.unit = &a;
+    ASSERT_EQ(station.poll(link).kind, StationStep::Kind::Passed);
+    {
+        ProjectDocument changed = doc;
+        changed.lock.reset();
+        changed.record.hardware(1).inputType = 1;
+        saveProject(changed);
+    }
+    socket.unit = &b;
+    const StationStep step = station.poll(link);
+    EXPECT_EQ(step.kind, StationStep::Kind::ProjectChanged);
+    EXPECT_EQ(stationStepText(step),
+              "The project file was changed since the station started; unit " + step.serial
+                  + " was not programmed and the station stops. Start it again to program the changed project.");
+    EXPECT_TRUE(station.stopRequested());
+    EXPECT_EQ(station.counts(), (StationCounts{1, 0, 0}));
+    EXPECT_EQ(b.commandCount('C'), 0) << "the second unit was not erased";
+}

@@ -22,6 +22,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <functional>
@@ -508,4 +510,56 @@ TEST(HistoryFilterTest, UnitSinceAndCsv)
     ASSERT_TRUE(lastDownloadOf(all, a.project));
     EXPECT_EQ(lastDownloadOf(all, a.project)->id, "2");
     EXPECT_FALSE(lastDownloadOf(all, "/other.psf"));
+}
+
+// A CSV cell that a spreadsheet would run as a formula starts with an
+// apostrophe; control characters are shown as \xNN, as in the table.
+TEST(HistoryFilterTest, CsvCellsAreNeitherFormulasNorControls)
+{
+    const struct {
+        const char* reason;
+        const char* cell;
+    } cases[] = {
+        {"=1+1", "'=1+1"},
+        {"+1+1", "'+1+1"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(A1:A9)", "'@SUM(A1:A9)"},
+        {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+        {"-90", "-90"},
+        {"+1.5", "+1.5"},
+        {"a=b", "a=b"},
+        {"red\x1b[31m\a", "red\\x1B[31m\\x07"},
+    };
+    for (const auto& c : cases) {
+        HistoryEntry e;
+        e.time = "2026-12-01T08:00:00.000Z";
+        e.reason = c.reason;
+        const std::string csv = historyCsv({e});
+        EXPECT_NE(csv.find("," + std::string(c.cell) + ","), std::string::npos) << c.reason << "\n" << csv;
+        EXPECT_EQ(csv.find_first_of("\x1b\a"), std::string::npos) << c.reason;
+    }
+}
+
+// A HOME that does not exist is never created: no history line, the usual
+// note once.
+TEST(HistoryLogTest, AMissingHomeIsNeverCreated)
+{
+    dltest::TempFolder dir;
+    const std::string home = dir / "nonexistent";
+    const char* oldHome = std::getenv("HOME");
+    const std::string saved = oldHome ? oldHome : "";
+    ::setenv("HOME", home.c_str(), 1);
+    HistoryLog log(home + "/.local/state/vorn-console/history.jsonl", "1");
+    std::vector<std::string> reported;
+    log.setFailureCallback([&](const std::string& why) { reported.push_back(why); });
+    EXPECT_FALSE(log.append("{}"));
+    EXPECT_FALSE(log.append("{}"));
+    if (oldHome)
+        ::setenv("HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("HOME");
+    EXPECT_FALSE(std::filesystem::exists(home));
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0], "The history could not be written to " + home
+                               + "/.local/state/vorn-console/history.jsonl: " + std::strerror(ENOENT));
 }

@@ -154,7 +154,7 @@ TEST_F(VornctlTest, DumpClaimsOnlyTheBlocksItRead)
     EXPECT_EQ(fs::file_size(file), 512u);
 
     // A unit that falls silent part of the way: the report and the file agree.
-    r = run("--port sim --sim-fault silent=3000 dump 0 100 -o " + file);
+    r = run("--port sim --sim-fault silent=3000 dump 0 100 -o " + file + " --force");
     EXPECT_EQ(r.status, 1);
     const auto blocks = fs::file_size(file) / 512;
     EXPECT_GT(blocks, 0u);

@@ -68,7 +68,7 @@ TEST_F(VornctlReport, WritesThePdfWithoutADisplay)
     EXPECT_EQ(slurp(pdf).rfind("%PDF-", 0), 0u);
 
     // Global port options may stand anywhere; the project's own folder is fine.
-    const test::ProgramRun again = run({"--port", "sim", "report", "--output=" + pdf, project});
+    const test::ProgramRun again = run({"--port", "sim", "report", "--output=" + pdf, project, "--force"});
     EXPECT_EQ(again.status, 0) << again.err;
 }
 

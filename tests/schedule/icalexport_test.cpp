@@ -123,5 +123,32 @@ TEST(CalendarFile, AnEmptyPlanIsAValidCalendarWithoutEvents)
     EXPECT_TRUE(readBack(text, name).empty());
 }
 
+// RFC 5545 allows no control characters in text, DEL included.
+TEST(CalendarFile, ADelByteNeverReachesTheFile)
+{
+    Fixture fx;
+    fx.timer({1, 8, 0, 0x01, 0, 1, "Bell\x7F one"});
+    const std::string text = weekCalendar(*fx.record, fx.plan(), fx.sounds, {});
+    EXPECT_EQ(text.find('\x7F'), std::string::npos);
+    EXPECT_NE(text.find("Timer 1: Bell  one"), std::string::npos) << text;
+}
+
+// Firings keep four-digit years: nextFirings stops before the year 10000,
+// and a moment whose firings would run past it is refused.
+TEST(CalendarFile, FiringsPastTheYear9999AreNotGiven)
+{
+    Fixture fx;
+    fx.timer({1, 8, 0, 0x7F, 0, 1});  // every day at 8:00
+    const WeekPlan plan = fx.plan();
+    const LocalTime lastDay{9999, 12, 31, 7, 0};
+    const auto upcoming = nextFirings(plan, lastDay, 3);
+    ASSERT_EQ(upcoming.size(), 1u);
+    EXPECT_EQ(localTimeText(upcoming[0].at), "9999-12-31 08:00");
+    EXPECT_TRUE(firingsFitYears(plan, lastDay, 1));
+    EXPECT_FALSE(firingsFitYears(plan, lastDay, 2));
+    EXPECT_FALSE(firingsFitYears(plan, {9999, 12, 31, 23, 59}, 1));
+    EXPECT_TRUE(firingsFitYears(Fixture{}.plan(), {9999, 12, 31, 23, 59}, 5));
+}
+
 }  // namespace
 }  // namespace vorn::schedule
