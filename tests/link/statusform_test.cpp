@@ -3,8 +3,12 @@
 #include "link/statusform.h"
 
 #include "ui/services.h"
+#include "link/fakeportsystem.h"
 #include "link/link.h"
+#include "link/linktexts.h"
 #include "link/portbackends.h"
+#include "link/portcheck.h"
+#include "link/portcheckform.h"
 #include "project/settings.h"
 #include "sim/simulatedunit.h"
 #include "support/fakeclock.h"
@@ -17,6 +21,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTimer>
 #include <QPushButton>
@@ -205,6 +210,37 @@ TEST_F(LinkDialogs, StatusDialogTabsInReadingOrderAndKeepsTheFocusOnSynchronize)
     QTest::keyClick(button(&form, "updatebut"), Qt::Key_Space);
     EXPECT_TRUE(messages.boxes.empty());
     EXPECT_EQ(QApplication::focusWidget(), button(&form, "updatebut"));
+}
+
+TEST_F(LinkDialogs, StatusDialogChecksThePortsWithAltP)
+{
+    plugUnit();
+    test::FakePortSystem pc;  // nothing but the six rows, and no access to them
+    PortSurveyor surveyor(pc, "");
+    Tstatusform form(*link, messages, shell);
+    form.setPortSurveyor(surveyor);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(waitForRead(&form));
+    auto* check = button(&form, "checkportsbut");
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(check->isEnabled());
+    // After the support link, before CLOSE.
+    EXPECT_EQ(form.findChild<QLabel*>("tip2")->nextInFocusChain(), check);
+    EXPECT_EQ(check->nextInFocusChain(), button(&form, "Button3"));
+    QString verdict, lines;
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<Tportcheckform*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        verdict = window->findChild<QLabel*>("verdict")->text();
+        lines = window->findChild<QPlainTextEdit*>("portlines")->toPlainText();
+        window->accept();
+    });
+    QTest::keyClick(&form, Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(verdict.toStdString(), linktext::kPortCheckNoneUsable);
+    EXPECT_TRUE(lines.startsWith("LPT1 (0x378): cannot be used: the PC shows no port at this address.")) << lines.toStdString();
+    EXPECT_TRUE(lines.endsWith("\"sudo modprobe parport_pc ppdev\".")) << lines.toStdString();
+    EXPECT_TRUE(messages.boxes.empty());
 }
 
 TEST_F(LinkDialogs, StatusDialogSynchronisesTheClock)
