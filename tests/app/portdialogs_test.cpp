@@ -266,6 +266,7 @@ TEST_P(PortDialog, ListsThePCsOtherPortsAfterLpt6AndStoresTheirTriple)
     auto form = make();
     form->setPortSurveyor(pc.surveyor);
     form->show();
+    QApplication::processEvents();  // the items made on show are laid out and shown
     EXPECT_EQ(form->selectedPort(), 1);
     auto* group = form->findChild<QGroupBox*>("portused");
     auto* card = group->findChild<QRadioButton*>("portused6");
@@ -334,18 +335,28 @@ TEST_F(PortDialogs, CheckPortsShowsTheLinesOfThePortCheck)
     options.setPortSurveyor(pc.surveyor);
     options.show();
     QApplication::setActiveWindow(&options);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&options));
     auto* button = options.findChild<QPushButton*>("checkportsbut");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), "Check &Ports ...");
     EXPECT_TRUE(button->isEnabled());
     QString shown;
-    QTimer::singleShot(0, [&] {
+    // The Alt key presses the button a moment later (as a click shows):
+    // the window is closed once it is there.
+    QTimer closer;  // goes with this test, whatever happens
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
         auto* check = qobject_cast<Tportcheckform*>(QApplication::activeModalWidget());
-        ASSERT_NE(check, nullptr);
+        if (!check)
+            return;
+        closer.stop();
         shown = check->findChild<QPlainTextEdit*>("portlines")->toPlainText();
         check->accept();
     });
-    QTest::keyClick(&options, Qt::Key_P, Qt::AltModifier);
+    closer.start();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &options, Qt::Key_P,
+                    Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 5000));
     const QStringList lines = shown.split("\n\n");
     ASSERT_EQ(lines.size(), 7) << shown.toStdString();
     EXPECT_TRUE(lines[0].startsWith("LPT1 (0x378), /dev/parport0, modes PCSPP,TRISTATE: can be used"));

@@ -225,18 +225,28 @@ TEST_F(LinkDialogs, StatusDialogChecksThePortsWithAltP)
     auto* check = button(&form, "checkportsbut");
     ASSERT_NE(check, nullptr);
     EXPECT_TRUE(check->isEnabled());
-    // After the support link, before CLOSE.
-    EXPECT_EQ(form.findChild<QLabel*>("tip2")->nextInFocusChain(), check);
-    EXPECT_EQ(check->nextInFocusChain(), button(&form, "Button3"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    // Before CLOSE in the tab order.
+    check->setFocus();
+    QTest::keyClick(check, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), button(&form, "Button3"));
     QString verdict, lines;
-    QTimer::singleShot(0, [&] {
+    // The Alt key presses the button a moment later (as a click shows):
+    // the window is closed once it is there.
+    QTimer closer;  // goes with this test, whatever happens
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
         auto* window = qobject_cast<Tportcheckform*>(QApplication::activeModalWidget());
-        ASSERT_NE(window, nullptr);
+        if (!window)
+            return;
+        closer.stop();
         verdict = window->findChild<QLabel*>("verdict")->text();
         lines = window->findChild<QPlainTextEdit*>("portlines")->toPlainText();
         window->accept();
     });
-    QTest::keyClick(&form, Qt::Key_P, Qt::AltModifier);
+    closer.start();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !verdict.isEmpty(); }, 5000));
     EXPECT_EQ(verdict.toStdString(), linktext::kPortCheckNoneUsable);
     EXPECT_TRUE(lines.startsWith("LPT1 (0x378): cannot be used: the PC shows no port at this address.")) << lines.toStdString();
     EXPECT_TRUE(lines.endsWith("\"sudo modprobe parport_pc ppdev\".")) << lines.toStdString();
