@@ -241,14 +241,9 @@ std::unique_ptr<LinkSession> LinkSession::open(const PortOptions& o, std::string
         addresses = *portAtBase(o.base);
     if (o.kind == PortOptions::Kind::Device) {
         // The kernel's base address of the device: /proc/sys/dev/parport/parportN.
-        const std::string name = o.device.substr(5);
-        bool found = false;
-        for (const KernelPort& k : kernelPorts(s->system_))
-            if (k.name == name) {
-                addresses = *portAtBase(k.base);
-                found = true;
-            }
-        if (!found) {
+        if (auto port = portOfDevice(s->system_, o.device)) {
+            addresses = *port;
+        } else {
             error = o.device + ": " + linktext::kNoSuchKernelPort;
             return nullptr;
         }

@@ -105,6 +105,18 @@ std::vector<PcPort> pcPorts(PortSystem& system)
     return pcPorts(kernelPorts(system));
 }
 
+std::optional<PortAddresses> portOfDevice(PortSystem& system, const std::string& device)
+{
+    constexpr std::string_view dev = "/dev/";
+    if (device.size() <= dev.size() || device.compare(0, dev.size(), dev) != 0)
+        return std::nullopt;
+    const std::string name = device.substr(dev.size());
+    for (const KernelPort& k : kernelPorts(system))
+        if (k.name == name)
+            return portAtBase(k.base);
+    return std::nullopt;
+}
+
 std::optional<PortAddresses> portAtBase(unsigned long base)
 {
     if (base == 0 || base > kHighestPortBase)

@@ -41,6 +41,10 @@ struct PcPort {
 std::vector<PcPort> pcPorts(const std::vector<KernelPort>& kernel);
 std::vector<PcPort> pcPorts(PortSystem& system);
 
+// The port of a kernel device ("/dev/parport1"), at the base address the
+// kernel gives for it; nothing when the kernel lists no such port.
+std::optional<PortAddresses> portOfDevice(PortSystem& system, const std::string& device);
+
 // The port whose data register is at base: control at base + 2, status at
 // base + 1, as in the LPT table. Nothing for 0 and for bases that leave no
 // room for the three registers (above 0xFFFD).

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <sys/ioctl.h>
 #include <linux/ppdev.h>
 
@@ -341,6 +343,13 @@ TEST(PortBackends, HostSystemListsAndReadsFiles)
     EXPECT_FALSE(host.listFolder(VORN_SOURCE_DIR).empty());
     EXPECT_EQ(host.fileGroup("/nonexistent-folder-for-vorn"), "");
     EXPECT_EQ(host.fileGroup("/proc"), "root");  // owned by group 0 on every Linux
+    EXPECT_FALSE(host.linkTarget("/nonexistent-folder-for-vorn"));
+    EXPECT_FALSE(host.linkTarget(VORN_SOURCE_DIR));                  // a folder, not a link
+    EXPECT_EQ(host.linkTarget("/proc/self"), std::to_string(::getpid()));
+    // A file is read on past its first read, up to the bound of 4096 bytes.
+    const auto readme = host.readTextFile(VORN_SOURCE_DIR "/README.md");
+    ASSERT_TRUE(readme);
+    EXPECT_EQ(readme->size(), 4096u);
 }
 
 }  // namespace

@@ -219,6 +219,11 @@ TEST(PcPorts, TheSixRowsThenThePortsTheKernelShowsElsewhere)
     EXPECT_EQ(portName(ports[6]), "port 0xD010 (parport2)");
     EXPECT_EQ(ports[6].addresses, (PortAddresses{0xD010, 0xD012, 0xD011}));
     EXPECT_EQ(portName(ports[7]), "port 0xCC00 (parport10)");
+    // vornctl --port /dev/parportN: the port at the base the kernel gives.
+    EXPECT_EQ(portOfDevice(sys, "/dev/parport10"), (PortAddresses{0xCC00, 0xCC02, 0xCC01}));
+    EXPECT_EQ(portOfDevice(sys, "/dev/parport0"), kLptTable[0]);
+    for (const char* none : {"/dev/parport3", "/dev/parport7", "/dev/parport9", "/dev/", "parport0"})
+        EXPECT_EQ(portOfDevice(sys, none), std::nullopt) << none;
 }
 
 TEST(PcPorts, ABaseAddressIsHexadecimalAndLeavesRoomForThreeRegisters)
