@@ -33,6 +33,7 @@ if [ "$mode" = layout ]; then
     share/icons/hicolor/scalable/apps/vorn-console.svg
     share/man/man1/vorn-console.1.gz share/man/man1/vornctl.1.gz
     share/doc/vorn-console/README.Debian
+    lib/udev/rules.d/70-vorn-console-parport.rules
   )
   for size in 16 22 24 32 48 64 128 256; do
     expect+=("share/icons/hicolor/${size}x${size}/apps/vorn-console.png")
@@ -42,6 +43,9 @@ if [ "$mode" = layout ]; then
   done
   [ -x "$prefix/bin/vorn-console" ] && [ -x "$prefix/bin/vornctl" ] || fail "programs are not executable"
   [ ! -e "$prefix/bin/HTMLHelp" ] || fail "help pages beside the installed program"
+  # The udev rule gives the desktop's user the ppdev devices, nothing else.
+  grep -qx 'SUBSYSTEM=="ppdev", TAG+="uaccess"' "$prefix/lib/udev/rules.d/70-vorn-console-parport.rules" \
+    || fail "the udev rule"
   # The help's pictures, when the build made them, beside the pages that show them.
   if [ -d "$build/HTMLHelp/shots" ]; then
     for src in $(grep -oh 'src="shots/[a-z0-9_]*\.png"' "$share"/vorn-console/HTMLHelp/*.htm | sort -u); do

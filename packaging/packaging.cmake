@@ -2,7 +2,9 @@
 #
 #   cmake --install build --prefix P     bin/, share/vorn-console/HTMLHelp/,
 #                                        the desktop entry, icons, MIME type
-#                                        and manual pages under P/share/
+#                                        and manual pages under P/share/, the
+#                                        parallel ports' udev rule under
+#                                        P/lib/udev/rules.d/
 #   cd build && cpack -G DEB             vorn-console_VERSION_ARCH.deb
 include(GNUInstallDirs)
 
@@ -51,6 +53,9 @@ install(FILES ${VORN_MAN_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${VORN_PACKAGING_DIR}/completion/vornctl.bash
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME vornctl)
 install(FILES ${VORN_PACKAGING_DIR}/completion/_vornctl DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+# The udev rule that lets the user at the desktop open the parallel ports
+# (read by udev under /usr/lib; under another prefix it only waits there).
+install(FILES ${VORN_PACKAGING_DIR}/70-vorn-console-parport.rules DESTINATION lib/udev/rules.d)
 if(VORN_GUI)
   install(TARGETS vorn-console RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${VORN_PACKAGING_DIR}/vorn-console.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

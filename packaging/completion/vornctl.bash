@@ -23,7 +23,13 @@ _vornctl()
         _filedir
         return ;;
     --port)
-        COMPREPLY=($(compgen -W 'LPT1 LPT2 LPT3 LPT4 LPT5 LPT6 sim sim:' -- "$cur"))
+        # The six rows, the kernel's ports as devices and by base address, and the simulated unit.
+        local devices bases f
+        devices=$(compgen -G '/dev/parport[0-9]*')
+        for f in /proc/sys/dev/parport/parport*/base-addr; do
+            [[ -r $f ]] && bases+=" $(printf '0x%X' "$(cut -f1 "$f")" 2>/dev/null)"
+        done
+        COMPREPLY=($(compgen -W "LPT1 LPT2 LPT3 LPT4 LPT5 LPT6 $devices $bases sim sim:" -- "$cur"))
         [[ $cur == sim:* ]] && { cur=${cur#sim:}; _filedir -d; COMPREPLY=("${COMPREPLY[@]/#/sim:}"); }
         return ;;
     --sim-memory|--memory)

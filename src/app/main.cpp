@@ -27,6 +27,7 @@
 #include "link/link.h"
 #include "link/portaccess.h"
 #include "link/portbackends.h"
+#include "link/portcheck.h"
 #include "link/unitlock.h"
 #include "project/settings.h"
 #include "sim/simulatedunit.h"
@@ -113,6 +114,7 @@ int main(int argc, char** argv)
     std::unique_ptr<vorn::PortIo> port;
     vorn::sim::SimulatedUnit* simulated = nullptr;
     vorn::LockedPort* lockedPort = nullptr;
+    bool directAccess = false;
     if (commandLine.simulateUnit) {
         auto unit = std::make_unique<vorn::sim::SimulatedUnit>(vorn::sim::SimConfig{}, clock);
         std::string error;
@@ -129,7 +131,10 @@ int main(int argc, char** argv)
         simulated = unit.get();
         port = std::move(unit);
     } else {
-        port = vorn::openLockedPort(1, portSystem, vorn::portLockFolder()).port;
+        // Opened on LPT1; the stored port follows once the settings are read.
+        vorn::OpenedPort opened = vorn::openLockedPort(vorn::kLptTable[0], portSystem, vorn::portLockFolder());
+        directAccess = opened.backend == vorn::PortBackend::Direct;
+        port = std::move(opened.port);
         lockedPort = dynamic_cast<vorn::LockedPort*>(port.get());
     }
     vorn::Link link(*port, clock, pump);
@@ -141,16 +146,17 @@ int main(int argc, char** argv)
     vorn::THistoryform historyform(history.path(), messages, &mainform);
     hooks.history = [&] { historyform.exec(); };
     std::cerr << "vorn-console: port: " << port->describe() << '\n';
-    if (const std::string problem = port->accessProblem(); !problem.empty())
-        std::cerr << "vorn-console: " << problem << '\n';
+    // The windows' port list and port check read this PC's ports afresh.
+    vorn::PortSurveyor portSurveyor(portSystem, vorn::portLockFolder(), directAccess);
 
     hooks.useStoredPort = [&](bool settingsRead) {
         const vorn::SettingsRecord& r = settings.record;
         vorn::PortAddresses stored{r.dataPort.get(), r.controlPort.get(), r.statusPort.get()};
         link.setAddresses(settingsRead ? stored : vorn::kLptTable[0]);
+        if (const std::string problem = port->accessProblem(); !problem.empty())
+            std::cerr << "vorn-console: " << problem << '\n';
         std::string busy;
-        if (lockedPort && vorn::lptNumber(link.addresses()) != 0
-            && !lockedPort->acquire(vorn::lptNumber(link.addresses()), busy)) {
+        if (lockedPort && !lockedPort->acquire(link.addresses(), busy)) {
             busy[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(busy[0])));
             messages.beep();
             messages.show(vorn::MessageIcon::Warning, busy + ".");
@@ -179,6 +185,8 @@ int main(int argc, char** argv)
     hooks.about = [&] { aboutform.exec(); };
     vorn::Tparportform parportform(link, messages, settings, &mainform);
     vorn::Tstatusform statusform(link, messages, shell, &mainform);
+    if (!simulated)
+        statusform.setPortSurveyor(portSurveyor);
     hooks.hardwareStatus = [&] { statusform.exec(); };
     vorn::Treadunitform readunitform(vorn::Treadunitform::Mode::Read, state.doc, link, messages, pump,
                                      [&](const std::string& path) { mainform.openProjectByPath(path); }, &mainform);
@@ -190,8 +198,13 @@ int main(int argc, char** argv)
     hooks.printPreview = [&] { printreportform.preview(); };
     hooks.print = [&] { printreportform.print(); };
     vorn::Tprogramoptionsform programoptionsform(settings, link, messages, &mainform);
-    hooks.portOptions = [&] { programoptionsform.exec(); };
     vorn::TStartupForm startupform(settings, link, messages, &mainform);
+    // The simulated unit hangs on the six rows only.
+    if (!simulated) {
+        programoptionsform.setPortSurveyor(portSurveyor);
+        startupform.setPortSurveyor(portSurveyor);
+    }
+    hooks.portOptions = [&] { programoptionsform.exec(); };
     hooks.welcome = [&] { startupform.exec(); };
     vorn::Tadvancedform advancedform(link, messages, parportform, &mainform);
     hooks.advanced = [&] { advancedform.exec(); };

@@ -1,5 +1,11 @@
 #include "app/programoptionsform.h"
 
+#include "link/link.h"
+#include "link/linktexts.h"
+#include "link/portcheck.h"
+#include "link/portcheckform.h"
+#include "ui/altkeys.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,11 +42,19 @@ Tprogramoptionsform::Tprogramoptionsform(Settings& settings, Link& link, Message
     f.setPointSizeF(f.pointSizeF() * 1.2);
     title->setFont(f);
 
+    checkportsbut_ = new QPushButton(captionWithKey(linktext::kCheckPortsCaption, linktext::kCheckPortsKey), this);
+    checkportsbut_->setObjectName("checkportsbut");
+    checkportsbut_->setAutoDefault(false);
+    checkportsbut_->setToolTip(linktext::kCheckPortsHint);
+    connect(checkportsbut_, &QPushButton::clicked, this, &Tprogramoptionsform::checkportsbutClick);
+    portcheckform_ = new Tportcheckform(this);
+
     auto* portRow = new QHBoxLayout;
     portRow->addWidget(portused_, 1);
     auto* detectColumn = new QVBoxLayout;
     detectColumn->addStretch();
     detectColumn->addWidget(detectbut_);
+    detectColumn->addWidget(checkportsbut_);
     portRow->addLayout(detectColumn);
 
     auto* bottom = new QHBoxLayout;
@@ -57,6 +71,21 @@ Tprogramoptionsform::Tprogramoptionsform(Settings& settings, Link& link, Message
     layout->addLayout(bottom);
     // The size its content asks for, word-wrapped tips included.
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    setTabOrder(portused_, detectbut_);
+    setTabOrder(detectbut_, checkportsbut_);
+    setTabOrder(checkportsbut_, butcancel_);
+}
+
+void Tprogramoptionsform::showEvent(QShowEvent* event)
+{
+    checkportsbut_->setEnabled(surveyor_ != nullptr);
+    PortChoiceDialog::showEvent(event);
+}
+
+void Tprogramoptionsform::checkportsbutClick()
+{
+    if (surveyor_)
+        portcheckform_->runAndShow(*surveyor_, link_.addresses());
 }
 
 void Tprogramoptionsform::setTips()

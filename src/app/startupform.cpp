@@ -6,6 +6,7 @@
 #include "link/link.h"
 #include "link/linktexts.h"
 #include "link/portaccess.h"
+#include "link/portcheck.h"
 #include "base/messages.h"
 #include "project/settings.h"
 
@@ -15,7 +16,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -73,7 +76,9 @@ PortChoiceDialog::PortChoiceDialog(Settings& settings, Link& link, Messages& mes
     portused_->setObjectName("portused");
     portused_->setToolTip(portHint);
     portItems_ = new QButtonGroup(this);
-    auto* grid = new QGridLayout(portused_);
+    auto* column = new QVBoxLayout(portused_);
+    auto* grid = new QGridLayout;
+    column->addLayout(grid);
     const int rows = (kLptCount + columns - 1) / columns;
     for (int i = 0; i < kLptCount; ++i) {
         auto* item = new QRadioButton(QString("LPT%1").arg(i + 1), portused_);
@@ -81,7 +86,15 @@ PortChoiceDialog::PortChoiceDialog(Settings& settings, Link& link, Messages& mes
         portItems_->addButton(item, i);
         grid->addWidget(item, i % rows, i / rows);
     }
+    // The PC's other ports after LPT6, then a port at any address.
+    otherItems_ = new QVBoxLayout;
+    column->addLayout(otherItems_);
+    otherAddress_ = new QRadioButton(linktext::kOtherAddress, portused_);
+    otherAddress_->setObjectName("otheraddress");
+    portItems_->addButton(otherAddress_, kOtherAddressItem);
+    column->addWidget(otherAddress_);
     connect(portItems_, &QButtonGroup::idClicked, this, &PortChoiceDialog::portusedClick);
+    ports_ = pcPorts(std::vector<KernelPort>{});
 
     detectbut_ = new QPushButton("Detect ...", this);
     detectbut_->setObjectName("detectbut");
@@ -101,8 +114,33 @@ PortChoiceDialog::PortChoiceDialog(Settings& settings, Link& link, Messages& mes
 void PortChoiceDialog::showEvent(QShowEvent* event)
 {
     setTips();
+    listOtherPorts();
     selectStoredPort();
     QDialog::showEvent(event);
+}
+
+void PortChoiceDialog::listOtherPorts()
+{
+    ports_ = surveyor_ ? surveyor_->ports() : pcPorts(std::vector<KernelPort>{});
+    for (QRadioButton* b : otherPortItems_) {
+        portItems_->removeButton(b);
+        delete b;
+    }
+    otherPortItems_.clear();
+    for (std::size_t i = kLptCount; i < ports_.size(); ++i) {
+        auto* item = new QRadioButton(QString::fromStdString(portName(ports_[i])), portused_);
+        item->setObjectName(QString("portused%1").arg(i));
+        portItems_->addButton(item, static_cast<int>(i));
+        otherItems_->addWidget(item);
+        otherPortItems_.push_back(item);
+    }
+    // Tab order: the rows, the PC's other ports, then "Other address ...".
+    QWidget* previous = portItems_->button(kLptCount - 1);
+    for (QRadioButton* b : otherPortItems_) {
+        setTabOrder(previous, b);
+        previous = b;
+    }
+    setTabOrder(previous, otherAddress_);
 }
 
 void PortChoiceDialog::select(int item)
@@ -118,7 +156,11 @@ void PortChoiceDialog::selectStoredPort()
 {
     const PortAddresses stored{settings_.record.dataPort.get(), settings_.record.controlPort.get(),
                                settings_.record.statusPort.get()};
-    select(lptNumber(stored) - 1);  // no row: -1 selects nothing
+    int item = -1;  // no row and no port of the PC: nothing selected
+    for (std::size_t i = 0; i < ports_.size(); ++i)
+        if (ports_[i].addresses == stored)
+            item = static_cast<int>(i);
+    select(item);
 }
 
 int PortChoiceDialog::selectedPort() const
@@ -126,10 +168,8 @@ int PortChoiceDialog::selectedPort() const
     return portItems_->checkedId();
 }
 
-void PortChoiceDialog::portusedClick(int item)
+void PortChoiceDialog::store(const PortAddresses& port)
 {
-    const int row = (item >= 0 && item < kLptCount) ? item : 0;
-    const PortAddresses& port = kLptTable[row];
     settings_.record.dataPort.set(port.dataPort);
     settings_.record.controlPort.set(port.controlPort);
     settings_.record.statusPort.set(port.statusPort);
@@ -138,13 +178,50 @@ void PortChoiceDialog::portusedClick(int item)
                                      settings_.record.statusPort.get()});
 }
 
+void PortChoiceDialog::portusedClick(int item)
+{
+    if (item == kOtherAddressItem) {
+        otherAddressClick();
+        return;
+    }
+    const std::size_t row = (item >= 0 && static_cast<std::size_t>(item) < ports_.size()) ? item : 0;
+    store(ports_[row].addresses);
+}
+
+void PortChoiceDialog::otherAddressClick()
+{
+    const PortAddresses stored{settings_.record.dataPort.get(), settings_.record.controlPort.get(),
+                               settings_.record.statusPort.get()};
+    bool ok = false;
+    const QString text = QInputDialog::getText(this, linktext::kOtherAddressTitle, linktext::kOtherAddressPrompt,
+                                               QLineEdit::Normal,
+                                               "0x" + QString::number(stored.dataPort, 16).toUpper(),
+                                               &ok);
+    if (!ok) {
+        selectStoredPort();
+        return;
+    }
+    std::uint16_t base = 0;
+    std::string error;
+    if (!parseBaseAddress(text.toStdString(), base, error)) {
+        messages_.beep();
+        messages_.show(MessageIcon::Error, error);
+        selectStoredPort();
+        return;
+    }
+    store(*portAtBase(base));
+    selectStoredPort();
+    if (selectedPort() < 0)
+        select(kOtherAddressItem);  // the address the user gave, outside the ports shown
+}
+
 void PortChoiceDialog::detectbutClick()
 {
-    std::optional<int> lpt;
+    std::optional<PcPort> found;
     try {
         BusyCursor busy;
         DisabledWhileWorking working{detectbut_, portused_};
-        lpt = detectUnit(link_, settings_);
+        found = detectUnit(link_, settings_, ports_);
     } catch (const std::exception& e) {
         // The search ended early; the controls and the cursor are back.
         messages_.beep();
@@ -152,9 +229,9 @@ void PortChoiceDialog::detectbutClick()
         return;
     }
     messages_.beep();
-    if (lpt) {
-        select(*lpt - 1);
-        messages_.show(MessageIcon::Confirmation, linktext::kDetectedOn + std::to_string(*lpt));
+    if (found) {
+        selectStoredPort();
+        messages_.show(MessageIcon::Confirmation, detectedText(*found));
     } else {
         messages_.show(MessageIcon::Error, withPortAdvice(link_.port(), linktext::kNotDetected));
     }

@@ -1,20 +1,28 @@
 // The welcome dialog, and the port choice it shares with the program options
-// dialog: six LPT items bound to the settings and the link's active port, and
-// the search for the port the unit hangs on.
+// dialog: the six LPT items, the PC's other ports and "Other address ...",
+// bound to the settings and the link's active port, and the search for the
+// port the unit hangs on.
 #pragma once
 
+#include "link/pcports.h"
+
 #include <QDialog>
+
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QRadioButton;
+class QVBoxLayout;
 
 namespace vorn {
 
 class Link;
 class Messages;
+class PortSurveyor;
 class Settings;
 
 // The port group "portused", the Detect button and the close button of both
@@ -26,11 +34,20 @@ public:
     PortChoiceDialog(Settings& settings, Link& link, Messages& messages, const char* portHint, int columns,
                      QWidget* parent);
 
-    // Item i (0..5) clicked: LPTi+1 becomes the stored and the active port.
+    // Where the PC's other ports come from (and, in the options dialog, the
+    // port check); without it only the six rows are offered.
+    void setPortSurveyor(PortSurveyor& surveyor) { surveyor_ = &surveyor; }
+
+    // Item clicked: 0..5 the LPT rows, then the PC's other ports, which
+    // become the stored and the active port; "Other address ..." asks for one.
     void portusedClick(int item);
     void detectbutClick();
-    // The selected item (0..5), or -1.
+    // The selected item (0..5 the rows, 6.. the PC's other ports,
+    // kOtherAddressItem), or -1.
     int selectedPort() const;
+    static constexpr int kOtherAddressItem = 1000;
+    // The ports offered: the six rows, then the PC's other ports.
+    const std::vector<PcPort>& offeredPorts() const { return ports_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -42,6 +59,8 @@ protected:
     Settings& settings_;
     Link& link_;
     Messages& messages_;
+    PortSurveyor* surveyor_ = nullptr;
+    std::vector<PcPort> ports_;
     QGroupBox* portused_ = nullptr;
     QButtonGroup* portItems_ = nullptr;
     QPushButton* detectbut_ = nullptr;
@@ -51,6 +70,13 @@ protected:
 
 private:
     void select(int item);
+    // The items of the PC's other ports, made afresh from the surveyor.
+    void listOtherPorts();
+    void otherAddressClick();
+    void store(const PortAddresses& port);
+    QVBoxLayout* otherItems_ = nullptr;
+    std::vector<QRadioButton*> otherPortItems_;
+    QRadioButton* otherAddress_ = nullptr;
 };
 
 class TStartupForm : public PortChoiceDialog {

@@ -160,16 +160,17 @@ int cmdDetect(const Args& args, std::ostream& out, std::ostream& err)
 {
     return withSession(args, out, err, "detect", noArguments, [&](LinkSession& s, const Args&) {
         s.prepareSettings();
-        auto lpt = detectUnit(s.link(), s.settings());
-        if (!lpt) {
+        auto found = detectUnit(s.link(), s.settings(), s.ports());
+        if (!found) {
             err << terminalText(withPortAdvice(s.link().port(), linktext::kNotDetected)) << "\n";
             // Ports that other programs hold were not tried.
             if (LockedPort* port = s.lockedPort())
-                for (int busy : port->busyRows())
-                    err << "vornctl: LPT" << busy << " was not tried: it is busy with another program\n";
+                for (const PortAddresses& busy : port->busyPorts())
+                    err << "vornctl: " << (lptNumber(busy) ? "LPT" + std::to_string(lptNumber(busy)) : portName(busy))
+                        << " was not tried: it is busy with another program\n";
             return 1;
         }
-        out << linktext::kDetectedOn << *lpt << "\n";
+        out << terminalSafe(detectedText(*found)) << "\n";
         // Storing the port is what detect is for: a settings file that could
         // not be written fails the command.
         if (!s.settings().writeError().empty()) {

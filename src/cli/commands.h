@@ -24,6 +24,8 @@ int cmdDump(const Args& args, std::ostream& out, std::ostream& err);
 int cmdPlay(const Args& args, std::ostream& out, std::ostream& err);
 int cmdStop(const Args& args, std::ostream& out, std::ostream& err);
 int cmdInitDecoder(const Args& args, std::ostream& out, std::ostream& err);
+// The port check: every port of this PC and whether the program can use it.
+int cmdPorts(const Args& args, std::ostream& out, std::ostream& err);
 
 int cmdCheck(const Args& args, std::ostream& out, std::ostream& err);
 int cmdCompile(const Args& args, std::ostream& out, std::ostream& err);

@@ -1,6 +1,7 @@
 #include "cli/portoptions.h"
 
 #include "cli/numbers.h"
+#include "link/linktexts.h"
 #include "link/portaccess.h"
 #include "base/terminaltext.h"
 #include "buildconfig.h"
@@ -9,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +21,9 @@ const char* portOptionsHelp()
 {
     return "Port options (anywhere on the line):\n"
            "  --port LPT1..LPT6     use that parallel port (direct I/O, else ppdev, else none)\n"
+           "  --port 0xD010         the port at that base address (a PCI or PCIe card; control at\n"
+           "                        base + 2, status at base + 1)\n"
+           "  --port /dev/parportN  the port of that kernel device, at the base address the kernel gives\n"
            "  --port sim            a simulated unit, fresh for this run\n"
            "  --port sim:DIR        a simulated unit whose flash, clock and set-up are kept in DIR\n"
            "                        (default: the port stored in the settings file)\n"
@@ -122,8 +127,20 @@ bool parsePortOptions(Args& args, PortOptions& o, std::string& error)
             } else if (value.starts_with("sim:") && value.size() > 4) {
                 o.kind = PortOptions::Kind::Simulated;
                 o.simFolder = value.substr(4);
+            } else if (value.starts_with("/dev/parport") && value.size() > 12 && value.size() <= 16
+                       && value.find_first_not_of("0123456789", 12) == std::string::npos) {
+                o.kind = PortOptions::Kind::Device;
+                o.device = value;
+            } else if (!value.empty() && std::isxdigit(static_cast<unsigned char>(value[0]))) {
+                std::string why;
+                if (!parseBaseAddress(value, o.base, why)) {
+                    error = "--port " + value + ": " + why;
+                    return false;
+                }
+                o.kind = PortOptions::Kind::Address;
             } else {
-                error = "--port wants LPT1..LPT6, sim or sim:DIR, not '" + value + "'";
+                error = "--port wants LPT1..LPT6, a base address such as 0xD010, /dev/parportN, sim or sim:DIR, not '"
+                        + value + "'";
                 return false;
             }
         } else if (name == "--settings") {
@@ -220,6 +237,17 @@ std::unique_ptr<LinkSession> LinkSession::open(const PortOptions& o, std::string
     }
     if (o.kind == PortOptions::Kind::Lpt)
         addresses = kLptTable[o.lpt - 1];
+    if (o.kind == PortOptions::Kind::Address)
+        addresses = *portAtBase(o.base);
+    if (o.kind == PortOptions::Kind::Device) {
+        // The kernel's base address of the device: /proc/sys/dev/parport/parportN.
+        if (auto port = portOfDevice(s->system_, o.device)) {
+            addresses = *port;
+        } else {
+            error = o.device + ": " + linktext::kNoSuchKernelPort;
+            return nullptr;
+        }
+    }
 
     if (o.kind == PortOptions::Kind::Simulated) {
         // A new unit gets the set-up given on the command line; a unit kept in
@@ -265,10 +293,9 @@ std::unique_ptr<LinkSession> LinkSession::open(const PortOptions& o, std::string
         s->simulated_ = unit.get();
         s->port_ = std::move(unit);
     } else {
-        const int lpt = lptNumber(addresses);
-        s->port_ = openLockedPort(lpt == 0 ? 1 : lpt, s->system_, portLockFolder()).port;
+        s->port_ = openLockedPort(addresses, s->system_, portLockFolder()).port;
         s->lockedPort_ = dynamic_cast<LockedPort*>(s->port_.get());
-        if (s->lockedPort_ && use == PortUse::OnePort && lpt != 0 && !s->lockedPort_->acquire(lpt, error))
+        if (s->lockedPort_ && use == PortUse::OnePort && !s->lockedPort_->acquire(addresses, error))
             return nullptr;
     }
     s->link_ = std::make_unique<Link>(*s->port_, s->clock_, *s->pumpInUse_, addresses);
@@ -285,6 +312,13 @@ std::string LinkSession::describe() const
     // The desktop program's words for the port in use, then the backend's
     // own details (the simulated unit's folder and size, the device).
     return portInUseText(link_->addresses(), *port_) + " [" + port_->describe() + "]";
+}
+
+std::vector<PcPort> LinkSession::ports()
+{
+    if (simulated_)
+        return pcPorts(std::vector<KernelPort>{});
+    return pcPorts(system_);
 }
 
 void LinkSession::prepareSettings()

@@ -6,6 +6,7 @@
 #include "cli/commands.h"
 #include "history/history.h"
 #include "link/link.h"
+#include "link/pcports.h"
 #include "link/portbackends.h"
 #include "link/unitlock.h"
 #include "link/systemclock.h"
@@ -16,13 +17,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vorn::cli {
 
 struct PortOptions {
-    enum class Kind { Stored, Lpt, Simulated };
+    enum class Kind { Stored, Lpt, Address, Device, Simulated };
     Kind kind = Kind::Stored;
     int lpt = 0;              // with Kind::Lpt
+    std::uint16_t base = 0;   // with Kind::Address: the port's base address
+    std::string device;       // with Kind::Device: /dev/parportN, found by its base address
     std::string simFolder;    // with Kind::Simulated: state kept here when not empty
     std::string settingsPath; // --settings FILE; empty: the program's console.ini
 
@@ -66,6 +70,9 @@ public:
     sim::SimulatedUnit* simulated() { return simulated_; }
     // The real port with its locks, when one is in use.
     LockedPort* lockedPort() { return lockedPort_; }
+    // The ports detection tries: the PC's ports, or the six rows for the
+    // simulated unit.
+    std::vector<PcPort> ports();
     // Said once on standard error when not empty: the settings file was
     // damaged and has been replaced by the defaults.
     const std::string& notice() const { return notice_; }

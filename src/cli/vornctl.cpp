@@ -26,6 +26,8 @@ constexpr Command kCommands[] = {
                 "                                   convert a recording to an MP3 the unit plays", cmdConvert},
     {"status", "status                           print the unit's status report", cmdStatus},
     {"detect", "detect                           find the port the unit hangs on", cmdDetect},
+    {"ports", "ports [--json]                   check every port of this PC: can it be used, and if not, why",
+     cmdPorts},
     {"clock", "clock sync|zero                  set the unit's clock from the PC, or to zero", cmdClock},
     {"erase", "erase                            erase the unit's flash", cmdErase},
     {"dump", "dump FIRST COUNT -o FILE [--force]\n"

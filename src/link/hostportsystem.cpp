@@ -1,5 +1,5 @@
 // The real system calls behind the port backends.
-#include "link/portbackends.h"
+#include "link/portsystem.h"
 
 #include "base/regularfile.h"
 
@@ -96,16 +96,33 @@ std::optional<std::string> HostPortSystem::readTextFile(const std::string& path)
     const int fd = tryOpenRegular(path, O_RDONLY, error);
     if (fd < 0)
         return std::nullopt;
-    // /proc files report size 0: read a bounded amount.
-    char buffer[256];
-    ssize_t n;
-    do
-        n = ::read(fd, buffer, sizeof buffer);
-    while (n < 0 && errno == EINTR);
+    // /proc and /sys files report size 0: read until their end, at most a
+    // bounded amount (a PCI device's resource file is under a kilobyte).
+    char buffer[4096];
+    std::size_t got = 0;
+    while (got < sizeof buffer) {
+        const ssize_t n = ::read(fd, buffer + got, sizeof buffer - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
     ::close(fd);
-    if (n < 0)
+    return std::string(buffer, got);
+}
+
+std::optional<std::string> HostPortSystem::linkTarget(const std::string& path)
+{
+    char target[4096];
+    const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
+    if (n < 0 || static_cast<std::size_t>(n) >= sizeof target)
         return std::nullopt;
-    return std::string(buffer, static_cast<std::size_t>(n));
+    return std::string(target, static_cast<std::size_t>(n));
 }
 
 std::string HostPortSystem::fileGroup(const std::string& path)

@@ -36,6 +36,7 @@ int lptNumber(const PortAddresses& addresses)
 Link::Link(PortIo& port, Clock& clock, Pump& pump, PortAddresses addresses)
     : port_(port), clock_(clock), pump_(pump), addresses_(addresses)
 {
+    port_.portChosen(addresses_.dataPort, addresses_.controlPort, addresses_.statusPort);
 }
 
 bool Link::selectPort(int lpt)
@@ -43,8 +44,7 @@ bool Link::selectPort(int lpt)
     auto row = lptAddresses(lpt);
     if (!row)
         return false;
-    addresses_ = *row;
-    controlKnown_ = false;
+    setAddresses(*row);
     return true;
 }
 
@@ -52,6 +52,7 @@ void Link::setAddresses(const PortAddresses& addresses)
 {
     addresses_ = addresses;
     controlKnown_ = false;
+    port_.portChosen(addresses_.dataPort, addresses_.controlPort, addresses_.statusPort);
 }
 
 // The control register is never read: every change goes through the shadow,

@@ -178,6 +178,10 @@ public:
     // before is selected again. The settings are not touched: detectUnit
     // (detect.h) stores the result.
     std::optional<int> findUnitPort();
+    // The same over ports in the order given: the index of the first that
+    // answers, left selected; when none answers the port selected before is
+    // selected again.
+    std::optional<std::size_t> findUnitAmong(std::span<const PortAddresses> ports);
 
     // The programming history that unit operations write to; none by default.
     void setHistory(HistoryLog* history) { history_ = history; }

@@ -10,8 +10,14 @@
 
 namespace vorn {
 
-// "LPT2 (0x278)", or "port 0x2A0" for addresses outside the LPT table.
-std::string portName(const PortAddresses& addresses);
+// "LPT2 (0x278)", or "port 0x2A0" for addresses outside the LPT table;
+// with the kernel's name of the port there, "port 0xD010 (parport0)" (the
+// six rows keep their names).
+std::string portName(const PortAddresses& addresses, std::string_view kernelName = {});
+struct PcPort;
+std::string portName(const PcPort& port);
+// What the port dialogs and vornctl say when the unit answered on port.
+std::string detectedText(const PcPort& port);
 
 // The port the program talks to and how: "LPT2 (0x278) through /dev/parport1 (Linux ppdev)".
 std::string portInUseText(const PortAddresses& addresses, const PortIo& port);

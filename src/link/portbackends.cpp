@@ -3,6 +3,7 @@
 
 #include "link/link.h"
 #include "link/linktexts.h"
+#include "link/portaccess.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -12,21 +13,20 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <sstream>
 
 namespace vorn {
 
 namespace {
 
 // Index of the register (0 data, 1 status, 2 control) that address is in the
-// row of, or -1.
-int registerIndex(const PortAddresses& row, std::uint16_t address)
+// port of, or -1.
+int registerIndex(const PortAddresses& port, std::uint16_t address)
 {
-    if (address == row.dataPort)
+    if (address == port.dataPort)
         return 0;
-    if (address == row.statusPort)
+    if (address == port.statusPort)
         return 1;
-    if (address == row.controlPort)
+    if (address == port.controlPort)
         return 2;
     return -1;
 }
@@ -38,155 +38,140 @@ std::string hex(std::uint16_t value)
     return text;
 }
 
-// text with every PATH replaced by path and every GROUP by group.
-std::string fillIn(std::string text, const std::string& path, const std::string& group = "")
+// Lowest and highest register address of a port.
+std::pair<std::uint16_t, std::uint16_t> span(const PortAddresses& port)
 {
-    for (const auto& [key, value] : {std::pair<std::string, std::string>{"PATH", path}, {"GROUP", group}})
-        for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
-            text.replace(at, key.size(), value);
-    return text;
-}
-
-// Why a ppdev device could not be opened (opening) or claimed, from the
-// system's error number, and what the user can do about it.
-std::string ppdevProblem(PortSystem& system, const std::string& path, int error, bool opening)
-{
-    std::string reason;
-    if (error == EACCES || error == EPERM) {
-        const std::string group = system.fileGroup(path);
-        reason = group.empty() ? fillIn(linktext::kNoPermission, path) : fillIn(linktext::kNoPermissionGroup, path, group);
-    } else if (opening && (error == ENOENT || error == ENODEV || error == ENXIO)) {
-        reason = fillIn(linktext::kPpdevNotLoaded, path);
-    } else if (error == EBUSY) {
-        reason = fillIn(linktext::kPortBusy, path);
-    } else {
-        reason = fillIn(linktext::kPortUnusable, path) + (error ? std::strerror(error) : "unknown error") + ".";
-    }
-    return linktext::kNoPortAccess + reason;
-}
-
-// Lowest and highest register address of a row.
-std::pair<std::uint16_t, std::uint16_t> span(const PortAddresses& row)
-{
-    auto lo = std::min({row.dataPort, row.statusPort, row.controlPort});
-    auto hi = std::max({row.dataPort, row.statusPort, row.controlPort});
+    auto lo = std::min({port.dataPort, port.statusPort, port.controlPort});
+    auto hi = std::max({port.dataPort, port.statusPort, port.controlPort});
     return {lo, hi};
+}
+
+// "LPT2" for a row, "port 0xD010" for any other port.
+std::string shortName(const PortAddresses& port)
+{
+    if (const int lpt = lptNumber(port))
+        return "LPT" + std::to_string(lpt);
+    return portName(port);
 }
 
 }  // namespace
 
 // --- direct I/O -----------------------------------------------------------
 
-std::unique_ptr<DirectPortIo> DirectPortIo::open(PortSystem& system)
+// The three registers of a port as the table has them lie side by side and
+// are granted as one range; any other triple register by register, so that
+// nothing between them is granted.
+bool DirectPortIo::grant(const PortAddresses& port)
 {
-    for (int i = 0; i < kLptCount; ++i) {
-        auto [lo, hi] = span(kLptTable[i]);
-        if (system.ioperm(lo, hi - lo + 1u, 1) != 0) {
-            for (int j = 0; j < i; ++j) {
-                auto [l, h] = span(kLptTable[j]);
-                system.ioperm(l, h - l + 1u, 0);
+    const auto [lo, hi] = span(port);
+    if (hi - lo <= 2) {
+        if (system_.ioperm(lo, hi - lo + 1u, 1) != 0)
+            return false;
+    } else {
+        const std::uint16_t registers[3] = {port.dataPort, port.statusPort, port.controlPort};
+        for (int i = 0; i < 3; ++i)
+            if (system_.ioperm(registers[i], 1, 1) != 0) {
+                for (int j = 0; j < i; ++j)
+                    system_.ioperm(registers[j], 1, 0);
+                return false;
             }
-            return nullptr;
-        }
     }
-    return std::unique_ptr<DirectPortIo>(new DirectPortIo(system));
+    granted_.push_back(port);
+    return true;
+}
+
+void DirectPortIo::revoke(const PortAddresses& port)
+{
+    const auto [lo, hi] = span(port);
+    if (hi - lo <= 2) {
+        system_.ioperm(lo, hi - lo + 1u, 0);
+    } else {
+        for (std::uint16_t a : {port.dataPort, port.statusPort, port.controlPort})
+            system_.ioperm(a, 1, 0);
+    }
+}
+
+bool DirectPortIo::granted(std::uint16_t address) const
+{
+    return std::any_of(granted_.begin(), granted_.end(),
+                       [&](const PortAddresses& p) { return registerIndex(p, address) >= 0; });
+}
+
+std::unique_ptr<DirectPortIo> DirectPortIo::open(PortSystem& system, const std::vector<PortAddresses>& more)
+{
+    std::unique_ptr<DirectPortIo> port(new DirectPortIo(system));
+    for (const PortAddresses& row : kLptTable)
+        if (!port->grant(row))
+            return nullptr;  // the destructor gives back what was granted
+    for (const PortAddresses& p : more)
+        if (!port->granted(p.dataPort) || !port->granted(p.statusPort) || !port->granted(p.controlPort))
+            port->grant(p);
+    return port;
 }
 
 DirectPortIo::~DirectPortIo()
 {
-    for (const auto& row : kLptTable) {
-        auto [lo, hi] = span(row);
-        system_.ioperm(lo, hi - lo + 1u, 0);
-    }
+    for (const PortAddresses& p : granted_)
+        revoke(p);
 }
 
-// Only the registers of the LPT rows were granted; anything else reads as an
-// empty bus instead of faulting.
+void DirectPortIo::portChosen(std::uint16_t dataPort, std::uint16_t controlPort, std::uint16_t statusPort)
+{
+    if (!granted(dataPort) || !granted(statusPort) || !granted(controlPort))
+        grant({dataPort, controlPort, statusPort});
+}
+
+// Only the registers granted are reached; anything else reads as an empty
+// bus instead of faulting.
 std::uint8_t DirectPortIo::in(std::uint16_t address)
 {
-    for (const auto& row : kLptTable)
-        if (registerIndex(row, address) >= 0)
-            return system_.inb(address);
-    return 0xFF;
+    return granted(address) ? system_.inb(address) : 0xFF;
 }
 
 void DirectPortIo::out(std::uint16_t address, std::uint8_t value)
 {
-    for (const auto& row : kLptTable)
-        if (registerIndex(row, address) >= 0) {
-            system_.outb(value, address);
-            return;
-        }
+    if (granted(address))
+        system_.outb(value, address);
 }
 
 std::string DirectPortIo::describe() const
 {
-    return "direct port I/O (LPT1..LPT6 registers)";
+    std::string text = "direct port I/O (LPT1..LPT6";
+    for (std::size_t i = kLptCount; i < granted_.size(); ++i)
+        text += ", " + hex(granted_[i].dataPort);
+    return text + " registers)";
 }
 
-std::string DirectPortIo::reachText(std::uint16_t) const
+std::string DirectPortIo::reachText(std::uint16_t dataPort) const
 {
+    if (!granted(dataPort))
+        return linktext::kNoAccessShort;
     return linktext::kDirectAccess;
 }
 
 // --- ppdev ----------------------------------------------------------------
 
-std::vector<PpdevDevice> findPpdevDevices(PortSystem& system)
-{
-    const std::string root = "/proc/sys/dev/parport";
-    std::vector<PpdevDevice> found;
-    for (const std::string& name : system.listFolder(root)) {
-        if (name.empty() || name.find('/') != std::string::npos || name.front() == '.')
-            continue;
-        auto text = system.readTextFile(root + "/" + name + "/base-addr");
-        if (!text)
-            continue;
-        // "base<TAB>base-hi": the first number is the I/O base in decimal.
-        std::istringstream in(*text);
-        unsigned long base = 0;
-        if (!(in >> base) || base > 0xFFFF)
-            continue;
-        for (int i = 0; i < kLptCount; ++i)
-            if (kLptTable[i].dataPort == base) {
-                bool taken = false;
-                for (const auto& d : found)
-                    taken = taken || d.lpt == i + 1;
-                if (!taken)
-                    found.push_back({i + 1, "/dev/" + name, static_cast<std::uint16_t>(base)});
-            }
-    }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.lpt < b.lpt; });
-    return found;
-}
-
-std::unique_ptr<PpdevPortIo> PpdevPortIo::open(PortSystem& system, int lpt, std::string* problem)
+std::unique_ptr<PpdevPortIo> PpdevPortIo::open(PortSystem& system, const PortAddresses& chosen, PortFacts* facts)
 {
     std::unique_ptr<PpdevPortIo> port(new PpdevPortIo(system));
-    port->lpt_ = lpt;
-    // The first failure, and the failure on the port in use, which says more.
-    std::string firstProblem, lptProblem;
-    const std::vector<PpdevDevice> devices = findPpdevDevices(system);
-    for (const PpdevDevice& d : devices) {
+    port->chosen_ = chosen;
+    port->facts_.survey = surveyPorts(system);
+    const auto& kernel = port->facts_.survey.kernel;
+    for (std::size_t i = 0; i < kernel.size(); ++i) {
+        DeviceAccess access;
+        access.tried = true;
         errno = 0;
-        const int fd = system.open(d.path, O_RDWR);
-        if (fd >= 0) {
-            port->devices_.push_back({d, fd});
-            continue;
-        }
-        const std::string failed = ppdevProblem(system, d.path, errno, true);
-        if (firstProblem.empty())
-            firstProblem = failed;
-        if (d.lpt == lpt)
-            lptProblem = failed;
+        const int fd = system.open(kernel[i].port.device(), O_RDWR);
+        if (fd >= 0)
+            port->devices_.push_back({i, kernel[i].port.base, kernel[i].port.device(), fd});
+        else
+            access.openError = errno ? errno : ENOENT;
+        port->facts_.access.push_back(access);
     }
     if (!port->devices_.empty())
         return port;
-    if (problem) {
-        if (devices.empty())
-            *problem = std::string(linktext::kNoPortAccess) + linktext::kNoParallelPort;
-        else
-            *problem = lptProblem.empty() ? firstProblem : lptProblem;
-    }
+    if (facts)
+        *facts = port->facts_;
     return nullptr;
 }
 
@@ -202,21 +187,24 @@ PpdevPortIo::~PpdevPortIo()
 // would wait until that program ends.
 bool PpdevPortIo::claim(Open& d)
 {
+    DeviceAccess& access = facts_.access[d.index];
     if (system_.lock(d.fd, true) != 0) {
         d.refused = true;
-        problem_ = ppdevProblem(system_, d.device.path, EBUSY, false);
+        access.otherCopy = true;
         return false;
     }
+    access.otherCopy = false;
     errno = 0;
     if (system_.ioctl(d.fd, PPCLAIM, nullptr) != 0) {
-        problem_ = ppdevProblem(system_, d.device.path, errno, false);
+        access.claimError = errno ? errno : EBUSY;
         system_.lock(d.fd, false);
         d.refused = true;
         return false;
     }
+    access.claimError = 0;
+    access.claimed = true;
     d.claimed = true;
     d.refused = false;
-    problem_.clear();
     return true;
 }
 
@@ -232,7 +220,7 @@ void PpdevPortIo::release(Open& d)
 PpdevPortIo::Open* PpdevPortIo::deviceFor(std::uint16_t address, int& index)
 {
     for (auto& d : devices_) {
-        index = registerIndex(kLptTable[d.device.lpt - 1], address);
+        index = registerIndex(*portAtBase(d.base), address);
         if (index < 0)
             continue;
         if (!d.claimed) {
@@ -269,27 +257,40 @@ void PpdevPortIo::out(std::uint16_t address, std::uint8_t value)
     system_.ioctl(d->fd, index == 0 ? PPWDATA : PPWCONTROL, &v);
 }
 
+void PpdevPortIo::portChosen(std::uint16_t dataPort, std::uint16_t controlPort, std::uint16_t statusPort)
+{
+    chosen_ = {dataPort, controlPort, statusPort};
+}
+
 std::string PpdevPortIo::describe() const
 {
     std::string text = "Linux ppdev:";
     bool inUse = false;
     for (const auto& d : devices_) {
-        text += " LPT" + std::to_string(d.device.lpt) + " = " + d.device.path + " (" + hex(d.device.base) + ")";
+        const PortAddresses at = *portAtBase(d.base);
+        text += " " + shortName(at) + " = " + d.path;
+        if (lptNumber(at))
+            text += " (" + hex(d.base) + ")";
         if (d.refused)
             text += " in use elsewhere";
-        inUse = inUse || d.device.lpt == lpt_;
+        inUse = inUse || d.base == chosen_.dataPort;
     }
     if (!inUse)
-        text += "; LPT" + std::to_string(lpt_) + " has no ppdev device";
+        text += "; " + shortName(chosen_) + " has no ppdev device";
     return text;
 }
 
 std::string PpdevPortIo::reachText(std::uint16_t dataPort) const
 {
     for (const auto& d : devices_)
-        if (d.device.base == dataPort)
-            return linktext::kThrough + d.device.path + linktext::kPpdevName;
+        if (d.base == dataPort)
+            return linktext::kThrough + d.path + linktext::kPpdevName;
     return linktext::kNoPpdevDevice;
+}
+
+std::string PpdevPortIo::accessProblem() const
+{
+    return portAdvice(facts_, chosen_);
 }
 
 // --- empty port -----------------------------------------------------------
@@ -304,16 +305,30 @@ std::string EmptyPort::reachText(std::uint16_t) const
     return linktext::kNoAccessShort;
 }
 
+std::string EmptyPort::accessProblem() const
+{
+    return facts_ ? portAdvice(*facts_, chosen_) : problem_;
+}
+
 // --- choice ---------------------------------------------------------------
+
+OpenedPort openPort(const PortAddresses& chosen, PortSystem& system)
+{
+    std::vector<PortAddresses> ports;
+    for (const PcPort& p : pcPorts(system))
+        ports.push_back(p.addresses);
+    ports.push_back(chosen);
+    if (auto direct = DirectPortIo::open(system, ports))
+        return {std::move(direct), PortBackend::Direct};
+    PortFacts facts;
+    if (auto ppdev = PpdevPortIo::open(system, chosen, &facts))
+        return {std::move(ppdev), PortBackend::Ppdev};
+    return {std::make_unique<EmptyPort>(std::move(facts), chosen), PortBackend::Empty};
+}
 
 OpenedPort openPort(int lpt, PortSystem& system)
 {
-    if (auto direct = DirectPortIo::open(system))
-        return {std::move(direct), PortBackend::Direct};
-    std::string problem;
-    if (auto ppdev = PpdevPortIo::open(system, lpt, &problem))
-        return {std::move(ppdev), PortBackend::Ppdev};
-    return {std::make_unique<EmptyPort>(problem), PortBackend::Empty};
+    return openPort(lptAddresses(lpt).value_or(kLptTable[0]), system);
 }
 
 }  // namespace vorn

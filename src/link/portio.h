@@ -12,6 +12,15 @@ public:
     virtual ~PortIo() = default;
     virtual std::uint8_t in(std::uint16_t address) = 0;
     virtual void out(std::uint16_t address, std::uint8_t value) = 0;
+    // The link uses the port with these registers from now on (said at start
+    // and at every change of port). A backend that must prepare its access to
+    // a port's registers does it here; the others need not listen.
+    virtual void portChosen(std::uint16_t dataPort, std::uint16_t controlPort, std::uint16_t statusPort)
+    {
+        (void)dataPort;
+        (void)controlPort;
+        (void)statusPort;
+    }
     // Asked before every unit command; a backend that needs no preparation
     // returns true.
     virtual bool requestAccess() { return true; }

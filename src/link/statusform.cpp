@@ -4,6 +4,9 @@
 #include "link/link.h"
 #include "link/linktexts.h"
 #include "link/portaccess.h"
+#include "link/portcheck.h"
+#include "link/portcheckform.h"
+#include "ui/altkeys.h"
 #include "link/statustext.h"
 #include "project/codepage.h"
 #include "project/makerinfo.h"
@@ -104,6 +107,13 @@ Tstatusform::Tstatusform(Link& link, Messages& messages, Shell& shell, QWidget* 
     Button3_->setDefault(true);
     connect(Button3_, &QPushButton::clicked, this, &QDialog::accept);
 
+    checkportsbut_ = new QPushButton(captionWithKey(linktext::kCheckPortsCaption, linktext::kCheckPortsKey), this);
+    checkportsbut_->setObjectName("checkportsbut");
+    checkportsbut_->setAutoDefault(false);
+    checkportsbut_->setToolTip(linktext::kCheckPortsHint);
+    connect(checkportsbut_, &QPushButton::clicked, this, &Tstatusform::checkportsbutClick);
+    portcheckform_ = new Tportcheckform(this);
+
     tip1_ = tipLabel("tip1", this);
     tip2_ = tipLabel("tip2", this);
     tip2_->setText(QString("<a href=\"mailto:%1\">%1</a>").arg(QString(kSupportEmail).toHtmlEscaped()));
@@ -145,6 +155,7 @@ Tstatusform::Tstatusform(Link& link, Messages& messages, Shell& shell, QWidget* 
     body->addWidget(tips);
 
     auto* bottom = new QHBoxLayout;
+    bottom->addWidget(checkportsbut_);
     bottom->addStretch();
     bottom->addWidget(Button3_);
 
@@ -157,7 +168,8 @@ Tstatusform::Tstatusform(Link& link, Messages& messages, Shell& shell, QWidget* 
     // tips beside it, then CLOSE at the bottom.
     setTabOrder(BitBtn1_, updatebut_);
     setTabOrder(updatebut_, tip2_);
-    setTabOrder(tip2_, Button3_);
+    setTabOrder(tip2_, checkportsbut_);
+    setTabOrder(checkportsbut_, Button3_);
 
     for (QPushButton* b : {updatebut_, BitBtn1_, Button3_})
         b->setEnabled(false);
@@ -182,6 +194,7 @@ void Tstatusform::showEvent(QShowEvent* event)
     tip5_->setText(kTip5);
     for (QPushButton* b : {updatebut_, BitBtn1_, Button3_})
         b->setEnabled(false);
+    checkportsbut_->setEnabled(surveyor_ != nullptr);
     ShowTimer_->start();
     QDialog::showEvent(event);
 }
@@ -235,6 +248,12 @@ void Tstatusform::updatebutClick()
         messages_.beep();
         messages_.show(MessageIcon::Error, withPortAdvice(link_.port(), linktext::kNoConnection));
     }
+}
+
+void Tstatusform::checkportsbutClick()
+{
+    if (surveyor_)
+        portcheckform_->runAndShow(*surveyor_, link_.addresses());
 }
 
 void Tstatusform::BitBtn1Click()

@@ -14,7 +14,9 @@ namespace vorn {
 
 class Link;
 class Messages;
+class PortSurveyor;
 class Shell;
+class Tportcheckform;
 
 class Tstatusform : public QDialog {
     Q_OBJECT
@@ -22,10 +24,15 @@ public:
     // shell opens the support "mailto:" link.
     Tstatusform(Link& link, Messages& messages, Shell& shell, QWidget* parent = nullptr);
 
+    // Where the port check reads from; without it the Check Ports button is
+    // disabled.
+    void setPortSurveyor(PortSurveyor& surveyor) { surveyor_ = &surveyor; }
+
     // Reads the unit and fills the ten rows (run by ShowTimer).
     void statusRead();
     void updatebutClick();
     void BitBtn1Click();
+    void checkportsbutClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -45,6 +52,9 @@ private:
     QPushButton* BitBtn1_ = nullptr;
     QPushButton* Button3_ = nullptr;
     QTimer* ShowTimer_ = nullptr;
+    QPushButton* checkportsbut_ = nullptr;
+    Tportcheckform* portcheckform_ = nullptr;
+    PortSurveyor* surveyor_ = nullptr;
 };
 
 }  // namespace vorn

@@ -130,14 +130,22 @@ bool Link::playFile(std::uint8_t file)
 
 std::optional<int> Link::findUnitPort()
 {
+    const auto found = findUnitAmong(kLptTable);
+    if (!found)
+        return std::nullopt;
+    return static_cast<int>(*found) + 1;
+}
+
+std::optional<std::size_t> Link::findUnitAmong(std::span<const PortAddresses> ports)
+{
     const PortAddresses before = addresses_;
-    for (int lpt = 1; lpt <= kLptCount; ++lpt) {
-        selectPort(lpt);
+    for (std::size_t i = 0; i < ports.size(); ++i) {
+        setAddresses(ports[i]);
         if (linkTest())
-            return lpt;
+            return i;
     }
     // Nothing answered: keep the port the user had rather than the last one tried.
-    addresses_ = before;
+    setAddresses(before);
     return std::nullopt;
 }
 

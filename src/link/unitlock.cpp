@@ -1,5 +1,8 @@
 #include "link/unitlock.h"
 
+#include "link/pcports.h"
+#include "link/portaccess.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +14,14 @@ namespace vorn {
 std::string portBusyText(int lpt)
 {
     return "the VORN Hardware on LPT" + std::to_string(lpt)
+           + " is busy with another program; try again when that program has finished";
+}
+
+std::string portBusyText(const PortAddresses& port)
+{
+    if (const int lpt = lptNumber(port))
+        return portBusyText(lpt);
+    return "the VORN Hardware on " + portName(port)
            + " is busy with another program; try again when that program has finished";
 }
 
@@ -51,33 +62,41 @@ std::string portLockFolder()
 
 std::string portLockPath(const std::string& lockFolder, int lpt)
 {
+    return portLockPath(lockFolder, kLptTable[lpt - 1]);
+}
+
+std::string portLockPath(const std::string& lockFolder, const PortAddresses& port)
+{
     char name[64];
-    std::snprintf(name, sizeof name, "vorn-console-port-0x%X.lock", unsigned(kLptTable[lpt - 1].dataPort));
+    std::snprintf(name, sizeof name, "vorn-console-port-0x%X.lock", unsigned(port.dataPort));
     return (std::filesystem::path(lockFolder) / name).string();
 }
 
-LockedPort::LockedPort(std::unique_ptr<PortIo> inner, std::string lockFolder)
-    : inner_(std::move(inner)), folder_(std::move(lockFolder))
+LockedPort::LockedPort(std::unique_ptr<PortIo> inner, std::string lockFolder, const std::vector<PortAddresses>& ports)
+    : inner_(std::move(inner)), folder_(std::move(lockFolder)), known_(std::begin(kLptTable), std::end(kLptTable))
 {
+    for (const PortAddresses& p : ports)
+        if (std::find(known_.begin(), known_.end(), p) == known_.end())
+            known_.push_back(p);
 }
 
-FileLock::Status LockedPort::lockRow(int lpt, std::string* error)
+FileLock::Status LockedPort::lockPort(const PortAddresses& port, std::string* error)
 {
-    wanted_ = lpt;
-    if (locked_ == lpt)
+    wanted_ = port;
+    if (locked_ && port_ == port)
         return FileLock::Status::Locked;
-    // The link has moved on: the row used before is free for others now.
+    // The link has moved on: the port used before is free for others now.
     lock_.reset();
-    locked_ = 0;
-    FileLock::Result r = FileLock::acquire(portLockPath(folder_, lpt));
+    locked_ = false;
+    FileLock::Result r = FileLock::acquire(portLockPath(folder_, port));
     if (r.status == FileLock::Status::Locked) {
         lock_ = std::move(r.lock);
-        locked_ = lpt;
-        row_ = kLptTable[lpt - 1];
-        std::erase(busyRows_, lpt);
+        locked_ = true;
+        port_ = port;
+        std::erase(busy_, port);
     } else if (r.status == FileLock::Status::Busy) {
-        if (std::find(busyRows_.begin(), busyRows_.end(), lpt) == busyRows_.end())
-            busyRows_.push_back(lpt);
+        if (std::find(busy_.begin(), busy_.end(), port) == busy_.end())
+            busy_.push_back(port);
     } else if (error) {
         *error = r.error;
     }
@@ -90,45 +109,78 @@ bool LockedPort::acquire(int lpt, std::string& message)
         message = "no such port: LPT" + std::to_string(lpt);
         return false;
     }
+    return acquire(kLptTable[lpt - 1], message);
+}
+
+bool LockedPort::acquire(const PortAddresses& port, std::string& message)
+{
     std::string error;
-    switch (lockRow(lpt, &error)) {
+    switch (lockPort(port, &error)) {
     case FileLock::Status::Locked:
         return true;
     case FileLock::Status::Busy:
-        message = portBusyText(lpt);
+        message = portBusyText(port);
         return false;
     case FileLock::Status::Failed:
         break;
     }
-    message = "the lock of LPT" + std::to_string(lpt) + " cannot be made: " + error;
+    message = "the lock of " + portName(port) + " cannot be made: " + error;
     return false;
+}
+
+std::optional<PortAddresses> LockedPort::lockedPort() const
+{
+    if (!locked_)
+        return std::nullopt;
+    return port_;
+}
+
+std::vector<int> LockedPort::busyRows() const
+{
+    std::vector<int> rows;
+    for (const PortAddresses& p : busy_)
+        if (const int lpt = lptNumber(p))
+            rows.push_back(lpt);
+    return rows;
+}
+
+void LockedPort::portChosen(std::uint16_t dataPort, std::uint16_t controlPort, std::uint16_t statusPort)
+{
+    const PortAddresses port{dataPort, controlPort, statusPort};
+    std::erase(known_, port);
+    known_.insert(known_.begin(), port);
+    inner_->portChosen(dataPort, controlPort, statusPort);
 }
 
 bool LockedPort::reachOther(std::uint16_t address)
 {
-    for (int i = 0; i < kLptCount; ++i) {
-        const PortAddresses& row = kLptTable[i];
-        if (address == row.dataPort || address == row.statusPort || address == row.controlPort)
-            return lockRow(i + 1, nullptr) == FileLock::Status::Locked;
-    }
+    for (const PortAddresses& port : known_)
+        if (address == port.dataPort || address == port.statusPort || address == port.controlPort)
+            return lockPort(port, nullptr) == FileLock::Status::Locked;
     return true;  // not a port register: the backend reaches nothing there
 }
 
 std::string LockedPort::describe() const
 {
     std::string text = inner_->describe();
-    if (wanted_ && locked_ != wanted_) {
-        const bool busy = std::find(busyRows_.begin(), busyRows_.end(), wanted_) != busyRows_.end();
-        text += "; LPT" + std::to_string(wanted_) + (busy ? " is busy with another program" : " cannot be locked");
+    if (wanted_ && !(locked_ && port_ == *wanted_)) {
+        const bool busy = std::find(busy_.begin(), busy_.end(), *wanted_) != busy_.end();
+        const int lpt = lptNumber(*wanted_);
+        text += "; " + (lpt ? "LPT" + std::to_string(lpt) : portName(*wanted_))
+                + (busy ? " is busy with another program" : " cannot be locked");
     }
     return text;
 }
 
-OpenedPort openLockedPort(int lpt, PortSystem& system, const std::string& lockFolder)
+OpenedPort openLockedPort(const PortAddresses& chosen, PortSystem& system, const std::string& lockFolder)
 {
-    OpenedPort opened = openPort(lpt, system);
-    if (opened.backend != PortBackend::Empty)
-        opened.port = std::make_unique<LockedPort>(std::move(opened.port), lockFolder);
+    OpenedPort opened = openPort(chosen, system);
+    if (opened.backend != PortBackend::Empty) {
+        std::vector<PortAddresses> ports;
+        for (const PcPort& p : pcPorts(system))
+            ports.push_back(p.addresses);
+        opened.port = std::make_unique<LockedPort>(std::move(opened.port), lockFolder, ports);
+    }
     return opened;
 }
 

@@ -3,7 +3,12 @@
 #include "app/startupform.h"
 
 #include "ui/services.h"
+#include "link/fakeportsystem.h"
 #include "link/link.h"
+#include "link/linktexts.h"
+#include "link/pcports.h"
+#include "link/portcheck.h"
+#include "link/portcheckform.h"
 #include "project/settings.h"
 #include "sim/simulatedunit.h"
 #include "support/fakeclock.h"
@@ -14,8 +19,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QRadioButton>
 #include <QTest>
 
@@ -226,8 +234,141 @@ TEST_P(PortDialog, DetectGivesTheFocusBackToItsButton)
     EXPECT_EQ(QApplication::focusWidget(), detect);
 }
 
+// A PC with a PCIe card at 0xD010 beside its own port at 0x378.
+struct CardPc {
+    test::FakePortSystem system;
+    PortSurveyor surveyor{system, ""};
+    CardPc()
+    {
+        system.kernelPort(0, 0x378);
+        system.deviceNode(0, 10);
+        system.kernelPort(1, 0xD010);
+        system.deviceNode(1, 11);
+    }
+};
+
+// Answers the next "Other address ..." question with text (nothing: Cancel).
+void answerAddress(const QString& text)
+{
+    QTimer::singleShot(0, [text] {
+        auto* ask = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(ask, nullptr);
+        ask->setTextValue(text);
+        ask->accept();
+    });
+}
+
+TEST_P(PortDialog, ListsThePCsOtherPortsAfterLpt6AndStoresTheirTriple)
+{
+    plugUnit({});
+    storePort(2);
+    CardPc pc;
+    auto form = make();
+    form->setPortSurveyor(pc.surveyor);
+    form->show();
+    QApplication::processEvents();  // the items made on show are laid out and shown
+    EXPECT_EQ(form->selectedPort(), 1);
+    auto* group = form->findChild<QGroupBox*>("portused");
+    auto* card = group->findChild<QRadioButton*>("portused6");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->text(), "port 0xD010 (parport1)");
+    EXPECT_GT(card->y(), item(form.get(), 5)->y()) << "after LPT6";
+    auto* other = group->findChild<QRadioButton*>("otheraddress");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->text(), "Other address ...");
+    EXPECT_GT(other->y(), card->y());
+
+    QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(8, card->height() / 2));
+    EXPECT_EQ(form->selectedPort(), 6);
+    const PortAddresses cardPort{0xD010, 0xD012, 0xD011};
+    EXPECT_EQ(link->addresses(), cardPort);
+    const SettingsRecord stored = reread();
+    EXPECT_EQ((PortAddresses{stored.dataPort.get(), stored.controlPort.get(), stored.statusPort.get()}), cardPort);
+
+    // Shown again: the stored card is selected; without the card in the PC
+    // the same triple selects nothing.
+    form->hide();
+    form->show();
+    EXPECT_EQ(form->selectedPort(), 6);
+    auto plain = make();
+    plain->show();
+    EXPECT_EQ(plain->selectedPort(), -1);
+}
+
+TEST_P(PortDialog, OtherAddressTakesAHexadecimalBaseAndRefusesWhatLeavesNoRoom)
+{
+    plugUnit({});
+    storePort(2);
+    auto form = make();
+    form->show();
+    auto* other = form->findChild<QRadioButton*>("otheraddress");
+    for (const char* refused : {"0", "0xFFFF"}) {
+        answerAddress(refused);
+        QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(8, other->height() / 2));
+        ASSERT_EQ(messages.boxes.size(), 1u) << refused;
+        EXPECT_EQ(messages.boxes[0].icon, MessageIcon::Error);
+        EXPECT_EQ(messages.boxes[0].text, linktext::kBaseOutOfRange);
+        EXPECT_EQ(form->selectedPort(), 1) << "the stored port stays";
+        EXPECT_EQ(storedLpt(reread()), 2);
+        messages.boxes.clear();
+    }
+    answerAddress("2a0");
+    QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(8, other->height() / 2));
+    EXPECT_TRUE(messages.boxes.empty());
+    const SettingsRecord stored = reread();
+    EXPECT_EQ((PortAddresses{stored.dataPort.get(), stored.controlPort.get(), stored.statusPort.get()}),
+              (PortAddresses{0x2A0, 0x2A2, 0x2A1}));
+    EXPECT_EQ(link->addresses(), (PortAddresses{0x2A0, 0x2A2, 0x2A1}));
+    EXPECT_EQ(form->selectedPort(), PortChoiceDialog::kOtherAddressItem);
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, PortDialog, ::testing::Values(Which::Welcome, Which::Options),
                          [](const auto& info) { return info.param == Which::Welcome ? "Welcome" : "Options"; });
+
+TEST_F(PortDialogs, CheckPortsShowsTheLinesOfThePortCheck)
+{
+    plugUnit({});
+    CardPc pc;
+    pc.system.openErrors["/dev/parport1"] = EACCES;
+    pc.system.devices.erase("/dev/parport1");
+    Tprogramoptionsform options(*settings, *link, messages);
+    options.setPortSurveyor(pc.surveyor);
+    options.show();
+    QApplication::setActiveWindow(&options);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&options));
+    auto* button = options.findChild<QPushButton*>("checkportsbut");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "Check &Ports ...");
+    EXPECT_TRUE(button->isEnabled());
+    QString shown;
+    // The Alt key presses the button a moment later (as a click shows):
+    // the window is closed once it is there.
+    QTimer closer;  // goes with this test, whatever happens
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* check = qobject_cast<Tportcheckform*>(QApplication::activeModalWidget());
+        if (!check)
+            return;
+        closer.stop();
+        shown = check->findChild<QPlainTextEdit*>("portlines")->toPlainText();
+        check->accept();
+    });
+    closer.start();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &options, Qt::Key_P,
+                    Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 5000));
+    const QStringList lines = shown.split("\n\n");
+    ASSERT_EQ(lines.size(), 7) << shown.toStdString();
+    EXPECT_TRUE(lines[0].startsWith("LPT1 (0x378), /dev/parport0, modes PCSPP,TRISTATE: can be used"));
+    EXPECT_TRUE(lines[6].startsWith("port 0xD010 (parport1), /dev/parport1, modes PCSPP,TRISTATE: cannot be used: "
+                                    "you may not open /dev/parport1"))
+        << lines[6].toStdString();
+
+    // Without a port system the button cannot run the check.
+    Tprogramoptionsform bare(*settings, *link, messages);
+    bare.show();
+    EXPECT_FALSE(bare.findChild<QPushButton*>("checkportsbut")->isEnabled());
+}
 
 TEST_F(PortDialogs, DialogTexts)
 {

@@ -35,6 +35,7 @@ TEST(VornctlGlobalOptions, EveryCommandTakesEveryGlobalOption)
         {"mp3info", mp3},
         {"status"},
         {"detect"},
+        {"ports"},
         {"clock", "sync"},
         {"play", "1"},
         {"stop"},

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <sys/ioctl.h>
 #include <linux/ppdev.h>
 
@@ -151,7 +153,9 @@ TEST(PortBackends, PpdevMapsRegistersToItsRequests)
     {
         OpenedPort opened = openPort(1, sys);
         ASSERT_EQ(opened.backend, PortBackend::Ppdev);
-        EXPECT_EQ(opened.port->describe(), "Linux ppdev: LPT1 = /dev/parport0 (0x378) LPT2 = /dev/parport1 (0x278)");
+        // The card outside the LPT table is a port too.
+        EXPECT_EQ(opened.port->describe(),
+                  "Linux ppdev: LPT1 = /dev/parport0 (0x378) LPT2 = /dev/parport1 (0x278) port 0xE800 = /dev/parport2");
         sys.log.clear();
         PortIo& p = *opened.port;
         EXPECT_TRUE(p.requestAccess());
@@ -169,7 +173,7 @@ TEST(PortBackends, PpdevMapsRegistersToItsRequests)
                                                      "rcontrol 11", "wdata 11 7"}));
         sys.log.clear();
     }
-    EXPECT_EQ(sys.log, (std::vector<std::string>{"close 10", "release 11", "unlock 11", "close 11"}));
+    EXPECT_EQ(sys.log, (std::vector<std::string>{"close 10", "release 11", "unlock 11", "close 11", "close 12"}));
 }
 
 TEST(PortBackends, PpdevNeverClaimsADeviceAnotherProgramHolds)
@@ -215,52 +219,66 @@ TEST(PortBackends, WithoutAccessTheEmptyPortSaysWhyAndWhatToDo)
     struct Case {
         const char* what;
         std::function<void(FakeSystem&)> setUp;
+        int lpt;  // the port in use
         const char* problem;
     };
-    const std::string start = "VORN-Console has no access to the parallel port: ";
+    const std::string seePortCheck =
+        "\r\n\"vornctl ports\" and the Check Ports button of Options > Ports list every port of this PC and what "
+        "to do.";
     const Case cases[] = {
-        {"no port at all", [](FakeSystem&) {},
-         "this PC shows no parallel port (there is no /dev/parport device). If it has one, load its drivers with "
-         "\"sudo modprobe parport_pc ppdev\"."},
-        {"ppdev not loaded", [](FakeSystem& s) { s.files["parport0"] = "888\t0\n"; },
-         "/dev/parport0 is missing. Load the ppdev module with \"sudo modprobe ppdev\"."},
+        {"no port at all", [](FakeSystem&) {}, 1,
+         "LPT1 (0x378): the PC shows no port at this address.\r\nThis PC shows no parallel port: the kernel lists "
+         "none under /proc/sys/dev/parport, and there is no PCI parallel card and no USB printer adapter. If it "
+         "has a port, load its drivers with \"sudo modprobe parport_pc ppdev\"."},
+        {"ppdev not loaded", [](FakeSystem& s) { s.files["parport0"] = "888\t0\n"; }, 1,
+         "LPT1 (0x378): /dev/parport0 is missing: the ppdev driver is not loaded. Load it with \"sudo modprobe "
+         "ppdev\"; to load it at every start, add the line \"ppdev\" to /etc/modules."},
         {"no permission, group known",
          [](FakeSystem& s) {
              s.files["parport0"] = "888\t0\n";
              s.openErrors["/dev/parport0"] = EACCES;
              s.groups["/dev/parport0"] = "lp";
          },
-         "you may not open /dev/parport0. Add your user to the group \"lp\" that owns it (\"sudo adduser $USER "
-         "lp\"), then log out and in again."},
+         1,
+         "LPT1 (0x378): you may not open /dev/parport0, which belongs to the group \"lp\". The package's udev rule "
+         "(70-vorn-console-parport.rules) gives the user at the desktop access; without it, or over a remote "
+         "login, add your user to that group (\"sudo adduser $USER lp\") and log in again."},
         {"no permission, group unknown",
          [](FakeSystem& s) {
              s.files["parport0"] = "888\t0\n";
              s.openErrors["/dev/parport0"] = EPERM;
          },
-         "you may not open /dev/parport0. Add your user to the group that owns it (\"ls -l /dev/parport0\" shows "
-         "it), then log out and in again."},
+         1,
+         "LPT1 (0x378): you may not open /dev/parport0. The package's udev rule (70-vorn-console-parport.rules) "
+         "gives the user at the desktop access; without it, or over a remote login, add your user to the group "
+         "that owns it (\"ls -l /dev/parport0\" shows it) and log in again."},
         {"another error",
          [](FakeSystem& s) {
              s.files["parport0"] = "888\t0\n";
              s.openErrors["/dev/parport0"] = EIO;
          },
-         "/dev/parport0 cannot be used: Input/output error."},
-        {"the port in use is named over the first",
+         1, "LPT1 (0x378): /dev/parport0 cannot be opened: Input/output error."},
+        {"the port in use is named first, then the PC's other ports",
          [](FakeSystem& s) {
              s.files["parport0"] = "888\t0\n";   // LPT1: module missing
              s.files["parport1"] = "632\t0\n";   // LPT2, the port in use: no permission
              s.openErrors["/dev/parport1"] = EACCES;
              s.groups["/dev/parport1"] = "lp";
          },
-         "you may not open /dev/parport1. Add your user to the group \"lp\" that owns it (\"sudo adduser $USER "
-         "lp\"), then log out and in again."},
+         2,
+         "LPT2 (0x278): you may not open /dev/parport1, which belongs to the group \"lp\". The package's udev rule "
+         "(70-vorn-console-parport.rules) gives the user at the desktop access; without it, or over a remote "
+         "login, add your user to that group (\"sudo adduser $USER lp\") and log in again.\r\nThis PC's LPT1 "
+         "(0x378) cannot be used either: /dev/parport0 is missing: the ppdev driver is not loaded. Load it with "
+         "\"sudo modprobe ppdev\"; to load it at every start, add the line \"ppdev\" to /etc/modules."},
     };
     for (const Case& c : cases) {
         FakeSystem sys;
         c.setUp(sys);
-        OpenedPort opened = openPort(2, sys);
+        OpenedPort opened = openPort(c.lpt, sys);
         ASSERT_EQ(opened.backend, PortBackend::Empty) << c.what;
-        EXPECT_EQ(opened.port->accessProblem(), start + c.problem) << c.what;
+        EXPECT_EQ(opened.port->accessProblem(), "VORN-Console cannot use " + std::string(c.problem) + seePortCheck)
+            << c.what;
     }
     // A device that opens but cannot be claimed says so once it is reached.
     FakeSystem sys;
@@ -272,8 +290,11 @@ TEST(PortBackends, WithoutAccessTheEmptyPortSaysWhyAndWhatToDo)
     EXPECT_EQ(opened.port->accessProblem(), "");
     EXPECT_EQ(opened.port->in(0x379), 0xFF);
     EXPECT_EQ(opened.port->accessProblem(),
-              start + "/dev/parport0 is in use by another driver or program, often the printer driver lp. Close "
-                      "that program, or unload the driver with \"sudo modprobe -r lp\".");
+              "VORN-Console cannot use LPT1 (0x378): another driver or program holds it, often the printer driver "
+              "lp. Close that program, or unload the driver with \"sudo modprobe -r lp\"; to keep lp from loading at "
+              "start, add the line \"blacklist lp\" to a file in /etc/modprobe.d (for example "
+              "/etc/modprobe.d/no-lp.conf)."
+                  + seePortCheck);
 }
 
 TEST(PortBackends, ConnectionFailuresCarryTheAdviceOnlyWithoutAccess)
@@ -322,6 +343,13 @@ TEST(PortBackends, HostSystemListsAndReadsFiles)
     EXPECT_FALSE(host.listFolder(VORN_SOURCE_DIR).empty());
     EXPECT_EQ(host.fileGroup("/nonexistent-folder-for-vorn"), "");
     EXPECT_EQ(host.fileGroup("/proc"), "root");  // owned by group 0 on every Linux
+    EXPECT_FALSE(host.linkTarget("/nonexistent-folder-for-vorn"));
+    EXPECT_FALSE(host.linkTarget(VORN_SOURCE_DIR));                  // a folder, not a link
+    EXPECT_EQ(host.linkTarget("/proc/self"), std::to_string(::getpid()));
+    // A file is read on past its first read, up to the bound of 4096 bytes.
+    const auto readme = host.readTextFile(VORN_SOURCE_DIR "/README.md");
+    ASSERT_TRUE(readme);
+    EXPECT_EQ(readme->size(), 4096u);
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 #include "link/statusform.h"
 
 #include "ui/services.h"
+#include "link/fakeportsystem.h"
 #include "link/link.h"
+#include "link/linktexts.h"
 #include "link/portbackends.h"
+#include "link/portcheck.h"
+#include "link/portcheckform.h"
 #include "project/settings.h"
 #include "sim/simulatedunit.h"
 #include "support/fakeclock.h"
@@ -17,6 +21,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTimer>
 #include <QPushButton>
@@ -205,6 +210,47 @@ TEST_F(LinkDialogs, StatusDialogTabsInReadingOrderAndKeepsTheFocusOnSynchronize)
     QTest::keyClick(button(&form, "updatebut"), Qt::Key_Space);
     EXPECT_TRUE(messages.boxes.empty());
     EXPECT_EQ(QApplication::focusWidget(), button(&form, "updatebut"));
+}
+
+TEST_F(LinkDialogs, StatusDialogChecksThePortsWithAltP)
+{
+    plugUnit();
+    test::FakePortSystem pc;  // nothing but the six rows, and no access to them
+    PortSurveyor surveyor(pc, "");
+    Tstatusform form(*link, messages, shell);
+    form.setPortSurveyor(surveyor);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(waitForRead(&form));
+    auto* check = button(&form, "checkportsbut");
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(check->isEnabled());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    // Before CLOSE in the tab order.
+    check->setFocus();
+    QTest::keyClick(check, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), button(&form, "Button3"));
+    QString verdict, lines;
+    // The Alt key presses the button a moment later (as a click shows):
+    // the window is closed once it is there.
+    QTimer closer;  // goes with this test, whatever happens
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* window = qobject_cast<Tportcheckform*>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        closer.stop();
+        verdict = window->findChild<QLabel*>("verdict")->text();
+        lines = window->findChild<QPlainTextEdit*>("portlines")->toPlainText();
+        window->accept();
+    });
+    closer.start();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !verdict.isEmpty(); }, 5000));
+    EXPECT_EQ(verdict.toStdString(), linktext::kPortCheckNoneUsable);
+    EXPECT_TRUE(lines.startsWith("LPT1 (0x378): cannot be used: the PC shows no port at this address.")) << lines.toStdString();
+    EXPECT_TRUE(lines.endsWith("\"sudo modprobe parport_pc ppdev\".")) << lines.toStdString();
+    EXPECT_TRUE(messages.boxes.empty());
 }
 
 TEST_F(LinkDialogs, StatusDialogSynchronisesTheClock)

@@ -107,6 +107,44 @@ TEST_F(VornctlTest, DetectStoresThePortAndTheNextRunUsesIt)
     EXPECT_NE(r.err.find(vorn::linktext::kNoConnection), std::string::npos);
 }
 
+TEST_F(VornctlTest, PortTakesABaseAddressOrADeviceAndRefusesWhatLeavesNoRoom)
+{
+    RunResult r = run("--port 0xD010 status");
+    EXPECT_EQ(r.status, 1);  // no unit on this machine's port at 0xD010, if it has one at all
+    EXPECT_TRUE(r.out.starts_with("Port: port 0xD010")) << r.out;
+    for (const char* refused : {"0", "0xFFFF", "0xFFFE"}) {
+        r = run(std::string("--port ") + refused + " status");
+        EXPECT_EQ(r.status, 2) << refused;
+        EXPECT_NE(r.err.find(vorn::linktext::kBaseOutOfRange), std::string::npos) << r.err;
+    }
+    r = run("--port /dev/parport99 status");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(std::string("/dev/parport99: ") + vorn::linktext::kNoSuchKernelPort), std::string::npos)
+        << r.err;
+    r = run("--port LPT7 status");
+    EXPECT_EQ(r.status, 2);
+}
+
+TEST_F(VornctlTest, PortsListsTheSixRowsFirstAndExitsByWhetherOneCanBeUsed)
+{
+    for (const char* format : {"ports", "ports --json"}) {
+        RunResult r = run(format);
+        ASSERT_TRUE(r.status == 0 || r.status == 1) << format << ": " << r.err;
+        std::size_t at = 0;
+        for (const char* row : {"LPT1 (0x378)", "LPT2 (0x278)", "LPT3 (0x3BC)", "LPT4 (0x238)", "LPT5 (0x2B8)",
+                                "LPT6 (0x338)"}) {
+            at = r.out.find(row, at);
+            ASSERT_NE(at, std::string::npos) << format << ": " << row << " in order\n" << r.out;
+        }
+        if (std::string(format) == "ports --json") {
+            EXPECT_NE(r.out.find(r.status == 0 ? "\"usable\": true," : "\"usable\": false,"), std::string::npos)
+                << r.out;
+            EXPECT_NE(r.out.find("\"kind\": \"lpt\""), std::string::npos) << r.out;
+        }
+    }
+    EXPECT_EQ(run("ports --verbose").status, 2);
+}
+
 TEST_F(VornctlTest, FailuresPrintTheDialogTexts)
 {
     RunResult r = run("--port sim --sim-fault absent detect");

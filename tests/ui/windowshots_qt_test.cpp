@@ -20,7 +20,10 @@
 #include "history/history.h"
 #include "history/historyform.h"
 #include "link/advancedform.h"
+#include "link/fakeportsystem.h"
 #include "link/link.h"
+#include "link/portcheck.h"
+#include "link/portcheckform.h"
 #include "link/parportform.h"
 #include "link/linktexts.h"
 #include "link/portaccess.h"
@@ -227,14 +230,42 @@ TEST(DISABLED_WindowShots, All)
         save(f, "aboutform");
     }
     {
-        TStartupForm f(settings, link, messages);
-        f.show();
-        save(f, "startupform");
-    }
-    {
-        Tprogramoptionsform f(settings, link, messages);
-        f.show();
-        save(f, "programoptionsform");
+        // A PC with a PCIe card beside its own port, a USB printer adapter
+        // and a card without its driver.
+        test::FakePortSystem pc;
+        pc.kernelPort(0, 0x378);
+        pc.deviceNode(0, 10);
+        pc.kernelPort(1, 0xD010);
+        pc.files["/dev/usb/lp0"] = "";
+        pc.files["/sys/bus/pci/devices/0000:04:00.0/class"] = "0x070100\n";
+        pc.files["/sys/bus/pci/devices/0000:04:00.0/vendor"] = "0x9710\n";
+        pc.files["/sys/bus/pci/devices/0000:04:00.0/device"] = "0x9805\n";
+        PortSurveyor surveyor(pc, "");
+        {
+            TStartupForm f(settings, link, messages);
+            f.setPortSurveyor(surveyor);
+            f.show();
+            save(f, "startupform");
+        }
+        {
+            Tprogramoptionsform f(settings, link, messages);
+            f.setPortSurveyor(surveyor);
+            f.show();
+            save(f, "programoptionsform");
+        }
+        {
+            Tportcheckform f;
+            f.setCheck(surveyor.check(kLptTable[0]));
+            f.show();
+            save(f, "portcheckform");
+        }
+        {
+            Tstatusform f(link, messages, shell);
+            f.setPortSurveyor(surveyor);
+            f.show();
+            test::waitUntil([&] { return f.findChild<QPushButton*>("Button3")->isEnabled(); });
+            save(f, "statusform_checkports");
+        }
     }
     {
         QFileDialog* open = nullptr;

@@ -15,8 +15,11 @@
 #include "download/verifyform.h"
 #include "history/historyform.h"
 #include "link/advancedform.h"
+#include "link/fakeportsystem.h"
 #include "link/link.h"
 #include "link/parportform.h"
+#include "link/portcheck.h"
+#include "link/portcheckform.h"
 #include "link/statusform.h"
 #include "project/appstate.h"
 #include "link/linkmemorydetector.h"
@@ -273,13 +276,26 @@ TEST_P(WindowTexts, ImportAndConvertProgressWindows)
 
 TEST_P(WindowTexts, AdvancedWelcomeOptionsAndAbout)
 {
+    // A PC with two cards beside its own port: the port dialogs list them.
+    test::FakePortSystem pc;
+    pc.kernelPort(0, 0x378);
+    pc.kernelPort(1, 0xD010);
+    pc.kernelPort(2, 0xCC00);
+    PortSurveyor surveyor(pc, "");
     Tparportform parport(link, messages, settings);
     Tadvancedform advanced(link, messages, parport);
     check(advanced, "advancedform");
     TStartupForm welcome(settings, link, messages);
+    welcome.setPortSurveyor(surveyor);
     check(welcome, "StartupForm");
     Tprogramoptionsform options(settings, link, messages);
+    options.setPortSurveyor(surveyor);
     check(options, "programoptionsform");
+    options.hide();
+    Tportcheckform portcheck;
+    pc.files["/dev/usb/lp0"] = "";
+    portcheck.setCheck(surveyor.check(kLptTable[0]));
+    check(portcheck, "portcheckform");
     Taboutform about(settings, shell);
     check(about, "aboutform");
 }
