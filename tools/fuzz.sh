@@ -30,10 +30,11 @@ else
   seconds=${1:-60}
   shift || true
 fi
-# CI's fixed seed and number of fresh inputs per target (a target that writes
-# a whole project or unit folder per input gets a fifth of them).
+# CI's fixed seed and number of fresh inputs per target (about 10 to 20 s
+# each; the targets that write a whole project or unit folder, or convert a
+# recording, per input get a fifth of them, the MP3 end a half).
 seed=${VORN_FUZZ_SEED:-1}
-runs=${VORN_FUZZ_CI_RUNS:-40000}
+runs=${VORN_FUZZ_CI_RUNS:-30000}
 all=$(ls tests/fuzz/fuzz_*.cpp | sed 's|.*/fuzz_||; s|\.cpp$||')
 targets=${*:-$all}
 if ! command -v clang++ >/dev/null; then
@@ -48,7 +49,10 @@ for t in $targets; do
   mkdir -p "build-fuzz/crashes/$t"
   if $ci; then
     n=$runs
-    case $t in project|simfolder) n=$((runs / 5)) ;; esac
+    case $t in
+      project|simfolder|recording) n=$((runs / 5)) ;;
+      mp3end) n=$((runs / 2)) ;;
+    esac
     found="build-fuzz/ci-corpus/$t"
     rm -rf "$found"
     mkdir -p "$found"

@@ -42,6 +42,13 @@ constexpr WindowPage kWindowPages[] = {
     {"programoptionsform", kHelpUnitPage},
     {"startupform", kHelpUnitPage},
     {"printreportform", kHelpReportPage},
+    {"portcheckform", kHelpConnectingPage},
+    {"importsoundform", kHelpSoundFilesPage},
+    {"weekviewform", kHelpDetailsPage},
+    {"readunitform", kHelpVerifyPage},
+    {"compareunitform", kHelpVerifyPage},
+    {"historyform", kHelpUnitPage},
+    {"stationform", kHelpDownloadPage},
 };
 
 constexpr const char* kHelpWindowName = "helpwindow";

@@ -106,6 +106,7 @@ inline constexpr const char* kHelpVerifyPage = "verify.htm";
 inline constexpr const char* kHelpUnitPage = "unit.htm";
 inline constexpr const char* kHelpReportPage = "report.htm";
 inline constexpr const char* kHelpCommandLinePage = "vornctl.htm";
+inline constexpr const char* kHelpConnectingPage = "connecting.htm";
 
 // The help page `page` in the help folder: beside the program, or where the
 // program is installed (helpPagesFolder).

@@ -43,13 +43,22 @@ TEST(Help, EveryWindowHasAPageAndEveryLinkBetweenPagesLeadsToOne)
     for (const char* window : {"mainform", "newprojectform", "choosetriggertypeform", "triggersetupform",
                                "schedulesetupform", "rs485setupform", "choosesoundform", "myfilecopyform",
                                "triggerdetailsform", "compileform", "verifyform", "statusform", "advancedform",
-                               "parportform", "programoptionsform", "printreportform", "aboutform"}) {
+                               "parportform", "programoptionsform", "printreportform", "aboutform",
+                               "portcheckform", "importsoundform", "weekviewform", "readunitform",
+                               "compareunitform", "historyform", "stationform"}) {
         QWidget w;
         w.setObjectName(window);
         const QString page = QString::fromStdString(helpPageOfWindow(&w));
         EXPECT_TRUE(help.exists(page)) << window << ": " << page.toStdString();
     }
     EXPECT_EQ(helpPageOfWindow(nullptr), kHelpStartPage);
+    // F1 in these opens their own page, not the contents.
+    for (const char* window : {"portcheckform", "importsoundform", "weekviewform", "readunitform", "compareunitform",
+                               "historyform", "stationform"}) {
+        QWidget w;
+        w.setObjectName(window);
+        EXPECT_NE(helpPageOfWindow(&w), kHelpStartPage) << window;
+    }
 
     const QRegularExpression link(QStringLiteral("href=\"([^\"#:]+)"));
     for (const QString& page : help.entryList({"*.htm"})) {
