@@ -76,9 +76,11 @@ std::vector<KernelPort> kernelPorts(PortSystem& system)
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<KernelPort> ports;
-    for (auto& [number, port] : found)
+    for (auto& entry : found) {
+        KernelPort& port = entry.second;
         if (std::none_of(ports.begin(), ports.end(), [&](const KernelPort& p) { return p.base == port.base; }))
             ports.push_back(std::move(port));
+    }
     return ports;
 }
 
