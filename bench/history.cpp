@@ -2,6 +2,7 @@
 // the SHA-256 of a download's image, and reading a history of 100,000 lines.
 //
 //   build/bench_history [FOLDER]     (scratch files go to FOLDER, default /tmp)
+#include "largehistory.h"
 #include "timing.h"
 
 #include "base/sha256.h"
@@ -54,27 +55,7 @@ int main(int argc, char** argv)
 
     // A history of 100,000 lines (50,000 operations).
     std::filesystem::remove(path);
-    {
-        std::ofstream out(path, std::ios::binary);
-        for (int i = 0; i < 50000; ++i) {
-            HistoryEntry e;
-            e.id = "bench-" + std::to_string(i);
-            e.time = isoUtc(1'797'000'000'000 + std::int64_t(i) * 60'000);
-            e.version = "2.0";
-            e.operation = std::string(i % 3 ? historyop::kDownload : historyop::kVerify);
-            e.port = "LPT1 (0x378)";
-            e.backend = "/dev/parport0 (Linux ppdev)";
-            e.unit = {"VORN-MP3", "000123" + std::to_string(i % 997), "2.1", 32768};
-            e.project = "/home/user/projects/site " + std::to_string(i % 40) + "/lobby.psf";
-            e.imageSha256 = std::string(64, 'f');
-            e.imageBytes = 4'000'000 + std::uint64_t(i);
-            e.stamp = static_cast<std::uint32_t>(i % 65000);
-            e.durationMs = 61'000;
-            e.result = i % 17 ? "ok" : "failed";
-            e.reason = i % 17 ? "" : "the erase failed: the unit stopped answering";
-            out << startedLine(e) << '\n' << finishedLine(e) << '\n';
-        }
-    }
+    writeLargeHistory(path);
     std::printf("history of 100,000 lines: %.1f MB\n", double(std::filesystem::file_size(path)) / 1e6);
     std::size_t entries = 0;
     const double cpu0 = cpuSeconds();

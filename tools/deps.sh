@@ -11,6 +11,8 @@ pkgs=(cmake ninja-build g++ libgtest-dev qt6-base-dev qt6-multimedia-dev qt6-svg
       libical-dev libhowardhinnant-date-dev tzdata
       # audio conversion: decoding, resampling, loudness, MP3 encoding
       libsndfile1-dev libsoxr-dev libebur128-dev libmp3lame-dev libmpg123-dev
+      # spoken announcements (the library pulls its voices, espeak-ng-data)
+      libespeak-ng-dev
       # the Debian package (cpack: dpkg-shlibdeps, file) and the install checks
       dpkg-dev file shared-mime-info xdg-utils libfile-mimeinfo-perl desktop-file-utils
       # the fuzz targets (tools/fuzz.sh): clang with libFuzzer and the sanitizers

@@ -20,7 +20,8 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: vornctl convert IN OUT.mp3 [--preset speech|music|hq] [--rate HZ] [--bitrate KBPS] [--mono]\n"
-    "                       [--trim DBFS] [--loudness LUFS] [--force]\n"
+    "                       [--trim DBFS] [--loudness LUFS] [--lead-in SECONDS] [--force]\n"
+    "  --lead-in  seconds of silence (0 to 5) before the sound, after any trim\n"
     "  --force  replace an existing OUT.mp3 (a link there is replaced, never followed)\n";
 
 bool parseNumber(const std::string& text, double& value)
@@ -68,8 +69,22 @@ private:
 
 const std::vector<OptionDef> kConvertOptions = {
     {"--preset", true}, {"--rate", true}, {"--bitrate", true}, {"--mono", false}, {"--trim", true},
-    {"--loudness", true},
+    {"--loudness", true}, {"--lead-in", true},
 };
+
+bool leadInFromArgs(const CommandArgs& a, ConvertSettings& s, std::string& error)
+{
+    if (const std::string* v = a.value("--lead-in")) {
+        double number = 0;
+        if (!parseNumber(*v, number)) {
+            error = "--lead-in wants a number of seconds, such as 0.5";
+            return false;
+        }
+        s.leadInSeconds = number;
+    }
+    error = settingsProblem(s);
+    return error.empty();
+}
 
 bool convertSettingsFromArgs(const CommandArgs& a, ConvertSettings& s, std::string& error)
 {
@@ -109,8 +124,7 @@ bool convertSettingsFromArgs(const CommandArgs& a, ConvertSettings& s, std::stri
         }
         s.loudnessLufs = number;
     }
-    error = settingsProblem(s);
-    return error.empty();
+    return leadInFromArgs(a, s, error);
 }
 
 bool runConversion(const std::string& input, const std::string& output, const ConvertSettings& settings,
@@ -129,6 +143,13 @@ bool runConversion(const std::string& input, const std::string& output, const Co
         err << "vornctl: " << terminalSafe(input) << ": conversion stopped; nothing was written\n";
         return false;
     }
+    printConverted(input, output, settings, o, out);
+    return true;
+}
+
+void printConverted(const std::string& input, const std::string& output, const ConvertSettings& settings,
+                    const ConvertOutcome& o, std::ostream& out)
+{
     TAudioInfo info;
     const TAudioSummary s = summariseAudioFile(info, output);
     out << "Converted " << terminalSafe(input) << " to " << terminalSafe(output) << ": " << s.SampleRate << " Hz, "
@@ -140,8 +161,12 @@ bool runConversion(const std::string& input, const std::string& output, const Co
         std::snprintf(gain, sizeof gain, "%+.1f dB", o.gainDb);
         out << ", levelled by " << gain;
     }
+    if (settings.leadInSeconds > 0) {
+        char lead[32];
+        std::snprintf(lead, sizeof lead, "%.2f s", settings.leadInSeconds);
+        out << ", lead-in " << lead;
+    }
     out << "\n";
-    return true;
 }
 
 MadeFileGuard::~MadeFileGuard()

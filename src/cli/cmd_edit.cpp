@@ -54,7 +54,7 @@ constexpr const char* kSetUsage =
 constexpr const char* kAssignUsage = "Usage: vornctl assign PROJECT.psf hw|timer|rs485 N FILE.mp3 [--replace]\n"
                                     "       vornctl assign PROJECT.psf hw|timer|rs485 N FILE --convert [--replace]\n"
                                     "                      [--preset speech|music|hq] [--rate HZ] [--bitrate KBPS]\n"
-                                    "                      [--mono] [--trim DBFS] [--loudness LUFS]\n";
+                                    "                      [--mono] [--trim DBFS] [--loudness LUFS] [--lead-in SECONDS]\n";
 constexpr const char* kClearUsage = "Usage: vornctl clear PROJECT.psf hw|timer|rs485 N\n";
 constexpr const char* kMoveUsage = "Usage: vornctl move PROJECT.psf hw|rs485 FROM TO [--overwrite]\n";
 constexpr const char* kUsageUsage = "Usage: vornctl usage PROJECT.psf\n";

@@ -61,30 +61,43 @@ int cmdLog(const Args& args, std::ostream& out, std::ostream& err)
         err << "vornctl: no history: neither XDG_STATE_HOME nor HOME names a folder\n";
         return 1;
     }
-    const HistoryRead read = readHistory(path);
-    for (const std::string& note : historyNotes(read))
-        err << "vornctl: " << terminalSafe(path) << ": " << terminalSafe(note) << "\n";
-    if (!read.error.empty()) {
-        err << "vornctl: the history cannot be read: " << terminalSafe(read.error) << "\n";
-        return 1;
-    }
-    const std::vector<HistoryEntry> chosen = filterHistory(read.entries, filter);
-    if (csv) {
-        out << historyCsv(chosen) << std::flush;
-        return 0;
-    }
-    if (chosen.empty()) {
-        out << "No operations in the history" << (read.entries.empty() ? "" : " match") << ".\n";
-        return 0;
-    }
-    for (const HistoryEntry& e : chosen) {
-        std::string line = padded(e.time, 25) + padded(e.operation, 11) + padded(e.result, 11)
-                           + padded(e.unit.serial.empty() ? "-" : e.unit.serial, 18) + e.project;
+    // The lines go out as the operations are read, so that a long history
+    // is never held whole.
+    std::size_t total = 0, shown = 0;
+    std::string line;
+    if (csv)
+        out << historyCsvHeader();
+    HistoryParser parser;
+    parser.setSink([&](HistoryEntry&& e) {
+        ++total;
+        if (!matches(e, filter))
+            return;
+        ++shown;
+        if (csv) {
+            out << historyCsvLine(e);
+            return;
+        }
+        line.clear();
+        line += padded(e.time, 25);
+        line += padded(e.operation, 11);
+        line += padded(e.result, 11);
+        line += padded(e.unit.serial.empty() ? "-" : e.unit.serial, 18);
+        line += e.project;
         if (!e.reason.empty())
             line += (e.project.empty() ? "" : "  ") + std::string("(") + e.reason + ")";
         line.erase(line.find_last_not_of(' ') + 1);
-        out << terminalSafe(line) << "\n";
+        out << terminalSafe(line) << '\n';
+    });
+    const std::string error = readHistoryInto(path, parser);
+    out << std::flush;
+    for (const std::string& note : historyNotes(parser.result()))
+        err << "vornctl: " << terminalSafe(path) << ": " << terminalSafe(note) << "\n";
+    if (!error.empty()) {
+        err << "vornctl: the history cannot be read: " << terminalSafe(error) << "\n";
+        return 1;
     }
+    if (!csv && shown == 0)
+        out << "No operations in the history" << (total == 0 ? "" : " match") << ".\n";
     return 0;
 }
 

@@ -14,6 +14,8 @@ using Args = std::vector<std::string>;
 int cmdShow(const Args& args, std::ostream& out, std::ostream& err);
 int cmdMp3Info(const Args& args, std::ostream& out, std::ostream& err);
 int cmdConvert(const Args& args, std::ostream& out, std::ostream& err);
+// A text spoken into an MP3, and the list of voices.
+int cmdSpeak(const Args& args, std::ostream& out, std::ostream& err);
 
 // Unit commands (status, detect, clock, erase, dump, play, stop, init-decoder).
 int cmdStatus(const Args& args, std::ostream& out, std::ostream& err);

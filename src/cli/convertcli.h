@@ -12,12 +12,20 @@
 
 namespace vorn::cli {
 
-// --preset speech|music|hq, --rate HZ, --bitrate KBPS, --mono, --trim DBFS, --loudness LUFS.
+// --preset speech|music|hq, --rate HZ, --bitrate KBPS, --mono, --trim DBFS, --loudness LUFS,
+// --lead-in SECONDS.
 extern const std::vector<OptionDef> kConvertOptions;
 
 // The settings the options ask for (the speech preset when none is named),
 // with the unit's per-file limit. False with the reason in error.
 bool convertSettingsFromArgs(const CommandArgs& args, ConvertSettings& settings, std::string& error);
+
+// Sets settings.leadInSeconds from --lead-in, if given, and checks the whole.
+bool leadInFromArgs(const CommandArgs& args, ConvertSettings& settings, std::string& error);
+
+// The line that says what a conversion made.
+void printConverted(const std::string& input, const std::string& output, const ConvertSettings& settings,
+                    const ConvertOutcome& outcome, std::ostream& out);
 
 // Converts input to output, showing progress on a terminal and stopping at
 // Ctrl+C. Prints what was made on out; returns false with the reason

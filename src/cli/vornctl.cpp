@@ -22,8 +22,10 @@ constexpr Command kCommands[] = {
     {"show", "show [--json] PROJECT.psf        print a project", cmdShow},
     {"mp3info", "mp3info [--json] FILE...         analyse MP3 files as the sound page does", cmdMp3Info},
     {"convert", "convert IN OUT.mp3 [--preset speech|music|hq] [--rate HZ] [--bitrate KBPS] [--mono]\n"
-                "      [--trim DBFS] [--loudness LUFS] [--force]\n"
+                "      [--trim DBFS] [--loudness LUFS] [--lead-in SECONDS] [--force]\n"
                 "                                   convert a recording to an MP3 the unit plays", cmdConvert},
+    {"speak", "speak \"TEXT\" OUT.mp3 [--voice LANG] [--speed WPM] [--chime FILE] [--lead-in SECONDS] [--force]\n"
+              "      speak --voices               speak a text (after an optional chime) into an MP3", cmdSpeak},
     {"status", "status                           print the unit's status report", cmdStatus},
     {"detect", "detect                           find the port the unit hangs on", cmdDetect},
     {"ports", "ports [--json]                   check every port of this PC: can it be used, and if not, why",
@@ -86,7 +88,7 @@ void usage(std::ostream& os)
     for (const auto& c : kCommands)
         os << "  " << c.usage << "\n";
     os << "\n" << portOptionsHelp();
-    os << "\nA command that writes a file you name (convert, dump -o, compile --image, schedule --ics,\n"
+    os << "\nA command that writes a file you name (convert, speak, dump -o, compile --image, schedule --ics,\n"
           "report -o) never replaces an existing one without --force, and never writes through a\n"
           "symbolic link: a link at the name is replaced by the new file.\n";
     os << "\nExit status: 0 done, 1 the unit or a file did not do it, or the project refused the change\n"

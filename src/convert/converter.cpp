@@ -39,9 +39,24 @@ std::string dbText(double v)
     return buf;
 }
 
+// Decoded sound as the conversion reads it: interleaved floats in blocks,
+// from the start again for the second pass.
+class PcmSource {
+public:
+    virtual ~PcmSource() = default;
+    virtual const SF_INFO& info() const = 0;
+    // Reads up to count frames (interleaved) into buffer; 0 at the end.
+    virtual sf_count_t read(float* buffer, sf_count_t count) = 0;
+    virtual void rewind() = 0;
+    // Whether info().frames is the sound's true length.
+    virtual bool knownLength() const = 0;
+    // The title for the tag, as stored (often UTF-8); "" when none.
+    virtual std::string title() const = 0;
+};
+
 // An open recording: the descriptor (checked to be a regular file before
 // anything reads from it) and the decoder on it.
-class Source {
+class Source : public PcmSource {
 public:
     explicit Source(const std::string& path) : path_(path)
     {
@@ -72,12 +87,12 @@ public:
             throw;
         }
     }
-    ~Source() { release(); }
+    ~Source() override { release(); }
     Source(const Source&) = delete;
     Source& operator=(const Source&) = delete;
 
     // Starts decoding from the beginning again.
-    void rewind()
+    void rewind() override
     {
         if (sf_)
             sf_close(sf_);
@@ -98,7 +113,7 @@ public:
 
     // Reads up to count frames (interleaved) into buffer; 0 at the end.
     // A decoding error or a file that ends before its header says throws.
-    sf_count_t read(float* buffer, sf_count_t count)
+    sf_count_t read(float* buffer, sf_count_t count) override
     {
         sf_count_t got = 0;
         if (mp3_) {
@@ -129,19 +144,19 @@ public:
                                        std::to_string(info_.frames) + " sample frames");
     }
 
-    const SF_INFO& info() const { return info_; }
+    const SF_INFO& info() const override { return info_; }
     const FileIdentity& identity() const { return identity_; }
     std::int64_t framesRead() const { return read_; }
 
     // Whether the header's length can be trusted as the recording's length
     // (not for formats whose decoder only estimates it).
-    bool knownLength() const
+    bool knownLength() const override
     {
         const int major = info_.format & SF_FORMAT_TYPEMASK;
         return major != SF_FORMAT_MPEG && major != SF_FORMAT_OGG && info_.frames > 0 && info_.frames < SF_COUNT_MAX;
     }
 
-    std::string title() const
+    std::string title() const override
     {
         if (mp3_)
             return mp3_->title();
@@ -300,6 +315,37 @@ private:
     std::unique_ptr<Mp3Decoder> mp3_;
 };
 
+// Sound already decoded into memory: one channel at one rate.
+class MemorySource : public PcmSource {
+public:
+    MemorySource(const MonoSound& sound, std::string title) : sound_(sound), title_(std::move(title))
+    {
+        info_.samplerate = sound.sampleRate;
+        info_.channels = 1;
+        info_.frames = static_cast<sf_count_t>(sound.samples.size());
+    }
+    const SF_INFO& info() const override { return info_; }
+    sf_count_t read(float* buffer, sf_count_t count) override
+    {
+        const std::size_t n = std::min(static_cast<std::size_t>(count), sound_.samples.size() - at_);
+        for (std::size_t i = 0; i < n; ++i) {
+            const float v = sound_.samples[at_ + i];
+            buffer[i] = std::isfinite(v) ? v : 0.0f;
+        }
+        at_ += n;
+        return static_cast<sf_count_t>(n);
+    }
+    void rewind() override { at_ = 0; }
+    bool knownLength() const override { return true; }
+    std::string title() const override { return title_; }
+
+private:
+    const MonoSound& sound_;
+    std::string title_;
+    SF_INFO info_{};
+    std::size_t at_ = 0;
+};
+
 // Turns a decoded block of the source's channels into the output's channels:
 // the mean of all channels for mono, the first two for stereo (a mono source
 // stays mono).
@@ -383,6 +429,29 @@ public:
         Source source(input_);
         if (auto out = fileIdentity(output_); out && *out == source.identity())
             throw ConvertError(output_, "is the recording being converted; choose another name for the MP3");
+        return run(source);
+    }
+
+    ConvertOutcome run(const MonoSound& sound, const std::string& title)
+    {
+        const std::string problem = settingsProblem(settings_);
+        if (!problem.empty())
+            throw ConvertError(input_, problem);
+        if (sound.samples.empty())
+            throw ConvertError(input_, "holds no sound (0 s)");
+        if (sound.sampleRate < kMinSourceRate || sound.sampleRate > 768000)
+            throw ConvertError(input_, "has the sample rate " + std::to_string(sound.sampleRate) +
+                                           " Hz; sounds below " + std::to_string(kMinSourceRate) +
+                                           " Hz are not converted");
+        if (cancelled())
+            return cancelledOutcome();
+        MemorySource source(sound, title);
+        return run(source);
+    }
+
+private:
+    ConvertOutcome run(PcmSource& source)
+    {
         const SF_INFO& info = source.info();
         inCh_ = info.channels;
         outCh_ = outputChannels(inCh_, settings_.mono);
@@ -416,7 +485,6 @@ public:
         return outcome_;
     }
 
-private:
     bool cancelled() { return observer_ && observer_->cancelRequested(); }
     ConvertOutcome cancelledOutcome()
     {
@@ -442,7 +510,7 @@ private:
 
     // First pass: the frames above the trim threshold and the loudness of
     // what will be kept, as the output's channels.
-    bool analyse(Source& source, Analysis& a)
+    bool analyse(PcmSource& source, Analysis& a)
     {
         std::unique_ptr<LoudnessMeter> meter;
         if (settings_.loudnessLufs)
@@ -527,7 +595,7 @@ private:
     }
 
     // Second pass: cut, gain, mix, resample, encode, write.
-    bool encode(Source& source, const Analysis& a, ReplacementFile& file)
+    bool encode(PcmSource& source, const Analysis& a, ReplacementFile& file)
     {
         const int outRate = settings_.sampleRate;
         std::unique_ptr<lame_global_flags, LameDeleter> lame(lame_init());
@@ -548,6 +616,16 @@ private:
         if (lame_init_params(lame.get()) < 0)
             throw ConvertError(output_, "the MP3 encoder refused " + std::to_string(settings_.bitrateKbps) +
                                             " kbit/s at " + std::to_string(outRate) + " Hz");
+
+        // The lead-in: silence at the output's rate, before the first sound kept.
+        {
+            const std::vector<float> silence(static_cast<std::size_t>(kBlockFrames) * outCh_, 0.0f);
+            for (std::int64_t left = leadInFrames(settings_); left > 0;) {
+                const std::int64_t n = std::min<std::int64_t>(left, kBlockFrames);
+                encodePlanar(lame.get(), silence.data(), static_cast<std::size_t>(n), file);
+                left -= n;
+            }
+        }
 
         std::unique_ptr<soxr, SoxrDeleter> resampler;
         const int inRate = source.info().samplerate;
@@ -649,6 +727,71 @@ ConvertOutcome convertToMp3(const std::string& input, const std::string& output,
                             ConvertObserver* observer, const WriteFault& writeFault)
 {
     return Conversion(input, output, settings, observer, writeFault).run();
+}
+
+ConvertOutcome convertSoundToMp3(const MonoSound& sound, const std::string& name, const std::string& title,
+                                 const std::string& output, const ConvertSettings& settings,
+                                 ConvertObserver* observer, const WriteFault& writeFault)
+{
+    return Conversion(name, output, settings, observer, writeFault).run(sound, title);
+}
+
+MonoSound decodeMono(const std::string& path, int rate, double maxSeconds)
+{
+    if (rate < kMinSourceRate || rate > 768000)
+        throw ConvertError(path, "cannot be decoded at " + std::to_string(rate) + " Hz");
+    Source source(path);
+    const SF_INFO& info = source.info();
+    const int channels = info.channels;
+    const double limit = maxSeconds * info.samplerate;
+    if (source.knownLength() && double(info.frames) > limit)
+        throw ConvertError(path, "is longer than " + dbText(maxSeconds) + " s");
+    std::unique_ptr<soxr, SoxrDeleter> resampler;
+    if (info.samplerate != rate) {
+        soxr_error_t err = nullptr;
+        const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);
+        const soxr_quality_spec_t q = soxr_quality_spec(SOXR_HQ, 0);
+        resampler.reset(soxr_create(info.samplerate, rate, 1, &err, &io, &q, nullptr));
+        if (!resampler || err)
+            throw ConvertError(path, std::string("cannot be resampled: ") + (err ? err : "no memory"));
+    }
+    MonoSound sound;
+    sound.sampleRate = rate;
+    const std::size_t maxOut = static_cast<std::size_t>(std::ceil(double(kBlockFrames) * rate / info.samplerate)) + 64;
+    std::vector<float> block(static_cast<std::size_t>(kBlockFrames) * channels), mixed, out(maxOut);
+    auto resample = [&](const float* in, std::size_t frames) {
+        std::size_t used = 0;
+        do {
+            std::size_t idone = 0, odone = 0;
+            const soxr_error_t err = soxr_process(resampler.get(), in ? in + used : nullptr, in ? frames - used : 0,
+                                                  &idone, out.data(), maxOut, &odone);
+            if (err)
+                throw ConvertError(path, std::string("cannot be resampled: ") + err);
+            sound.samples.insert(sound.samples.end(), out.begin(), out.begin() + static_cast<std::ptrdiff_t>(odone));
+            used += idone;
+            if (!in && odone == 0)
+                break;
+        } while (in ? used < frames : true);
+    };
+    std::int64_t read = 0;
+    for (;;) {
+        const sf_count_t got = source.read(block.data(), kBlockFrames);
+        if (got == 0)
+            break;
+        read += got;
+        if (double(read) > limit)
+            throw ConvertError(path, "is longer than " + dbText(maxSeconds) + " s");
+        mixBlock(block.data(), got, channels, 1, mixed);
+        if (resampler)
+            resample(mixed.data(), mixed.size());
+        else
+            sound.samples.insert(sound.samples.end(), mixed.begin(), mixed.end());
+    }
+    if (read == 0)
+        throw ConvertError(path, "holds no sound (0 s)");
+    if (resampler)
+        resample(nullptr, 0);
+    return sound;
 }
 
 std::string convertedName(const std::string& input, const std::string& folder)

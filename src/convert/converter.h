@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vorn {
 
@@ -73,6 +74,25 @@ using WriteFault = std::function<void(std::size_t bytes)>;
 // with cancelled set when the observer asked to stop, likewise leaving nothing.
 ConvertOutcome convertToMp3(const std::string& input, const std::string& output, const ConvertSettings& settings,
                             ConvertObserver* observer = nullptr, const WriteFault& writeFault = {});
+
+// Sound already decoded: one channel of samples (nominally -1..1) at a rate.
+struct MonoSound {
+    int sampleRate = 0;
+    std::vector<float> samples;
+    double seconds() const { return sampleRate > 0 ? double(samples.size()) / sampleRate : 0.0; }
+};
+
+// Converts sound in memory like a recording: name stands for it in messages,
+// title (UTF-8) goes into the tag, cut to its field in Windows-1252. Throws
+// and leaves nothing behind as convertToMp3 does.
+ConvertOutcome convertSoundToMp3(const MonoSound& sound, const std::string& name, const std::string& title,
+                                 const std::string& output, const ConvertSettings& settings,
+                                 ConvertObserver* observer = nullptr, const WriteFault& writeFault = {});
+
+// A recording decoded as one channel (the mean of its channels) at rate,
+// resampled when its own rate differs. Throws ConvertError as probeSource
+// does, and for a recording longer than maxSeconds.
+MonoSound decodeMono(const std::string& path, int rate, double maxSeconds);
 
 // The MP3 a recording becomes in folder (with its trailing '/'): the
 // recording's name with its extension replaced by ".mp3".

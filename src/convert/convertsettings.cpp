@@ -112,7 +112,14 @@ std::string settingsProblem(const ConvertSettings& s)
     if (s.loudnessLufs && !(*s.loudnessLufs >= kLoudnessMinLufs && *s.loudnessLufs <= kLoudnessMaxLufs))
         return "the loudness target must lie between " + numberText(kLoudnessMinLufs) + " and " +
                numberText(kLoudnessMaxLufs) + " LUFS";
+    if (!(s.leadInSeconds >= 0.0 && s.leadInSeconds <= kLeadInMaxSeconds))
+        return "the lead-in must lie between 0 and " + numberText(kLeadInMaxSeconds) + " seconds";
     return {};
+}
+
+std::int64_t leadInFrames(const ConvertSettings& s)
+{
+    return static_cast<std::int64_t>(std::llround(s.leadInSeconds * s.sampleRate));
 }
 
 ConvertEstimate estimateOutput(std::int64_t sourceFrames, int sourceRate, const ConvertSettings& s)
@@ -121,12 +128,12 @@ ConvertEstimate estimateOutput(std::int64_t sourceFrames, int sourceRate, const 
     if (sourceFrames <= 0 || sourceRate <= 0 || s.sampleRate <= 0)
         return e;
     const std::int64_t samples =
-        static_cast<std::int64_t>(std::ceil(double(sourceFrames) * s.sampleRate / sourceRate));
+        static_cast<std::int64_t>(std::ceil(double(sourceFrames) * s.sampleRate / sourceRate)) + leadInFrames(s);
     const std::int64_t spf = samplesPerFrame(s.sampleRate);
     const std::int64_t frames = (samples + kEncoderDelay + spf - 1) / spf + 1;
     const double frameBytes = double(spf) / 8.0 * s.bitrateKbps * 1000.0 / s.sampleRate;
     e.bytes = static_cast<std::uint64_t>(std::ceil(frames * frameBytes)) + kTagBytes;
-    e.durationMs = static_cast<std::int64_t>(double(sourceFrames) * 1000.0 / sourceRate + 0.5);
+    e.durationMs = static_cast<std::int64_t>(double(sourceFrames) * 1000.0 / sourceRate + s.leadInSeconds * 1000.0 + 0.5);
     return e;
 }
 

@@ -22,6 +22,13 @@ inline constexpr double kTrimMinDbfs = -90.0;
 inline constexpr double kTrimMaxDbfs = -6.0;
 inline constexpr double kLoudnessMinLufs = -40.0;
 inline constexpr double kLoudnessMaxLufs = -6.0;
+// Silence put in front of the sound, so that an amplifier or relay that
+// wakes with it loses nothing of the start: 0 to kLeadInMaxSeconds.
+inline constexpr double kLeadInMaxSeconds = 5.0;
+// The trim threshold and loudness target that the import window and spoken
+// announcements start from.
+inline constexpr double kDefaultTrimDbfs = -50.0;
+inline constexpr double kDefaultLoudnessLufs = -16.0;
 
 enum class ConvertPreset { Speech, Music, HighQuality };
 
@@ -31,6 +38,8 @@ struct ConvertSettings {
     bool mono = true;           // mix down to one channel; otherwise joint stereo
     std::optional<double> trimDbfs;      // cut leading and trailing sound below this level
     std::optional<double> loudnessLufs;  // level to this integrated loudness (EBU R128)
+    // Seconds of silence before the sound, added after any trim.
+    double leadInSeconds = 0.0;
     // Refuse an output larger than this many bytes (0: no limit). Callers that
     // make files for the unit pass its per-file limit.
     std::uint64_t maxOutputBytes = 0;
@@ -53,8 +62,11 @@ std::vector<int> bitratesForRate(int sampleRate);
 // Why these settings cannot be used ("" when they can).
 std::string settingsProblem(const ConvertSettings& settings);
 
+// The lead-in in frames at the settings' sample rate.
+std::int64_t leadInFrames(const ConvertSettings& settings);
+
 // What a conversion will give: the MP3's size (frames and tag) and playing
-// time, from the source's length before any trim.
+// time, from the source's length before any trim, with the lead-in.
 struct ConvertEstimate {
     std::uint64_t bytes = 0;
     std::int64_t durationMs = 0;

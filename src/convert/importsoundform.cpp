@@ -9,12 +9,15 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -26,8 +29,11 @@ namespace {
 
 constexpr const char* kCaption = "Import Sound";
 constexpr const char* kCustom = "Custom";
-constexpr double kDefaultTrimDbfs = -50.0;
-constexpr double kDefaultLoudnessLufs = -16.0;
+constexpr const char* kConvertText = "&Convert";
+constexpr const char* kSaveText = "&Save";
+constexpr const char* kChimeCaption = "Choose a Chime";
+constexpr const char* kChimeFilter =
+    "Recordings (*.wav *.WAV *.aif *.aiff *.flac *.ogg *.oga *.opus *.mp3 *.MP3);;All files (*)";
 constexpr const char* kReplaceQuestion = " already exists. Replace it with the converted sound?";
 
 struct PresetRow {
@@ -49,31 +55,40 @@ QString qs(const std::string& s)
 
 Timportsoundform::Timportsoundform(const std::string& source, const std::string& folder, std::int32_t memoryKB,
                                    Messages& messages, QWidget* parent)
-    : QDialog(parent), messages_(messages), source_(source), target_(convertedName(source, folder)),
-      memoryKB_(memoryKB)
+    : QDialog(parent), messages_(messages), source_(source), folder_(folder),
+      target_(source.empty() ? std::string() : convertedName(source, folder)), memoryKB_(memoryKB)
 {
     setObjectName("importsoundform");
     setWindowTitle(kCaption);
 
-    try {
-        info_ = probeSource(source_);
-        readable_ = true;
-    } catch (const FileError& e) {
-        messages_.beep();
-        messages_.show(MessageIcon::Error, e.what());
+    if (!source_.empty()) {
+        try {
+            info_ = probeSource(source_);
+            readable_ = true;
+        } catch (const FileError& e) {
+            messages_.beep();
+            messages_.show(MessageIcon::Error, e.what());
+        }
     }
 
+    tabSource = new QTabWidget(this);
+    tabSource->setObjectName("tabSource");
+    auto* recordingPage = new QWidget(tabSource);
+    recordingPage->setObjectName("pageRecording");
+    auto* recordingLayout = new QVBoxLayout(recordingPage);
+    // The recording above the pages.
+    auto* sourceForm = new QFormLayout;
     auto* form = new QFormLayout;
     edSource = new QLineEdit(qs(source_), this);
     edSource->setObjectName("edSource");
     edSource->setReadOnly(true);
-    form->addRow("Recording:", edSource);
+    sourceForm->addRow("Recording:", edSource);
     lblSource = new QLabel(this);
     lblSource->setObjectName("lblSource");
     lblSource->setWordWrap(true);
     if (readable_)
         lblSource->setText(qs(sourceSummaryText(info_.sampleRate, info_.channels, info_.durationMs(), info_.format)));
-    form->addRow("", lblSource);
+    sourceForm->addRow("", lblSource);
 
     cbPreset = new QComboBox(this);
     cbPreset->setObjectName("cbPreset");
@@ -93,7 +108,7 @@ Timportsoundform::Timportsoundform(const std::string& source, const std::string&
     butAdvanced->setFocusPolicy(Qt::StrongFocus);
     form->addRow("", butAdvanced);
 
-    grpAdvanced = new QGroupBox(this);
+    grpAdvanced = new QGroupBox(recordingPage);
     grpAdvanced->setObjectName("grpAdvanced");
     auto* adv = new QFormLayout(grpAdvanced);
     cbRate = new QComboBox(grpAdvanced);
@@ -136,6 +151,63 @@ Timportsoundform::Timportsoundform(const std::string& source, const std::string&
     loudRow->addStretch();
     adv->addRow(loudRow);
 
+    recordingLayout->addLayout(form);
+    recordingLayout->addWidget(grpAdvanced);
+    recordingLayout->addStretch();
+    tabSource->addTab(recordingPage, "Recor&ding");
+
+    // The Speak Text page.
+    auto* speakPage = new QWidget(tabSource);
+    speakPage->setObjectName("pageSpeak");
+    auto* speak = new QFormLayout(speakPage);
+    edText = new QLineEdit(speakPage);
+    edText->setObjectName("edText");
+    edText->setMaxLength(static_cast<int>(kSpeechMaxTextBytes));
+    speak->addRow("Te&xt:", edText);
+    cbVoice = new QComboBox(speakPage);
+    cbVoice->setObjectName("cbVoice");
+    speak->addRow("&Voice:", cbVoice);
+    spSpeed = new QSpinBox(speakPage);
+    spSpeed->setObjectName("spSpeed");
+    spSpeed->setRange(kSpeechMinWpm, kSpeechMaxWpm);
+    spSpeed->setValue(kSpeechDefaultWpm);
+    spSpeed->setSuffix(" words per minute");
+    speak->addRow("Sp&eed:", spSpeed);
+    auto* chimeRow = new QHBoxLayout;
+    edChime = new QLineEdit(speakPage);
+    edChime->setObjectName("edChime");
+    edChime->setPlaceholderText("None");
+    butChime = new QPushButton("Br&owse...", speakPage);
+    butChime->setObjectName("butChime");
+    chimeRow->addWidget(edChime, 1);
+    chimeRow->addWidget(butChime);
+    auto* chimeLabel = new QLabel("Chi&me:", speakPage);
+    chimeLabel->setBuddy(edChime);
+    speak->addRow(chimeLabel, chimeRow);
+    lblSpeech = new QLabel(speakPage);
+    lblSpeech->setObjectName("lblSpeech");
+    lblSpeech->setWordWrap(true);
+    speak->addRow("", lblSpeech);
+    try {
+        for (const SpeechVoice& v : speechVoices())
+            cbVoice->addItem(qs(v.language + "  " + v.name), qs(v.language));
+        cbVoice->setCurrentIndex(std::max(0, cbVoice->findData(QString(kSpeechDefaultVoice))));
+    } catch (const SpeechError& e) {
+        speakPage->setEnabled(false);
+        lblSpeech->setText(qs(e.what()));
+    }
+    tabSource->addTab(speakPage, "Spea&k Text");
+    if (source_.empty()) {
+        tabSource->setTabEnabled(0, false);
+        tabSource->setCurrentIndex(1);
+    }
+
+    spLeadIn = new QDoubleSpinBox(this);
+    spLeadIn->setObjectName("spLeadIn");
+    spLeadIn->setRange(0.0, kLeadInMaxSeconds);
+    spLeadIn->setDecimals(1);
+    spLeadIn->setSingleStep(0.1);
+    spLeadIn->setSuffix(" s of silence first");
     edTarget = new QLineEdit(qs(target_), this);
     edTarget->setObjectName("edTarget");
     edTarget->setReadOnly(true);
@@ -143,13 +215,13 @@ Timportsoundform::Timportsoundform(const std::string& source, const std::string&
     lblEstimate->setObjectName("lblEstimate");
     lblEstimate->setWordWrap(true);
     auto* result = new QFormLayout;
+    result->addRow("Lead-&in:", spLeadIn);
     result->addRow("Saves as:", edTarget);
     result->addRow("Result:", lblEstimate);
 
-    butConvert = new QPushButton("&Convert", this);
+    butConvert = new QPushButton(kConvertText, this);
     butConvert->setObjectName("butConvert");
     butConvert->setDefault(true);
-    butConvert->setEnabled(readable_);
     butCancel = new QPushButton("Cancel", this);
     butCancel->setObjectName("butCancel");
     auto* buttons = new QHBoxLayout;
@@ -158,12 +230,18 @@ Timportsoundform::Timportsoundform(const std::string& source, const std::string&
     buttons->addWidget(butCancel);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(grpAdvanced);
+    layout->addLayout(sourceForm);
+    if (source_.empty()) {
+        sourceForm->setRowVisible(edSource, false);
+        sourceForm->setRowVisible(lblSource, false);
+    }
+    layout->addWidget(tabSource);
     layout->addLayout(result);
     layout->addStretch();
     layout->addLayout(buttons);
-    setMinimumWidth(520);
+    // The pages at least this wide; the window's least size is the layout's,
+    // so that no page is squeezed.
+    tabSource->setMinimumWidth(500);
 
     connect(cbPreset, &QComboBox::activated, this, &Timportsoundform::presetChosen);
     connect(butAdvanced, &QToolButton::toggled, this, &Timportsoundform::showAdvanced);
@@ -175,11 +253,15 @@ Timportsoundform::Timportsoundform(const std::string& source, const std::string&
         connect(box, &QComboBox::currentIndexChanged, this, &Timportsoundform::settingsChanged);
     for (QCheckBox* box : {chkTrim, chkLoudness})
         connect(box, &QCheckBox::toggled, this, &Timportsoundform::settingsChanged);
-    for (QDoubleSpinBox* box : {spTrim, spLoudness})
+    for (QDoubleSpinBox* box : {spTrim, spLoudness, spLeadIn})
         connect(box, &QDoubleSpinBox::valueChanged, this, &Timportsoundform::settingsChanged);
+    connect(edText, &QLineEdit::textChanged, this, &Timportsoundform::settingsChanged);
+    connect(butChime, &QPushButton::clicked, this, &Timportsoundform::butChimeClick);
+    connect(tabSource, &QTabWidget::currentChanged, this, &Timportsoundform::pageChanged);
     connect(butConvert, &QPushButton::clicked, this, &Timportsoundform::butConvertClick);
     connect(butCancel, &QPushButton::clicked, this, &QDialog::reject);
 
+    setTabOrder(tabSource, cbPreset);
     setTabOrder(cbPreset, butAdvanced);
     setTabOrder(butAdvanced, cbRate);
     setTabOrder(cbRate, cbBitrate);
@@ -188,16 +270,47 @@ Timportsoundform::Timportsoundform(const std::string& source, const std::string&
     setTabOrder(chkTrim, spTrim);
     setTabOrder(spTrim, chkLoudness);
     setTabOrder(chkLoudness, spLoudness);
-    setTabOrder(spLoudness, butConvert);
+    setTabOrder(spLoudness, edText);
+    setTabOrder(edText, cbVoice);
+    setTabOrder(cbVoice, spSpeed);
+    setTabOrder(spSpeed, edChime);
+    setTabOrder(edChime, butChime);
+    setTabOrder(butChime, spLeadIn);
+    setTabOrder(spLeadIn, butConvert);
     setTabOrder(butConvert, butCancel);
 
     presetChosen(0);
     showAdvanced(false);
-    cbPreset->setFocus();
+    pageChanged();
+    if (speaking())
+        edText->setFocus();
+    else
+        cbPreset->setFocus();
+}
+
+bool Timportsoundform::speaking() const
+{
+    return tabSource->currentIndex() == 1;
+}
+
+Announcement Timportsoundform::announcement() const
+{
+    Announcement a;
+    a.text = edText->text().toStdString();
+    a.voice = cbVoice->currentData().toString().toStdString();
+    a.wordsPerMinute = spSpeed->value();
+    a.chime = edChime->text().trimmed().toStdString();
+    return a;
 }
 
 ConvertSettings Timportsoundform::settings() const
 {
+    if (speaking()) {
+        ConvertSettings s = announcementSettings();
+        s.leadInSeconds = spLeadIn->value();
+        s.maxOutputBytes = kMaxSendFileSize;
+        return s;
+    }
     ConvertSettings s;
     s.sampleRate = cbRate->currentData().toInt();
     s.bitrateKbps = cbBitrate->currentData().toInt();
@@ -206,8 +319,16 @@ ConvertSettings Timportsoundform::settings() const
         s.trimDbfs = spTrim->value();
     if (chkLoudness->isChecked())
         s.loudnessLufs = spLoudness->value();
+    s.leadInSeconds = spLeadIn->value();
     s.maxOutputBytes = kMaxSendFileSize;
     return s;
+}
+
+void Timportsoundform::pageChanged()
+{
+    butConvert->setText(speaking() ? kSaveText : kConvertText);
+    butConvert->setEnabled(speaking() ? cbVoice->count() > 0 : readable_);
+    settingsChanged();
 }
 
 void Timportsoundform::presetChosen(int index)
@@ -248,6 +369,15 @@ void Timportsoundform::settingsChanged()
         return;
     spTrim->setEnabled(chkTrim->isChecked());
     spLoudness->setEnabled(chkLoudness->isChecked());
+    if (speaking()) {
+        // How long the speech is shows only once it is spoken.
+        target_ = announcementFileName(edText->text().toStdString(), folder_);
+        edTarget->setText(qs(target_));
+        lblEstimate->clear();
+        return;
+    }
+    target_ = source_.empty() ? std::string() : convertedName(source_, folder_);
+    edTarget->setText(qs(target_));
     const ConvertSettings s = settings();
     if (auto p = presetOf(s)) {
         for (int i = 0; i < static_cast<int>(std::size(kPresets)); ++i)
@@ -267,7 +397,59 @@ void Timportsoundform::showAdvanced(bool on)
     adjustSize();
 }
 
+void Timportsoundform::butChimeClick()
+{
+    const QString chosen = QFileDialog::getOpenFileName(this, kChimeCaption, qs(folder_), kChimeFilter);
+    if (!chosen.isEmpty())
+        edChime->setText(chosen);
+}
+
+void Timportsoundform::showError(const std::string& text)
+{
+    // Core reasons are written to follow a name: as a sentence here.
+    std::string sentence = text;
+    if (!sentence.empty() && sentence[0] >= 'a' && sentence[0] <= 'z')
+        sentence[0] = static_cast<char>(sentence[0] - 'a' + 'A');
+    if (!sentence.empty() && sentence.back() != '.')
+        sentence += '.';
+    messages_.beep();
+    messages_.show(MessageIcon::Error, sentence);
+}
+
 void Timportsoundform::butConvertClick()
+{
+    if (speaking())
+        saveSpeech();
+    else
+        convertRecording();
+}
+
+void Timportsoundform::saveSpeech()
+{
+    const Announcement a = announcement();
+    try {
+        if (const std::string problem = announcementProblem(a); !problem.empty()) {
+            showError(problem);
+            return;
+        }
+        target_ = announcementFileName(a.text, folder_);
+        struct stat st {};
+        if (::stat(target_.c_str(), &st) == 0 && !messages_.ask(MessageIcon::Confirmation, target_ + kReplaceQuestion))
+            return;
+        BusyCursor busy;
+        makeAnnouncement(a, target_, settings());
+    } catch (const SpeechError& e) {
+        showError(e.what());
+        return;
+    } catch (const FileError& e) {
+        showError(e.what());
+        return;
+    }
+    converted_ = true;
+    accept();
+}
+
+void Timportsoundform::convertRecording()
 {
     if (!readable_)
         return;

@@ -147,8 +147,8 @@ void HistoryParser::line(std::string_view text)
             return skip("a second start of operation " + e.id);
         e.result = std::string(historyresult::kUnfinished);
         e.durationMs = -1;
-        byId_.emplace(e.id, read_.entries.size());
-        read_.entries.push_back(std::move(e));
+        byId_.emplace(e.id, handedOut_ + held_.size());
+        held_.push_back(std::move(e));
     } else if (event == "finished") {
         if (e.result.empty())
             return skip("a finished line without a result");
@@ -156,18 +156,40 @@ void HistoryParser::line(std::string_view text)
         auto it = byId_.find(e.id);
         if (it == byId_.end()) {
             // Its start was lost or cut off: the finished line says it all.
-            byId_.emplace(e.id, read_.entries.size());
-            read_.entries.push_back(std::move(e));
-            return;
-        }
-        HistoryEntry& known = read_.entries[it->second];
-        if (known.result != historyresult::kUnfinished)
+            byId_.emplace(e.id, handedOut_ + held_.size());
+            held_.push_back(std::move(e));
+        } else if (it->second < handedOut_) {
+            if (handedUnfinished_.erase(it->second))
+                return skip("the end of operation " + e.id + " came after " +
+                            std::to_string(kHistorySettleOperations) + " later operations had started");
             return skip("a second end of operation " + e.id);
-        if (e.time.empty())
-            e.time = known.time;
-        known = std::move(e);
+        } else {
+            HistoryEntry& known = held_[it->second - handedOut_];
+            if (known.result != historyresult::kUnfinished)
+                return skip("a second end of operation " + e.id);
+            if (e.time.empty())
+                e.time = known.time;
+            known = std::move(e);
+        }
     } else {
-        skip(event.empty() ? "no event" : "unknown event");
+        return skip(event.empty() ? "no event" : "unknown event");
+    }
+    if (sink_)
+        handOut(false);
+}
+
+void HistoryParser::handOut(bool all)
+{
+    while (!held_.empty() && (all || held_.front().result != historyresult::kUnfinished ||
+                              (sink_ && held_.size() > kHistorySettleOperations))) {
+        if (!all && held_.front().result == historyresult::kUnfinished)
+            handedUnfinished_.emplace(handedOut_, true);
+        if (sink_)
+            sink_(std::move(held_.front()));
+        else
+            read_.entries.push_back(std::move(held_.front()));
+        held_.pop_front();
+        ++handedOut_;
     }
 }
 
@@ -211,35 +233,41 @@ void HistoryParser::finish()
     }
     partial_.clear();
     overlong_ = false;
+    handOut(true);
 }
 
-HistoryRead readHistory(const std::string& path)
+std::string readHistoryInto(const std::string& path, HistoryParser& parser)
 {
-    HistoryParser parser;
     int error = 0;
     const int raw = tryOpenRegular(path, O_RDONLY, error);
     if (raw < 0) {
-        HistoryRead r;
-        if (error != ENOENT)
-            r.error = path + ": " + openErrorText(error);
-        return r;
+        parser.finish();
+        return error == ENOENT ? std::string() : path + ": " + openErrorText(error);
     }
     Fd fd(raw);
     std::vector<char> buf(256 * 1024);
     for (;;) {
         const auto got = readUpTo(fd.get(), buf.data(), buf.size());
         if (!got) {
+            const int e = errno;
             parser.finish();
-            HistoryRead r = parser.take();
-            r.error = path + ": " + openErrorText(errno);
-            return r;
+            return path + ": " + openErrorText(e);
         }
         if (*got == 0)
             break;
         parser.feed(std::string_view(buf.data(), *got));
     }
     parser.finish();
-    return parser.take();
+    return {};
+}
+
+HistoryRead readHistory(const std::string& path)
+{
+    HistoryParser parser;
+    const std::string error = readHistoryInto(path, parser);
+    HistoryRead r = parser.take();
+    r.error = error;
+    return r;
 }
 
 std::vector<std::string> historyNotes(const HistoryRead& read)
@@ -373,7 +401,7 @@ void sortHistory(std::vector<HistoryEntry>& entries, HistoryColumn c, bool ascen
     entries = std::move(sorted);
 }
 
-std::string historyCsv(const std::vector<HistoryEntry>& entries)
+std::string historyCsvHeader()
 {
     std::string out;
     for (int c = 0; c < kHistoryColumnCount; ++c) {
@@ -382,14 +410,26 @@ std::string historyCsv(const std::vector<HistoryEntry>& entries)
         out += csvField(std::string(historyColumnTitle(static_cast<HistoryColumn>(c))));
     }
     out += "\r\n";
-    for (const HistoryEntry& e : entries) {
-        for (int c = 0; c < kHistoryColumnCount; ++c) {
-            if (c)
-                out += ',';
-            out += csvField(historyCell(e, static_cast<HistoryColumn>(c)));
-        }
-        out += "\r\n";
+    return out;
+}
+
+std::string historyCsvLine(const HistoryEntry& e)
+{
+    std::string out;
+    for (int c = 0; c < kHistoryColumnCount; ++c) {
+        if (c)
+            out += ',';
+        out += csvField(historyCell(e, static_cast<HistoryColumn>(c)));
     }
+    out += "\r\n";
+    return out;
+}
+
+std::string historyCsv(const std::vector<HistoryEntry>& entries)
+{
+    std::string out = historyCsvHeader();
+    for (const HistoryEntry& e : entries)
+        out += historyCsvLine(e);
     return out;
 }
 

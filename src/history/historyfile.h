@@ -7,6 +7,9 @@
 #include "history/history.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,12 +30,24 @@ struct HistoryRead {
     std::string error;                  // the file could not be read (a missing file is no error)
 };
 
+// An operation still unfinished after this many later ones have started is
+// handed out as unfinished when the entries stream (see HistoryParser::setSink).
+inline constexpr std::size_t kHistorySettleOperations = 4096;
+
 // Joins started and finished lines by their id, fed in pieces of any size, so
 // that a window can read a long history a slice at a time.
 class HistoryParser {
 public:
+    // Without a sink, the entries collect in result().entries. With one, each
+    // entry goes to it in the order the operations started, as soon as its
+    // finished line has come (or kHistorySettleOperations later operations
+    // have started, or at finish()), so that a reader need not hold them all.
+    using Sink = std::function<void(HistoryEntry&&)>;
+    void setSink(Sink sink) { sink_ = std::move(sink); }
+
     void feed(std::string_view bytes);
-    // Takes the last line when the file does not end in a line break.
+    // Takes the last line when the file does not end in a line break, and
+    // hands out every entry still held.
     void finish();
     const HistoryRead& result() const { return read_; }
     HistoryRead take() { return std::move(read_); }
@@ -41,9 +56,18 @@ public:
 private:
     void line(std::string_view text);
     void skip(std::string_view why);
+    void handOut(bool all);
 
     HistoryRead read_;
-    std::unordered_map<std::string, std::size_t> byId_;
+    Sink sink_;
+    // Operations started and not yet handed out, in the order they started;
+    // the first has the sequence number handedOut_.
+    std::deque<HistoryEntry> held_;
+    std::uint64_t handedOut_ = 0;
+    // Every id seen, with its operation's sequence number.
+    std::unordered_map<std::string, std::uint64_t> byId_;
+    // Operations handed out as unfinished before their finished line came.
+    std::unordered_map<std::uint64_t, bool> handedUnfinished_;
     std::string partial_;
     bool overlong_ = false;  // the current line passed kMaxHistoryLine
     std::size_t lineNo_ = 0;
@@ -51,6 +75,10 @@ private:
 
 // Reads a whole history file. A missing file reads as empty.
 HistoryRead readHistory(const std::string& path);
+// Reads a history file through parser (with its sink, if any) and finishes
+// it; returns why the file could not be read to its end ("" when it could,
+// or when it is missing).
+std::string readHistoryInto(const std::string& path, HistoryParser& parser);
 
 // "line N skipped: ... (and M more)" summarising the notes, for a front end.
 std::vector<std::string> historyNotes(const HistoryRead& read);
@@ -81,6 +109,9 @@ void sortHistory(std::vector<HistoryEntry>& entries, HistoryColumn c, bool ascen
 
 // RFC 4180 CSV with a header line, CRLF line ends.
 std::string historyCsv(const std::vector<HistoryEntry>& entries);
+// Its header line and one entry's line, each with its CRLF.
+std::string historyCsvHeader();
+std::string historyCsvLine(const HistoryEntry& e);
 
 // The last successful download of the project at projectPath, if any.
 std::optional<HistoryEntry> lastDownloadOf(const std::vector<HistoryEntry>& entries, const std::string& projectPath);

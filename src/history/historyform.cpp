@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 
 namespace vorn {
 
@@ -33,8 +34,9 @@ QString qs(const std::string& s)
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// Work per slice of the read: well inside the 100 ms a window may be busy.
-constexpr qint64 kSliceMs = 30;
+// Work per slice of the read: well inside the 50 ms a window may be busy,
+// with room for the view to take in the slice's rows.
+constexpr qint64 kSliceMs = 10;
 constexpr std::size_t kChunk = 64 * 1024;
 
 constexpr const char* kAllOperations = "All operations";
@@ -47,9 +49,33 @@ constexpr std::string_view kOperations[] = {historyop::kDownload, historyop::kVe
 void HistoryModel::setEntries(std::vector<HistoryEntry> entries)
 {
     beginResetModel();
-    entries_ = std::move(entries);
+    entries_.assign(std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
+    newestFirst_ = true;
     refilter();
     endResetModel();
+}
+
+void HistoryModel::addEntries(std::vector<HistoryEntry>& entries)
+{
+    std::vector<std::size_t> rows;
+    for (HistoryEntry& e : entries) {
+        if (matches(e, filter_))
+            rows.push_back(entries_.size());
+        entries_.push_back(std::move(e));
+    }
+    entries.clear();
+    if (rows.empty())
+        return;
+    std::reverse(rows.begin(), rows.end());
+    if (newestFirst_) {
+        beginInsertRows({}, 0, static_cast<int>(rows.size()) - 1);
+        rows_.insert(rows_.begin(), rows.begin(), rows.end());
+    } else {
+        // After a sort by a column, new rows go at the end until the next sort.
+        beginInsertRows({}, static_cast<int>(rows_.size()), static_cast<int>(rows_.size() + rows.size()) - 1);
+        rows_.insert(rows_.end(), rows.rbegin(), rows.rend());
+    }
+    endInsertRows();
 }
 
 void HistoryModel::setFilter(const HistoryFilter& filter)
@@ -63,9 +89,11 @@ void HistoryModel::setFilter(const HistoryFilter& filter)
 void HistoryModel::refilter()
 {
     rows_.clear();
-    for (std::size_t i = 0; i < entries_.size(); ++i)
+    for (std::size_t k = 0; k < entries_.size(); ++k) {
+        const std::size_t i = newestFirst_ ? entries_.size() - 1 - k : k;
         if (matches(entries_[i], filter_))
             rows_.push_back(i);
+    }
 }
 
 std::vector<HistoryEntry> HistoryModel::shown() const
@@ -111,8 +139,17 @@ void HistoryModel::sort(int column, Qt::SortOrder order)
 {
     if (column < 0 || column >= kHistoryColumnCount)
         return;
+    // The order read is the order the operations started: newest first by
+    // time is that order backwards, as shown already.
+    if (newestFirst_ && column == static_cast<int>(HistoryColumn::Time) && order == Qt::DescendingOrder)
+        return;
     beginResetModel();
-    sortHistory(entries_, static_cast<HistoryColumn>(column), order == Qt::AscendingOrder);
+    if (newestFirst_)
+        std::reverse(entries_.begin(), entries_.end());  // as shown, so that equal keys keep their order
+    newestFirst_ = false;
+    std::vector<HistoryEntry> sorted(std::make_move_iterator(entries_.begin()), std::make_move_iterator(entries_.end()));
+    sortHistory(sorted, static_cast<HistoryColumn>(column), order == Qt::AscendingOrder);
+    entries_.assign(std::make_move_iterator(sorted.begin()), std::make_move_iterator(sorted.end()));
     refilter();
     endResetModel();
 }
@@ -145,6 +182,8 @@ THistoryform::THistoryform(std::string historyPath, Messages& messages, QWidget*
     historytable_->setWordWrap(false);
     historytable_->verticalHeader()->hide();
     historytable_->verticalHeader()->setDefaultSectionSize(historytable_->fontMetrics().height() + 6);
+    // Rows of one height: a long table costs the view nothing to lay out.
+    historytable_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     historytable_->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
     historytable_->horizontalHeader()->setStretchLastSection(true);
     const int widths[kHistoryColumnCount] = {170, 80, 80, 120, 90, 60, 90, 260, 120, 80, 60, 80, 100, 160, 300, 60, 120};
@@ -220,8 +259,13 @@ void THistoryform::load()
         QApplication::restoreOverrideCursor();
     }
     parser_ = std::make_unique<HistoryParser>();
+    parser_->setSink([this](HistoryEntry&& e) { arrived_.push_back(std::move(e)); });
+    arrived_.clear();
     readError_.clear();
     model_->setEntries({});
+    historytable_->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+    // Sorting waits for the whole history.
+    historytable_->horizontalHeader()->setSectionsClickable(false);
     exportbut_->setEnabled(false);
     file_ = std::fopen(path_.c_str(), "rb");
     if (!file_) {
@@ -259,18 +303,21 @@ void THistoryform::readSlice()
             return;
         }
     }
+    showArrived();
     statuslabel_->setText(QString("Reading the history . . . %1 lines").arg(parser_->lineCount()));
+}
+
+void THistoryform::showArrived()
+{
+    model_->addEntries(arrived_);
 }
 
 void THistoryform::finishLoad()
 {
     parser_->finish();
-    HistoryRead read = parser_->take();
-    std::vector<HistoryEntry> entries = std::move(read.entries);
-    // Newest first, as the header shows.
-    std::reverse(entries.begin(), entries.end());
-    model_->setEntries(std::move(entries));
-    historytable_->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+    showArrived();
+    historytable_->horizontalHeader()->setSectionsClickable(true);
+    const HistoryRead read = parser_->take();
     const std::vector<std::string> notes = historyNotes(read);
     QStringList tip;
     for (const std::string& n : notes)
@@ -284,13 +331,13 @@ void THistoryform::finishLoad()
 
 void THistoryform::applyFilter()
 {
-    if (file_)
-        return;  // filtered once the whole history is in
     HistoryFilter f;
     f.text = filteredit_->text().toStdString();
     if (operationbox_->currentIndex() > 0)
         f.operation = operationbox_->currentText().toStdString();
     model_->setFilter(f);
+    if (file_)
+        return;  // the status shows the reading until the whole history is in
     QString status = QString("%1 of %2 operations").arg(model_->rowCount()).arg(model_->entries().size());
     if (!statuslabel_->toolTip().isEmpty() || !readError_.empty())
         status += "; some lines could not be read (details in the tip)";

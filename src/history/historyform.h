@@ -1,7 +1,8 @@
 // The history window: every operation on a unit, in a table that sorts by a
 // click on a column's title and filters as one types, with an export to CSV.
 // A long history is read a slice at a time, so the window never stops
-// answering while it loads.
+// answering while it loads, and each slice's operations show at once, the
+// newest on top.
 #pragma once
 
 #include "history/historyfile.h"
@@ -10,6 +11,7 @@
 #include <QDialog>
 
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,13 +27,18 @@ namespace vorn {
 
 class Messages;
 
-// The table's rows: indices into the entries that pass the filter.
+// The table's rows: indices into the entries that pass the filter. The
+// entries are kept in the order read and shown newest first until a column
+// is sorted.
 class HistoryModel : public QAbstractTableModel {
 public:
     explicit HistoryModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+    // Entries in the order the operations started.
     void setEntries(std::vector<HistoryEntry> entries);
+    // More of them, newer than all before: those that pass the filter go on top.
+    void addEntries(std::vector<HistoryEntry>& entries);
     void setFilter(const HistoryFilter& filter);
-    const std::vector<HistoryEntry>& entries() const { return entries_; }
+    const std::deque<HistoryEntry>& entries() const { return entries_; }
     // The entries shown, in the order shown.
     std::vector<HistoryEntry> shown() const;
 
@@ -43,9 +50,11 @@ public:
 
 private:
     void refilter();
-    std::vector<HistoryEntry> entries_;
+    // A deque: it grows as the history is read without moving what it holds.
+    std::deque<HistoryEntry> entries_;
     std::vector<std::size_t> rows_;
     HistoryFilter filter_;
+    bool newestFirst_ = true;  // entries_ in the order read, shown backwards
 };
 
 class THistoryform : public QDialog {
@@ -70,6 +79,7 @@ protected:
 
 private:
     void readSlice();
+    void showArrived();
     void applyFilter();
     void finishLoad();
 
@@ -77,6 +87,7 @@ private:
     Messages& messages_;
     HistoryModel* model_;
     std::unique_ptr<HistoryParser> parser_;
+    std::vector<HistoryEntry> arrived_;  // handed out by the parser, not yet in the model
     std::FILE* file_ = nullptr;
     std::string readError_;
 

@@ -16,6 +16,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
@@ -114,6 +118,69 @@ TEST(ImportSoundForm, ARecordingThatCannotBeReadIsSaidAtOnce)
     EXPECT_FALSE(form.sourceReadable());
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].text.rfind(dir / "letter.wav: is not a recording that can be decoded", 0), 0u);
+}
+
+TEST(ImportSoundForm, TheLeadInGoesIntoTheSettingsTheEstimateAndTheMp3)
+{
+    dltest::TempFolder dir;
+    Recording r;
+    r.seconds = 1.0;
+    const std::string wav = makeRecording(dir / "bell.wav", r);
+    test::RecordingMessages messages;
+    Timportsoundform form(wav, dir.path(), 8192, messages);
+    form.show();
+    child<QDoubleSpinBox>(&form, "spLeadIn")->setValue(1.5);
+    EXPECT_EQ(form.settings().leadInSeconds, 1.5);
+    EXPECT_EQ(child<QLabel>(&form, "lblEstimate")->text().toStdString(),
+              importEstimateText(estimateOutput(44100, 44100, form.settings()), 8192));
+    EXPECT_EQ(estimateOutput(44100, 44100, form.settings()).durationMs, 2500);
+    QTest::mouseClick(child<QPushButton>(&form, "butConvert"), Qt::LeftButton);
+    ASSERT_TRUE(form.converted());
+    EXPECT_GE(analyseMp3(dir / "bell.mp3").seconds, 2.4);
+}
+
+TEST(ImportSoundForm, SpeakTextSavesAnAnnouncementThatIsBoundLikeAnyImport)
+{
+    dltest::TempFolder dir;
+    test::RecordingMessages messages;
+    // Without a recording the window opens on its Speak Text page.
+    Timportsoundform form("", dir.path(), 8192, messages);
+    ASSERT_TRUE(form.worthShowing());
+    form.show();
+    auto* tabs = child<QTabWidget>(&form, "tabSource");
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_FALSE(tabs->isTabEnabled(0));
+    auto* save = child<QPushButton>(&form, "butConvert");
+    EXPECT_EQ(save->text(), "&Save");
+    auto* voices = child<QComboBox>(&form, "cbVoice");
+    EXPECT_EQ(voices->currentData().toString(), "en");
+
+    // No text: said, nothing written.
+    QTest::mouseClick(save, Qt::LeftButton);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, "There is no text to speak.");
+    EXPECT_FALSE(form.converted());
+
+    Recording chime;
+    chime.seconds = 0.3;
+    const std::string gong = makeRecording(dir / "gong.wav", chime);
+    QTest::keyClicks(child<QLineEdit>(&form, "edText"), "Doors close now");
+    child<QLineEdit>(&form, "edChime")->setText(QString::fromStdString(gong));
+    child<QSpinBox>(&form, "spSpeed")->setValue(150);
+    child<QDoubleSpinBox>(&form, "spLeadIn")->setValue(1.0);
+    EXPECT_EQ(child<QLineEdit>(&form, "edTarget")->text().toStdString(), dir / "Doors_close_now.mp3");
+    const Announcement a = form.announcement();
+    EXPECT_EQ(a.text, "Doors close now");
+    EXPECT_EQ(a.wordsPerMinute, 150);
+    EXPECT_EQ(a.chime, gong);
+    EXPECT_EQ(form.settings().leadInSeconds, 1.0);
+    EXPECT_EQ(form.settings().loudnessLufs, kAnnouncementLoudnessLufs);
+
+    QTest::mouseClick(save, Qt::LeftButton);
+    ASSERT_TRUE(form.converted()) << (messages.boxes.empty() ? "" : messages.boxes.back().text);
+    EXPECT_EQ(form.target(), dir / "Doors_close_now.mp3");
+    EXPECT_EQ(analyseMp3(form.target()).title, "Doors close now");
+    EXPECT_EQ(messages.boxes.size(), 1u);
 }
 
 class SoundPageImport : public wiztest::WizardForm {

@@ -407,6 +407,57 @@ TEST(HistoryReader, DamagedLinesAreSkippedWithANote)
     EXPECT_TRUE(p.result().notes.empty());
 }
 
+// With a sink, each operation is handed out in the order it started as soon
+// as its end is known, so that a reader of a long history holds only the
+// operations still running; one that never ends is let go after
+// kHistorySettleOperations later ones.
+TEST(HistoryReader, WithASinkOperationsStreamInStartOrder)
+{
+    auto op = [](const std::string& id, bool ok) {
+        HistoryEntry e;
+        e.id = id;
+        e.operation = "verify";
+        e.time = "2026-12-16T10:00:00.000Z";
+        e.result = ok ? "ok" : "failed";
+        e.durationMs = 5;
+        return e;
+    };
+    const HistoryEntry a = op("a", true), b = op("b", false);
+    std::vector<std::string> got;
+    HistoryParser p;
+    p.setSink([&](HistoryEntry&& e) { got.push_back(e.id + ":" + e.result); });
+    p.feed(startedLine(a) + "\n" + startedLine(b) + "\n" + finishedLine(b) + "\n");
+    EXPECT_TRUE(got.empty());  // a, started first, is still running
+    p.feed(finishedLine(a) + "\n");
+    EXPECT_EQ(got, (std::vector<std::string>{"a:ok", "b:failed"}));
+
+    // An operation that never ends, then many that do.
+    got.clear();
+    const HistoryEntry lost = op("lost", true);
+    std::string text = startedLine(lost) + "\n";
+    for (std::size_t i = 0; i <= kHistorySettleOperations; ++i) {
+        const HistoryEntry e = op("n" + std::to_string(i), true);
+        text += startedLine(e) + "\n" + finishedLine(e) + "\n";
+    }
+    p.feed(text);
+    ASSERT_EQ(got.size(), kHistorySettleOperations + 2);  // every one of them
+    EXPECT_EQ(got.front(), "lost:unfinished");
+    // Its end after all is noted, not shown as a second operation.
+    p.feed(finishedLine(lost) + "\n");
+    p.finish();
+    EXPECT_EQ(got.size(), kHistorySettleOperations + 2);
+    ASSERT_EQ(p.result().notes.size(), 1u);
+    EXPECT_NE(p.result().notes[0].find("the end of operation lost came after"), std::string::npos)
+        << p.result().notes[0];
+
+    // Without a sink, the same lines join as before.
+    HistoryParser whole;
+    whole.feed(text + finishedLine(lost) + "\n");
+    whole.finish();
+    EXPECT_EQ(whole.result().entries.front().result, "ok");
+    EXPECT_TRUE(whole.result().notes.empty());
+}
+
 TEST(HistoryReader, AMissingFileIsAnEmptyHistoryAFolderIsAnError)
 {
     TempFolder dir;

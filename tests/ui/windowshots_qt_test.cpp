@@ -545,6 +545,10 @@ TEST(DISABLED_WindowShots, WizardDetailsAndReport)
         save(f, "importsoundform");
         f.findChild<QToolButton*>("butAdvanced")->setChecked(true);
         save(f, "importsoundform_advanced");
+        f.findChild<QToolButton*>("butAdvanced")->setChecked(false);
+        f.findChild<QTabWidget*>("tabSource")->setCurrentIndex(1);
+        f.findChild<QLineEdit*>("edText")->setText("Fire drill. Please leave the building by the nearest exit.");
+        save(f, "importsoundform_speak");
         f.hide();
         Tconvertprogressform progress;
         progress.show();

@@ -267,6 +267,8 @@ TEST_P(WindowTexts, ImportAndConvertProgressWindows)
     checkWhole(import, "importsoundform");
     import.findChild<QToolButton*>("butAdvanced")->setChecked(true);
     checkWhole(import, "importsoundform advanced");
+    import.findChild<QTabWidget*>("tabSource")->setCurrentIndex(1);
+    checkWhole(import, "importsoundform speak text");
     import.hide();
     Tconvertprogressform progress;
     progress.show();
