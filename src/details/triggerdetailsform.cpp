@@ -21,9 +21,11 @@
 #include "ui/starttimeedit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetricsF>
@@ -288,7 +290,38 @@ void DetailsGrid::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Menu && mods == Qt::NoModifier)
+        || (event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
+        menuOnSelectedRow();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Delete && mods == Qt::NoModifier && currentRow() >= 0) {
+        emit deleteRequested();
+        event->accept();
+        return;
+    }
     QTableWidget::keyPressEvent(event);
+}
+
+bool DetailsGrid::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ContextMenu
+        && static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        menuOnSelectedRow();
+        event->accept();
+        return true;
+    }
+    return QTableWidget::viewportEvent(event);
+}
+
+void DetailsGrid::menuOnSelectedRow()
+{
+    if (currentRow() < 0 || QApplication::activePopupWidget())
+        return;  // no row, or the menu is open already
+    scrollToItem(item(currentRow(), 0));
+    emit customContextMenuRequested(visualRect(model()->index(currentRow(), 1)).center());
 }
 
 void DetailsGrid::resizeEvent(QResizeEvent* event)
@@ -690,6 +723,12 @@ void Ttriggerdetailsform::buildPopup(PageControls& p, EventKind kind)
     connect(p.grid, &DetailsGrid::rowDoubleClicked, this, [this, kind] { gridDblClick(kind); });
     connect(p.grid, &QWidget::customContextMenuRequested, this,
             [this, kind](const QPoint& pos) { popupOpening(kind, pos); });
+    connect(p.grid, &DetailsGrid::deleteRequested, this, [this, kind] {
+        // As the menu's Delete: only a programmed event, after its question.
+        const int n = page(kind).grid->selectedSlot();
+        if (n > 0 && isProgrammed(state_.doc.record, kind, static_cast<std::size_t>(n)))
+            deleteClick(kind);
+    });
 
     // Pop-up menu: items in their order, all but Stop disabled at first.
     static const char* const kMenuNames[3] = {"popuptriggers", "popupschedule", "popuprs485"};

@@ -87,12 +87,19 @@ signals:
     void rowClicked();
     // A double-click on a row, or Enter on the selected row.
     void rowDoubleClicked();
+    // The Delete key on the selected row.
+    void deleteRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The keyboard's context menu (the Menu key) opens on the selected row,
+    // not where the mouse pointer happens to be.
+    bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Asks for the pop-up menu at the selected row, as a right-click there does.
+    void menuOnSelectedRow();
     bool selecting_ = false;
     int columnsWidth_ = 0;  // of the designed columns, the description's not counted
     int fileWidth_ = 0;     // the file name column's own width

@@ -1,4 +1,5 @@
 // The trigger details view, offscreen, through its named controls.
+#include "support/gui/waituntil.h"
 #include "details/detailsformfixture.h"
 #include "project/eventtime.h"
 
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -405,6 +407,50 @@ TEST_F(TriggerDetailsFormTest, EnableFromThePopUp)
     EXPECT_TRUE(action("deleteselectedrs485")->isEnabled());
     EXPECT_TRUE(action("Movetoanotherrs485")->isEnabled());
     EXPECT_TRUE(child<QWidget>("rs485priority")->isEnabled());
+}
+
+// A keyboard user reaches the pop-up menu with the Menu key, Shift+F10 or the
+// keyboard's context-menu event, always on the selected row, and deletes the
+// selected event with Delete after its question.
+TEST_F(TriggerDetailsFormTest, TheKeyboardOpensThePopUpOnTheSelectedRowAndDeletes)
+{
+    record().hardware(2) = {1, 0, 1, 0, 1, 0, {}};
+    record().hardware(5) = {1, 0, 1, 0, 1, 0, {}};
+    open();
+    QTableWidget* g = grid("Triggergrid");
+    g->setFocus();
+    g->setCurrentCell(4, 1);
+    auto* menu = child<QMenu>("popuptriggers");
+    // The keyboard's context-menu event, with the pointer far from row 5.
+    QContextMenuEvent keyboardMenu(QContextMenuEvent::Keyboard, QPoint(2, 2), g->viewport()->mapToGlobal(QPoint(2, 2)));
+    const std::vector<std::function<void()>> ways = {
+        [&] { QTest::keyClick(g, Qt::Key_Menu); },
+        [&] { QTest::keyClick(g, Qt::Key_F10, Qt::ShiftModifier); },
+        [&] { QCoreApplication::sendEvent(g->viewport(), &keyboardMenu); },
+    };
+    for (std::size_t way = 0; way < ways.size(); ++way) {
+        ways[way]();
+        EXPECT_TRUE(test::waitUntil([&] { return menu->isVisible(); }, 2000)) << way;
+        EXPECT_EQ(g->currentRow(), 4) << way;
+        EXPECT_EQ(state.currentEvent, 5) << way;
+        EXPECT_TRUE(action("DeleteSelectedTrigger")->isEnabled()) << way;
+        menu->hide();
+    }
+
+    // Delete on a free row asks nothing; on a programmed one it asks, No keeps it.
+    g->setCurrentCell(2, 1);
+    QTest::keyClick(g, Qt::Key_Delete);
+    EXPECT_TRUE(messages.boxes.empty());
+    g->setCurrentCell(1, 1);
+    QTest::keyClick(g, Qt::Key_Delete);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, "Delete Trigger 2 with all its settings?");
+    EXPECT_EQ(record().hardware(2).programmed, 1);
+    messages.answers.push_back(true);
+    QTest::keyClick(g, Qt::Key_Delete);
+    EXPECT_EQ(record().hardware(2).programmed, 0);
+    EXPECT_TRUE(diskEqualsRecord());
+    EXPECT_EQ(record().hardware(5).programmed, 1);
 }
 
 TEST_F(TriggerDetailsFormTest, DeletingTheLastUserOfAFileFreesItAndTheMemory)
