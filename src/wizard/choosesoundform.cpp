@@ -119,6 +119,8 @@ private:
 constexpr const char* kImportButtonText = "Import Sound ...";
 constexpr const char* kImportHint =
     "Convert a recording (WAV, AIFF, FLAC, Ogg, Opus or MP3) into an MP3 file the VORN Hardware plays";
+constexpr const char* kSpeakButtonText = "Speak Text ...";
+constexpr const char* kSpeakHint = "Make an announcement from typed text into an MP3 file the VORN Hardware plays";
 constexpr const char* kImportFilter = "Recordings (*.wav *.WAV *.aif *.aiff *.flac *.ogg *.oga *.opus *.mp3 *.MP3);;"
                                       "All files (*)";
 
@@ -229,8 +231,13 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     butImport->setObjectName("butImport");
     butImport->setToolTip(kImportHint);
     butImport->setAutoDefault(false);
+    butSpeak = new QPushButton(captionWithKey(kSpeakButtonText, 'T'), browser);
+    butSpeak->setObjectName("butSpeak");
+    butSpeak->setToolTip(kSpeakHint);
+    butSpeak->setAutoDefault(false);
     auto* importRow = new QHBoxLayout;
     importRow->addWidget(butImport);
+    importRow->addWidget(butSpeak);
     importRow->addStretch();
     browse->addLayout(importRow);
     setAcceptDrops(true);
@@ -360,7 +367,7 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     main->addWidget(tips);
     resize(980, 620);
 
-    chainTabOrder({folderPath_, parentFolder_, projectFolder_, lastAudioFolder_, DriveComboBox1, DirectoryListBox1, FileListBox1, butImport, Memo1, playButton_, pauseButton_, stopButton_,
+    chainTabOrder({folderPath_, parentFolder_, projectFolder_, lastAudioFolder_, DriveComboBox1, DirectoryListBox1, FileListBox1, butImport, butSpeak, Memo1, playButton_, pauseButton_, stopButton_,
                    butApply, butClose, tip2, tip4, tip5});
 
     connect(DriveComboBox1, &QComboBox::activated, this, &Tchoosesoundform::driveChosen);
@@ -451,6 +458,8 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     connect(butApply, &QPushButton::clicked, this, [this] { guarded([this] { butApplyClick(); }); });
     connect(butClose, &QPushButton::clicked, this, [this] { butCloseClick(); });
     connect(butImport, &QPushButton::clicked, this, [this] { butImportClick(); });
+    // The import window without a recording opens on its Speak Text page.
+    connect(butSpeak, &QPushButton::clicked, this, [this] { importSound(""); });
 
     fillDrives();
     moveToFolder(withSeparator(QDir::homePath()));
@@ -831,7 +840,7 @@ void Tchoosesoundform::importSound(const std::string& source)
                                                                                            : currentFolder_;
     Timportsoundform window(source, folder, state_.doc.projectOpen ? state_.doc.record.memorySizeKB.get() : 0,
                             messages_, this);
-    if (!window.sourceReadable() || window.exec() != QDialog::Accepted || !window.converted())
+    if (!window.worthShowing() || window.exec() != QDialog::Accepted || !window.converted())
         return;
     selectFile(window.target());
 }

@@ -132,6 +132,7 @@ private:
     QMediaPlayer* player_ = nullptr;
     QAudioOutput* audioOutput_ = nullptr;
     QPushButton* butImport = nullptr;
+    QPushButton* butSpeak = nullptr;
     QPushButton* butApply = nullptr;
     QPushButton* butClose = nullptr;
     QLabel* tip1 = nullptr;

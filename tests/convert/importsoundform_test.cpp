@@ -211,5 +211,32 @@ TEST_F(SoundPageImport, ImportedMp3IsChosenInTheList)
     EXPECT_TRUE(child<QPushButton>(&page, "butApply")->isEnabled());
 }
 
+// The sound page's Speak Text button opens the window on its Speak Text page;
+// the saved announcement is chosen in the list like an imported sound.
+TEST_F(SoundPageImport, SpeakTextMakesAnAnnouncementAndChoosesIt)
+{
+    openProject();
+    state.currentKind = kKindTimer;
+    state.currentEvent = 1;
+    Tmyfilecopyform copier;
+    Tchoosesoundform page(state, messages, shell, info, copier);
+    page.show();
+    bool typed = false;
+    QTimer::singleShot(20, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_TRUE(modal && modal->objectName() == "importsoundform");
+        EXPECT_EQ(child<QTabWidget>(modal, "tabSource")->currentIndex(), 1);
+        QTest::keyClicks(child<QLineEdit>(modal, "edText"), "Fire drill");
+        typed = true;
+        QTest::mouseClick(child<QPushButton>(modal, "butConvert"), Qt::LeftButton);
+    });
+    QTest::mouseClick(child<QPushButton>(&page, "butSpeak"), Qt::LeftButton);
+    EXPECT_TRUE(typed);
+    EXPECT_TRUE(fs::exists(dir / "Fire_drill.mp3"));
+    auto* list = child<QListView>(&page, "FileListBox1");
+    EXPECT_EQ(list->currentIndex().data().toString().toStdString(), "Fire_drill.mp3");
+    EXPECT_TRUE(child<QPushButton>(&page, "butApply")->isEnabled());
+}
+
 }  // namespace
 }  // namespace vorn
