@@ -456,7 +456,7 @@ private:
         inCh_ = info.channels;
         outCh_ = outputChannels(inCh_, settings_.mono);
         passes_ = (settings_.trimDbfs || settings_.loudnessLufs) ? 2 : 1;
-        total_ = source.knownLength() ? info.frames * passes_ : 0;
+        total_ = source.knownLength() && info.frames <= INT64_MAX / passes_ ? info.frames * passes_ : 0;
         // With trimming, the estimate waits for what the trim keeps: a long
         // recording of a short sound in silence may well fit.
         if (!settings_.trimDbfs)

@@ -34,7 +34,12 @@ struct SourceInfo {
     std::int64_t frames = 0;   // per channel
     std::string format;        // the container's name, as the decoder gives it
     std::string title;         // the title tag as stored (often UTF-8); "" when none
-    std::int64_t durationMs() const { return sampleRate > 0 ? frames * 1000 / sampleRate : 0; }
+    // Whole seconds and the rest apart, so that a header's huge frame count
+    // (an unknown length) cannot overflow.
+    std::int64_t durationMs() const
+    {
+        return sampleRate > 0 ? frames / sampleRate * 1000 + frames % sampleRate * 1000 / sampleRate : 0;
+    }
 };
 
 // Reads the header of a recording. Throws ConvertError for a file that is no
