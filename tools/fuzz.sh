@@ -44,6 +44,13 @@ fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVORN_LIBFUZZER=ON -DVORN_SANITIZE=ON -DVORN_GUI=OFF \
   -DVORN_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz --target $(printf 'fuzz_%s ' $targets)
+# libFuzzer keeps the comparisons it saw by their code addresses, so the
+# same seed mutates alike only at the same addresses: CI's runs go without
+# address randomisation.
+fixed=""
+if $ci && setarch "$(uname -m)" -R true 2>/dev/null; then
+  fixed="setarch $(uname -m) -R"
+fi
 failed=()
 for t in $targets; do
   mkdir -p "build-fuzz/crashes/$t"
@@ -63,7 +70,7 @@ for t in $targets; do
     mkdir -p "$found"
     set -- -max_total_time="$seconds"
   fi
-  if ! ASAN_OPTIONS=detect_leaks=1 build-fuzz/tests/fuzz/fuzz_$t "$@" -timeout=10 -print_final_stats=1 \
+  if ! ASAN_OPTIONS=detect_leaks=1 $fixed build-fuzz/tests/fuzz/fuzz_$t "$@" -timeout=10 -print_final_stats=1 \
       -artifact_prefix="build-fuzz/crashes/$t/" "$found" "tests/fuzz/corpus/$t"; then
     failed+=("$t")
   fi
