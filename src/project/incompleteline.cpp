@@ -8,7 +8,6 @@ namespace {
 
 constexpr std::array<const char*, 3> kLineNames = {"Trigger ", "Timer ", "RS485 trigger "};
 constexpr const char* kNoPriority = "no priority";
-constexpr const char* kNoAudioFile = "no audio file";
 constexpr const char* kNoActiveDay = "no active day";
 
 }  // namespace
@@ -48,7 +47,7 @@ std::string incompleteEventLine(const ProjectRecord& record, EventKind kind, std
         separator = ", ";
     };
     lacks(priority == 0, kNoPriority);
-    lacks(audioIndex == 0, kNoAudioFile);
+    lacks(audioIndex == 0, kNoAudioFileText);
     lacks(days == 0, kNoActiveDay);
     return line;
 }

@@ -1,5 +1,7 @@
 #include "schedule/weekpicture_qt.h"
 
+#include "ui/readablecolour.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -36,7 +38,7 @@ WeekColours WeekColours::fromPalette(const QPalette& p)
     c.mutedText = p.color(QPalette::PlaceholderText);
     if (c.mutedText == c.text || !c.mutedText.isValid())
         c.mutedText = p.color(QPalette::Mid);
-    c.clash = c.dark ? QColor(255, 110, 110) : QColor(200, 0, 0);
+    c.clash = warningColour(p, QPalette::Base);
     if (c.alternate == c.background)
         c.alternate = c.dark ? c.background.lighter(125) : c.background.darker(106);
     return c;

@@ -29,6 +29,7 @@
 #include "schedule/weekviewform.h"
 #include "sim/simulatedunit.h"
 #include "support/fakeclock.h"
+#include "support/gui/accessiblenames.h"
 #include "support/gui/liketheprogram.h"
 #include "support/gui/textfits.h"
 #include "support/gui/waituntil.h"
@@ -92,8 +93,9 @@ protected:
     }
     ~WindowTexts() override { QApplication::setFont(oldFont_); }
 
-    // Shows the window, lets it lay itself out and reports what cannot be read,
-    // then the same at its smallest size unless its size is fixed.
+    // Shows the window, lets it lay itself out and reports what cannot be read
+    // and which control a screen reader would announce without a name, then
+    // the texts again at its smallest size unless its size is fixed.
     void check(QWidget& window, const char* name)
     {
         window.show();
@@ -103,6 +105,8 @@ protected:
             << name << " opens at " << window.width() << "x" << window.height() << "+" << window.x() << "+"
             << window.y() << ", beyond the screen's " << area.width() << "x" << area.height();
         expectReadable(window, std::string(name) + " as it opens");
+        EXPECT_TRUE(test::namelessControls(&window).empty())
+            << name << ", controls without an accessible name:" << joined(test::namelessControls(&window));
         if (window.minimumSize() == window.maximumSize())
             return;
         window.resize(1, 1);  // held at its minimum size
