@@ -259,3 +259,30 @@ TEST_F(CompileFormTest, AbortClickedDuringTheSecondFileEndsTheDownloadAndCloses)
     EXPECT_EQ(psf[989] | psf[990] << 8, doc.record.downloadStamp.get());
     EXPECT_NE(doc.record.downloadStamp.get(), 0);
 }
+
+// How a download ended reaches a screen reader without a search through the
+// report: the report's last line is said as it ends, success or failure.
+TEST_F(CompileFormTest, TheEndOfADownloadIsSaid)
+{
+    const struct {
+        bool absent;
+        DownloadOutcome outcome;
+    } cases[] = {{false, DownloadOutcome::Success}, {true, DownloadOutcome::NoConnection}};
+    for (const auto& c : cases) {
+        bindAudio(doc.record, 1, makeFile(dir / "one.mp3", 1000));
+        doc.record.hardware(1) = {1, 0, 1, 0, 1, 0, {}};
+        TempFolder scratch;
+        ASSERT_TRUE(settings.record.lastProjectFolder.assign(scratch.path()));
+        config.absent = c.absent;
+        build();
+        auto* report = child<QPlainTextEdit>("resultinfo");
+        execWith([&] {
+            EXPECT_TRUE(report->accessibleDescription().isEmpty());
+            QTest::mouseClick(child<QPushButton>("downloadbut"), Qt::LeftButton);
+            EXPECT_EQ(report->accessibleDescription(), reportLines().back());
+            form->done(QDialog::Rejected);
+        });
+        EXPECT_EQ(form->lastResult().outcome, c.outcome);
+        EXPECT_FALSE(report->accessibleDescription().isEmpty());
+    }
+}
