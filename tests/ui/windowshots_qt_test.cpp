@@ -35,6 +35,7 @@
 #include "project/settings.h"
 #include "sim/simulatedunit.h"
 #include "support/fakeclock.h"
+#include "support/gui/darkpalette.h"
 #include "support/gui/liketheprogram.h"
 #include "support/gui/waituntil.h"
 #include "support/recordingmessages.h"
@@ -72,6 +73,7 @@
 #include <QTimer>
 #include <QPushButton>
 #include <QProgressBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QTest>
 
@@ -126,17 +128,32 @@ void save(QWidget& w, const char* name)
 
 // The desktop's own font while a test takes its pictures, and the windows
 // fitted and framed as the program does it; the test font again afterwards.
+// VORN_SHOTS_DARK=1 takes them on a dark desktop (Fusion, dark palette).
 class AsTheUserSeesIt {
 public:
-    AsTheUserSeesIt() : testFont_(QApplication::font())
+    AsTheUserSeesIt() : testFont_(QApplication::font()), testPalette_(QApplication::palette())
     {
         test::likeTheProgram();
         QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+        if (std::getenv("VORN_SHOTS_DARK")) {
+            testStyle_ = QApplication::style()->name();
+            QApplication::setStyle("Fusion");
+            QApplication::setPalette(test::darkPalette());
+        }
     }
-    ~AsTheUserSeesIt() { QApplication::setFont(testFont_); }
+    ~AsTheUserSeesIt()
+    {
+        QApplication::setFont(testFont_);
+        if (!testStyle_.isEmpty()) {
+            QApplication::setStyle(testStyle_);
+            QApplication::setPalette(testPalette_);
+        }
+    }
 
 private:
     QFont testFont_;
+    QPalette testPalette_;
+    QString testStyle_;
 };
 
 TEST(DISABLED_WindowShots, All)
