@@ -32,11 +32,23 @@ protected:
     ~ReadableColours() override { QApplication::setPalette(old_); }
     static Desktop desktop()
     {
-        if (GetParam() == 0) {
-            const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
-            return {"light", fusion->standardPalette()};
-        }
-        return {"dark", test::darkPalette()};
+        if (GetParam() == 0)
+            return {"light", fusionLight()};
+        if (GetParam() == 1)
+            return {"dark", test::darkPalette()};
+        // A theme that darkens the window and texts but leaves the rest of the
+        // light palette, the placeholder's dark grey among it.
+        QPalette half = fusionLight();
+        for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            half.setColor(role, QColor(40, 40, 44));
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            half.setColor(role, QColor(230, 230, 230));
+        return {"half dark", half};
+    }
+    static QPalette fusionLight()
+    {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+        return fusion->standardPalette();
     }
     QPalette old_;
 };
@@ -77,12 +89,14 @@ TEST_P(ReadableColours, TheWeekPictureReads)
     const schedule::WeekColours c = schedule::WeekColours::fromPalette(QApplication::palette());
     EXPECT_GE(contrastRatio(c.clash, c.background), kReadableContrast) << desktop().name;
     EXPECT_GE(contrastRatio(c.text, c.background), kReadableContrast) << desktop().name;
+    EXPECT_GE(contrastRatio(c.mutedText, c.background), kReadableContrast) << desktop().name;
     for (int band = 0; band < schedule::kPriorityBands; ++band)
         EXPECT_GE(contrastRatio(c.blockText(), c.blockFill(band)), kReadableContrast) << desktop().name << " " << band;
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, ReadableColours, ::testing::Values(0, 1),
-                         [](const auto& info) { return info.param == 0 ? "Light" : "Dark"; });
+INSTANTIATE_TEST_SUITE_P(Desktops, ReadableColours, ::testing::Values(0, 1, 2), [](const auto& info) {
+    return info.param == 0 ? "Light" : info.param == 1 ? "Dark" : "HalfDark";
+});
 
 // Black text reads on white as on nothing else; a colour on itself not at all.
 TEST(ContrastRatio, RunsFromOneToTwentyOne)
