@@ -3,6 +3,7 @@
 // a large one, fitted to the screen as the program fits them. CTest runs these
 // once more at scale 2, and on a 1366x768 screen at scale 1 and 1.5.
 #include "app/aboutform.h"
+#include "app/mainform.h"
 #include "app/programoptionsform.h"
 #include "app/startupform.h"
 #include "backup/readunitform.h"
@@ -304,6 +305,20 @@ TEST_P(WindowTexts, AdvancedWelcomeOptionsAndAbout)
     check(portcheck, "portcheckform");
     Taboutform about(settings, shell);
     check(about, "aboutform");
+}
+
+// The main window lays out its own tool bar and buttons (nothing to clip);
+// a screen reader must still find a name on each of them, the icon-only
+// tool buttons above all.
+TEST_P(WindowTexts, MainWindowNamesItsControls)
+{
+    Tmainform main(state, messages, shell);
+    main.hooks().projectSummary = [] { return false; };
+    main.updateCommands();
+    main.show();
+    ASSERT_TRUE(test::settle(&main));
+    EXPECT_TRUE(test::namelessControls(&main).empty())
+        << "mainform, controls without an accessible name:" << joined(test::namelessControls(&main));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, WindowTexts, ::testing::Values(9, 14),
