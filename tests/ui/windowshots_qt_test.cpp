@@ -635,17 +635,8 @@ TEST(DISABLED_WindowShots, WizardDetailsAndReport)
         r.timer(17) = {1, 3, 0, 12, 0, 1, 0, {}};       // no day
         f.refresh();
         save(f, "weekview_clash");
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(45, 45, 48));
-        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-        dark.setColor(QPalette::Base, QColor(30, 30, 32));
-        dark.setColor(QPalette::AlternateBase, QColor(40, 40, 44));
-        dark.setColor(QPalette::Text, QColor(230, 230, 230));
-        dark.setColor(QPalette::Button, QColor(55, 55, 58));
-        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-        dark.setColor(QPalette::Mid, QColor(90, 90, 95));
         const QPalette oldPalette = QApplication::palette();
-        QApplication::setPalette(dark);
+        QApplication::setPalette(test::darkPalette());
         f.refresh();
         save(f, "weekview_dark");
         QApplication::setPalette(oldPalette);
