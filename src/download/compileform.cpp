@@ -200,9 +200,9 @@ void Tcompileform::downloadbutClick()
     startMs_ = clock_.nowMs();
     lastResult_ = workflow_.download();
     showRate(true);
-    // The report's last line says how the download ended (or why it was
-    // refused): a screen reader says it without the user searching the report.
-    announce(resultinfo_, resultinfo_->document()->lastBlock().text());
+    // How the download ended (or why it was refused), said by a screen reader
+    // without the user searching the report.
+    announce(resultinfo_, qs(downloadAnnouncement(lastResult_, resultinfo_->document()->lastBlock().text().toStdString())));
     nextunitbut_->setVisible(lastResult_.successful());
     // Abort asked for the close; the dialog goes once the download returned,
     // after saying what the abort left on the unit.
