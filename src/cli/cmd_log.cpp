@@ -3,6 +3,7 @@
 
 #include "base/terminaltext.h"
 #include "history/historyfile.h"
+#include "history/unitregistry.h"
 
 #include <ostream>
 
@@ -81,7 +82,7 @@ int cmdLog(const Args& args, std::ostream& out, std::ostream& err)
         line += padded(e.time, 25);
         line += padded(e.operation, 11);
         line += padded(e.result, 11);
-        line += padded(e.unit.serial.empty() ? "-" : e.unit.serial, 18);
+        line += padded(e.unit.serial.empty() ? "-" : unitLabel(e.unit.serial, e.unit.name), 18);
         line += e.project;
         if (!e.reason.empty())
             line += (e.project.empty() ? "" : "  ") + std::string("(") + e.reason + ")";

@@ -186,7 +186,7 @@ THistoryform::THistoryform(std::string historyPath, Messages& messages, QWidget*
     historytable_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     historytable_->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
     historytable_->horizontalHeader()->setStretchLastSection(true);
-    const int widths[kHistoryColumnCount] = {170, 80, 80, 120, 90, 60, 90, 260, 120, 80, 60, 80, 100, 160, 300, 60, 120};
+    const int widths[kHistoryColumnCount] = {170, 80, 80, 120, 90, 60, 90, 260, 120, 80, 60, 80, 100, 160, 300, 60, 120, 140, 90};
     // Each column at least as wide as its header with the sort arrow, the
     // time column as wide as a whole time.
     const QFontMetrics cells = historytable_->fontMetrics();

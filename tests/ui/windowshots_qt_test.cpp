@@ -426,7 +426,7 @@ TEST(DISABLED_WindowShots, History)
                 e.operation = ops[i % 7];
                 e.port = "LPT1 (0x378)";
                 e.backend = "/dev/parport0 (Linux ppdev)";
-                e.unit = {"VORN-MP3", "0001234" + std::to_string(i % 4), "2.1", 32768};
+                e.unit = {"VORN-MP3", "0001234" + std::to_string(i % 4), "2.1", 32768, {}};
                 e.project = "/home/ann/Projects/Lobby " + std::to_string(i % 3) + "/lobby.psf";
                 e.imageSha256 = i % 5 == 0 ? "9c0376717644eaa4f4d56e4ada09738ace759afe91e9ceb0149220db0a37b38e" : "";
                 e.durationMs = 800 + i * 13;
