@@ -429,6 +429,7 @@ int cmdDownload(const Args& args, std::ostream& out, std::ostream& err)
         result = flow.download();
         report.clearProgress();
         report.printElapsed();
+        printUnitNotes(session->link(), out, err);
         if (result.outcome == DownloadOutcome::FileError)
             err << "vornctl: " << terminalSafe(result.errorText) << "\n";
         if (interruptRequested() && result.successful())
@@ -441,7 +442,6 @@ int cmdDownload(const Args& args, std::ostream& out, std::ostream& err)
         } else if (report.successHeld && result.successful()) {
             out << texts::kSuccessful << "\n";
         }
-        printUnitNotes(session->link(), out, err);
     }
     if (!session->finish(error)) {
         err << "vornctl: " << terminalSafe(error) << "\n";

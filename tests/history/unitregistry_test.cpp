@@ -335,4 +335,15 @@ TEST(VornctlUnits, SetListAndTheDriftOfAUnitWhoseClockIs90SecondsOff)
     // The history's table names the unit too.
     r = runProgram({vornctl, "log"});
     EXPECT_NE(r.out.find("status     ok         00012345 (Hall A)"), std::string::npos) << r.out;
+
+    // Another project for the same unit: download says what the unit held
+    // and goes on.
+    const std::string other = demo + "/other.psf";
+    std::filesystem::copy_file(psf, other);
+    r = runProgram({vornctl, settings, port, "download", other});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    const std::size_t notice = r.out.find("Unit 00012345 (Hall A) holds " + psf + ", written ");
+    EXPECT_NE(notice, std::string::npos) << r.out;
+    EXPECT_LT(notice, r.out.find("Erasing Flash Memory")) << r.out;
+    EXPECT_NE(r.out.find("Download Successful!"), std::string::npos) << r.out;
 }

@@ -118,6 +118,14 @@ TEST(VornctlStation, ProgramsEachNewUnitSkipsARepeatAndSumsUpOnCtrlC)
     ASSERT_EQ(runProgram({vornctl, "demo", demo}).status, 0);
     makeUnit(dir / "u1", 1);
     makeUnit(dir / "u2", 2);
+    // The second unit, named, last received another project.
+    const std::string other = demo + "/other.psf";
+    std::filesystem::copy_file(psf, other);
+    ASSERT_EQ(runProgram({vornctl, "--settings=" + (dir / "console.ini"), "--port=sim:" + (dir / "u2"), "download",
+                          other})
+                  .status,
+              0);
+    ASSERT_EQ(runProgram({vornctl, "units", "set", "00012342", "--name", "Gym"}).status, 0);
     plug(dir / "unit", dir / "u1");
 
     const std::string outPath = dir / "out.txt";
@@ -144,7 +152,10 @@ TEST(VornctlStation, ProgramsEachNewUnitSkipsARepeatAndSumsUpOnCtrlC)
     EXPECT_TRUE(waitFor("PASS: unit 00012341 programmed and verified.\nProgrammed 1, failed 0, skipped 0\n"))
         << test::readWhole(outPath);
     plug(dir / "unit", dir / "u2");
-    EXPECT_TRUE(waitFor("PASS: unit 00012342 programmed and verified.\nProgrammed 2, failed 0, skipped 0\n"))
+    EXPECT_TRUE(waitFor("PASS: unit 00012342 (Gym) programmed and verified.\nProgrammed 2, failed 0, skipped 0\n"))
+        << test::readWhole(outPath);
+    EXPECT_NE(test::readWhole(outPath).find("  note: Unit 00012342 (Gym) holds " + other + ", written "),
+              std::string::npos)
         << test::readWhole(outPath);
     plug(dir / "unit", dir / "u1");
     EXPECT_TRUE(waitFor("Unit 00012341 was already programmed in this run: skipped.\n"
