@@ -121,7 +121,7 @@ void printUnitNotes(const Link& link, std::ostream& out, std::ostream& err)
     if (!name.empty())
         out << "Unit: " << terminalSafe(unitLabel(serial, name)) << "\n";
     if (const auto& drift = link.clockDrift()) {
-        out << "Clock drift: " << *drift << " s (" << clockDriftText(*drift) << ")\n";
+        out << "Clock drift: " << clockDriftText(*drift) << "\n";
         if (clockDriftTooLarge(*drift))
             err << "vornctl: " << clockDriftWarning(*drift) << " " << kClockSyncAdvice << "\n";
     }

@@ -11,7 +11,7 @@ class Link;
 namespace vorn::cli {
 
 // After a status read of link: "Unit: SERIAL (NAME)" when the unit has a
-// name, "Clock drift: N s (...)" when it has a clock, on out; the warning
+// name, "Clock drift: 90 s ahead of the PC" when it has a clock, on out; the warning
 // and the advice to run clock sync on err.
 void printUnitNotes(const Link& link, std::ostream& out, std::ostream& err);
 

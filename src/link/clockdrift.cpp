@@ -22,7 +22,7 @@ bool clockDriftTooLarge(std::int64_t drift)
 std::string clockDriftText(std::int64_t drift)
 {
     if (drift == 0)
-        return "in step with the PC";
+        return "0 s, in step with the PC";
     const std::int64_t size = drift < 0 ? -drift : drift;
     return std::to_string(size) + (drift > 0 ? " s ahead of the PC" : " s behind the PC");
 }

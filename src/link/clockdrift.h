@@ -21,7 +21,7 @@ inline constexpr std::int64_t kClockDriftLimitSeconds = 60;
 std::optional<std::int64_t> clockDriftSeconds(const UnitStatus& unit, const LocalDateTime& pc);
 bool clockDriftTooLarge(std::int64_t driftSeconds);
 
-// "90 s ahead of the PC", "12 s behind the PC", "in step with the PC".
+// "90 s ahead of the PC", "12 s behind the PC", "0 s, in step with the PC".
 std::string clockDriftText(std::int64_t driftSeconds);
 // The warning for a drift that is too large, without advice:
 // "The unit's clock is 90 s ahead of the PC."

@@ -197,7 +197,7 @@ TEST(ClockDrift, OneRuleForTheDriftAndItsLimit)
         bool tooLarge;
         const char* text;
     } cases[] = {
-        {0, false, "in step with the PC"},         {59, false, "59 s ahead of the PC"},
+        {0, false, "0 s, in step with the PC"},         {59, false, "59 s ahead of the PC"},
         {-59, false, "59 s behind the PC"},        {60, true, "60 s ahead of the PC"},
         {-61, true, "61 s behind the PC"},         {90, true, "90 s ahead of the PC"},
     };
@@ -307,8 +307,8 @@ TEST(VornctlUnits, SetListAndTheDriftOfAUnitWhoseClockIs90SecondsOff)
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("Unit: 00012345 (Hall A)\n"), std::string::npos) << r.out;
     // A second may pass between the unit's answer and the PC's reading.
-    EXPECT_TRUE(r.out.find("Clock drift: 90 s (90 s ahead of the PC)\n") != std::string::npos
-                || r.out.find("Clock drift: 89 s (89 s ahead of the PC)\n") != std::string::npos)
+    EXPECT_TRUE(r.out.find("Clock drift: 90 s ahead of the PC\n") != std::string::npos
+                || r.out.find("Clock drift: 89 s ahead of the PC\n") != std::string::npos)
         << r.out;
     EXPECT_NE(r.err.find("s ahead of the PC. Set it from the PC's clock with: vornctl clock sync\n"),
               std::string::npos)

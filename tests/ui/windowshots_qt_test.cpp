@@ -19,6 +19,7 @@
 #include "download/stationform.h"
 #include "history/history.h"
 #include "history/historyform.h"
+#include "history/unitsform.h"
 #include "link/advancedform.h"
 #include "link/fakeportsystem.h"
 #include "link/link.h"
@@ -439,6 +440,13 @@ TEST(DISABLED_WindowShots, History)
         history.show();
         test::waitUntil([&] { return !history.loading(); });
         save(history, "historyform");
+
+        writeUnitChange(unitRegistryPath(path), "00012340", {"Lobby bell", "Main building", "Relay on input 3"});
+        writeUnitChange(unitRegistryPath(path), "00012341", {"Gym", "Sports hall", {}});
+        TUnitsform units(path, messages);
+        units.show();
+        test::waitUntil([&] { return !units.loading(); });
+        save(units, "unitsform");
     }
 }
 
