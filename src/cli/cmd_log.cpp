@@ -20,6 +20,14 @@ std::string padded(std::string s, std::size_t width)
 
 }  // namespace
 
+std::string historyPathOrSay(std::ostream& err)
+{
+    const std::string path = defaultHistoryPath();
+    if (path.empty())
+        err << "vornctl: no history: neither XDG_STATE_HOME nor HOME names a folder\n";
+    return path;
+}
+
 int cmdLog(const Args& args, std::ostream& out, std::ostream& err)
 {
     static constexpr const char* kUsage = "Usage: vornctl log [--csv] [--unit SERIAL] [--since DATE]\n";
@@ -57,11 +65,9 @@ int cmdLog(const Args& args, std::ostream& out, std::ostream& err)
             return 2;
         }
     }
-    const std::string path = defaultHistoryPath();
-    if (path.empty()) {
-        err << "vornctl: no history: neither XDG_STATE_HOME nor HOME names a folder\n";
+    const std::string path = historyPathOrSay(err);
+    if (path.empty())
         return 1;
-    }
     // The lines go out as the operations are read, so that a long history
     // is never held whole.
     std::size_t total = 0, shown = 0;

@@ -81,11 +81,9 @@ int cmdUnits(const Args& args, std::ostream& out, std::ostream& err)
             return 2;
         }
     }
-    const std::string path = defaultHistoryPath();
-    if (path.empty()) {
-        err << "vornctl: no history: neither XDG_STATE_HOME nor HOME names a folder\n";
+    const std::string path = historyPathOrSay(err);
+    if (path.empty())
         return 1;
-    }
     std::vector<std::string> problems;
     const std::vector<UnitSummary> rows = readUnitTable(path, problems);
     for (const std::string& p : problems)

@@ -2,9 +2,8 @@
 
 #include "base/messages.h"
 #include "history/historyfile.h"
+#include "history/historyslices_qt.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,19 +13,12 @@
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
-#include <cerrno>
-#include <cstring>
 
 namespace vorn {
 
 namespace {
-
-// Each slice reads for at most this long before the window's events run.
-constexpr qint64 kSliceMs = 10;
-constexpr std::size_t kChunk = 64 * 1024;
 
 // The columns the user edits, with the limit of each.
 bool editable(UnitColumn c)
@@ -105,9 +97,14 @@ TUnitsform::TUnitsform(std::string historyPath, Messages& messages, QWidget* par
     setTabOrder(filteredit_, unitstable_);
     setTabOrder(unitstable_, closebut_);
 
-    timer_ = new QTimer(this);
-    timer_->setInterval(0);
-    connect(timer_, &QTimer::timeout, this, &TUnitsform::readSlice);
+    slices_ = new HistorySlices(this);
+    connect(slices_, &HistorySlices::sliceRead, this, [this] {
+        statuslabel_->setText(QString("Reading the history . . . %1 lines").arg(parser_->lineCount()));
+    });
+    connect(slices_, &HistorySlices::finished, this, [this] {
+        readError_ = slices_->error();
+        finishLoad();
+    });
     connect(filteredit_, &QLineEdit::textChanged, this, [this](const QString& text) {
         proxy_->setFilterFixedString(text);
         showStatus();
@@ -116,13 +113,7 @@ TUnitsform::TUnitsform(std::string historyPath, Messages& messages, QWidget* par
     connect(closebut_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-TUnitsform::~TUnitsform()
-{
-    if (file_) {
-        std::fclose(file_);
-        QApplication::restoreOverrideCursor();
-    }
-}
+TUnitsform::~TUnitsform() = default;
 
 void TUnitsform::showEvent(QShowEvent* event)
 {
@@ -136,12 +127,14 @@ int TUnitsform::shownRows() const
     return proxy_->rowCount();
 }
 
+bool TUnitsform::loading() const
+{
+    return slices_->reading();
+}
+
 void TUnitsform::load()
 {
-    if (file_) {
-        std::fclose(file_);
-        QApplication::restoreOverrideCursor();
-    }
+    slices_->stop();
     table_ = UnitTable();
     parser_ = std::make_unique<HistoryParser>();
     parser_->setSink([this](HistoryEntry&& e) { table_.add(e); });
@@ -150,43 +143,11 @@ void TUnitsform::load()
     filling_ = true;
     model_->removeRows(0, model_->rowCount());
     filling_ = false;
-    file_ = path_.empty() ? nullptr : std::fopen(path_.c_str(), "rb");
-    if (!file_) {
-        if (!path_.empty() && errno != ENOENT)
-            readError_ = std::strerror(errno);
+    if (!slices_->start(path_, *parser_, readError_)) {
         finishLoad();
         return;
     }
-    QApplication::setOverrideCursor(Qt::BusyCursor);
     statuslabel_->setText("Reading the history . . .");
-    timer_->start();
-}
-
-void TUnitsform::readSlice()
-{
-    if (!file_) {
-        timer_->stop();
-        return;
-    }
-    QElapsedTimer slice;
-    slice.start();
-    std::vector<char> buf(kChunk);
-    while (slice.elapsed() < kSliceMs) {
-        const std::size_t got = std::fread(buf.data(), 1, buf.size(), file_);
-        if (got > 0)
-            parser_->feed(std::string_view(buf.data(), got));
-        if (got < buf.size()) {
-            if (std::ferror(file_))
-                readError_ = std::strerror(errno);
-            std::fclose(file_);
-            file_ = nullptr;
-            QApplication::restoreOverrideCursor();
-            timer_->stop();
-            finishLoad();
-            return;
-        }
-    }
-    statuslabel_->setText(QString("Reading the history . . . %1 lines").arg(parser_->lineCount()));
 }
 
 void TUnitsform::finishLoad()
@@ -228,7 +189,7 @@ void TUnitsform::finishLoad()
 
 void TUnitsform::showStatus()
 {
-    if (file_)
+    if (loading())
         return;  // the status shows the reading until the whole history is in
     QString status = QString("%1 of %2 units").arg(proxy_->rowCount()).arg(model_->rowCount());
     if (!problems_.empty())

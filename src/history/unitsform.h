@@ -9,7 +9,6 @@
 
 #include <QDialog>
 
-#include <cstdio>
 #include <memory>
 
 class QLabel;
@@ -19,11 +18,11 @@ class QSortFilterProxyModel;
 class QStandardItem;
 class QStandardItemModel;
 class QTableView;
-class QTimer;
 
 namespace vorn {
 
 class HistoryParser;
+class HistorySlices;
 class Messages;
 
 class TUnitsform : public QDialog {
@@ -34,7 +33,7 @@ public:
 
     // Starts reading the history and the registry afresh (done on every show).
     void load();
-    bool loading() const { return file_ != nullptr; }
+    bool loading() const;
     // The rows as shown (after the filter), for tests.
     int shownRows() const;
     QStandardItemModel& model() { return *model_; }
@@ -43,7 +42,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void readSlice();
     void finishLoad();
     void itemChanged(QStandardItem* item);
     void showStatus();
@@ -52,7 +50,7 @@ private:
     Messages& messages_;
     std::unique_ptr<HistoryParser> parser_;
     UnitTable table_;
-    std::FILE* file_ = nullptr;
+    HistorySlices* slices_;
     std::string readError_;
     std::vector<std::string> problems_;
     bool filling_ = false;  // rows being filled, not edited
@@ -63,7 +61,6 @@ private:
     QSortFilterProxyModel* proxy_;
     QLabel* statuslabel_;
     QPushButton* closebut_;
-    QTimer* timer_;
 };
 
 }  // namespace vorn

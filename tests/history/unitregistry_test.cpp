@@ -10,6 +10,7 @@
 #include "sim/simulatedunit.h"
 #include "support/fakeclock.h"
 #include "support/runprogram.h"
+#include "support/statehome.h"
 
 #include <gtest/gtest.h>
 
@@ -21,22 +22,9 @@
 using namespace vorn;
 using namespace vorn::dltest;
 using vorn::test::runProgram;
+using vorn::test::StateHome;
 
 namespace {
-
-// Points XDG_STATE_HOME at a folder of the test's own while it lives.
-class StateHome {
-public:
-    explicit StateHome(const std::string& folder)
-        : old_(std::getenv("XDG_STATE_HOME") ? std::getenv("XDG_STATE_HOME") : "")
-    {
-        ::setenv("XDG_STATE_HOME", folder.c_str(), 1);
-    }
-    ~StateHome() { ::setenv("XDG_STATE_HOME", old_.c_str(), 1); }
-
-private:
-    std::string old_;
-};
 
 std::string readAll(const std::string& path)
 {

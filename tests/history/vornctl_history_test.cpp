@@ -4,6 +4,7 @@
 #include "link/systemclock.h"
 #include "sim/simulatedunit.h"
 #include "support/runprogram.h"
+#include "support/statehome.h"
 
 #include <gtest/gtest.h>
 
@@ -19,21 +20,9 @@
 using namespace vorn;
 using namespace vorn::dltest;
 using vorn::test::runProgram;
+using vorn::test::StateHome;
 
 namespace {
-
-// Points XDG_STATE_HOME at a folder of the test's own while it lives.
-class StateHome {
-public:
-    explicit StateHome(const std::string& folder) : old_(std::getenv("XDG_STATE_HOME") ? std::getenv("XDG_STATE_HOME") : "")
-    {
-        ::setenv("XDG_STATE_HOME", folder.c_str(), 1);
-    }
-    ~StateHome() { ::setenv("XDG_STATE_HOME", old_.c_str(), 1); }
-
-private:
-    std::string old_;
-};
 
 // A simulated unit kept in folder, with the last byte of its serial number.
 void makeUnit(const std::string& folder, std::uint8_t last)
