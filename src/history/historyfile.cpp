@@ -1,5 +1,7 @@
 #include "history/historyfile.h"
 
+#include "history/unitregistry.h"
+
 #include "base/jsonreader.h"
 #include "base/posixfile.h"
 #include "base/regularfile.h"
@@ -465,8 +467,16 @@ std::string lastDownloadLine(const std::string& historyPath, const std::string& 
     if (!e || e->time.size() < 16)
         return {};
     std::string line = e->time.substr(0, 10) + " " + e->time.substr(11, 5) + " UTC";
-    if (!e->unit.serial.empty())
-        line += " to unit " + e->unit.serial + (e->unit.product.empty() ? "" : " (" + e->unit.product + ")");
+    if (!e->unit.serial.empty()) {
+        // The unit's name as the registry has it now, else as the line had it.
+        std::string name = readUnitRegistry(unitRegistryPath(historyPath)).nameOf(e->unit.serial);
+        if (name.empty())
+            name = e->unit.name;
+        std::string about = name;
+        if (!e->unit.product.empty())
+            about += (about.empty() ? "" : ", ") + e->unit.product;
+        line += " to unit " + e->unit.serial + (about.empty() ? "" : " (" + about + ")");
+    }
     return line;
 }
 

@@ -118,7 +118,8 @@ std::string historyCsvLine(const HistoryEntry& e);
 // The last successful download of the project at projectPath, if any.
 std::optional<HistoryEntry> lastDownloadOf(const std::vector<HistoryEntry>& entries, const std::string& projectPath);
 // That download in a line for the report's header: "2026-12-16 18:20 UTC to
-// unit 00012345 (VORN-MP3)"; empty when the history holds none.
+// unit 00012345 (Hall A, VORN-MP3)", with the unit's name when it has one;
+// empty when the history holds none.
 std::string lastDownloadLine(const std::string& historyPath, const std::string& projectPath);
 
 }  // namespace vorn

@@ -166,6 +166,29 @@ TEST(UnitTable, LastDownloadDriftAndWhetherTheProjectFileChangedSince)
     EXPECT_NE(csv.find(",0,behind,2026-12-03T08:00:00.000Z,\"two\nlines\"\r\n"), std::string::npos) << csv;
 }
 
+// The report's header line and the notice before an erase name the unit.
+TEST(UnitTable, MessagesThatNameAUnitGiveItsName)
+{
+    TempFolder dir;
+    const std::string path = dir / "history.jsonl", project = dir / "bells.psf";
+    std::ofstream(project) << "bells";
+    {
+        std::ofstream out(path);
+        const HistoryEntry e = download("00012345", project, "2026-12-16T18:20:05.120Z");
+        out << startedLine(e) << '\n' << finishedLine(e) << '\n';
+    }
+    EXPECT_EQ(lastDownloadLine(path, project), "2026-12-16 18:20 UTC to unit 00012345 (VORN-MP3)");
+    EXPECT_EQ(otherProjectNotice(path, "00012345", project), "");
+    const std::string other = "Unit 00012345 holds " + project + ", written 2026-12-16 18:20 UTC.";
+    EXPECT_EQ(otherProjectNotice(path, "00012345", dir / "other.psf"), other);
+    EXPECT_EQ(otherProjectNotice(path, "00099", dir / "other.psf"), "");
+
+    ASSERT_EQ(writeUnitChange(unitRegistryPath(path), "00012345", {"Hall A", {}, {}}), "");
+    EXPECT_EQ(lastDownloadLine(path, project), "2026-12-16 18:20 UTC to unit 00012345 (Hall A, VORN-MP3)");
+    EXPECT_EQ(otherProjectNotice(path, "00012345", dir / "other.psf"),
+              "Unit 00012345 (Hall A) holds " + project + ", written 2026-12-16 18:20 UTC.");
+}
+
 TEST(ClockDrift, OneRuleForTheDriftAndItsLimit)
 {
     UnitStatus u;
