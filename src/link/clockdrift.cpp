@@ -32,4 +32,11 @@ std::string clockDriftWarning(std::int64_t drift)
     return "The unit's clock is " + clockDriftText(drift) + ".";
 }
 
+std::string clockDriftReportLine(const std::optional<std::int64_t>& drift)
+{
+    if (!drift || !clockDriftTooLarge(*drift))
+        return {};
+    return clockDriftWarning(*drift) + " " + kClockSyncWindowAdvice;
+}
+
 }  // namespace vorn

@@ -29,6 +29,12 @@ std::string clockDriftWarning(std::int64_t driftSeconds);
 
 // What vornctl suggests after the warning.
 inline constexpr const char* kClockSyncAdvice = "Set it from the PC's clock with: vornctl clock sync";
+// Where a window other than the status dialog sends the user.
+inline constexpr const char* kClockSyncWindowAdvice = "Synchronize it in Hardware > Status.";
+// The line a window adds to its report after reaching the unit: the warning
+// and the advice when the drift is too large; empty otherwise.
+std::string clockDriftReportLine(const std::optional<std::int64_t>& driftSeconds);
+
 // What the status dialog asks after the warning.
 inline constexpr const char* kClockSyncQuestion = "Synchronize the unit's clock with the PC's now?";
 

@@ -216,7 +216,10 @@ TEST(ClockDrift, OneRuleForTheDriftAndItsLimit)
         SCOPED_TRACE(c.drift);
         EXPECT_EQ(clockDriftTooLarge(c.drift), c.tooLarge);
         EXPECT_EQ(clockDriftText(c.drift), c.text);
+        EXPECT_EQ(clockDriftReportLine(c.drift).empty(), !c.tooLarge);
     }
+    EXPECT_EQ(clockDriftReportLine(90), "The unit's clock is 90 s ahead of the PC. Synchronize it in Hardware > Status.");
+    EXPECT_EQ(clockDriftReportLine(std::nullopt), "");
 }
 
 // A status read of a simulated unit whose clock runs 90 s ahead: the history
