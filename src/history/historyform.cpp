@@ -222,7 +222,7 @@ THistoryform::THistoryform(std::string historyPath, Messages& messages, QWidget*
     slices_ = new HistorySlices(this);
     connect(slices_, &HistorySlices::sliceRead, this, [this] {
         showArrived();
-        statuslabel_->setText(QString("Reading the history . . . %1 lines").arg(parser_->lineCount()));
+        statuslabel_->setText(slices_->statusText());
     });
     connect(slices_, &HistorySlices::finished, this, [this] {
         readError_ = slices_->error();
@@ -264,7 +264,7 @@ void THistoryform::load()
         finishLoad();
         return;
     }
-    statuslabel_->setText("Reading the history . . .");
+    statuslabel_->setText(slices_->statusText());
 }
 
 void THistoryform::showArrived()

@@ -37,6 +37,7 @@ bool HistorySlices::start(const std::string& path, HistoryParser& parser, std::s
     stop();
     error_.clear();
     error.clear();
+    parser_ = nullptr;
     file_ = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
     if (!file_) {
         if (!path.empty() && errno != ENOENT)
@@ -57,6 +58,14 @@ void HistorySlices::stop()
         file_ = nullptr;
         QApplication::restoreOverrideCursor();
     }
+}
+
+QString HistorySlices::statusText() const
+{
+    QString text = "Reading the history . . .";
+    if (parser_ && parser_->lineCount() > 0)
+        text += QString(" %1 lines").arg(parser_->lineCount());
+    return text;
 }
 
 void HistorySlices::readSlice()

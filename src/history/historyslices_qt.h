@@ -29,6 +29,8 @@ public:
     bool reading() const { return file_ != nullptr; }
     // Why the read stopped short, once finished; empty when it did not.
     const std::string& error() const { return error_; }
+    // "Reading the history . . . 1234 lines", for the window's status line.
+    QString statusText() const;
 
 signals:
     // A slice was fed and more follows.

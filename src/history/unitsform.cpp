@@ -99,7 +99,7 @@ TUnitsform::TUnitsform(std::string historyPath, Messages& messages, QWidget* par
 
     slices_ = new HistorySlices(this);
     connect(slices_, &HistorySlices::sliceRead, this, [this] {
-        statuslabel_->setText(QString("Reading the history . . . %1 lines").arg(parser_->lineCount()));
+        statuslabel_->setText(slices_->statusText());
     });
     connect(slices_, &HistorySlices::finished, this, [this] {
         readError_ = slices_->error();
@@ -147,7 +147,7 @@ void TUnitsform::load()
         finishLoad();
         return;
     }
-    statuslabel_->setText("Reading the history . . .");
+    statuslabel_->setText(slices_->statusText());
 }
 
 void TUnitsform::finishLoad()
