@@ -54,10 +54,14 @@ int setUnit(const Args& args, std::ostream& out, std::ostream& err)
         err << "vornctl: units set: give --name, --site or --notes\n" << kUsage;
         return 2;
     }
-    const std::string error = writeUnitChange(unitRegistryPath(defaultHistoryPath()), serial, change);
-    if (!error.empty()) {
+    if (const std::string refused = unitChangeProblem(serial, change); !refused.empty()) {
+        err << "vornctl: units set: " << terminalSafe(refused) << "\n";
+        return 2;
+    }
+    if (const std::string error = writeUnitChange(unitRegistryPath(defaultHistoryPath()), serial, change);
+        !error.empty()) {
         err << "vornctl: units set: " << terminalSafe(error) << "\n";
-        return unitSerialProblem(serial).empty() && error.find("could not be written") != std::string::npos ? 1 : 2;
+        return 1;
     }
     const UnitRegistry reg = readUnitRegistry(unitRegistryPath(defaultHistoryPath()));
     const UnitInfo* u = reg.find(serial);

@@ -174,23 +174,33 @@ UnitRegistry readUnitRegistry(const std::string& path)
     return reg;
 }
 
-std::string writeUnitChange(const std::string& path, const std::string& serial, const UnitInfoChange& change)
+std::string unitChangeProblem(const std::string& serial, const UnitInfoChange& change)
 {
     if (std::string why = unitSerialProblem(serial); !why.empty())
+        return why;
+    const std::pair<std::string_view, const std::optional<std::string>*> fields[] = {
+        {kFieldName, &change.name}, {kFieldSite, &change.site}, {kFieldNotes, &change.notes}};
+    for (const auto& [key, value] : fields) {
+        const std::size_t max = key == kFieldNotes ? kMaxUnitNotesLength : kMaxUnitNameLength;
+        if (*value)
+            if (std::string why = unitFieldProblem(key, **value, max); !why.empty())
+                return why;
+    }
+    return {};
+}
+
+std::string writeUnitChange(const std::string& path, const std::string& serial, const UnitInfoChange& change)
+{
+    if (std::string why = unitChangeProblem(serial, change); !why.empty())
         return why;
     if (path.empty())
         return "no unit registry: neither XDG_STATE_HOME nor HOME names a folder";
     std::string line = "{\"serial\":" + jsonQuote(serial) + ",\"time\":" + jsonQuote(isoUtc(unixNowMs()));
     const std::pair<std::string_view, const std::optional<std::string>*> fields[] = {
         {kFieldName, &change.name}, {kFieldSite, &change.site}, {kFieldNotes, &change.notes}};
-    for (const auto& [key, value] : fields) {
-        if (!*value)
-            continue;
-        const std::size_t max = key == kFieldNotes ? kMaxUnitNotesLength : kMaxUnitNameLength;
-        if (std::string why = unitFieldProblem(key, **value, max); !why.empty())
-            return why;
-        line += "," + jsonQuote(key) + ":" + jsonQuote(**value);
-    }
+    for (const auto& [key, value] : fields)
+        if (*value)
+            line += "," + jsonQuote(key) + ":" + jsonQuote(**value);
     line += '}';
     int error = 0;
     if (!appendLockedLine(path, line, error))

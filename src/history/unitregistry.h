@@ -62,6 +62,9 @@ private:
 // Reads the registry; a missing file reads as empty. Damaged lines are
 // skipped with a note.
 UnitRegistry readUnitRegistry(const std::string& path);
+// Why the change cannot be stored for serial (the serial number or a field
+// is refused); empty when it can.
+std::string unitChangeProblem(const std::string& serial, const UnitInfoChange& change);
 // Checks serial and the change and appends it to the registry at path.
 // Returns why it was refused or could not be written, or "".
 std::string writeUnitChange(const std::string& path, const std::string& serial, const UnitInfoChange& change);

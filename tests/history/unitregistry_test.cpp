@@ -360,4 +360,15 @@ TEST(VornctlUnits, SetListAndTheDriftOfAUnitWhoseClockIs90SecondsOff)
     EXPECT_NE(notice, std::string::npos) << r.out;
     EXPECT_LT(notice, r.out.find("Erasing Flash Memory")) << r.out;
     EXPECT_NE(r.out.find("Download Successful!"), std::string::npos) << r.out;
+
+    // A registry that cannot be written (its folder would be inside a file,
+    // which fails for root too) fails the command; nothing was refused.
+    std::ofstream(dir / "plain") << "x";
+    StateHome nowhere(dir / "plain");
+    r = runProgram({vornctl, "units", "set", "00012345", "--name", "Hall B"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.find("vornctl: units set: the unit registry could not be written to " + (dir / "plain")
+                         + "/vorn-console/units.jsonl: "),
+              0u)
+        << r.err;
 }
