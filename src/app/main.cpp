@@ -24,6 +24,7 @@
 #include "report/printreportform.h"
 #include "buildconfig.h"
 #include "history/historyform.h"
+#include "history/unitsform.h"
 #include "link/link.h"
 #include "link/portaccess.h"
 #include "link/portbackends.h"
@@ -145,6 +146,8 @@ int main(int argc, char** argv)
     link.setHistory(&history);
     vorn::THistoryform historyform(history.path(), messages, &mainform);
     hooks.history = [&] { historyform.exec(); };
+    vorn::TUnitsform unitsform(history.path(), messages, &mainform);
+    hooks.units = [&] { unitsform.exec(); };
     std::cerr << "vorn-console: port: " << port->describe() << '\n';
     // The windows' port list and port check read this PC's ports afresh.
     vorn::PortSurveyor portSurveyor(portSystem, vorn::portLockFolder(), directAccess);

@@ -193,6 +193,10 @@ void Tmainform::buildMenu()
         if (hooks_.history)
             hooks_.history();
     });
+    Units1 = addCommand(hardware, "Units1", "&Units ...", [this] {
+        if (hooks_.units)
+            hooks_.units();
+    });
 
     QMenu* options = bar->addMenu("&Options");
     options->setObjectName("Options1");
@@ -426,6 +430,7 @@ void Tmainform::updateCommands()
     setCommandState(ReadUnit1, bool(hooks_.readUnit));
     setCommandState(CompareUnit1, bool(hooks_.compareUnit) && open);
     setCommandState(History1, bool(hooks_.history));
+    setCommandState(Units1, bool(hooks_.units));
     setCommandState(Ports1, bool(hooks_.portOptions));
     setCommandState(Advanced1, bool(hooks_.advanced));
     setCommandState(About1, bool(hooks_.about));

@@ -56,6 +56,7 @@ struct MainHooks {
     std::function<void()> portOptions;     // program options dialog (ports)
     std::function<void()> advanced;        // hardware advanced set-up dialog
     std::function<void()> history;         // the programming history
+    std::function<void()> units;           // the units by name
     std::function<void()> about;           // about box
     std::function<void()> welcome;         // welcome dialog, shown modally
     std::function<void()> weekView;        // the timers' week (Triggers > Week)
@@ -166,6 +167,7 @@ private:
     QAction* Week1 = nullptr;
     QAction* HardwareStatus1 = nullptr;
     QAction* History1 = nullptr;
+    QAction* Units1 = nullptr;
     QAction* Download1 = nullptr;
     QAction* ReadUnit1 = nullptr;
     QAction* CompareUnit1 = nullptr;

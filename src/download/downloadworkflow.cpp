@@ -8,6 +8,8 @@
 #include "download/downloadtexts.h"
 #include "download/flashimage.h"
 #include "project/incompleteline.h"
+#include "history/unitregistry.h"
+#include "link/statustext.h"
 #include "link/linktexts.h"
 #include "base/atomicfile.h"
 #include "link/portaccess.h"
@@ -307,7 +309,7 @@ std::string downloadAnnouncement(const DownloadResult& result, const std::string
 
 bool clockWithinTolerance(std::int64_t differenceSeconds)
 {
-    return differenceSeconds > -kClockToleranceSeconds && differenceSeconds < kClockToleranceSeconds;
+    return !clockDriftTooLarge(differenceSeconds);
 }
 
 DownloadResult DownloadWorkflow::run()
@@ -341,6 +343,18 @@ std::optional<DownloadOutcome> DownloadWorkflow::connectStep(RunState& run)
     if (!link_.linkTest() || !link_.readUnitStatus())
         return connectionLost(DownloadOutcome::NoConnection);
     run.unit = link_.unitStatus();
+    if (otherProjectCheck_ && link_.history()) {
+        const std::string notice =
+            otherProjectNotice(link_.history()->path(), serialText(run.unit), doc_.projectPath);
+        if (!notice.empty()) {
+            report_.addLine(notice);
+            if (!otherProjectCheck_(notice)) {
+                report_.addLine(std::string(texts::kOtherProjectKept));
+                idle();
+                return DownloadOutcome::Declined;
+            }
+        }
+    }
     return std::nullopt;
 }
 

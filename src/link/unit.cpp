@@ -2,6 +2,7 @@
 // erase and the search for the port the unit hangs on.
 #include "link/link.h"
 
+#include "link/clockdrift.h"
 #include "link/linkhistory.h"
 #include "link/linktexts.h"
 #include "base/civildate.h"
@@ -32,6 +33,7 @@ bool Link::readUnitStatus()
     std::copy_n(b.begin() + 13, 8, s.serialBytes.begin());
     std::copy_n(b.begin() + 21, 8, s.productCode.begin());
     unitStatus_ = s;
+    clockDrift_ = clockDriftSeconds(s, clock_.localNow());
     ++statusReads_;
     return true;
 }

@@ -48,6 +48,7 @@ constexpr WindowPage kWindowPages[] = {
     {"readunitform", kHelpVerifyPage},
     {"compareunitform", kHelpVerifyPage},
     {"historyform", kHelpUnitPage},
+    {"unitsform", kHelpUnitPage},
     {"stationform", kHelpDownloadPage},
 };
 
