@@ -302,6 +302,7 @@ TEST_F(CompileFormTest, AsksBeforeErasingAUnitThatHoldsAnotherProject)
         form->done(QDialog::Rejected);
     });
     EXPECT_FALSE(unit->flash() == held);
+}
 
 // How a download ended reaches a screen reader without a search through the
 // report: its success (not the clock lines after it), or the report's last
