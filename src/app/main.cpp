@@ -31,7 +31,7 @@
 #include "link/unitlock.h"
 #include "project/settings.h"
 #include "sim/simulatedunit.h"
-#include "details/completeness.h"
+#include "edit/completeness.h"
 #include "details/triggerdetailsform.h"
 #include "schedule/weekviewform.h"
 #include "audio/audioinfo.h"

@@ -6,8 +6,8 @@
 #include "convert/importsoundform.h"
 #include "project/eventkinds.h"
 #include "ui/services.h"
-#include "wizard/soundbinding.h"
-#include "wizard/wizardrules.h"
+#include "edit/soundbinding.h"
+#include "edit/wizardrules.h"
 
 #include <QDialog>
 

@@ -14,9 +14,9 @@
 #include "cli/numbers.h"
 #include "cli/convertcli.h"
 #include "cli/projectcli.h"
-#include "details/completeness.h"
+#include "edit/completeness.h"
 #include "details/detailstexts.h"
-#include "details/memoryusage.h"
+#include "edit/memoryusage.h"
 #include "link/systemclock.h"
 #include "project/codepage.h"
 #include "project/eventtime.h"
@@ -26,8 +26,8 @@
 #include "project/projectmessages.h"
 #include "project/projectops.h"
 #include "project/summarytext.h"
-#include "wizard/soundbinding.h"
-#include "wizard/wizardrules.h"
+#include "edit/soundbinding.h"
+#include "edit/wizardrules.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

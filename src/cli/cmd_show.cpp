@@ -8,7 +8,7 @@
 #include "project/project.h"
 #include "project/projectjson.h"
 #include "project/projectmessages.h"
-#include "wizard/wizardrules.h"
+#include "edit/wizardrules.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,10 +1,10 @@
 #include "details/triggerdetailsform.h"
 
-#include "details/completeness.h"
+#include "edit/completeness.h"
 #include "details/detailstexts.h"
 #include "details/griddrop_qt.h"
 #include "details/gridtext.h"
-#include "details/memoryusage.h"
+#include "edit/memoryusage.h"
 #include "details/move_rs485form.h"
 #include "details/move_triggerform.h"
 #include "details/testplayback.h"

@@ -6,8 +6,8 @@
 #include "audio/audiosummary.h"
 #include "project/codepage.h"
 #include "ui/altkeys.h"
-#include "wizard/soundfolder.h"
-#include "wizard/wizardrules.h"
+#include "edit/soundfolder.h"
+#include "edit/wizardrules.h"
 #include "base/pathparts.h"
 
 #include <QAudioDevice>

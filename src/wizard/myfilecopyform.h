@@ -4,8 +4,8 @@
 #pragma once
 
 #include "ui/services.h"
-#include "wizard/filecopy.h"
-#include "wizard/soundbinding.h"
+#include "edit/filecopy.h"
+#include "edit/soundbinding.h"
 
 #include <QDialog>
 

@@ -9,9 +9,9 @@
 #include "project/summarytext.h"
 #include "support/runprogram.h"
 #include "support/samerecord.h"
-#include "wizard/soundbinding.h"
+#include "edit/soundbinding.h"
 #include "wizard/wizardfixture.h"
-#include "wizard/wizardrules.h"
+#include "edit/wizardrules.h"
 
 #include <gtest/gtest.h>
 

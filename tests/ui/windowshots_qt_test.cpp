@@ -56,7 +56,7 @@
 #include "ui/services.h"
 #include "audio/playablefile.h"
 #include "details/detailstexts.h"
-#include "details/leavewarning.h"
+#include "edit/leavewarning.h"
 #include "project/incompleteline.h"
 
 #include <gtest/gtest.h>

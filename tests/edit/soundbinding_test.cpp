@@ -1,9 +1,9 @@
-#include "wizard/soundbinding.h"
+#include "edit/soundbinding.h"
 
 #include "audio/audiosummary.h"
 #include "support/recordingmessages.h"
 #include "wizard/wizardfixture.h"
-#include "wizard/wizardrules.h"
+#include "edit/wizardrules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "details/memoryusage.h"
+#include "edit/memoryusage.h"
 
 #include "base/rounding.h"
 #include "details/detailstexts.h"

@@ -1,4 +1,4 @@
-#include "details/completeness.h"
+#include "edit/completeness.h"
 
 #include "details/detailstexts.h"
 #include "project/eventkinds.h"

@@ -1,4 +1,4 @@
-#include "wizard/soundbinding.h"
+#include "edit/soundbinding.h"
 
 #include "audio/playablefile.h"
 
@@ -6,8 +6,8 @@
 
 #include "audio/audiosummary.h"
 #include "project/codepage.h"
-#include "wizard/soundfolder.h"
-#include "wizard/wizardrules.h"
+#include "edit/soundfolder.h"
+#include "edit/wizardrules.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Memory usage: the sizes of the bound files against the project's memory.
-#include "details/memoryusage.h"
+#include "edit/memoryusage.h"
 
 #include "details/detailstexts.h"
 #include "download/downloadfixture.h"

@@ -1,6 +1,6 @@
-#include "details/leavewarning.h"
+#include "edit/leavewarning.h"
 
-#include "details/completeness.h"
+#include "edit/completeness.h"
 #include "project/incompleteline.h"
 
 namespace vorn {

@@ -28,7 +28,7 @@
 #include "project/project.h"
 #include "project/projectmessages.h"
 #include "project/settings.h"
-#include "wizard/filecopy.h"
+#include "edit/filecopy.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The completeness check: its order across the three kinds and its texts.
-#include "details/completeness.h"
+#include "edit/completeness.h"
 
 #include "download/downloadfixture.h"
 #include "support/recordingmessages.h"
