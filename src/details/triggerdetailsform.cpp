@@ -8,7 +8,7 @@
 #include "details/move_rs485form.h"
 #include "details/move_triggerform.h"
 #include "details/testplayback.h"
-#include "project/incompleteline.h"
+#include "edit/incompleteline.h"
 #include "base/fileerror.h"
 #include "link/link.h"
 #include "project/codepage.h"

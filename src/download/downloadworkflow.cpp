@@ -7,7 +7,7 @@
 #include "audio/playablefile.h"
 #include "download/downloadtexts.h"
 #include "download/flashimage.h"
-#include "project/incompleteline.h"
+#include "edit/incompleteline.h"
 #include "link/linktexts.h"
 #include "base/atomicfile.h"
 #include "link/portaccess.h"

@@ -3,7 +3,7 @@
 #include "details/detailstexts.h"
 #include "project/eventkinds.h"
 #include "project/projectops.h"
-#include "project/incompleteline.h"
+#include "edit/incompleteline.h"
 
 namespace vorn {
 

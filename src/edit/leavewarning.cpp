@@ -1,7 +1,7 @@
 #include "edit/leavewarning.h"
 
 #include "edit/completeness.h"
-#include "project/incompleteline.h"
+#include "edit/incompleteline.h"
 
 namespace vorn {
 

@@ -1,6 +1,6 @@
 #include "wizard/eventsetuppage_qt.h"
 
-#include "project/incompleteline.h"
+#include "edit/incompleteline.h"
 #include "ui/altkeys.h"
 #include "ui/services.h"
 

@@ -57,7 +57,7 @@
 #include "audio/playablefile.h"
 #include "details/detailstexts.h"
 #include "edit/leavewarning.h"
-#include "project/incompleteline.h"
+#include "edit/incompleteline.h"
 
 #include <gtest/gtest.h>
 

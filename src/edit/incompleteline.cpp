@@ -1,4 +1,4 @@
-#include "project/incompleteline.h"
+#include "edit/incompleteline.h"
 
 #include <array>
 
