@@ -15,7 +15,6 @@
 #include "cli/convertcli.h"
 #include "cli/projectcli.h"
 #include "edit/completeness.h"
-#include "details/detailstexts.h"
 #include "edit/memoryusage.h"
 #include "link/systemclock.h"
 #include "project/codepage.h"

@@ -1,5 +1,6 @@
-// Every text of the trigger details view, its reassign dialogs and their
-// services (memory usage, completeness check, test playback), in one place.
+// Every text of the trigger details view, its reassign dialogs and test
+// playback, in one place (the memory use and completeness texts are in
+// edit/edittexts.h).
 // Windows-1252 bytes; the windows convert them at their edge.
 #pragma once
 
@@ -104,32 +105,6 @@ inline constexpr const char* kNormal = "Normal";
 inline constexpr const char* kLoop = "Loop";
 inline constexpr const char* kPulse = "Pulse";
 inline constexpr const char* kDayActive = "Yes";
-
-// --- Memory usage -------------------------------------------------------------
-inline constexpr const char* kNotAudioText = "One or more files are not compatible audio files!";
-inline constexpr const char* kUsedSuffix = "kB used, ";  // after usedKB, before the percent
-inline constexpr const char* kBelowOnePercent = "<1";
-inline constexpr const char* kPercentSign = "%";
-// After usedKB when the project holds no valid memory size (a damaged file).
-inline constexpr const char* kUnknownSizeSuffix = "kB used; memory size unknown: set it in the Properties";
-
-// --- Completeness check ---------------------------------------------------------
-// Each message is the kind's messageName (project/eventkinds.h) + slot number + suffix.
-inline constexpr const char* kIncompleteTriggerSuffix =
-    " is incomplete, please follow the steps required to complete this trigger configuration,or alternatively "
-    "delete this trigger!";
-inline constexpr const char* kIncompleteScheduleSuffix =
-    " is incomplete, please follow the steps required to complete this timer configuration,or alternatively "
-    "delete this timer!";
-inline constexpr const char* kIncompleteRs485Suffix =
-    " is incomplete, please follow the steps required to complete this RS-485 trigger configuration,or "
-    "alternatively delete this RS-485 trigger!";
-// A programmed hardware slot above 16 (a damaged file): no grid shows it.
-// messageName + slot + middle + slot + suffix.
-inline constexpr const char* kHiddenTriggerMiddle =
-    " is incomplete, but the VORN Hardware has only 16 trigger inputs, so it cannot be shown or completed here "
-    "(the project file may be damaged).\r\n\r\nDo you want to clear trigger ";
-inline constexpr const char* kHiddenTriggerSuffix = "?";
 
 // --- Test playback ----------------------------------------------------------------
 inline constexpr const char* kProjectDiffers =

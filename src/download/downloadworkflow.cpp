@@ -7,6 +7,7 @@
 #include "audio/playablefile.h"
 #include "download/downloadtexts.h"
 #include "download/flashimage.h"
+#include "edit/completeness.h"
 #include "edit/incompleteline.h"
 #include "link/linktexts.h"
 #include "base/atomicfile.h"
@@ -81,26 +82,18 @@ PrecheckResult runPrechecks(const ProjectRecord& record, DownloadReport& report,
     report.setTotalProgress(0, 1);
     report.setFileProgress(0, 1);
 
-    // Per index, hardware trigger first, then RS-485 trigger, then timer.
-    for (std::size_t i = 1; i <= kEventSlots; ++i) {
-        std::string_view text;
-        EventKind kind = kKindHardwareTrigger;
-        if (record.hardware(i).programmed == 1 && record.hardware(i).audioIndex == 0) {
-            text = texts::kTriggerWithoutAudio;
-        } else if (record.rs485(i).programmed == 1 && record.rs485(i).audioIndex == 0) {
-            text = texts::kRs485WithoutAudio;
-            kind = kKindRs485Trigger;
-        } else if (record.timer(i).programmed == 1 && record.timer(i).audioIndex == 0) {
-            text = texts::kTimerWithoutAudio;
-            kind = kKindTimer;
-        }
-        if (!text.empty()) {
-            messages.beep();
-            // Under the text, which event it is and what it lacks.
-            report.setText({std::string(text), incompleteEventLine(record, kind, i)});
-            result.failed = true;
-            return result;
-        }
+    // An event in use without an audio file, per slot hardware trigger
+    // first, then RS-485 trigger, then timer.
+    const auto problems = eventProblems(record, kDownloadCheck);
+    if (!problems.empty()) {
+        static constexpr std::string_view kWithoutAudio[3] = {texts::kTriggerWithoutAudio, texts::kTimerWithoutAudio,
+                                                              texts::kRs485WithoutAudio};
+        const EventProblem& p = problems.front();
+        messages.beep();
+        // Under the text, which event it is and what it lacks.
+        report.setText({std::string(kWithoutAudio[p.kind]), incompleteEventLine(record, p.kind, p.slot)});
+        result.failed = true;
+        return result;
     }
 
     std::vector<std::string> missing;

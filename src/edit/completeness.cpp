@@ -1,6 +1,6 @@
 #include "edit/completeness.h"
 
-#include "details/detailstexts.h"
+#include "edit/edittexts.h"
 #include "project/eventkinds.h"
 #include "project/projectops.h"
 #include "edit/incompleteline.h"
@@ -10,33 +10,66 @@ namespace vorn {
 namespace {
 
 // The message's end, by kind.
-constexpr const char* kIncompleteSuffix[3] = {detailstext::kIncompleteTriggerSuffix,
-                                              detailstext::kIncompleteScheduleSuffix,
-                                              detailstext::kIncompleteRs485Suffix};
+constexpr const char* kIncompleteSuffix[3] = {edittext::kIncompleteTriggerSuffix,
+                                              edittext::kIncompleteScheduleSuffix,
+                                              edittext::kIncompleteRs485Suffix};
 
 }  // namespace
 
+EventLacks eventLacks(EventKind kind, bool hasPriority, bool hasAudioFile, bool hasActiveDay)
+{
+    EventLacks lacks;
+    lacks.priority = !hasPriority;
+    lacks.audioFile = !hasAudioFile;
+    lacks.activeDay = kindRow(kind).hasTimeAndDays && !hasActiveDay;
+    return lacks;
+}
+
+EventLacks eventLacks(const ProjectRecord& r, EventKind kind, std::size_t slot)
+{
+    if (slot < 1 || slot > kEventSlots)
+        return eventLacks(kind, false, false, true);
+    const bool anyDay = !kindRow(kind).hasTimeAndDays || r.timer(slot).days != 0;
+    return eventLacks(kind, priorityOf(r, kind, slot) != 0, audioIndexOf(r, kind, slot) != 0, anyDay);
+}
+
+std::vector<EventProblem> eventProblems(const ProjectRecord& r, const CompletenessCheck& check)
+{
+    std::vector<EventProblem> problems;
+    auto look = [&](EventKind kind, std::size_t n) {
+        if (!isProgrammed(r, kind, n))
+            return;
+        const EventLacks lacks = eventLacks(r, kind, n);
+        if (check.audioFileOnly ? lacks.audioFile : lacks.any())
+            problems.push_back({kind, static_cast<std::uint8_t>(n), lacks});
+    };
+    if (check.slotBySlot) {
+        for (std::size_t n = 1; n <= kEventSlots; ++n)
+            for (EventKind kind : check.kinds)
+                look(kind, n);
+    } else {
+        for (EventKind kind : check.kinds)
+            for (std::size_t n = 1; n <= kEventSlots; ++n)
+                look(kind, n);
+    }
+    return problems;
+}
+
 std::optional<IncompleteEvent> firstIncompleteEvent(const ProjectRecord& r)
 {
-    // Every slot of each table is looked at: a hardware slot above 16 (a
-    // damaged file) is reported as hidden.
-    for (const EventKindRow& row : kEventKinds) {
-        for (std::size_t n = 1; n <= kEventSlots; ++n) {
-            if (!isProgrammed(r, row.kind, n))
-                continue;
-            const bool noDays = row.hasTimeAndDays && r.timer(n).days == 0;
-            if (priorityOf(r, row.kind, n) != 0 && audioIndexOf(r, row.kind, n) != 0 && !noDays)
-                continue;
-            IncompleteEvent e;
-            e.kind = row.kind;
-            e.slot = static_cast<std::uint8_t>(n);
-            e.message = std::string(row.messageName) + std::to_string(n) + kIncompleteSuffix[row.kind] + "\r\n"
-                        + incompleteEventLine(r, row.kind, n);
-            e.hidden = n > row.count;
-            return e;
-        }
-    }
-    return std::nullopt;
+    const auto problems = eventProblems(r);
+    if (problems.empty())
+        return std::nullopt;
+    const EventProblem& p = problems.front();
+    const EventKindRow& row = kindRow(p.kind);
+    IncompleteEvent e;
+    e.kind = p.kind;
+    e.slot = p.slot;
+    e.message = std::string(row.messageName) + std::to_string(p.slot) + kIncompleteSuffix[row.kind] + "\r\n"
+                + incompleteEventLine(r, p.kind, p.slot);
+    // A hardware slot above 16 (a damaged file) has no grid row.
+    e.hidden = p.slot > row.count;
+    return e;
 }
 
 std::optional<IncompleteEvent> checkEventsComplete(ProjectDocument& doc, Messages& messages)
@@ -53,7 +86,7 @@ std::optional<IncompleteEvent> checkEventsComplete(ProjectDocument& doc, Message
         }
         const std::string slot = std::to_string(found->slot);
         const std::string question = std::string(kindRow(found->kind).messageName) + slot
-                                     + detailstext::kHiddenTriggerMiddle + slot + detailstext::kHiddenTriggerSuffix;
+                                     + edittext::kHiddenTriggerMiddle + slot + edittext::kHiddenTriggerSuffix;
         if (!messages.ask(MessageIcon::Warning, question))
             return found;
         const OpOutcome cleared = clearEvent(doc, found->kind, found->slot);

@@ -1,5 +1,7 @@
 #include "edit/incompleteline.h"
 
+#include "edit/completeness.h"
+
 #include <array>
 
 namespace vorn {
@@ -20,36 +22,19 @@ std::string eventLineName(EventKind kind, std::size_t slot)
 
 std::string incompleteEventLine(const ProjectRecord& record, EventKind kind, std::size_t slot)
 {
-    std::uint8_t priority = 0, audioIndex = 0, days = 1;
-    if (slot >= 1 && slot <= kEventSlots) {
-        switch (kind) {
-        case kKindTimer:
-            priority = record.timer(slot).priority;
-            audioIndex = record.timer(slot).audioIndex;
-            days = record.timer(slot).days;
-            break;
-        case kKindRs485Trigger:
-            priority = record.rs485(slot).priority;
-            audioIndex = record.rs485(slot).audioIndex;
-            break;
-        default:
-            priority = record.hardware(slot).priority;
-            audioIndex = record.hardware(slot).audioIndex;
-            break;
-        }
-    }
+    const EventLacks lacks = eventLacks(record, kind, slot);
     std::string line = eventLineName(kind, slot);
     const char* separator = ": ";
-    auto lacks = [&](bool missing, const char* what) {
+    auto add = [&](bool missing, const char* what) {
         if (!missing)
             return;
         line += separator;
         line += what;
         separator = ", ";
     };
-    lacks(priority == 0, kNoPriority);
-    lacks(audioIndex == 0, kNoAudioFile);
-    lacks(days == 0, kNoActiveDay);
+    add(lacks.priority, kNoPriority);
+    add(lacks.audioFile, kNoAudioFile);
+    add(lacks.activeDay, kNoActiveDay);
     return line;
 }
 
