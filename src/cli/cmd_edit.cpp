@@ -334,12 +334,9 @@ int cmdAssign(const Args& args, std::ostream& out, std::ostream& err)
     const BindingPlan plan = planBinding(*doc, request);
     TerminalMessages messages(err, false);
     DirectCopier copier;
-    BindResult result;
-    try {
-        result = bindAudioFile(*doc, request, messages, copier);
-    } catch (const FileError& e) {
-        return failure(err, e.what());
-    }
+    const BindResult result = bindAudioFile(*doc, request, messages, copier);
+    if (result.outcome == BindOutcome::SaveFailed)
+        return failure(err, result.message);
     if (result.outcome != BindOutcome::Bound) {
         if (!messages.shown())
             return failure(err, "the file could not be bound to " + eventName(kind, n));

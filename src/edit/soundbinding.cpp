@@ -6,6 +6,7 @@
 
 #include "audio/audiosummary.h"
 #include "project/codepage.h"
+#include "project/projectops.h"
 #include "edit/soundfolder.h"
 #include "edit/wizardrules.h"
 
@@ -234,7 +235,11 @@ BindResult bindAudioFile(ProjectDocument& doc, const BindRequest& request, Messa
     audioIndexOf(r, request.kind, request.event) = static_cast<std::uint8_t>(plan.entry);
     result.entry = plan.entry;
     result.boundPath = plan.target;
-    saveProject(doc);
+    const OpOutcome saved = saveOutcome(doc);
+    if (saved.status == OpStatus::SaveFailed) {
+        result.outcome = BindOutcome::SaveFailed;
+        result.message = saved.message;
+    }
     return result;
 }
 
