@@ -1238,7 +1238,7 @@ void Ttriggerdetailsform::starttimeApply(bool /*byEnter*/)
         return;
     }
     const TimerEntry& e = state_.doc.record.timer(static_cast<std::size_t>(n));
-    if (e.programmed != 1 || e.hour != time->hour || e.minute != time->minute)
+    if (!isProgrammed(e) || e.hour != time->hour || e.minute != time->minute)
         rememberChange();
     EventFields fields;
     fields.startTime = *time;

@@ -1,5 +1,6 @@
 #include "download/downloadworkflow.h"
 
+#include "project/eventkinds.h"
 #include "download/compresswav.h"
 #include "download/downloadhistory.h"
 #include "base/civildate.h"
@@ -338,8 +339,8 @@ std::optional<DownloadOutcome> DownloadWorkflow::checkOptionsStep(RunState& run)
     const ProjectRecord& rec = doc_.record;
     bool anyRs485 = false, anyTimer = false;
     for (std::size_t n = 1; n <= kEventSlots; ++n) {
-        anyRs485 = anyRs485 || rec.rs485(n).programmed == 1;
-        anyTimer = anyTimer || rec.timer(n).programmed == 1;
+        anyRs485 = anyRs485 || isProgrammed(rec.rs485(n));
+        anyTimer = anyTimer || isProgrammed(rec.timer(n));
     }
     std::string_view missing;
     if (anyRs485 && (run.unit.options & kOptionRs485Triggers) == 0)

@@ -106,9 +106,33 @@ const CountedText<255>& descriptionOf(const ProjectRecord& record, EventKind kin
     return *reinterpret_cast<const CountedText<255>*>(fieldAt(record, kind, n, kindRow(kind).descriptionAt));
 }
 
+namespace {
+
+bool programmedValue(std::uint8_t flag)
+{
+    return flag == 1;
+}
+
+}  // namespace
+
 bool isProgrammed(const ProjectRecord& record, EventKind kind, std::size_t n)
 {
-    return programmedFlag(record, kind, n) == 1;
+    return programmedValue(programmedFlag(record, kind, n));
+}
+
+bool isProgrammed(const HardwareTriggerEntry& entry)
+{
+    return programmedValue(entry.programmed);
+}
+
+bool isProgrammed(const TimerEntry& entry)
+{
+    return programmedValue(entry.programmed);
+}
+
+bool isProgrammed(const Rs485TriggerEntry& entry)
+{
+    return programmedValue(entry.programmed);
 }
 
 std::optional<std::size_t> firstFreeEvent(const ProjectRecord& record, EventKind kind)

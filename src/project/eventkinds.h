@@ -107,8 +107,11 @@ std::uint8_t programmedFlag(const ProjectRecord& record, EventKind kind, std::si
 std::uint8_t priorityOf(const ProjectRecord& record, EventKind kind, std::size_t n);
 std::uint8_t audioIndexOf(const ProjectRecord& record, EventKind kind, std::size_t n);
 const CountedText<255>& descriptionOf(const ProjectRecord& record, EventKind kind, std::size_t n);
-// Programmed means a flag of exactly 1.
+// Programmed means a flag of exactly 1, in the record or in an entry at hand.
 bool isProgrammed(const ProjectRecord& record, EventKind kind, std::size_t n);
+bool isProgrammed(const HardwareTriggerEntry& entry);
+bool isProgrammed(const TimerEntry& entry);
+bool isProgrammed(const Rs485TriggerEntry& entry);
 // The lowest event of the kind that is not programmed; nothing when all are.
 std::optional<std::size_t> firstFreeEvent(const ProjectRecord& record, EventKind kind);
 

@@ -1,5 +1,6 @@
 #include "project/projectjson.h"
 
+#include "project/eventkinds.h"
 #include "base/jsonwriter.h"
 #include "project/codepage.h"
 #include "project/memorysize.h"
@@ -83,7 +84,7 @@ void writeProjectJson(const ProjectRecord& r, std::ostream& out)
     j.beginArray();
     for (std::size_t n = 1; n <= kEventSlots; ++n) {
         const auto& e = r.hardware(n);
-        if (e.programmed != 1)
+        if (!isProgrammed(e))
             continue;
         j.beginObject();
         j.field("slot", n);
@@ -100,7 +101,7 @@ void writeProjectJson(const ProjectRecord& r, std::ostream& out)
     j.beginArray();
     for (std::size_t n = 1; n <= kEventSlots; ++n) {
         const auto& e = r.timer(n);
-        if (e.programmed != 1)
+        if (!isProgrammed(e))
             continue;
         j.beginObject();
         j.field("slot", n);
@@ -118,7 +119,7 @@ void writeProjectJson(const ProjectRecord& r, std::ostream& out)
     j.beginArray();
     for (std::size_t n = 1; n <= kEventSlots; ++n) {
         const auto& e = r.rs485(n);
-        if (e.programmed != 1)
+        if (!isProgrammed(e))
             continue;
         j.beginObject();
         j.field("slot", n);

@@ -1,5 +1,6 @@
 #include "report/reportlines.h"
 
+#include "project/eventkinds.h"
 #include "project/codepage.h"
 #include "project/project.h"
 
@@ -182,13 +183,13 @@ bool ReportRows::programmed(Section section, std::size_t slot) const
 {
     switch (section) {
     case Section::Hardware:
-        return record_->hardware(slot).programmed == 1;
+        return isProgrammed(record_->hardware(slot));
     case Section::Timers:
-        return record_->timer(slot).programmed == 1;
+        return isProgrammed(record_->timer(slot));
     case Section::Rs485:
         break;
     }
-    return record_->rs485(slot).programmed == 1;
+    return isProgrammed(record_->rs485(slot));
 }
 
 bool ReportRows::anyProgrammedFrom(Section section, std::size_t slot) const

@@ -1,5 +1,6 @@
 #include "schedule/weekplan.h"
 
+#include "project/eventkinds.h"
 #include "audio/audioinfo.h"
 #include "audio/audiostream.h"
 #include "project/codepage.h"
@@ -124,7 +125,7 @@ WeekPlan buildWeekPlan(const ProjectRecord& record, const SoundTable& sounds)
 
     for (int n = 1; n <= static_cast<int>(kEventSlots); ++n) {
         const TimerEntry& t = record.timer(static_cast<std::size_t>(n));
-        if (t.programmed != 1)
+        if (!isProgrammed(t))
             continue;
         plan.programmed.push_back(n);
         const std::string name = "Timer " + number(n);

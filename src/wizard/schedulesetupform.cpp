@@ -1,5 +1,6 @@
 #include "wizard/schedulesetupform.h"
 
+#include "project/eventkinds.h"
 #include "project/eventtime.h"
 #include "ui/starttimeedit.h"
 
@@ -112,7 +113,7 @@ void Tschedulesetupform::showEventFields(std::size_t n)
     updating_ = true;
     fillEventList();
     const TimerEntry& t = record().timer(n);
-    const bool programmed = t.programmed == 1;
+    const bool programmed = isProgrammed(t);
     setEditorsEnabled(editorsOn(n));
     starttime_->setFieldText(editorsOn(n) ? startTimeText(t.hour, t.minute) : std::string());
     priority_->setCurrentIndex(programmed ? priorityRow(t.priority) : 0);
