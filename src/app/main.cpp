@@ -234,8 +234,8 @@ int main(int argc, char** argv)
     weekviewform.setUnitClock([&]() -> std::optional<vorn::schedule::LocalTime> {
         if (!link.readUnitStatus() || !(link.unitStatus().options & vorn::kOptionTimers))
             return std::nullopt;
-        const vorn::UnitStatus& u = link.unitStatus();
-        return vorn::schedule::makeLocalTime(2000 + u.year, u.month, u.day, u.hour, u.minute);
+        const vorn::LocalDateTime u = vorn::unitDateTime(link.unitStatus());
+        return vorn::schedule::makeLocalTime(u.year, u.month, u.day, u.hour, u.minute);
     });
 
     // The trigger set-up wizard and the sound page. The audio information

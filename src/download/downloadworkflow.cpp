@@ -531,14 +531,7 @@ DownloadOutcome DownloadWorkflow::transferFailed()
 
 bool DownloadWorkflow::compareClocks(const UnitStatus& unit)
 {
-    LocalDateTime u;
-    u.year = 2000 + unit.year;
-    u.month = unit.month;
-    u.day = unit.day;
-    u.hour = unit.hour;
-    u.minute = unit.minute;
-    u.second = unit.second;
-    u.weekday = unit.weekday;
+    const LocalDateTime u = unitDateTime(unit);
     LocalDateTime pc = clock_.localNow();
     report_.addLine(dateTimeLine(texts::kUnitDateTime, u));
     report_.addLine(dateTimeLine(texts::kPcDateTime, pc));
