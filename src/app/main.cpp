@@ -2,6 +2,7 @@
 // state, the services and the windows once, wires them together and runs the
 // message loop until the main window closes.
 #include "project/appstate.h"
+#include "base/systemclock.h"
 #include "app/sounddrop.h"
 #include "app/commandline.h"
 #include "backup/readunitform.h"
@@ -94,7 +95,7 @@ int main(int argc, char** argv)
     settings.reportWriteFailuresTo(&messages);  // a settings file that cannot be written is said once
     vorn::Shell shell(&messages);
     vorn::installHelpKey(shell, programFolder);
-    vorn::QtClock clock;
+    vorn::SystemClock clock;
     vorn::QtPump pump(clock);  // for the link's waits
 
     // The main window first; its boxes belong to it.

@@ -13,7 +13,7 @@
 #include "download/downloadworkflow.h"
 #include "download/flashimage.h"
 #include "download/unitverify.h"
-#include "link/systemclock.h"
+#include "base/systemclock.h"
 #include "base/fileerror.h"
 #include "base/interrupt.h"
 #include "base/readabletext.h"

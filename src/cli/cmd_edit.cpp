@@ -16,7 +16,7 @@
 #include "cli/projectcli.h"
 #include "edit/completeness.h"
 #include "edit/memoryusage.h"
-#include "link/systemclock.h"
+#include "base/systemclock.h"
 #include "project/codepage.h"
 #include "project/eventtime.h"
 #include "project/memorysize.h"

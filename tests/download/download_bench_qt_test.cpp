@@ -10,7 +10,7 @@
 #include "download/downloadfixture.h"
 #include "download/flashimage.h"
 #include "link/link.h"
-#include "link/systemclock.h"
+#include "base/systemclock.h"
 #include "project/settings.h"
 #include "sim/simulatedunit.h"
 #include "support/recordingmessages.h"
