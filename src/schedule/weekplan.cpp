@@ -1,5 +1,6 @@
 #include "schedule/weekplan.h"
 
+#include "base/durationtext.h"
 #include "project/eventkinds.h"
 #include "audio/audioinfo.h"
 #include "audio/audiostream.h"
@@ -74,11 +75,7 @@ std::string playTimeText(std::int32_t durationMs)
 {
     if (durationMs <= 0)
         return "?";
-    const std::int32_t s = (durationMs + 999) / 1000;
-    if (s >= 3600)
-        return number(s / 3600) + ":" + twoDigits(static_cast<unsigned>(s / 60 % 60)) + ":"
-               + twoDigits(static_cast<unsigned>(s % 60));
-    return number(s / 60) + ":" + twoDigits(static_cast<unsigned>(s % 60));
+    return durationClockText((std::int64_t{durationMs} + 999) / 1000);
 }
 
 std::string daysText(const std::vector<int>& days)
