@@ -1,5 +1,6 @@
 #include "backup/compare.h"
 
+#include "base/daynames.h"
 #include "base/fileerror.h"
 #include "base/posixfile.h"
 #include "base/regularfile.h"
@@ -14,7 +15,6 @@ namespace vorn {
 
 namespace {
 
-constexpr const char* kDayNames[7] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
 constexpr const char* kDash = "\u2013";
 
 const std::uint8_t* entryAt(std::span<const std::uint8_t> setup, std::size_t table, std::size_t n)
@@ -106,10 +106,10 @@ std::string daysRangeText(std::uint8_t days)
         if (!text.empty())
             text += ",";
         if (end - d >= 2)
-            text += std::string(kDayNames[d]) + kDash + kDayNames[end];
+            text += std::string(kDayNames[d].letters2) + kDash + kDayNames[end].letters2;
         else
             for (int k = d; k <= end; ++k)
-                text += std::string(k > d ? "," : "") + kDayNames[k];
+                text += std::string(k > d ? "," : "") + kDayNames[k].letters2;
         d = end + 1;
     }
     return text.empty() ? "no day" : text;

@@ -1216,9 +1216,8 @@ void Ttriggerdetailsform::timerdayClick(int day)
         return;
     rememberChange();
     const std::uint8_t days = state_.doc.record.timer(static_cast<std::size_t>(n)).days;
-    const std::uint8_t bit = kDayBits[static_cast<std::size_t>(day)];
     EventFields fields;
-    fields.days = timerday_[static_cast<std::size_t>(day)]->isChecked() ? (days | bit) : (days & ~bit & 0x7F);
+    fields.days = toggleDay(days, static_cast<std::size_t>(day), timerday_[static_cast<std::size_t>(day)]->isChecked());
     setFields(kKindTimer, n, fields);
 }
 

@@ -1,6 +1,7 @@
 #include "project/projectjson.h"
 
 #include "project/eventkinds.h"
+#include "project/eventtime.h"
 #include "base/jsonwriter.h"
 #include "project/codepage.h"
 #include "project/memorysize.h"
@@ -40,7 +41,6 @@ constexpr const char* kTimerKeys[] = {"slot", "priority", "days", "hour", "minut
 constexpr const char* kRs485Keys[] = {"slot", "priority", "audioIndex", "description"};
 
 constexpr std::int64_t kHighestPriorityValue = 250;  // 0 = not yet chosen, 1..250
-constexpr std::int64_t kAllDays = 0x7F;
 
 }  // namespace
 
@@ -449,7 +449,7 @@ private:
     bool timerFields(const JsonValue& item, const std::string& where, TimerEntry& e)
     {
         const auto priority = number(item, where, "priority", 0, kHighestPriorityValue);
-        const auto days = priority ? number(item, where, "days", 0, kAllDays) : std::nullopt;
+        const auto days = priority ? number(item, where, "days", 0, kAllDaysMask) : std::nullopt;
         const auto hour = days ? number(item, where, "hour", 0, 23) : std::nullopt;
         const auto minute = hour ? number(item, where, "minute", 0, 59) : std::nullopt;
         if (!minute)

@@ -1,5 +1,6 @@
 #include "report/reportlines.h"
 
+#include "base/daynames.h"
 #include "project/eventkinds.h"
 #include "project/codepage.h"
 #include "project/project.h"
@@ -43,7 +44,8 @@ constexpr LineLayout kRs485Layout = {{
     {false, 112, 112},
 }};
 
-constexpr const char* kDayAbbreviations[7] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "So"};
+// The day table's two letters, but the printed report spells Sunday "So".
+constexpr const char* kReportSunday = "So";
 
 std::size_t lastSlot(Section section)
 {
@@ -144,7 +146,7 @@ std::string daysText(std::uint8_t days)
             continue;
         if (!out.empty())
             out += ',';
-        out += kDayAbbreviations[d];
+        out += d == 6 ? kReportSunday : kDayNames[static_cast<std::size_t>(d)].letters2;
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #include "schedule/weekplan.h"
 
+#include "base/daynames.h"
 #include "base/durationtext.h"
 #include "project/eventkinds.h"
 #include "audio/audioinfo.h"
@@ -18,9 +19,6 @@ namespace vorn::schedule {
 
 namespace {
 
-constexpr const char* kDayNames[kDaysPerWeek] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                                  "Friday", "Saturday", "Sunday"};
-constexpr const char* kDayShortNames[kDaysPerWeek] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
 constexpr std::uint8_t kUnusedDayBit = 0x80;
 
 std::string number(int n)
@@ -57,12 +55,12 @@ bool isRegularFile(const std::string& path)
 
 const char* dayName(int day)
 {
-    return day >= 0 && day < kDaysPerWeek ? kDayNames[day] : "?";
+    return day >= 0 && day < kDaysPerWeek ? kDayNames[static_cast<std::size_t>(day)].name : "?";
 }
 
 const char* dayShortName(int day)
 {
-    return day >= 0 && day < kDaysPerWeek ? kDayShortNames[day] : "?";
+    return day >= 0 && day < kDaysPerWeek ? kDayNames[static_cast<std::size_t>(day)].letters2 : "?";
 }
 
 std::string clockText(int minuteOfDay)

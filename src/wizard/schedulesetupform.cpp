@@ -1,5 +1,6 @@
 #include "wizard/schedulesetupform.h"
 
+#include "base/daynames.h"
 #include "project/eventkinds.h"
 #include "project/eventtime.h"
 #include "ui/starttimeedit.h"
@@ -28,10 +29,8 @@ constexpr const char* kTimeHint =
     "Enter the start time, in HOUR:MINUTE e.g. 03:15 will imply 3:15 AM, whereas 15:15 will mean 3:15 PM - +1 "
     "second accuracy.";
 constexpr const char* kDayHint = "Enable/Disable this day for the selected timer to activate.";
-constexpr std::array<const char*, 7> kDayNames{"cbMonday",   "cbTuesday",  "cbWednesday", "cbThursday",
-                                               "cbFriday",   "cbSaturday", "cbSunday"};
-constexpr std::array<const char*, 7> kDayCaptions{"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                                  "Friday", "Saturday", "Sunday"};
+constexpr std::array<const char*, 7> kDayObjectNames{"cbMonday",   "cbTuesday",  "cbWednesday", "cbThursday",
+                                                     "cbFriday",   "cbSaturday", "cbSunday"};
 
 const EventSetupPage::Design kDesign{
     kKindTimer,
@@ -79,8 +78,8 @@ std::pair<int, int> Tschedulesetupform::addOwnSteps(QGridLayout* grid, int row, 
     auto* dayGrid = new QGridLayout(boxes);
     dayGrid->setContentsMargins(0, 0, 0, 0);
     for (std::size_t d = 0; d < days_.size(); ++d) {
-        auto* box = new QCheckBox(kDayCaptions[d], boxes);
-        box->setObjectName(kDayNames[d]);
+        auto* box = new QCheckBox(kDayNames[d].name, boxes);
+        box->setObjectName(kDayObjectNames[d]);
         box->setToolTip(kDayHint);
         dayGrid->addWidget(box, static_cast<int>(d / 4), static_cast<int>(d % 4));
         connect(box, &QCheckBox::clicked, this, [this, d] { dayClick(d); });
@@ -158,7 +157,7 @@ void Tschedulesetupform::dayClick(std::size_t day)
         return;
     const unsigned bits = record().timer(current()).days;
     EventFields fields;
-    fields.days = days_[day]->isChecked() ? (bits | kDayBits[day]) : (bits & ~unsigned{kDayBits[day]} & 0x7Fu);
+    fields.days = toggleDay(bits, day, days_[day]->isChecked());
     setFields(fields);
 }
 
