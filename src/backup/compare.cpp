@@ -1,5 +1,6 @@
 #include "backup/compare.h"
 
+#include "project/eventkinds.h"
 #include "base/daynames.h"
 #include "base/fileerror.h"
 #include "base/posixfile.h"
@@ -53,14 +54,14 @@ Parts rs485Parts(const std::uint8_t* e)
 
 struct Table {
     std::size_t offset;
-    const char* name;
+    EventKind kind;
     Parts (*parts)(const std::uint8_t*);
 };
 
 constexpr Table kTables[] = {
-    {kTriggerTableOffset, "hardware trigger", triggerParts},
-    {kTimerTableOffset, "timer", timerParts},
-    {kRs485TableOffset, "RS-485 trigger", rs485Parts},
+    {kTriggerTableOffset, kKindHardwareTrigger, triggerParts},
+    {kTimerTableOffset, kKindTimer, timerParts},
+    {kRs485TableOffset, kKindRs485Trigger, rs485Parts},
 };
 
 std::string joined(const Parts& parts)
@@ -145,7 +146,7 @@ Comparison compareSetups(std::span<const std::uint8_t> unitSetup, std::span<cons
             } else {
                 projectText = joined(t.parts(p));
             }
-            c.lines.push_back(std::string(t.name) + " " + std::to_string(n) + ": unit " + unitText + ", project "
+            c.lines.push_back(kindNameInSentence(t.kind) + " " + std::to_string(n) + ": unit " + unitText + ", project "
                               + projectText);
         }
     for (std::size_t i = 1; i <= kAudioSlots; ++i) {

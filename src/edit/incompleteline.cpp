@@ -1,6 +1,7 @@
 #include "edit/incompleteline.h"
 
 #include "edit/completeness.h"
+#include "project/eventkinds.h"
 
 #include <array>
 
@@ -8,7 +9,6 @@ namespace vorn {
 
 namespace {
 
-constexpr std::array<const char*, 3> kLineNames = {"Trigger ", "Timer ", "RS485 trigger "};
 constexpr const char* kNoPriority = "no priority";
 constexpr const char* kNoAudioFile = "no audio file";
 constexpr const char* kNoActiveDay = "no active day";
@@ -17,7 +17,7 @@ constexpr const char* kNoActiveDay = "no active day";
 
 std::string eventLineName(EventKind kind, std::size_t slot)
 {
-    return std::string(kLineNames[kind <= kKindRs485Trigger ? kind : 0]) + std::to_string(slot);
+    return std::string(kindRow(kind).lineName) + std::to_string(slot);
 }
 
 std::string incompleteEventLine(const ProjectRecord& record, EventKind kind, std::size_t slot)

@@ -38,6 +38,14 @@ const EventKindRow& kindRow(EventKind kind)
     return kEventKinds[std::min<std::size_t>(kind, kEventKinds.size() - 1)];
 }
 
+std::string kindNameInSentence(EventKind kind)
+{
+    std::string name(kindRow(kind).name);
+    if (name.size() > 1 && name[1] >= 'a' && name[1] <= 'z' && name[0] >= 'A' && name[0] <= 'Z')
+        name[0] = static_cast<char>(name[0] - 'A' + 'a');
+    return name;
+}
+
 std::optional<EventKind> kindFromWord(std::string_view word)
 {
     for (int plural = 0; plural < 2; ++plural) {
