@@ -14,7 +14,7 @@ set(VORN_DATA_SUBDIR ${CMAKE_INSTALL_DATADIR}/vorn-console)
 # The help pages of an installed program, as seen from the program's folder.
 file(RELATIVE_PATH VORN_HELP_FROM_BINDIR /${CMAKE_INSTALL_BINDIR} /${VORN_DATA_SUBDIR}/HTMLHelp)
 # The report's drawing program (vornctl-report), as seen from the program's folder.
-set(VORN_REPORT_SUBDIR ${CMAKE_INSTALL_LIBEXECDIR}/vorn-console)
+set(VORN_REPORT_SUBDIR lib/vorn-console)
 file(RELATIVE_PATH VORN_REPORT_FROM_BINDIR /${CMAKE_INSTALL_BINDIR} /${VORN_REPORT_SUBDIR})
 configure_file(${VORN_PACKAGING_DIR}/buildconfig.h.in ${CMAKE_BINARY_DIR}/generated/buildconfig.h @ONLY)
 target_include_directories(vorn_core PUBLIC ${CMAKE_BINARY_DIR}/generated)
