@@ -4,6 +4,8 @@
 // Windows-1252 bytes; the windows convert them at their edge.
 #pragma once
 
+#include "project/eventfields.h"
+
 #include <array>
 
 namespace vorn::detailstext {
@@ -62,10 +64,11 @@ inline constexpr const char* kStartTimeHint =
 inline constexpr const char* kDaysLabel = "Day(s) Active:";
 inline constexpr const char* kDayCaptions[7] = {"Mon.", "Tue.", "Wed.", "Thu.", "Fri.", "Sat.", "Sun."};
 inline constexpr const char* kDayHint = "Enable/Disable this day for the selected timer to activate.";
-inline constexpr const char* kPriorityHint =
-    "Set the priority level, from 1 to 250, with Priority = 1 the highest, meaning a Priority = 1 event WILL "
+inline constexpr auto kPriorityHintChars = joinedText(
+    "Set the priority level, from ", kPriorityRange, ", with Priority = 1 the highest, meaning a Priority = 1 event WILL "
     "OVERRIDE any Priority set as greater than 1, and with any two or more events of say Priority = 1 will be "
-    "activated first-in-first-out;";
+    "activated first-in-first-out;");
+inline constexpr const char* kPriorityHint = kPriorityHintChars.data();
 inline constexpr const char* kDescriptionHint =
     "Enter information or details describing this unique event. Details entered will be used in the Printed "
     "report as well.";

@@ -1,5 +1,7 @@
 #include "wizard/schedulesetupform.h"
 
+#include "project/eventfields.h"
+
 #include "base/daynames.h"
 #include "project/eventkinds.h"
 #include "project/eventtime.h"
@@ -14,16 +16,17 @@ namespace vorn {
 
 namespace {
 
-constexpr const char* kTip =
+constexpr auto kTipChars = joinedText(
     "1.  Start by selecting a unique Schedule number, then enter the time at which it fires. A \">\" at the end "
     "of a row shows a timer that has already been programmed; it is also marked so in the Trigger Details "
     "dialog.\n"
     "2.  Select one or more days of the week on which the timer is active.\n"
-    "3.  Set the priority level, from 1 to 250, with Priority = 1 the highest, i.e. a Priority = 1 event WILL "
+    "3.  Set the priority level, from ", kPriorityRange, ", with Priority = 1 the highest, i.e. a Priority = 1 event WILL "
     "OVERRIDE any Priority set as greater than 1. Any two or more events of the same Priority will be activated "
     "first-in-first-out.\n"
     "4.  You can optionally add a unique description, which will appear in the printed Project Report file;\n"
-    "5.  Selecting NEXT > will allow you to choose a unique audio file to associate with this timer;";
+    "5.  Selecting NEXT > will allow you to choose a unique audio file to associate with this timer;");
+constexpr const char* kTip = kTipChars.data();
 
 constexpr const char* kTimeHint =
     "Enter the start time, in HOUR:MINUTE e.g. 03:15 will imply 3:15 AM, whereas 15:15 will mean 3:15 PM - +1 "
