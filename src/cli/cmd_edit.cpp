@@ -195,10 +195,10 @@ int cmdNew(const Args& args, std::ostream& out, std::ostream& err)
         return usageError(err, error, kNewUsage);
     const std::string* memory = a.value("--memory");
     if (!memory)
-        return usageError(err, "new wants the unit's memory size: --memory 8, 16, 32 or 64 (MByte)", kNewUsage);
+        return usageError(err, std::string("new wants the unit's memory size: --memory ") + kMemorySizesMBText + " (MByte)", kNewUsage);
     std::int64_t mb = 0;
     if (!parseNumber(*memory, 8, 64, mb) || !isValidMemorySize(mb * 1024))
-        return usageError(err, "--memory wants 8, 16, 32 or 64 (MByte), not '" + *memory + "'", kNewUsage);
+        return usageError(err, std::string("--memory wants ") + kMemorySizesMBText + " (MByte), not '" + *memory + "'", kNewUsage);
 
     SummaryInput input;
     for (std::size_t i = 0; i < input.texts.size(); ++i)

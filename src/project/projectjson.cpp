@@ -183,11 +183,11 @@ public:
             || !text(doc, "", "summaryDate", r_.summaryDate))
             return false;
 
-        const JsonValue* memory = member(doc, "", "memorySizeKB", "8192, 16384, 32768 or 65536");
+        const JsonValue* memory = member(doc, "", "memorySizeKB", kMemorySizesKBText);
         if (!memory)
             return false;
         if (memory->type != JsonValue::Type::Number || !memory->fitsInt64 || !isValidMemorySize(memory->intValue))
-            return fail(key("", "memorySizeKB") + ": must be 8192, 16384, 32768 or 65536, not " + found(*memory));
+            return fail(key("", "memorySizeKB") + ": must be " + kMemorySizesKBText + ", not " + found(*memory));
         r_.memorySizeKB.set(static_cast<std::int32_t>(memory->intValue));
 
         const auto copy = boolean(doc, "", "copyAudioFiles");
