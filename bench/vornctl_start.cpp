@@ -1,7 +1,8 @@
 // CPU time of vornctl commands that draw nothing, on a full project (16
-// hardware triggers, 62 timers and 62 RS-485 triggers over 62 MP3 files),
-// beside the report, the one command that starts Qt. Each figure is the
-// median of 21 runs of the whole program (user and system time, from wait4).
+// hardware triggers, 62 timers and 62 RS-485 triggers over 62 MP3 files) and
+// a simulated unit kept in a folder, beside the report, the one command that
+// starts Qt. Each figure is the median of 21 runs of the whole program (user
+// and system time, from wait4).
 //
 //   build/bench/bench_vornctl_start [FOLDER]   (the project goes to FOLDER, default /tmp)
 #include "childrun.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
     const std::vector<std::vector<std::string>> commands = {
         {"--version"},        {"show", project},     {"show", "--json", project}, {"complete", project},
         {"usage", project},   {"check", project},    {"schedule", project},       {"mp3info", dir + "bell1.mp3"},
+        {"log"},              {"--port", "sim:" + dir + "unit", "status"},
         {"report", project, "-o", pdf, "--force"},
     };
     bool allUnder = true;
@@ -69,8 +71,11 @@ int main(int argc, char** argv)
             cpu.push_back(c.cpuSeconds * 1000.0);
         }
         std::string line = "vornctl";
-        for (const std::string& w : words)
-            line += " " + (w.starts_with(dir) ? w.substr(dir.size()) : w);
+        for (std::string w : words) {
+            if (const auto at = w.find(dir); at != std::string::npos)
+                w.erase(at, dir.size());
+            line += " " + w;
+        }
         const bool draws = words[0] == "report";
         const double ms = median(cpu);
         allUnder = allUnder && (draws || ms < kGoalMs);
