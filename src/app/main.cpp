@@ -2,6 +2,7 @@
 // state, the services and the windows once, wires them together and runs the
 // message loop until the main window closes.
 #include "project/appstate.h"
+#include "base/systemclock.h"
 #include "app/sounddrop.h"
 #include "app/commandline.h"
 #include "backup/readunitform.h"
@@ -32,7 +33,7 @@
 #include "link/unitlock.h"
 #include "project/settings.h"
 #include "sim/simulatedunit.h"
-#include "details/completeness.h"
+#include "edit/completeness.h"
 #include "details/triggerdetailsform.h"
 #include "schedule/weekviewform.h"
 #include "audio/audioinfo.h"
@@ -95,7 +96,7 @@ int main(int argc, char** argv)
     settings.reportWriteFailuresTo(&messages);  // a settings file that cannot be written is said once
     vorn::Shell shell(&messages);
     vorn::installHelpKey(shell, programFolder);
-    vorn::QtClock clock;
+    vorn::SystemClock clock;
     vorn::QtPump pump(clock);  // for the link's waits
 
     // The main window first; its boxes belong to it.
@@ -237,8 +238,8 @@ int main(int argc, char** argv)
     weekviewform.setUnitClock([&]() -> std::optional<vorn::schedule::LocalTime> {
         if (!link.readUnitStatus() || !(link.unitStatus().options & vorn::kOptionTimers))
             return std::nullopt;
-        const vorn::UnitStatus& u = link.unitStatus();
-        return vorn::schedule::makeLocalTime(2000 + u.year, u.month, u.day, u.hour, u.minute);
+        const vorn::LocalDateTime u = vorn::unitDateTime(link.unitStatus());
+        return vorn::schedule::makeLocalTime(u.year, u.month, u.day, u.hour, u.minute);
     });
 
     // The trigger set-up wizard and the sound page. The audio information

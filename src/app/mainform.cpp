@@ -2,7 +2,7 @@
 
 #include "backup/backuptexts.h"
 #include "base/pathparts.h"
-#include "details/leavewarning.h"
+#include "edit/leavewarning.h"
 
 #include "link/linktexts.h"
 #include "project/codepage.h"

@@ -4,6 +4,7 @@
 // sequence. Dialogs built elsewhere plug in through MainHooks and PageLoop.
 #pragma once
 
+#include "base/systemclock.h"
 #include "project/appstate.h"
 #include "app/pageloop.h"
 #include "ui/services.h"
@@ -142,7 +143,7 @@ private:
     Messages& messages_;
     Shell& shell_;
     MainHooks hooks_;
-    QtClock clock_;
+    SystemClock clock_;
     QtPump loopPump_{clock_, 0};
     PageLoop pageLoop_{state_, loopPump_};
     std::optional<std::string> commandLineProject_;

@@ -14,7 +14,7 @@
 #include "download/flashimage.h"
 #include "download/unitverify.h"
 #include "cli/unitnotes.h"
-#include "link/systemclock.h"
+#include "base/systemclock.h"
 #include "base/fileerror.h"
 #include "base/interrupt.h"
 #include "base/readabletext.h"

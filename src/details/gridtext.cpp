@@ -1,10 +1,11 @@
 #include "details/gridtext.h"
 
+#include "project/eventkinds.h"
 #include "details/detailstexts.h"
 #include "project/eventtime.h"
-#include "project/incompleteline.h"
+#include "edit/incompleteline.h"
 #include "project/project.h"
-#include "schedule/weekplan.h"
+#include "base/daynames.h"
 
 #include <initializer_list>
 
@@ -72,7 +73,7 @@ std::array<std::string, 5> hardwareRowCells(const ProjectRecord& record, std::si
         return cells;
     cells[0] = std::to_string(n);
     const auto& e = record.hardware(n);
-    if (e.programmed != 1)
+    if (!isProgrammed(e))
         return cells;
     cells[1] = polarityText(e);
     cells[2] = inputTypeText(e);
@@ -88,7 +89,7 @@ std::array<std::string, 10> timerRowCells(const ProjectRecord& record, std::size
         return cells;
     cells[0] = std::to_string(n);
     const auto& e = record.timer(n);
-    if (e.programmed != 1)
+    if (!isProgrammed(e))
         return cells;
     cells[1] = startTimeText(e.hour, e.minute);
     for (std::size_t d = 0; d < kDayBits.size(); ++d)
@@ -105,7 +106,7 @@ std::array<std::string, 4> rs485RowCells(const ProjectRecord& record, std::size_
         return cells;
     cells[0] = std::to_string(n);
     const auto& e = record.rs485(n);
-    if (e.programmed != 1)
+    if (!isProgrammed(e))
         return cells;
     cells[1] = std::to_string(n);
     cells[2] = std::to_string(e.priority);
@@ -132,7 +133,7 @@ std::string spokenRow(const ProjectRecord& record, EventKind kind, std::size_t n
         std::string days;
         for (std::size_t d = 0; d < kDayBits.size(); ++d)
             if (e.days & kDayBits[d])
-                days += (days.empty() ? "" : " ") + std::string(schedule::dayShortName(static_cast<int>(d)));
+                days += (days.empty() ? "" : " ") + std::string(kDayNames[d].letters2);
         row = filled(dt::kSpokenTimerRow, {name, startTimeText(e.hour, e.minute), days.empty() ? dt::kSpokenNoDay : days,
                                            std::to_string(e.priority), spokenFile(record, e.audioIndex)});
         break;

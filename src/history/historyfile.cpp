@@ -2,6 +2,7 @@
 
 #include "history/unitregistry.h"
 
+#include "base/civildate.h"
 #include "base/jsonreader.h"
 #include "base/posixfile.h"
 #include "base/regularfile.h"
@@ -328,9 +329,7 @@ std::optional<std::string> parseSinceDate(std::string_view t)
     int y, m, d, hh = 0, mm = 0, ss = 0;
     if (!digits(0, 4, y) || t.size() < 10 || t[4] != '-' || !digits(5, 2, m) || t[7] != '-' || !digits(8, 2, d))
         return std::nullopt;
-    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    if (m < 1 || m > 12 || d < 1 || d > kDays[m - 1] || (m == 2 && d == 29 && !leap))
+    if (d < 1 || d > daysInMonth(y, m))
         return std::nullopt;
     if (t.size() == 10)
         return std::string(t);

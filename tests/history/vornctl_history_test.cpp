@@ -1,7 +1,7 @@
 // vornctl log and vornctl download --station, run as the user runs them.
 #include "download/downloadfixture.h"
 #include "history/history.h"
-#include "link/systemclock.h"
+#include "base/systemclock.h"
 #include "sim/simulatedunit.h"
 #include "support/runprogram.h"
 #include "support/statehome.h"

@@ -58,8 +58,8 @@
 #include "ui/services.h"
 #include "audio/playablefile.h"
 #include "details/detailstexts.h"
-#include "details/leavewarning.h"
-#include "project/incompleteline.h"
+#include "edit/leavewarning.h"
+#include "edit/incompleteline.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The completeness check: its order across the three kinds and its texts.
-#include "details/completeness.h"
+#include "edit/completeness.h"
 
 #include "download/downloadfixture.h"
 #include "support/recordingmessages.h"
@@ -193,4 +193,42 @@ TEST(PointAtFirstIncompleteEvent, TheViewOpensOnAVisibleHit)
     EXPECT_TRUE(pointAtFirstIncompleteEvent(state));
     EXPECT_EQ(state.currentKind, kKindTimer);
     EXPECT_EQ(state.currentEvent, 9);
+}
+
+// One record, both checks: the edit check counts every lack kind by kind, the
+// download's pre-check only a missing audio file, slot by slot.
+TEST(EventProblems, OrderAndScopeFollowTheCheck)
+{
+    ProjectRecord r = newRecord();
+    bindAudio(r, 1, "/music/a.mp3");
+    completeHardware(r, 2);
+    r.hardware(2).priority = 0;    // lacks a priority only
+    completeTimer(r, 1);
+    r.timer(1).audioIndex = 0;     // lacks its file
+    completeRs485(r, 1);
+    r.rs485(1).audioIndex = 0;     // lacks its file
+    completeTimer(r, 4);
+    r.timer(4).days = 0;           // lacks a day only
+    r.hardware(30).programmed = 1; // a hidden slot that lacks everything
+
+    using Hit = std::pair<EventKind, int>;
+    auto hits = [&](const CompletenessCheck& check) {
+        std::vector<Hit> out;
+        for (const EventProblem& p : eventProblems(r, check))
+            out.emplace_back(p.kind, p.slot);
+        return out;
+    };
+    EXPECT_EQ(hits(kEditCheck), (std::vector<Hit>{{kKindHardwareTrigger, 2},
+                                                  {kKindHardwareTrigger, 30},
+                                                  {kKindTimer, 1},
+                                                  {kKindTimer, 4},
+                                                  {kKindRs485Trigger, 1}}));
+    EXPECT_EQ(hits(kDownloadCheck),
+              (std::vector<Hit>{{kKindRs485Trigger, 1}, {kKindTimer, 1}, {kKindHardwareTrigger, 30}}));
+
+    const EventLacks day = eventLacks(r, kKindTimer, 4);
+    EXPECT_TRUE(day.activeDay);
+    EXPECT_FALSE(day.priority || day.audioFile);
+    // A day is asked of timers only.
+    EXPECT_FALSE(eventLacks(kKindRs485Trigger, true, true, false).any());
 }

@@ -1,6 +1,6 @@
 // Undo and redo over the details view's core operations: after each undo the
 // project file is the file as it was before that change.
-#include "details/undohistory.h"
+#include "edit/undohistory.h"
 
 #include "project/projectops.h"
 #include "download/downloadfixture.h"

@@ -1,7 +1,7 @@
-#include "details/leavewarning.h"
+#include "edit/leavewarning.h"
 
-#include "details/completeness.h"
-#include "project/incompleteline.h"
+#include "edit/completeness.h"
+#include "edit/incompleteline.h"
 
 namespace vorn {
 

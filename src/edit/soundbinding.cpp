@@ -1,4 +1,4 @@
-#include "wizard/soundbinding.h"
+#include "edit/soundbinding.h"
 
 #include "audio/playablefile.h"
 
@@ -6,8 +6,9 @@
 
 #include "audio/audiosummary.h"
 #include "project/codepage.h"
-#include "wizard/soundfolder.h"
-#include "wizard/wizardrules.h"
+#include "project/projectops.h"
+#include "edit/soundfolder.h"
+#include "edit/wizardrules.h"
 
 #include <algorithm>
 
@@ -234,7 +235,11 @@ BindResult bindAudioFile(ProjectDocument& doc, const BindRequest& request, Messa
     audioIndexOf(r, request.kind, request.event) = static_cast<std::uint8_t>(plan.entry);
     result.entry = plan.entry;
     result.boundPath = plan.target;
-    saveProject(doc);
+    const OpOutcome saved = saveOutcome(doc);
+    if (saved.status == OpStatus::SaveFailed) {
+        result.outcome = BindOutcome::SaveFailed;
+        result.message = saved.message;
+    }
     return result;
 }
 

@@ -18,8 +18,9 @@
 //   4. the copy, through the caller's AudioCopier;
 //   5. only then the event lets go of its old file (freeing its entry when no
 //      other event uses it), the entry is filled and the project is saved.
-// Any refusal or failure shows its message through Messages, keeps the
-// event's previous file and changes nothing in the record or on disk.
+// Any refusal or failure before step 5 shows its message through Messages,
+// keeps the event's previous file and changes nothing in the record or on
+// disk; a failed save is returned (SaveFailed) for the caller to show.
 #pragma once
 
 #include "audio/audioinfo.h"
@@ -28,7 +29,7 @@
 #include "project/project.h"
 #include "project/projectmessages.h"
 #include "project/settings.h"
-#include "wizard/filecopy.h"
+#include "edit/filecopy.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -139,6 +140,7 @@ enum class BindOutcome {
     CopyFailed,      // the copy failed, or a folder stands at the target path
     InvalidRequest,  // no such event, or no file named
     NotMpeg,         // the file is not MPEG audio: the unit cannot play it
+    SaveFailed,      // the record holds the binding, but the project file could not be written
 };
 
 enum class CopyAction {
@@ -171,8 +173,10 @@ struct BindResult {
 
 // Binds request.file to the event as described at the top of this file.
 // Messages shows the refusals and failures and asks the replace question
-// (when request.replace is Ask); copier makes the copy. Throws FileError when
-// the project file cannot be saved (the record then holds the binding).
+// (when request.replace is Ask); copier makes the copy. When the project file
+// cannot be saved, the record holds the binding and the outcome is SaveFailed
+// with the reason in message, for the caller to show as after any other
+// project operation.
 BindResult bindAudioFile(ProjectDocument& doc, const BindRequest& request, Messages& messages, AudioCopier& copier);
 
 // Remembers the folder the page showed (a trailing '/' is added) as

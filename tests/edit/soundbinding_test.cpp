@@ -1,9 +1,9 @@
-#include "wizard/soundbinding.h"
+#include "edit/soundbinding.h"
 
 #include "audio/audiosummary.h"
 #include "support/recordingmessages.h"
 #include "wizard/wizardfixture.h"
-#include "wizard/wizardrules.h"
+#include "edit/wizardrules.h"
 
 #include <gtest/gtest.h>
 
@@ -433,6 +433,29 @@ TEST(AudioFolder, IsRememberedWithATrailingSeparatorWhenItFits)
     EXPECT_FALSE(rememberAudioFolder(settings, "/" + std::string(300, 'x')));
     EXPECT_FALSE(rememberAudioFolder(settings, "/\xE6\x97\xA5"));
     EXPECT_EQ(settings.record.lastAudioFolder.str(), "/home/user/Music/");
+}
+
+}  // namespace
+}  // namespace vorn
+
+namespace vorn {
+namespace {
+
+// A project file that cannot be written (its folder is gone) ends the binding
+// with SaveFailed and the reason, not with a throw; the record holds it.
+TEST_F(SoundBinding, AFailedSaveIsAnOutcomeAndTheRecordHoldsTheBinding)
+{
+    open(false);
+    const std::string a = writeMp3(dir / "music/a.mp3");
+    program(kKindTimer, 3);
+    doc.projectPath = dir / "gone/project.psf";
+
+    const BindResult r = bind(kKindTimer, 3, a);
+    EXPECT_EQ(r.outcome, BindOutcome::SaveFailed);
+    EXPECT_NE(r.message.find("gone"), std::string::npos) << r.message;
+    EXPECT_EQ(r.boundPath, a);
+    EXPECT_EQ(audioIndexOf(doc.record, kKindTimer, 3), r.entry);
+    EXPECT_TRUE(messages.boxes.empty());  // the caller says it, as after any other operation
 }
 
 }  // namespace

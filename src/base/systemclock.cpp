@@ -1,4 +1,4 @@
-#include "link/systemclock.h"
+#include "base/systemclock.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,5 +1,6 @@
-#include "wizard/wizardrules.h"
+#include "edit/wizardrules.h"
 
+#include "edit/completeness.h"
 #include "project/codepage.h"
 #include "project/eventkinds.h"
 
@@ -74,11 +75,12 @@ const char* notEnabledText(EventKind kind)
 
 const char* pageLeaveProblem(EventKind kind, PageExit exit, const PageShown& shown)
 {
-    const bool timer = kindRow(kind).hasTimeAndDays;
     const bool editing = shown.programmed || (exit == PageExit::Next && shown.readyToEdit);
-    if (timer && editing && !shown.anyDay)
+    // The audio file is chosen on the next page, so only the rest is asked for here.
+    const EventLacks lacks = eventLacks(kind, shown.priorityChosen, true, shown.anyDay);
+    if (editing && lacks.activeDay)
         return kNoActiveDaysText;
-    if (editing && !shown.priorityChosen)
+    if (editing && lacks.priority)
         return kNoPriorityText;
     if (exit == PageExit::Next && !shown.programmed)
         return notEnabledText(kind);

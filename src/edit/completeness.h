@@ -1,17 +1,57 @@
-// The completeness check that the trigger details view runs before it lets
-// the user leave: every event in use needs a priority and an audio file, and
-// a timer also at least one day.
+// The one completeness rule: every event in use needs a priority and an
+// audio file, and a timer also at least one active day. The details view runs
+// it before it lets the user leave, the set-up pages before NEXT >, the
+// download's pre-check (audio files only, slot by slot) and vornctl complete.
 #pragma once
 
 #include "project/appstate.h"
 #include "base/messages.h"
 #include "project/project.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vorn {
+
+// What an event lacks before it can be downloaded.
+struct EventLacks {
+    bool priority = false;
+    bool audioFile = false;
+    bool activeDay = false;  // timers only
+    bool any() const { return priority || audioFile || activeDay; }
+};
+
+// The rule on an event's settings as a page or the record shows them.
+EventLacks eventLacks(EventKind kind, bool hasPriority, bool hasAudioFile, bool hasActiveDay);
+// The rule on event slot of the record; a slot outside 1..62 has nothing.
+EventLacks eventLacks(const ProjectRecord& record, EventKind kind, std::size_t slot);
+
+// Which lacks count and in which order the events are looked at: kind by
+// kind (every slot of the first kind, then of the next), or slot by slot
+// (slot 1 of each kind, then slot 2, ...). Every slot 1..62 of each table is
+// looked at, also a hardware slot above the unit's 16 inputs.
+struct CompletenessCheck {
+    bool slotBySlot = false;
+    std::array<EventKind, 3> kinds = {kKindHardwareTrigger, kKindTimer, kKindRs485Trigger};
+    bool audioFileOnly = false;
+};
+// The details view, the wizard's leave warning and vornctl complete.
+inline constexpr CompletenessCheck kEditCheck{};
+// The download's pre-check: an event in use without an audio file, per slot
+// hardware trigger first, then RS-485 trigger, then timer.
+inline constexpr CompletenessCheck kDownloadCheck{true, {kKindHardwareTrigger, kKindRs485Trigger, kKindTimer}, true};
+
+struct EventProblem {
+    EventKind kind = kKindHardwareTrigger;
+    std::uint8_t slot = 0;  // 1..62
+    EventLacks lacks;
+};
+// Every programmed event that lacks something the check counts, in its order.
+std::vector<EventProblem> eventProblems(const ProjectRecord& record, const CompletenessCheck& check = kEditCheck);
 
 struct IncompleteEvent {
     EventKind kind = kKindHardwareTrigger;

@@ -1,5 +1,5 @@
-// The PC's own clock for the link's waits, and a pump for programs without a
-// window (vornctl, benchmarks).
+// The PC's own clock, for the waits and dates of both programs, and a pump
+// for programs without a window (vornctl, benchmarks).
 #pragma once
 
 #include "base/clock.h"

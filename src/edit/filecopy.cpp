@@ -1,4 +1,4 @@
-#include "wizard/filecopy.h"
+#include "edit/filecopy.h"
 
 #include "base/posixfile.h"
 #include "base/rounding.h"

@@ -1,7 +1,7 @@
-#include "details/memoryusage.h"
+#include "edit/memoryusage.h"
 
 #include "base/rounding.h"
-#include "details/detailstexts.h"
+#include "edit/edittexts.h"
 #include "project/memorysize.h"
 #include "project/projectmessages.h"
 #include "project/codepage.h"
@@ -60,7 +60,7 @@ MemoryUsage memoryUsage(const ProjectRecord& record)
             u.outcome = UsageOutcome::NotAudio;
             u.audioSlot = k;
             u.path = std::string(stored);
-            u.text = detailstext::kNotAudioText;
+            u.text = edittext::kNotAudioText;
             return u;
         }
         u.totalBytes = std::min(kTotalCap, u.totalBytes + std::min(kTotalCap, *size));
@@ -70,7 +70,7 @@ MemoryUsage memoryUsage(const ProjectRecord& record)
     const std::int32_t m = record.memorySizeKB.get();
     if (!isValidMemorySize(m)) {
         u.outcome = UsageOutcome::UnknownSize;
-        u.text = std::to_string(u.usedKB) + detailstext::kUnknownSizeSuffix;
+        u.text = std::to_string(u.usedKB) + edittext::kUnknownSizeSuffix;
         u.barPosition = 0;
         u.overFull = false;
         return u;
@@ -84,8 +84,8 @@ MemoryUsage memoryUsage(const ProjectRecord& record)
     u.percent = rounded >= 65535.0f ? 65535u : static_cast<unsigned>(rounded);
 
     const std::string percentText =
-        u.percent == 0 && u.totalBytes > 0 ? std::string(detailstext::kBelowOnePercent) : std::to_string(u.percent);
-    u.text = std::to_string(u.usedKB) + detailstext::kUsedSuffix + percentText + detailstext::kPercentSign;
+        u.percent == 0 && u.totalBytes > 0 ? std::string(edittext::kBelowOnePercent) : std::to_string(u.percent);
+    u.text = std::to_string(u.usedKB) + edittext::kUsedSuffix + percentText + edittext::kPercentSign;
     u.barMaximum = m;
     u.barPosition = static_cast<int>(std::min<std::int64_t>(u.usedKB, m));
     u.overFull = u.percent >= 100;

@@ -1,4 +1,4 @@
-#include "wizard/wizardrules.h"
+#include "edit/wizardrules.h"
 
 #include <gtest/gtest.h>
 

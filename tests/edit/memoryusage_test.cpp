@@ -1,7 +1,7 @@
 // Memory usage: the sizes of the bound files against the project's memory.
-#include "details/memoryusage.h"
+#include "edit/memoryusage.h"
 
-#include "details/detailstexts.h"
+#include "edit/edittexts.h"
 #include "download/downloadfixture.h"
 #include "support/recordingmessages.h"
 

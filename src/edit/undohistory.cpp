@@ -1,4 +1,4 @@
-#include "details/undohistory.h"
+#include "edit/undohistory.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "wizard/soundfolder.h"
+#include "edit/soundfolder.h"
 
 #include <algorithm>
 #include <cctype>

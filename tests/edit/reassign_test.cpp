@@ -1,5 +1,5 @@
 // Reassigning a trigger to another number, and the refusals around it.
-#include "details/reassign.h"
+#include "edit/reassign.h"
 #include "project/projectops.h"
 
 #include "download/downloadfixture.h"

@@ -1,4 +1,4 @@
-#include "details/reassign.h"
+#include "edit/reassign.h"
 
 #include "project/eventkinds.h"
 
