@@ -236,6 +236,7 @@ QToolButton* Tmainform::addToolButton(const char* name, const char* hint, const 
     button->setIcon(icon);
     button->setToolTip(QString::fromLatin1(hint));
     button->setStatusTip(QString::fromLatin1(hint));
+    button->setAccessibleName(QString::fromLatin1(hint));  // it shows only its icon
     ToolBar1->addWidget(button);
     connect(button, &QToolButton::clicked, this, [this, body = std::move(body)] { command(body); });
     return button;

@@ -80,6 +80,7 @@ Treadunitform::Treadunitform(Mode mode, const ProjectDocument& doc, Link& link, 
 
     report_ = new QPlainTextEdit(this);
     report_->setObjectName("resultinfo");
+    report_->setAccessibleName(texts::kReportName);
     report_->setReadOnly(true);
     left->addWidget(report_, 1);
     bar_ = new QProgressBar(this);

@@ -31,6 +31,7 @@ inline constexpr const char* kTip1 =
     "The New\x85"
     " Icon will open the New Trigger Wizard Dialog, which allows a step-by-step configuration  of new triggers.";
 
+inline constexpr const char* kMemUsageName = "Memory used";  // the box and bar, for a screen reader
 inline constexpr const char* kMemUsageHint =
     "Shows the amount & percentage of memory used by configured triggers & associated audio files.";
 inline constexpr const char* kNewCaption = "New ...";
@@ -108,6 +109,14 @@ inline constexpr const char* kNormal = "Normal";
 inline constexpr const char* kLoop = "Loop";
 inline constexpr const char* kPulse = "Pulse";
 inline constexpr const char* kDayActive = "Yes";
+
+// What a screen reader hears of a grid row: %1 is the event's name ("Timer 3").
+inline constexpr const char* kSpokenHardwareRow = "%1, %2, %3, priority %4, %5";  // polarity, type
+inline constexpr const char* kSpokenTimerRow = "%1, %2, %3, priority %4, %5";     // time, days
+inline constexpr const char* kSpokenRs485Row = "%1, priority %2, %3";
+inline constexpr const char* kSpokenFreeRow = "%1, not set up";
+inline constexpr const char* kSpokenNoDay = "no day";
+inline constexpr const char* kSpokenDescription = "%1, %2";  // the row, then the description's first line
 
 // --- Test playback ----------------------------------------------------------------
 inline constexpr const char* kProjectDiffers =

@@ -109,6 +109,7 @@ ReassignForm::ReassignForm(EventKind kind, ProjectDocument& doc, Messages& messa
     auto* available = new QHBoxLayout;
     auto* availableLabel = new QLabel(qt(hardware ? dt::kTriggersAvailable : dt::kRs485TriggersAvailable), this);
     availableLabel->setBuddy(trigavailable_);
+    trigavailable_->lineEdit()->setAccessibleName(availableLabel->text());  // the edit takes the focus
     available->addWidget(availableLabel);
     available->addWidget(trigavailable_);
     available->addStretch();

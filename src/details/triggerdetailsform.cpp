@@ -16,6 +16,7 @@
 #include "project/eventtime.h"
 #include "project/projectops.h"
 #include "ui/commandicons.h"
+#include "ui/readablecolour.h"
 #include "ui/services.h"
 #include "ui/windowfit.h"
 #include "ui/starttimeedit.h"
@@ -90,6 +91,18 @@ QPixmap stripPicture(int width, int height)
     return pm;
 }
 
+// The memory box: the button face with its text; over full, a red box with
+// blue text, both of the palette's lightness so that the text reads.
+QString memUsageStyle(const QPalette& palette)
+{
+    const bool dark = palette.color(QPalette::Button).lightness() < 128;
+    const QColor full = QColor::fromHsl(kWarningHue, 255, dark ? 70 : 200);
+    const QColor text = readableOn(full, kBlueHue);
+    return QStringLiteral("QLineEdit { background-color: palette(button); color: palette(button-text); }"
+                          "QLineEdit[overFull=\"true\"] { background-color: %1; color: %2; }")
+        .arg(full.name(), text.name());
+}
+
 // The grids' cells keep a margin of one pixel, so that "Yes" fits the
 // designed day columns of 23 and 24 pixels.
 class GridStyle : public QProxyStyle {
@@ -108,9 +121,12 @@ int advance(const QFontMetricsF& fm, const char* text)
     return static_cast<int>(std::ceil(fm.horizontalAdvance(qt(text))));
 }
 
-QLabel* label(const char* text, QWidget* parent)
+// A label, and the control it names for a screen reader.
+QLabel* label(const char* text, QWidget* parent, QWidget* buddy = nullptr)
 {
-    return new QLabel(qt(text), parent);
+    auto* l = new QLabel(qt(text), parent);
+    l->setBuddy(buddy);
+    return l;
 }
 
 // The lower part of a page's panel: the priority (where it stands here), the
@@ -123,10 +139,11 @@ QGridLayout* panelGrid(QWidget* parent, QComboBox* priority, QPlainTextEdit* des
     grid->setVerticalSpacing(5);
     int row = 0;
     if (priority) {
-        grid->addWidget(label(dt::kPriorityLabel, parent), row, 0);
+        grid->addWidget(label(dt::kPriorityLabel, parent, priority), row, 0);
         grid->addWidget(priority, row++, 1, Qt::AlignLeft);
     }
-    grid->addWidget(label(dt::kDescriptionLabel, parent), row, 0, Qt::AlignTop);
+    grid->addWidget(label(dt::kDescriptionLabel, parent, description), row, 0, Qt::AlignTop);
+    file->setAccessibleName(qt(dt::kAudioFileLabel));
     grid->addWidget(description, row++, 1, 1, 2);
     grid->addWidget(file, row, 0, 1, 2);
     grid->addWidget(browse, row, 2);
@@ -344,6 +361,16 @@ void DetailsGrid::setDescription(int slot, const std::string& text)
         it->setText(shown);
 }
 
+void DetailsGrid::setSpokenRow(int slot, const std::string& text)
+{
+    // Every cell of the row says the whole row: a screen reader that moves
+    // along it hears the event, whichever cell it lands on.
+    const QString spoken = qt(text);
+    for (int c = 0; c < columnCount(); ++c)
+        if (QTableWidgetItem* it = item(slot - 1, c); it && it->data(Qt::AccessibleTextRole).toString() != spoken)
+            it->setData(Qt::AccessibleTextRole, spoken);
+}
+
 int DetailsGrid::selectedSlot() const
 {
     const int row = currentRow();
@@ -450,6 +477,7 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
 
     TriggerPageform_ = new QTabWidget(this);
     TriggerPageform_->setObjectName("TriggerPageform");
+    TriggerPageform_->setAccessibleName(qt(dt::kCaption));
     TriggerPageform_->setGeometry(scaledRect(48, 8, 436, 414));
     auto* hardwarePage = new QWidget;
     hardwarePage->setObjectName("HardwareTabSheet");
@@ -473,17 +501,17 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     memusagebox_->setReadOnly(true);
     memusagebox_->setFocusPolicy(Qt::ClickFocus);
     memusagebox_->setToolTip(qt(dt::kMemUsageHint));
+    memusagebox_->setAccessibleName(qt(dt::kMemUsageName));
     memusagebox_->setGeometry(scaledRect(48, 430, 436, 24));
     memusagebox_->setProperty("overFull", false);
-    memusagebox_->setStyleSheet(
-        "QLineEdit { background-color: palette(button); color: black; }"
-        "QLineEdit[overFull=\"true\"] { background-color: red; color: blue; }");
+    memusagebox_->setStyleSheet(memUsageStyle(palette()));
     usagebar_ = new QProgressBar(this);
     usagebar_->setObjectName("usagebar");
     usagebar_->setTextVisible(false);
     usagebar_->setRange(0, 1);
     usagebar_->setValue(0);
     usagebar_->setToolTip(qt(dt::kMemUsageHint));
+    usagebar_->setAccessibleName(qt(dt::kMemUsageName));
     usagebar_->setGeometry(scaledRect(48, 458, 436, 16));
 
     auto* tips = tipsPanel(this);
@@ -565,6 +593,8 @@ void Ttriggerdetailsform::buildHardwarePage(QWidget* w)
                                    dt::kHardwareWidths.data(), 5,
                                    {{"16"}, {dt::kInverted, dt::kNormal}, {dt::kLoop, dt::kPulse}, {"250"}}, w);
     Triggergrid_->setToolTip(qt(dt::kTriggerGridHint));
+    Triggergrid_->setAccessibleDescription(qt(dt::kTriggerGridHint));  // a view's description does not follow its tip
+    Triggergrid_->setAccessibleName(qt(dt::kHardwarePage));
     p.grid = Triggergrid_;
 
     invertONOFF_ = new RadioGroup("invertONOFF", qt(dt::kPolarityCaption),
@@ -609,6 +639,8 @@ void Ttriggerdetailsform::buildTimerPage(QWidget* w)
                                   {dt::kDayActive}, {dt::kDayActive}, {dt::kDayActive}, {dt::kDayActive}},
                                  w);
     timergrid_->setToolTip(qt(dt::kTimerGridHint));
+    timergrid_->setAccessibleDescription(qt(dt::kTimerGridHint));  // a view's description does not follow its tip
+    timergrid_->setAccessibleName(qt(dt::kTimerPage));
     p.grid = timergrid_;
 
     starttime_ = new StartTimeEdit(w);
@@ -625,10 +657,10 @@ void Ttriggerdetailsform::buildTimerPage(QWidget* w)
     v->addWidget(timergrid_, 1);
 
     auto* timeRow = new QHBoxLayout;
-    timeRow->addWidget(label(dt::kTimeLabel, w));
+    timeRow->addWidget(label(dt::kTimeLabel, w, starttime_));
     timeRow->addWidget(starttime_);
     timeRow->addSpacing(16);
-    timeRow->addWidget(label(dt::kPriorityLabel, w));
+    timeRow->addWidget(label(dt::kPriorityLabel, w, p.priority));
     timeRow->addWidget(p.priority);
     timeRow->addStretch();
     weekbut_ = new QPushButton(qt(dt::kWeekCaption), w);
@@ -683,6 +715,7 @@ void Ttriggerdetailsform::buildRs485Page(QWidget* w)
     PageControls& p = page(kKindRs485Trigger);
     rs485grid_ = new DetailsGrid("rs485grid", static_cast<int>(kEventSlots), dt::kRs485Headers.data(),
                                  dt::kRs485Widths.data(), 4, {{"62"}, {"62"}, {"250"}}, w);
+    rs485grid_->setAccessibleName(qt(dt::kRs485Page));
     p.grid = rs485grid_;
 
     p.priority = new QComboBox(w);
@@ -876,18 +909,21 @@ void Ttriggerdetailsform::showTriggerRow(int n)
 {
     Triggergrid_->setRowCells(n, hardwareRowCells(state_.doc.record, static_cast<std::size_t>(n)));
     Triggergrid_->setDescription(n, descriptionCell(state_.doc.record, kKindHardwareTrigger, static_cast<std::size_t>(n)));
+    Triggergrid_->setSpokenRow(n, spokenRow(state_.doc.record, kKindHardwareTrigger, static_cast<std::size_t>(n)));
 }
 
 void Ttriggerdetailsform::showTimerRow(int n)
 {
     timergrid_->setRowCells(n, timerRowCells(state_.doc.record, static_cast<std::size_t>(n)));
     timergrid_->setDescription(n, descriptionCell(state_.doc.record, kKindTimer, static_cast<std::size_t>(n)));
+    timergrid_->setSpokenRow(n, spokenRow(state_.doc.record, kKindTimer, static_cast<std::size_t>(n)));
 }
 
 void Ttriggerdetailsform::showRs485Row(int n)
 {
     rs485grid_->setRowCells(n, rs485RowCells(state_.doc.record, static_cast<std::size_t>(n)));
     rs485grid_->setDescription(n, descriptionCell(state_.doc.record, kKindRs485Trigger, static_cast<std::size_t>(n)));
+    rs485grid_->setSpokenRow(n, spokenRow(state_.doc.record, kKindRs485Trigger, static_cast<std::size_t>(n)));
 }
 
 void Ttriggerdetailsform::showRow(EventKind kind, int n)

@@ -80,6 +80,8 @@ public:
     void setRowCells(int slot, const std::array<std::string, N>& cells);
     // The description column's cell of slot n (Windows-1252).
     void setDescription(int slot, const std::string& text);
+    // What a screen reader hears on any cell of the row.
+    void setSpokenRow(int slot, const std::string& text);
     int descriptionColumn() const { return columnCount() - 1; }
 
 signals:

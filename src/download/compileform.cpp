@@ -1,5 +1,6 @@
 #include "download/compileform.h"
 
+#include "ui/accessible.h"
 #include "ui/altkeys.h"
 #include "ui/services.h"
 #include "download/stationform.h"
@@ -16,6 +17,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace vorn {
@@ -69,6 +72,7 @@ Tcompileform::Tcompileform(ProjectDocument& doc, Settings& settings, Link& link,
     resultinfo_->setReadOnly(true);
     resultinfo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     resultinfo_->setGeometry(16, 62, kReportWidth, 290);
+    reportLabel->setBuddy(resultinfo_);
 
     auto* totalLabel = new QLabel("Total Progress", this);
     totalLabel->setGeometry(16, 360, 200, 18);
@@ -76,12 +80,14 @@ Tcompileform::Tcompileform(ProjectDocument& doc, Settings& settings, Link& link,
     Totalprogress_->setObjectName("Totalprogress");
     Totalprogress_->setGeometry(16, 378, kReportWidth, 18);
     Totalprogress_->setTextVisible(false);
+    totalLabel->setBuddy(Totalprogress_);
     auto* fileLabel = new QLabel("File Progress", this);
     fileLabel->setGeometry(16, 402, 200, 18);
     Fileprogress_ = new QProgressBar(this);
     Fileprogress_->setObjectName("Fileprogress");
     Fileprogress_->setGeometry(16, 420, kReportWidth, 18);
     Fileprogress_->setTextVisible(false);
+    fileLabel->setBuddy(Fileprogress_);
     // Bytes, rate and time left of the download; the erase's own count.
     progressinfo_ = new QLabel(this);
     progressinfo_->setObjectName("progressinfo");
@@ -198,6 +204,9 @@ void Tcompileform::downloadbutClick()
     startMs_ = clock_.nowMs();
     lastResult_ = workflow_.download();
     showRate(true);
+    // How the download ended (or why it was refused), said by a screen reader
+    // without the user searching the report.
+    announce(resultinfo_, qs(downloadAnnouncement(lastResult_, resultinfo_->document()->lastBlock().text().toStdString())));
     nextunitbut_->setVisible(lastResult_.successful());
     // Abort asked for the close; the dialog goes once the download returned,
     // after saying what the abort left on the unit.

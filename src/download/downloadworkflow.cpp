@@ -296,6 +296,11 @@ struct DownloadWorkflow::RunState {
     }
 };
 
+std::string downloadAnnouncement(const DownloadResult& result, const std::string& lastReportLine)
+{
+    return result.successful() ? std::string(texts::kSuccessful) : lastReportLine;
+}
+
 bool clockWithinTolerance(std::int64_t differenceSeconds)
 {
     return !clockDriftTooLarge(differenceSeconds);

@@ -64,6 +64,11 @@ struct DownloadResult {
 inline constexpr std::int64_t kClockToleranceSeconds = kClockDriftLimitSeconds;
 bool clockWithinTolerance(std::int64_t differenceSeconds);
 
+// What a screen reader is told as a download ends: "Download Successful!"
+// (the clock lines that follow it in the report are not the news), else the
+// report's last line, which says why it failed or was refused.
+std::string downloadAnnouncement(const DownloadResult& result, const std::string& lastReportLine);
+
 class DownloadWorkflow {
 public:
     // The link's own clock and pump serve the workflow's waits too.

@@ -4,6 +4,7 @@
 #include "link/linkhistory.h"
 #include "link/linktexts.h"
 #include "link/statustext.h"
+#include "ui/accessible.h"
 #include "ui/services.h"
 
 #include <QApplication>
@@ -193,6 +194,7 @@ void Tstationform::poll()
     if (step.kind != StationStep::Kind::NoUnit && step.kind != StationStep::Kind::SameUnit) {
         last_ = step;
         showStep(step);
+        announce(unitinfo_, unitinfo_->text());  // a unit's verdict, said as it comes
     } else {
         showStep(step);
         if (step.kind == StationStep::Kind::NoUnit && last_.kind == StationStep::Kind::SameUnit)

@@ -10,7 +10,6 @@ namespace vorn {
 namespace {
 
 constexpr const char* kNoPriority = "no priority";
-constexpr const char* kNoAudioFile = "no audio file";
 constexpr const char* kNoActiveDay = "no active day";
 
 }  // namespace
@@ -33,7 +32,7 @@ std::string incompleteEventLine(const ProjectRecord& record, EventKind kind, std
         separator = ", ";
     };
     add(lacks.priority, kNoPriority);
-    add(lacks.audioFile, kNoAudioFile);
+    add(lacks.audioFile, kNoAudioFileText);
     add(lacks.activeDay, kNoActiveDay);
     return line;
 }

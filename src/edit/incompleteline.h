@@ -12,6 +12,9 @@
 
 namespace vorn {
 
+// What an event without a sound lacks.
+inline constexpr const char* kNoAudioFileText = "no audio file";
+
 // "Trigger 2", "Timer 3", "RS485 trigger 7".
 std::string eventLineName(EventKind kind, std::size_t slot);
 

@@ -4,7 +4,9 @@
 #include "base/fileerror.h"
 #include "base/messages.h"
 #include "history/historyslices_qt.h"
+#include "ui/readablecolour.h"
 
+#include <QGuiApplication>
 #include <QColor>
 #include <QComboBox>
 #include <QDir>
@@ -115,7 +117,7 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
         return qs(historyCell(e, column));
     if (role == Qt::ForegroundRole && column == HistoryColumn::Result && e.result != historyresult::kOk)
-        return QColor(0xB0, 0x10, 0x10);
+        return warningColour(QGuiApplication::palette(), QPalette::Base);
     return {};
 }
 
@@ -167,6 +169,7 @@ THistoryform::THistoryform(std::string historyPath, Messages& messages, QWidget*
     model_ = new HistoryModel(this);
     historytable_ = new QTableView(this);
     historytable_->setObjectName("historytable");
+    historytable_->setAccessibleName(windowTitle());
     historytable_->setModel(model_);
     historytable_->setSortingEnabled(true);
     historytable_->setSelectionBehavior(QAbstractItemView::SelectRows);

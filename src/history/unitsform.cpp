@@ -59,6 +59,7 @@ TUnitsform::TUnitsform(std::string historyPath, Messages& messages, QWidget* par
 
     unitstable_ = new QTableView(this);
     unitstable_->setObjectName("unitstable");
+    unitstable_->setAccessibleName(windowTitle());
     unitstable_->setModel(proxy_);
     unitstable_->setSortingEnabled(true);
     unitstable_->sortByColumn(0, Qt::AscendingOrder);

@@ -10,7 +10,10 @@
 #include "ui/services.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QGraphicsView>
+#include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -59,6 +62,7 @@ Tprintreportform::Tprintreportform(const ProjectDocument& doc, Messages& message
     exportpdf_->setToolTip(QString::fromLatin1(report::kExportPdfHint));
     exportpdf_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(exportpdf_, &QAction::triggered, this, [this] { exportPdf(); });
+    nameUnlabelledControls();
     if (auto* bar = findChild<QToolBar*>()) {
         bar->addSeparator();
         bar->addAction(exportpdf_);
@@ -68,6 +72,22 @@ Tprintreportform::Tprintreportform(const ProjectDocument& doc, Messages& message
 }
 
 Tprintreportform::~Tprintreportform() = default;
+
+void Tprintreportform::nameUnlabelledControls()
+{
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->setAccessibleName(QString::fromLatin1(qobject_cast<QComboBox*>(edit->parentWidget())
+                                                        ? report::kZoomName
+                                                        : report::kPageNumberName));
+    for (QComboBox* box : findChildren<QComboBox*>())
+        box->setAccessibleName(QString::fromLatin1(report::kZoomName));
+    for (QGraphicsView* view : findChildren<QGraphicsView*>()) {
+        view->setAccessibleName(QString::fromLatin1(report::kPreviewName));
+        view->viewport()->setAccessibleName(QString::fromLatin1(report::kPreviewName));
+    }
+    if (auto* widget = findChild<QPrintPreviewWidget*>())
+        widget->setAccessibleName(QString::fromLatin1(report::kPreviewName));
+}
 
 void Tprintreportform::paintOn(QPrinter* printer)
 {

@@ -2,6 +2,7 @@
 
 #include "schedule/weeklayout.h"
 #include "schedule/weekpicture_qt.h"
+#include "ui/accessible.h"
 #include "ui/services.h"
 
 #include <QHBoxLayout>
@@ -43,6 +44,7 @@ WeekCanvas::WeekCanvas(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
     setToolTip(QString::fromLatin1(kWeekCanvasHint));
+    setAccessibleName(QString::fromLatin1(kWeekCaption));
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
 }
@@ -53,7 +55,17 @@ void WeekCanvas::setPlan(const WeekPlan* plan, const ProjectRecord* record, cons
     record_ = record;
     sounds_ = sounds;
     selected_ = plan_ && !plan_->firings.empty() ? 0 : -1;
+    nameSelected();
     update();
+}
+
+void WeekCanvas::nameSelected()
+{
+    if (!plan_ || selected_ < 0 || selected_ >= static_cast<int>(plan_->firings.size())) {
+        setAccessibleName(QString::fromLatin1(kWeekCaption));
+        return;
+    }
+    setAccessibleName(qt(spokenFiring(*record_, *sounds_, *plan_, plan_->firings[static_cast<std::size_t>(selected_)])));
 }
 
 QSize WeekCanvas::sizeHint() const
@@ -128,6 +140,7 @@ void WeekCanvas::mousePressEvent(QMouseEvent* e)
     const int i = firingAt(e->pos());
     if (i >= 0) {
         selected_ = i;
+        nameSelected();
         update();
     }
     QWidget::mousePressEvent(e);
@@ -171,6 +184,7 @@ void WeekCanvas::keyPressEvent(QKeyEvent* e)
         QWidget::keyPressEvent(e);
         return;
     }
+    nameSelected();
     // The selected block's tip, where the keyboard user can read it.
     const Firing& f = plan_->firings[static_cast<std::size_t>(selected_)];
     const WeekPicture picture(*plan_, QRectF(rect()).adjusted(4, 4, -4, -4), font(),
@@ -197,7 +211,8 @@ Tweekviewform::Tweekviewform(const ProjectDocument& doc, QWidget* parent)
     auto* side = new QWidget(this);
     auto* v = new QVBoxLayout(side);
     v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(heading(kWeekNextTitle, side));
+    QLabel* nextTitle = heading(kWeekNextTitle, side);
+    v->addWidget(nextTitle);
     nextfrom_ = new QLabel(side);
     nextfrom_->setObjectName("nextfrom");
     nextfrom_->setWordWrap(true);
@@ -214,10 +229,13 @@ Tweekviewform::Tweekviewform(const ProjectDocument& doc, QWidget* parent)
     v->addLayout(unitRow);
     nextlist_ = new QListWidget(side);
     nextlist_->setObjectName("nextlist");
+    nameByLabel(nextTitle, nextlist_);
     v->addWidget(nextlist_, 3);
-    v->addWidget(heading(kWeekFindingsTitle, side));
+    QLabel* findingsTitle = heading(kWeekFindingsTitle, side);
+    v->addWidget(findingsTitle);
     findinglist_ = new QListWidget(side);
     findinglist_->setObjectName("findinglist");
+    nameByLabel(findingsTitle, findinglist_);
     findinglist_->setWordWrap(true);
     findinglist_->setTextElideMode(Qt::ElideNone);
     v->addWidget(findinglist_, 3);

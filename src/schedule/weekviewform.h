@@ -65,6 +65,9 @@ protected:
 
 private:
     int firingAt(const QPoint& point) const;
+    // Names the canvas after its selected block, so that a screen reader
+    // says the block the keys moved to.
+    void nameSelected();
 
     const schedule::WeekPlan* plan_ = nullptr;
     const ProjectRecord* record_ = nullptr;

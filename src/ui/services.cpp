@@ -4,6 +4,7 @@
 #include "base/installlayout.h"
 #include "base/readabletext.h"
 #include "ui/helpwindow.h"
+#include "ui/readablecolour.h"
 
 #include <QAbstractButton>
 #include <QAbstractFileIconProvider>
@@ -568,7 +569,9 @@ QLabel* importantLabel(QWidget* parent)
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
-    label->setStyleSheet("color: red;");
+    QPalette red = label->palette();
+    red.setColor(QPalette::WindowText, warningColour(red));
+    label->setPalette(red);
     return label;
 }
 

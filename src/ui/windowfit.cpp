@@ -120,6 +120,7 @@ void scrollContent(QWidget* window)
     }
     auto* area = new QScrollArea(window);
     area->setObjectName("fittedScroll");
+    area->setAccessibleName(window->windowTitle());  // a screen reader names the window's whole content
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setWidget(content);

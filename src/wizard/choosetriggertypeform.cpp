@@ -123,6 +123,7 @@ Tchoosetriggertypeform::Tchoosetriggertypeform(AppState& state, Messages& messag
     // small screen they scroll.
     QScrollArea* choicesScroll = scrollWhenShort(choices, this);
     choicesScroll->setObjectName("choices");
+    choicesScroll->setAccessibleName(QString::fromUtf8(kTitle));  // takes the focus when it scrolls
     choicesScroll->setMinimumWidth(choices->minimumSizeHint().width()
                                    + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     auto* left = new QVBoxLayout;

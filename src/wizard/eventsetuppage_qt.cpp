@@ -55,9 +55,10 @@ void EventSetupPage::build()
 
     int row = 0;
     int step = 1;
-    addStepLabels(grid, row, step, design_.listLabel, steps);
+    QLabel* listLabel = addStepLabels(grid, row, step, design_.listLabel, steps);
     auto* stepOne = new QHBoxLayout;
     list_ = new QComboBox(steps);
+    listLabel->setBuddy(list_);
     list_->setObjectName(design_.listName);
     list_->setToolTip(design_.listHint);
     list_->setMaxVisibleItems(kVisibleRows);
@@ -79,8 +80,9 @@ void EventSetupPage::build()
 
     std::tie(row, step) = addOwnSteps(grid, row, step);
 
-    addStepLabels(grid, row, step, kPriorityLabel, steps);
+    QLabel* priorityLabel = addStepLabels(grid, row, step, kPriorityLabel, steps);
     priority_ = new QComboBox(steps);
+    priorityLabel->setBuddy(priority_);
     priority_->setObjectName(design_.priorityName);
     priority_->setToolTip(kPriorityHint);
     priority_->setMaxVisibleItems(kVisibleRows);
@@ -89,8 +91,9 @@ void EventSetupPage::build()
     ++row;
     ++step;
 
-    addStepLabels(grid, row, step, design_.memoLabel, steps);
+    QLabel* memoLabel = addStepLabels(grid, row, step, design_.memoLabel, steps);
     memo_ = new DescriptionMemo(steps);
+    memoLabel->setBuddy(memo_);
     memo_->setObjectName(design_.memoName);
     memo_->setToolTip(kMemoHint);
     memo_->setMinimumHeight(memo_->fontMetrics().lineSpacing() * 4 + 12);

@@ -76,8 +76,9 @@ std::vector<QWidget*> Tschedulesetupform::stepOneExtras()
 std::pair<int, int> Tschedulesetupform::addOwnSteps(QGridLayout* grid, int row, int step)
 {
     QWidget* parent = grid->parentWidget();
-    addStepLabels(grid, row, step, "Select Day(s) of week Active:", parent);
+    QLabel* daysLabel = addStepLabels(grid, row, step, "Select Day(s) of week Active:", parent);
     auto* boxes = new QWidget(parent);
+    daysLabel->setBuddy(boxes);
     auto* dayGrid = new QGridLayout(boxes);
     dayGrid->setContentsMargins(0, 0, 0, 0);
     for (std::size_t d = 0; d < days_.size(); ++d) {

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QRadioButton>
 
 namespace vorn {
@@ -74,16 +75,18 @@ Ttriggersetupform::Ttriggersetupform(AppState& state, Messages& messages, QWidge
 std::pair<int, int> Ttriggersetupform::addOwnSteps(QGridLayout* grid, int row, int step)
 {
     QWidget* parent = grid->parentWidget();
-    addStepLabels(grid, row, step, "Select Input Polarity:", parent);
+    QLabel* polarityLabel = addStepLabels(grid, row, step, "Select Input Polarity:", parent);
     invertONOFF_ = radioGroup("invertONOFF", "Click an option to select a Input Polarity", "NORMAL", "INVERTED",
                               normal_, inverted_, parent);
     invertONOFF_->setMaximumWidth(320);
     grid->addWidget(invertONOFF_, row, 2);
-    addStepLabels(grid, row + 1, step + 1, "Select Input Type:", parent);
+    polarityLabel->setBuddy(invertONOFF_);
+    QLabel* typeLabel = addStepLabels(grid, row + 1, step + 1, "Select Input Type:", parent);
     inputtype_ = radioGroup("inputtype", "Click an option to select Pulse or Loop Input", "PULSE", "LOOP", pulse_,
                             loop_, parent);
     inputtype_->setMaximumWidth(320);
     grid->addWidget(inputtype_, row + 1, 2);
+    typeLabel->setBuddy(inputtype_);
     for (QRadioButton* r : {normal_, inverted_})
         connect(r, &QRadioButton::clicked, this, [this] { invertONOFFClick(); });
     for (QRadioButton* r : {pulse_, loop_})

@@ -130,14 +130,16 @@ public:
 
 }  // namespace
 
-void addStepLabels(QGridLayout* grid, int row, int step, const char* label, QWidget* parent)
+QLabel* addStepLabels(QGridLayout* grid, int row, int step, const char* label, QWidget* parent)
 {
     auto* number = new QLabel(QStringLiteral("%1.").arg(step), parent);
     QFont f = number->font();
     f.setBold(true);
     number->setFont(f);
     grid->addWidget(number, row, 0, Qt::AlignTop | Qt::AlignRight);
-    grid->addWidget(new StepText(QString::fromUtf8(label), parent), row, 1, Qt::AlignTop | Qt::AlignLeft);
+    auto* text = new StepText(QString::fromUtf8(label), parent);
+    grid->addWidget(text, row, 1, Qt::AlignTop | Qt::AlignLeft);
+    return text;
 }
 
 void chainTabOrder(std::initializer_list<QWidget*> widgets)

@@ -73,7 +73,7 @@ void fillPriorityList(QComboBox* list);
 QLabel* headingLabel(const char* text, QWidget* parent);
 
 // A numbered step row: "1." and its label in the first two columns of grid.
-void addStepLabels(QGridLayout* grid, int row, int step, const char* label, QWidget* parent);
+QLabel* addStepLabels(QGridLayout* grid, int row, int step, const char* label, QWidget* parent);
 
 // Tab order in the order given.
 void chainTabOrder(std::initializer_list<QWidget*> widgets);

@@ -1,6 +1,7 @@
 // The trigger details view, offscreen, through its named controls.
 #include "support/gui/waituntil.h"
 #include "details/detailsformfixture.h"
+#include "ui/readablecolour.h"
 #include "project/eventtime.h"
 
 #include "app/pageloop.h"
@@ -608,15 +609,19 @@ TEST_F(TriggerDetailsFormTest, MemoryBoxColoursAndAnUnknownSize)
     auto* box = child<QLineEdit>("memusagebox");
     EXPECT_EQ(box->text(), "8192kB used, 100%");
     EXPECT_TRUE(box->property("overFull").toBool());
-    EXPECT_EQ(box->palette().color(QPalette::Base), QColor(Qt::red));
-    EXPECT_EQ(box->palette().color(QPalette::Text), QColor(Qt::blue));
+    // A red box with blue text, in shades that read on each other.
+    const QColor full = box->palette().color(QPalette::Base), text = box->palette().color(QPalette::Text);
+    EXPECT_EQ(full.hue(), 0);
+    EXPECT_EQ(full.hslSaturation(), 255);
+    EXPECT_EQ(text.hue(), 240);
+    EXPECT_GE(contrastRatio(text, full), kReadableContrast);
 
     form->hide();
     record().memorySizeKB.set(16384);
     form->show();
     EXPECT_EQ(box->text(), "8192kB used, 50%");
     EXPECT_FALSE(box->property("overFull").toBool());
-    EXPECT_EQ(box->palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_EQ(box->palette().color(QPalette::Text), form->palette().color(QPalette::ButtonText));
 
     form->hide();
     record().memorySizeKB.set(0);

@@ -303,3 +303,33 @@ TEST_F(CompileFormTest, AsksBeforeErasingAUnitThatHoldsAnotherProject)
     });
     EXPECT_FALSE(unit->flash() == held);
 }
+
+// How a download ended reaches a screen reader without a search through the
+// report: its success (not the clock lines after it), or the report's last
+// line, which says why it failed.
+TEST_F(CompileFormTest, TheEndOfADownloadIsSaid)
+{
+    const struct {
+        bool absent;
+        DownloadOutcome outcome;
+        const char* said;  // nullptr: the report's last line
+    } cases[] = {{false, DownloadOutcome::Success, "Download Successful!"},
+                 {true, DownloadOutcome::NoConnection, nullptr}};
+    for (const auto& c : cases) {
+        bindAudio(doc.record, 1, makeFile(dir / "one.mp3", 1000));
+        doc.record.hardware(1) = {1, 0, 1, 0, 1, 0, {}};
+        TempFolder scratch;
+        ASSERT_TRUE(settings.record.lastProjectFolder.assign(scratch.path()));
+        config.absent = c.absent;
+        build();
+        auto* report = child<QPlainTextEdit>("resultinfo");
+        execWith([&] {
+            EXPECT_TRUE(report->accessibleDescription().isEmpty());
+            QTest::mouseClick(child<QPushButton>("downloadbut"), Qt::LeftButton);
+            EXPECT_EQ(report->accessibleDescription(), c.said ? QString(c.said) : reportLines().back());
+            form->done(QDialog::Rejected);
+        });
+        EXPECT_EQ(form->lastResult().outcome, c.outcome);
+        EXPECT_FALSE(report->accessibleDescription().isEmpty());
+    }
+}

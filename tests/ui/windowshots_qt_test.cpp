@@ -36,6 +36,7 @@
 #include "project/settings.h"
 #include "sim/simulatedunit.h"
 #include "support/fakeclock.h"
+#include "support/gui/darkpalette.h"
 #include "support/gui/liketheprogram.h"
 #include "support/gui/waituntil.h"
 #include "support/recordingmessages.h"
@@ -73,6 +74,7 @@
 #include <QTimer>
 #include <QPushButton>
 #include <QProgressBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QTest>
 
@@ -127,17 +129,32 @@ void save(QWidget& w, const char* name)
 
 // The desktop's own font while a test takes its pictures, and the windows
 // fitted and framed as the program does it; the test font again afterwards.
+// VORN_SHOTS_DARK=1 takes them on a dark desktop (Fusion, dark palette).
 class AsTheUserSeesIt {
 public:
-    AsTheUserSeesIt() : testFont_(QApplication::font())
+    AsTheUserSeesIt() : testFont_(QApplication::font()), testPalette_(QApplication::palette())
     {
         test::likeTheProgram();
         QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+        if (std::getenv("VORN_SHOTS_DARK")) {
+            testStyle_ = QApplication::style()->name();
+            QApplication::setStyle("Fusion");
+            QApplication::setPalette(test::darkPalette());
+        }
     }
-    ~AsTheUserSeesIt() { QApplication::setFont(testFont_); }
+    ~AsTheUserSeesIt()
+    {
+        QApplication::setFont(testFont_);
+        if (!testStyle_.isEmpty()) {
+            QApplication::setStyle(testStyle_);
+            QApplication::setPalette(testPalette_);
+        }
+    }
 
 private:
     QFont testFont_;
+    QPalette testPalette_;
+    QString testStyle_;
 };
 
 TEST(DISABLED_WindowShots, All)
@@ -626,17 +643,8 @@ TEST(DISABLED_WindowShots, WizardDetailsAndReport)
         r.timer(17) = {1, 3, 0, 12, 0, 1, 0, {}};       // no day
         f.refresh();
         save(f, "weekview_clash");
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(45, 45, 48));
-        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-        dark.setColor(QPalette::Base, QColor(30, 30, 32));
-        dark.setColor(QPalette::AlternateBase, QColor(40, 40, 44));
-        dark.setColor(QPalette::Text, QColor(230, 230, 230));
-        dark.setColor(QPalette::Button, QColor(55, 55, 58));
-        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-        dark.setColor(QPalette::Mid, QColor(90, 90, 95));
         const QPalette oldPalette = QApplication::palette();
-        QApplication::setPalette(dark);
+        QApplication::setPalette(test::darkPalette());
         f.refresh();
         save(f, "weekview_dark");
         QApplication::setPalette(oldPalette);
