@@ -48,6 +48,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -133,6 +134,34 @@ QGridLayout* panelGrid(QWidget* parent, QComboBox* priority, QPlainTextEdit* des
     grid->setColumnStretch(1, 1);
     return grid;
 }
+
+// Ctrl+Z and the redo keys in a text field undo the field's own typing first;
+// once that is spent they reach the window and take back the saved change.
+class FieldUndoKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool undo = key->matches(QKeySequence::Undo);
+        const bool redo = key->matches(QKeySequence::Redo);
+        if (!undo && !redo)
+            return false;
+        bool own = true;
+        if (auto* line = qobject_cast<QLineEdit*>(watched))
+            own = undo ? line->isUndoAvailable() : line->isRedoAvailable();
+        else if (auto* text = qobject_cast<QPlainTextEdit*>(watched))
+            own = undo ? text->document()->isUndoAvailable() : text->document()->isRedoAvailable();
+        if (own)
+            return false;
+        event->ignore();  // not the field's: the window's shortcut takes it
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -439,8 +468,10 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     redo_->setObjectName("RedoChange");
     connect(undo_, &QAction::triggered, this, &Ttriggerdetailsform::undoClick);
     connect(redo_, &QAction::triggered, this, &Ttriggerdetailsform::redoClick);
+    const QKeySequence redoKeyToo(Qt::CTRL | Qt::Key_Y);
     for (const auto& [key, slot] : {std::pair{undoKey, &Ttriggerdetailsform::undoClick},
-                                    std::pair{redoKey, &Ttriggerdetailsform::redoClick}}) {
+                                    std::pair{redoKey, &Ttriggerdetailsform::redoClick},
+                                    std::pair{redoKeyToo, &Ttriggerdetailsform::redoClick}}) {
         auto* a = new QAction(this);
         a->setShortcut(key);
         a->setShortcutContext(Qt::WindowShortcut);
@@ -463,6 +494,11 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     buildHardwarePage(hardwarePage);
     buildTimerPage(timerPage);
     buildRs485Page(rs485Page);
+    auto* fieldUndo = new FieldUndoKeys(this);
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        field->installEventFilter(fieldUndo);
+    for (QPlainTextEdit* field : findChildren<QPlainTextEdit*>())
+        field->installEventFilter(fieldUndo);
     connect(TriggerPageform_, &QTabWidget::currentChanged, this, [this](int index) {
         if (!changingPage_)
             TriggerPageformChange(index);

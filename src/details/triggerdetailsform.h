@@ -163,7 +163,7 @@ public slots:
     void Button1Click();  // New ...
     void Button2Click();  // CLOSE
     void undoClick();     // Ctrl+Z
-    void redoClick();     // Ctrl+Shift+Z
+    void redoClick();     // Ctrl+Shift+Z or Ctrl+Y
 
     // Keeps what the view left, for the next showing's undo steps.
     void done(int result) override;

@@ -775,6 +775,62 @@ TEST_F(TriggerDetailsFormTest, UndoAndRedoTakeBackEachChangeAndSave)
     EXPECT_FALSE(action("RedoChange")->isEnabled());
 }
 
+TEST_F(TriggerDetailsFormTest, CtrlYRedoesAndCtrlZInAFieldReachesTheSavedChangeOnceItsTypingIsSpent)
+{
+    bindFile(1, "a.mp3");
+    record().hardware(1) = {1, 0, 3, 0, 1, 0, {}};
+    open();
+    form->activateWindow();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* memo = child<QPlainTextEdit>("triggerDESCRIPTION");
+
+    QTest::keyClick(child<QComboBox>("triggerpriority"), Qt::Key_Down);
+    ASSERT_EQ(record().hardware(1).priority, 4);
+    // The description field has typed nothing yet: the keys are the window's.
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(record().hardware(1).priority, 3);
+    EXPECT_TRUE(diskEqualsRecord());
+    QTest::keyClick(memo, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(record().hardware(1).priority, 4);
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(record().hardware(1).priority, 4);
+
+    // Typed text is taken back in the field first, then the window's change.
+    QTest::keyClicks(memo, "Hall");
+    ASSERT_EQ(record().hardware(1).description.view(), "Hall");
+    for (int press = 0; press < 8 && memo->document()->isUndoAvailable(); ++press)
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memo->toPlainText(), "");
+    EXPECT_EQ(record().hardware(1).description.view(), "");
+    EXPECT_EQ(record().hardware(1).priority, 4);
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(record().hardware(1).priority, 3);
+    EXPECT_TRUE(diskEqualsRecord());
+
+    // The same in the start time field, whose time was saved by Enter.
+    record().timer(3) = {1, 5, 0x01, 6, 0, 1, 0, {}};
+    tabs()->setCurrentIndex(1);
+    clickRow("timergrid", 3);
+    auto* time = child<StartTimeEdit>("starttime");
+    time->setFocus();
+    time->selectAll();
+    QTest::keyClicks(time, "8:15");
+    QTest::keyClick(time, Qt::Key_Return);
+    ASSERT_EQ(record().timer(3).hour, 8);
+    for (int press = 0; press < 8 && time->isUndoAvailable(); ++press)
+        QTest::keyClick(time, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(time, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(record().timer(3).hour, 6);
+    EXPECT_EQ(time->fieldText(), "06:00");
+    QTest::keyClick(time, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(record().timer(3).hour, 8);
+    EXPECT_TRUE(diskEqualsRecord());
+}
+
 // --- Reassign dialogs ------------------------------------------------------
 
 class ReassignFormTest : public TriggerDetailsFormTest {
