@@ -7,6 +7,7 @@
 #include "base/messages.h"
 #include "ui/services.h"
 
+#include "ui/altkeys.h"
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
@@ -118,6 +119,7 @@ Treadunitform::Treadunitform(Mode mode, const ProjectDocument& doc, Link& link, 
     outer->addLayout(body, 1);
     outer->addLayout(buttons);
     enterPressesFocusedButton(this);
+    giveFreeKeys(this, {close_});
     resize(scaled(this, 720), scaled(this, 440));
 }
 

@@ -15,6 +15,7 @@
 #include "project/eventkinds.h"
 #include "project/eventtime.h"
 #include "project/projectops.h"
+#include "ui/altkeys.h"
 #include "ui/commandicons.h"
 #include "ui/services.h"
 #include "ui/windowfit.h"
@@ -550,6 +551,8 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     Button2_->setAutoDefault(false);
     connect(Button1_, &QPushButton::clicked, this, &Ttriggerdetailsform::Button1Click);
     connect(Button2_, &QPushButton::clicked, this, &Ttriggerdetailsform::Button2Click);
+    giveFreeKeys(this, {Button1_, Button2_, timerday_[0], timerday_[1], timerday_[2], timerday_[3], timerday_[4],
+                        timerday_[5], timerday_[6]});
 
     // The priority lists never change: items "1" to "250".
     QStringList priorities;

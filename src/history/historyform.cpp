@@ -4,6 +4,7 @@
 #include "base/fileerror.h"
 #include "base/messages.h"
 
+#include "ui/altkeys.h"
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
@@ -210,6 +211,7 @@ THistoryform::THistoryform(std::string historyPath, Messages& messages, QWidget*
     closebut_ = new QPushButton("Close", this);
     closebut_->setObjectName("closebut");
     closebut_->setAutoDefault(false);
+    giveFreeKeys(this, {closebut_});
 
     auto* top = new QHBoxLayout;
     top->addWidget(filterLabel);

@@ -134,8 +134,12 @@ TEST_F(TriggerDetailsFormTest, OpensWithItsGridsPagesAndTexts)
         EXPECT_EQ(t->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     }
     EXPECT_EQ(grid("Triggergrid")->toolTip(), "Configure any one of up to 16 Hardware triggers to program.");
-    EXPECT_EQ(child<QPushButton>("Button1")->text(), "New ...");
-    EXPECT_EQ(child<QPushButton>("Button2")->text(), "CLOSE");
+    EXPECT_EQ(child<QPushButton>("Button1")->text(), "&New ...");
+    EXPECT_EQ(child<QPushButton>("Button2")->text(), "&CLOSE");
+    // Each Alt letter is the window's own: the day boxes take letters Week and the buttons left.
+    const char* days[] = {"&Mon.", "&Tue.", "W&ed.", "T&hu.", "&Fri.", "&Sat.", "S&un."};
+    for (int d = 0; d < 7; ++d)
+        EXPECT_EQ(child<QCheckBox>(qPrintable(QStringLiteral("timerday%1").arg(d + 1)))->text(), days[d]);
     EXPECT_EQ(child<QLineEdit>("memusagebox")->toolTip(),
               "Shows the amount & percentage of memory used by configured triggers & associated audio files.");
     EXPECT_EQ(child<QLineEdit>("memusagebox")->text(), "0kB used, 0%");
