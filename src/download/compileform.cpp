@@ -82,11 +82,12 @@ Tcompileform::Tcompileform(ProjectDocument& doc, Settings& settings, Link& link,
     Fileprogress_->setObjectName("Fileprogress");
     Fileprogress_->setGeometry(16, 420, kReportWidth, 18);
     Fileprogress_->setTextVisible(false);
-    // Bytes, rate and time left of the download; the erase's own count.
+    // Bytes, rate and time left of the whole download, beside the total bar
+    // (the file bar only counts the file being sent); the erase's own count.
     progressinfo_ = new QLabel(this);
     progressinfo_->setObjectName("progressinfo");
     progressinfo_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    progressinfo_->setGeometry(116, 402, kReportWidth - 100, 18);
+    progressinfo_->setGeometry(116, 360, kReportWidth - 100, 18);
 
     auto* tips = tipsPanel(this);
     tips->setGeometry(16 + kReportWidth + 16, 44, 683 - (16 + kReportWidth + 16), 394);

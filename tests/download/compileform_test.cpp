@@ -2,6 +2,9 @@
 #include "download/compileform.h"
 
 #include "download/downloadfixture.h"
+#include "download/downloadprogress.h"
+#include "download/flashimage.h"
+#include "download/progressrate.h"
 #include "ui/altkeys.h"
 #include "link/link.h"
 #include "project/settings.h"
@@ -165,6 +168,33 @@ TEST_F(CompileFormTest, DownloadThenCloseWithTheClockButtonOffered)
     EXPECT_EQ(form->lastResult().outcome, DownloadOutcome::Success);
     EXPECT_EQ(readBytes(scratch / "temp1.dat").size(), 2250u);
     EXPECT_EQ(readBytes(scratch / "readfile.dat").size(), 2560u);
+}
+
+TEST_F(CompileFormTest, TheRateAndTimeLeftBesideTheTotalBarCountTheWholeDownload)
+{
+    bindAudio(doc.record, 1, makeFile(dir / "one.mp3", 30000));
+    bindAudio(doc.record, 2, makeFile(dir / "two.mp3", 60000));
+    build();
+    const auto blocks = downloadBlocks(doc.record);
+    ASSERT_TRUE(blocks);
+    const QString whole = QString::fromStdString(" of " + byteText(static_cast<double>(*blocks * kBlockSize)));
+    QLabel* info = child<QLabel>("progressinfo");
+    QString seen;
+    pump.hook = [&] {
+        if (seen.isEmpty() && form->isVisible() && reportLines().back() == "Downloading File: two.mp3"
+            && child<QProgressBar>("Fileprogress")->value() >= 2)
+            seen = info->text();
+    };
+    execWith([&] {
+        QTest::mouseClick(child<QPushButton>("downloadbut"), Qt::LeftButton);
+        form->done(QDialog::Accepted);
+    });
+    // While the second file goes, the line counts the bytes of both files and the setup.
+    EXPECT_TRUE(seen.contains(whole)) << seen.toStdString() << " lacks" << whole.toStdString();
+    // It stands on the total bar's line, not the file bar's.
+    const QProgressBar* total = child<QProgressBar>("Totalprogress");
+    EXPECT_LT(info->geometry().bottom(), total->geometry().top() + 1);
+    EXPECT_GT(info->geometry().top(), total->geometry().top() - 2 * info->height());
 }
 
 // Escape and the window's close button ask first while a download runs, No
