@@ -117,8 +117,8 @@ QLabel* label(const char* text, QWidget* parent)
 
 // The lower part of a page's panel: the priority (where it stands here), the
 // description, and the file with its Browse button.
-QGridLayout* panelGrid(QWidget* parent, QComboBox* priority, QPlainTextEdit* description, QLineEdit* file,
-                       QPushButton* browse)
+QGridLayout* panelGrid(QWidget* parent, QComboBox* priority, QPlainTextEdit* description, QLabel* counter,
+                       QLineEdit* file, QPushButton* browse)
 {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
@@ -129,6 +129,7 @@ QGridLayout* panelGrid(QWidget* parent, QComboBox* priority, QPlainTextEdit* des
         grid->addWidget(priority, row++, 1, Qt::AlignLeft);
     }
     grid->addWidget(label(dt::kDescriptionLabel, parent), row, 0, Qt::AlignTop);
+    grid->addWidget(counter, row, 0, Qt::AlignBottom | Qt::AlignLeft);
     grid->addWidget(description, row++, 1, 1, 2);
     grid->addWidget(file, row, 0, 1, 2);
     grid->addWidget(browse, row, 2);
@@ -409,6 +410,7 @@ struct Ttriggerdetailsform::PageControls {
     DetailsGrid* grid = nullptr;
     QComboBox* priority = nullptr;
     QPlainTextEdit* description = nullptr;
+    QLabel* descriptionCount = nullptr;  // "12 of 254"
     QLineEdit* fileToPlay = nullptr;
     QPushButton* browse = nullptr;
     QList<QWidget*> editControls;  // enabled for a slot in use
@@ -629,13 +631,15 @@ void Ttriggerdetailsform::buildHardwarePage(QWidget* w)
     p.priority->setObjectName("triggerpriority");
     p.description = new QPlainTextEdit(w);
     p.description->setObjectName("triggerDESCRIPTION");
+    p.descriptionCount = new QLabel(w);
+    p.descriptionCount->setObjectName("triggerDESCRIPTIONcount");
     p.fileToPlay = new QLineEdit(w);
     p.fileToPlay->setObjectName("triggerfiletoplay");
     p.browse = new QPushButton(qt(dt::kBrowseCaption), w);
     p.browse->setObjectName("trigbrowsebut");
     p.editControls = {invertONOFF_, inputtype_, p.priority, p.description, p.browse};
 
-    v->addLayout(panelGrid(w, p.priority, p.description, p.fileToPlay, p.browse));
+    v->addLayout(panelGrid(w, p.priority, p.description, p.descriptionCount, p.fileToPlay, p.browse));
     buildPopup(p, kKindHardwareTrigger);
 }
 
@@ -705,6 +709,8 @@ void Ttriggerdetailsform::buildTimerPage(QWidget* w)
 
     p.description = new QPlainTextEdit(w);
     p.description->setObjectName("timerdescription");
+    p.descriptionCount = new QLabel(w);
+    p.descriptionCount->setObjectName("timerdescriptioncount");
     p.fileToPlay = new QLineEdit(w);
     p.fileToPlay->setObjectName("timerfiletoplay");
     p.browse = new QPushButton(qt(dt::kBrowseCaption), w);
@@ -713,7 +719,7 @@ void Ttriggerdetailsform::buildTimerPage(QWidget* w)
     for (QCheckBox* box : timerday_)
         p.editControls << box;
 
-    v->addLayout(panelGrid(w, nullptr, p.description, p.fileToPlay, p.browse));  // priority is in the time row
+    v->addLayout(panelGrid(w, nullptr, p.description, p.descriptionCount, p.fileToPlay, p.browse));  // priority is in the time row
     buildPopup(p, kKindTimer);
 }
 
@@ -728,6 +734,8 @@ void Ttriggerdetailsform::buildRs485Page(QWidget* w)
     p.priority->setObjectName("rs485priority");
     p.description = new QPlainTextEdit(w);
     p.description->setObjectName("rs485description");
+    p.descriptionCount = new QLabel(w);
+    p.descriptionCount->setObjectName("rs485descriptioncount");
     p.fileToPlay = new QLineEdit(w);
     p.fileToPlay->setObjectName("rs485filetoplay");
     p.browse = new QPushButton(qt(dt::kBrowseCaption), w);
@@ -738,7 +746,7 @@ void Ttriggerdetailsform::buildRs485Page(QWidget* w)
     v->setContentsMargins(6, 6, 6, 6);
     v->setSpacing(5);
     v->addWidget(rs485grid_, 1);
-    v->addLayout(panelGrid(w, p.priority, p.description, p.fileToPlay, p.browse));
+    v->addLayout(panelGrid(w, p.priority, p.description, p.descriptionCount, p.fileToPlay, p.browse));
     buildPopup(p, kKindRs485Trigger);
 }
 
@@ -983,6 +991,7 @@ void Ttriggerdetailsform::showPanel(EventKind kind)
         const QString text = QString::fromStdString(memoDescription(descriptionOf(r, kind, slot)));
         if (p.description->toPlainText() != text)
             p.description->setPlainText(text);
+        showDescriptionCount(p);
         p.fileToPlay->setText(qt(audioFilePath(r, audioIndexOf(r, kind, slot))));
         if (kindRow(kind).hasPolarityAndInput) {
             const auto& e = r.hardware(slot);
@@ -1228,10 +1237,16 @@ void Ttriggerdetailsform::descriptionChange(EventKind kind)
     const QString text = p.description->toPlainText();
     EventFields fields;
     fields.description = text.toStdString();
-    // The keystrokes of one description are one step.
-    rememberChange("description " + std::to_string(kind) + " " + std::to_string(n));
-    const OpOutcome outcome = setEventFields(state_.doc, kind, static_cast<std::size_t>(n), fields);
-    if (outcome.status == OpStatus::Refused) {
+    // Typing stops at the limit with a beep; the counter says why, and no box
+    // takes the next keys.
+    const bool tooLong = descriptionRefusal(*fields.description) == kDescriptionTooLongText;
+    OpOutcome outcome{};
+    if (!tooLong) {
+        // The keystrokes of one description are one step.
+        rememberChange("description " + std::to_string(kind) + " " + std::to_string(n));
+        outcome = setEventFields(state_.doc, kind, static_cast<std::size_t>(n), fields);
+    }
+    if (tooLong || outcome.status == OpStatus::Refused) {
         // The memo keeps what it had, with the cursor where the typing was.
         const QString kept = p.lastGoodDescription;
         const int cursor = p.description->textCursor().position() - static_cast<int>(text.size() - kept.size());
@@ -1244,8 +1259,18 @@ void Ttriggerdetailsform::descriptionChange(EventKind kind)
     } else {
         p.lastGoodDescription = text;
     }
+    showDescriptionCount(p);
+    if (tooLong) {
+        messages_.defaultBeep();
+        return;
+    }
     saver_.show(outcome);
     showRow(kind, n);
+}
+
+void Ttriggerdetailsform::showDescriptionCount(PageControls& p)
+{
+    p.descriptionCount->setText(qt(descriptionCountText(p.description->toPlainText().toStdString())));
 }
 
 void Ttriggerdetailsform::timerdayClick(int day)

@@ -176,6 +176,8 @@ private:
     // Puts one remembered record back (undo or redo) and shows it.
     void stepHistory(bool (UndoHistory::*step)(ProjectDocument&));
     struct PageControls;  // one page's grid, panel controls and pop-up menu
+    // The description's counter: characters used of the most the file keeps.
+    void showDescriptionCount(PageControls& p);
 
     void buildHardwarePage(QWidget* page);
     void buildTimerPage(QWidget* page);

@@ -94,7 +94,13 @@ void EventSetupPage::build()
     memo_->setToolTip(kMemoHint);
     memo_->setMinimumHeight(memo_->fontMetrics().lineSpacing() * 4 + 12);
     memo_->setMaximumHeight(memo_->fontMetrics().lineSpacing() * 8 + 12);
-    grid->addWidget(memo_, row, 2);
+    memoCount_ = new QLabel(steps);
+    memoCount_->setObjectName(QStringLiteral("%1count").arg(QString::fromLatin1(design_.memoName)));
+    auto* memoColumn = new QVBoxLayout;
+    memoColumn->setSpacing(2);
+    memoColumn->addWidget(memo_);
+    memoColumn->addWidget(memoCount_, 0, Qt::AlignRight);
+    grid->addLayout(memoColumn, row, 2);
     ++row;
     ++step;
 
@@ -248,6 +254,7 @@ void EventSetupPage::showEventFields(std::size_t n)
     setEditorsEnabled(editorsOn(n));
     priority_->setCurrentIndex(programmed ? priorityRow(priorityOf(record(), design_.kind, n)) : 0);
     memo_->showStored(memoDescription(descriptionOf(record(), design_.kind, n)));
+    memoCount_->setText(QString::fromStdString(descriptionCountText(memo_->typed())));
     updating_ = false;
 }
 
@@ -313,12 +320,21 @@ void EventSetupPage::descriptionChange()
         return;
     EventFields fields;
     fields.description = memo_->typed();
+    // Typing stops at the limit with a beep; the counter says why, and no box
+    // takes the next keys.
+    if (descriptionRefusal(*fields.description) == kDescriptionTooLongText) {
+        memo_->undoTyped();
+        memoCount_->setText(QString::fromStdString(descriptionCountText(memo_->typed())));
+        messages_.defaultBeep();
+        return;
+    }
     const OpOutcome outcome = setEventFields(state_.doc, design_.kind, current(), fields);
     // The memo goes back before the box shows, so that it never shows what was refused.
     if (outcome.status == OpStatus::Refused)
         memo_->undoTyped();
     else
         memo_->keepTyped();
+    memoCount_->setText(QString::fromStdString(descriptionCountText(memo_->typed())));
     saver_.show(outcome);
     markEdited();
 }

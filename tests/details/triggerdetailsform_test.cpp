@@ -531,17 +531,20 @@ TEST_F(TriggerDetailsFormTest, PanelEditsSaveAtOnce)
     EXPECT_TRUE(diskEqualsRecord());
 
     // At most 254 characters, and only what the file's code page holds:
-    // each keystroke past the limit is refused with the same text as
-    // everywhere else.
+    // typing stops at the limit with a beep, the counter says why, and no box
+    // takes the keys that follow.
+    auto* count = child<QLabel>("rs485descriptioncount");
+    EXPECT_EQ(count->text(), "8 of 254");  // "Lobby", a line break (two), "2"
     memo->setPlainText(QString(250, 'x'));
     memo->moveCursor(QTextCursor::End);
     messages.boxes.clear();
+    messages.defaultBeeps = 0;
     QTest::keyClicks(memo, "123456");
     EXPECT_EQ(record().rs485(2).description.length(), 254u);
     EXPECT_EQ(memo->toPlainText(), QString(250, 'x') + "1234");
-    ASSERT_EQ(messages.boxes.size(), 2u);
-    EXPECT_EQ(messages.boxes[0].text, kDescriptionTooLongText);
-    messages.boxes.clear();
+    EXPECT_EQ(count->text(), "254 of 254");
+    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_EQ(messages.defaultBeeps, 2);
     memo->setPlainText("ok");
     memo->moveCursor(QTextCursor::End);
     memo->insertPlainText(QString::fromUtf8("\u0142"));  // typed or pasted
