@@ -764,7 +764,11 @@ void Ttriggerdetailsform::buildPopup(PageControls& p, EventKind kind)
     p.browse->setToolTip(qt(dt::kBrowseHint));
     p.browse->setAutoDefault(false);
     connect(p.priority, &QComboBox::activated, this, [this, kind] { priorityChange(kind); });
-    connect(p.description, &QPlainTextEdit::textChanged, this, [this, kind] { descriptionChange(kind); });
+    connect(p.description, &QPlainTextEdit::textChanged, this, [this, kind] {
+        showDescriptionCount(page(kind));
+        descriptionChange(kind);
+    });
+    showDescriptionCount(p);
     connect(p.browse, &QPushButton::clicked, this, &Ttriggerdetailsform::browseClick);
     connect(p.grid, &DetailsGrid::rowClicked, this, [this, kind] { gridClick(kind); });
     connect(p.grid, &DetailsGrid::rowDoubleClicked, this, [this, kind] { gridDblClick(kind); });
@@ -991,7 +995,6 @@ void Ttriggerdetailsform::showPanel(EventKind kind)
         const QString text = QString::fromStdString(memoDescription(descriptionOf(r, kind, slot)));
         if (p.description->toPlainText() != text)
             p.description->setPlainText(text);
-        showDescriptionCount(p);
         p.fileToPlay->setText(qt(audioFilePath(r, audioIndexOf(r, kind, slot))));
         if (kindRow(kind).hasPolarityAndInput) {
             const auto& e = r.hardware(slot);
@@ -1259,7 +1262,6 @@ void Ttriggerdetailsform::descriptionChange(EventKind kind)
     } else {
         p.lastGoodDescription = text;
     }
-    showDescriptionCount(p);
     if (tooLong) {
         messages_.defaultBeep();
         return;

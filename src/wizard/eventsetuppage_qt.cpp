@@ -94,12 +94,11 @@ void EventSetupPage::build()
     memo_->setToolTip(kMemoHint);
     memo_->setMinimumHeight(memo_->fontMetrics().lineSpacing() * 4 + 12);
     memo_->setMaximumHeight(memo_->fontMetrics().lineSpacing() * 8 + 12);
-    memoCount_ = new QLabel(steps);
-    memoCount_->setObjectName(QStringLiteral("%1count").arg(QString::fromLatin1(design_.memoName)));
+    memo_->counter()->setObjectName(QStringLiteral("%1count").arg(QString::fromLatin1(design_.memoName)));
     auto* memoColumn = new QVBoxLayout;
     memoColumn->setSpacing(2);
     memoColumn->addWidget(memo_);
-    memoColumn->addWidget(memoCount_, 0, Qt::AlignRight);
+    memoColumn->addWidget(memo_->counter(), 0, Qt::AlignRight);
     grid->addLayout(memoColumn, row, 2);
     ++row;
     ++step;
@@ -254,7 +253,6 @@ void EventSetupPage::showEventFields(std::size_t n)
     setEditorsEnabled(editorsOn(n));
     priority_->setCurrentIndex(programmed ? priorityRow(priorityOf(record(), design_.kind, n)) : 0);
     memo_->showStored(memoDescription(descriptionOf(record(), design_.kind, n)));
-    memoCount_->setText(QString::fromStdString(descriptionCountText(memo_->typed())));
     updating_ = false;
 }
 
@@ -324,8 +322,7 @@ void EventSetupPage::descriptionChange()
     // takes the next keys.
     if (descriptionRefusal(*fields.description) == kDescriptionTooLongText) {
         memo_->undoTyped();
-        memoCount_->setText(QString::fromStdString(descriptionCountText(memo_->typed())));
-        messages_.defaultBeep();
+            messages_.defaultBeep();
         return;
     }
     const OpOutcome outcome = setEventFields(state_.doc, design_.kind, current(), fields);
@@ -334,7 +331,6 @@ void EventSetupPage::descriptionChange()
         memo_->undoTyped();
     else
         memo_->keepTyped();
-    memoCount_->setText(QString::fromStdString(descriptionCountText(memo_->typed())));
     saver_.show(outcome);
     markEdited();
 }

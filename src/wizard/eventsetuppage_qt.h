@@ -96,7 +96,6 @@ protected:
     QPushButton* reset_ = nullptr;
     QComboBox* priority_ = nullptr;
     DescriptionMemo* memo_ = nullptr;
-    QLabel* memoCount_ = nullptr;  // "12 of 254"
     QPushButton* Button1_ = nullptr;
     QPushButton* Button2_ = nullptr;
     QLabel* tip1_ = nullptr;
