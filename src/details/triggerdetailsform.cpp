@@ -1241,8 +1241,9 @@ void Ttriggerdetailsform::descriptionChange(EventKind kind)
     EventFields fields;
     fields.description = text.toStdString();
     // Typing stops at the limit with a beep; the counter says why, and no box
-    // takes the next keys.
-    const bool tooLong = descriptionRefusal(*fields.description) == kDescriptionTooLongText;
+    // takes the next keys. A paste too long is said in a box.
+    const bool tooLong = text.size() <= p.lastGoodDescription.size() + 1
+                         && descriptionRefusal(*fields.description) == kDescriptionTooLongText;
     OpOutcome outcome{};
     if (!tooLong) {
         // The keystrokes of one description are one step.

@@ -14,9 +14,13 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QResizeEvent>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace vorn {
 
@@ -37,6 +41,13 @@ constexpr int kDetailsExtraWidth = 40;
 // The status report's width; the tips panel takes the rest, room enough for
 // its texts in the designed client area.
 constexpr int kReportWidth = 380;
+// The designed size, and how much lower the window may become on a short
+// screen (the report and the tips give up the height).
+constexpr int kDesignedWidth = 699;
+constexpr int kDesignedHeight = 498;
+constexpr int kReportHeight = 290;
+constexpr int kTipsHeight = 394;
+constexpr int kMostShortBy = 160;
 
 }  // namespace
 
@@ -53,7 +64,9 @@ Tcompileform::Tcompileform(ProjectDocument& doc, Settings& settings, Link& link,
 {
     setObjectName("compileform");
     setWindowTitle(qs(texts::kCompileCaption));
-    setFixedSize(699, 498);
+    setFixedWidth(kDesignedWidth);
+    setMinimumHeight(kDesignedHeight - kMostShortBy);
+    setMaximumHeight(kDesignedHeight);
 
     auto* heading = new QLabel(qs(texts::kCompileHeading), this);
     QFont hf = heading->font();
@@ -68,7 +81,7 @@ Tcompileform::Tcompileform(ProjectDocument& doc, Settings& settings, Link& link,
     resultinfo_->setObjectName("resultinfo");
     resultinfo_->setReadOnly(true);
     resultinfo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    resultinfo_->setGeometry(16, 62, kReportWidth, 290);
+    resultinfo_->setGeometry(16, 62, kReportWidth, kReportHeight);
 
     auto* totalLabel = new QLabel("Total Progress", this);
     totalLabel->setGeometry(16, 360, 200, 18);
@@ -90,7 +103,8 @@ Tcompileform::Tcompileform(ProjectDocument& doc, Settings& settings, Link& link,
     progressinfo_->setGeometry(116, 360, kReportWidth - 100, 18);
 
     auto* tips = tipsPanel(this);
-    tips->setGeometry(16 + kReportWidth + 16, 44, 683 - (16 + kReportWidth + 16), 394);
+    tips->setGeometry(16 + kReportWidth + 16, 44, 683 - (16 + kReportWidth + 16), kTipsHeight);
+    tips_ = tips;
     auto* tipsLayout = new QVBoxLayout(tips);
     tip1_ = new QLabel(tips);
     tip1_->setObjectName("tip1");
@@ -134,6 +148,10 @@ Tcompileform::Tcompileform(ProjectDocument& doc, Settings& settings, Link& link,
     nextunitbut_->setGeometry(kDownloadLeft + kDownloadWidth + 12, kButtonTop, 150, kButtonHeight);
     nextunitbut_->setAutoDefault(false);
     nextunitbut_->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{totalLabel, Totalprogress_, fileLabel, Fileprogress_, progressinfo_,
+                                                      updatebut_, downloadbut_, closebut_, nextunitbut_})
+        below_.emplace_back(w, w->y());
+    resize(kDesignedWidth, kDesignedHeight);
     setTabOrder(downloadbut_, nextunitbut_);
     setTabOrder(nextunitbut_, closebut_);
     connect(nextunitbut_, &QPushButton::clicked, this, &Tcompileform::nextunitbutClick);
@@ -166,6 +184,16 @@ void Tcompileform::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!event->spontaneous())
         FormShow();
+}
+
+void Tcompileform::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    shortBy_ = std::clamp(kDesignedHeight - height(), 0, kMostShortBy);
+    resultinfo_->resize(resultinfo_->width(), kReportHeight - shortBy_);
+    tips_->resize(tips_->width(), kTipsHeight - shortBy_);
+    for (const auto& [w, top] : below_)
+        w->move(w->x(), top - shortBy_);
 }
 
 void Tcompileform::FormShow()
@@ -314,10 +342,11 @@ void Tcompileform::actionsChanged(const DownloadActions& b)
     downloadbut_->setEnabled(b.downloadOffered);
     if (b.leadsToTriggerDetails) {
         setCaptionWithKey(downloadbut_, texts::kTriggerDetailsCaption, 'T');
-        downloadbut_->setGeometry(kDetailsLeft, kButtonTop, kDownloadWidth + kDetailsExtraWidth, kButtonHeight);
+        downloadbut_->setGeometry(kDetailsLeft, kButtonTop - shortBy_, kDownloadWidth + kDetailsExtraWidth,
+                                  kButtonHeight);
     } else {
         setCaptionWithKey(downloadbut_, texts::kDownloadCaption, 'D');
-        downloadbut_->setGeometry(kDownloadLeft, kButtonTop, kDownloadWidth, kButtonHeight);
+        downloadbut_->setGeometry(kDownloadLeft, kButtonTop - shortBy_, kDownloadWidth, kButtonHeight);
     }
     closebut_->setEnabled(b.closeAllowed);
     if (b.closeAborts)

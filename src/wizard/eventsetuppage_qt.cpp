@@ -319,8 +319,8 @@ void EventSetupPage::descriptionChange()
     EventFields fields;
     fields.description = memo_->typed();
     // Typing stops at the limit with a beep; the counter says why, and no box
-    // takes the next keys.
-    if (descriptionRefusal(*fields.description) == kDescriptionTooLongText) {
+    // takes the next keys. A paste too long is said in a box.
+    if (memo_->gainedSinceKept() <= 1 && descriptionRefusal(*fields.description) == kDescriptionTooLongText) {
         memo_->undoTyped();
             messages_.defaultBeep();
         return;

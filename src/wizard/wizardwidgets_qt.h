@@ -58,6 +58,9 @@ public:
     // "12 of 254": the characters the file keeps of the most it takes, for
     // the page to place below the memo; it follows every change of the text.
     QLabel* counter() const { return counter_; }
+    // Characters the text has gained since it was last stored: one for a
+    // key typed, more for a paste.
+    qsizetype gainedSinceKept() const { return toPlainText().size() - lastGood_.size(); }
 
 signals:
     // The user changed the text.

@@ -197,6 +197,28 @@ TEST_F(CompileFormTest, TheRateAndTimeLeftBesideTheTotalBarCountTheWholeDownload
     EXPECT_GT(info->geometry().top(), total->geometry().top() - 2 * info->height());
 }
 
+TEST_F(CompileFormTest, OnAShortScreenTheReportGivesUpTheHeightAndTheButtonsStayInside)
+{
+    build();
+    form->show();
+    EXPECT_EQ(form->size(), QSize(699, 498));  // as designed where there is room
+    const int designedReport = child<QPlainTextEdit>("resultinfo")->height();
+    for (const int height : {440, 400, 338}) {
+        form->resize(699, height);
+        EXPECT_EQ(form->height(), height);
+        EXPECT_EQ(child<QPlainTextEdit>("resultinfo")->height(), designedReport - (498 - height)) << height;
+        for (const char* name : {"updatebut", "downloadbut", "closebut", "Totalprogress", "Fileprogress"}) {
+            const QRect r = child<QWidget>(name)->geometry();
+            EXPECT_TRUE(form->rect().contains(r)) << name << " at " << height;
+        }
+        EXPECT_LT(child<QPlainTextEdit>("resultinfo")->geometry().bottom(),
+                  child<QProgressBar>("Totalprogress")->geometry().top());
+    }
+    form->resize(699, 200);  // no lower than the report's least height
+    EXPECT_EQ(form->height(), 338);
+    form->hide();
+}
+
 // Escape and the window's close button ask first while a download runs, No
 // by default: No lets it go on to the end; Yes stops it, and the box about
 // the unit follows before the dialog goes.
