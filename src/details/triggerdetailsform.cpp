@@ -53,6 +53,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -563,6 +564,17 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     for (PageControls* p : pages_)
         p->priority->addItems(priorities);
 
+    // On a short screen the window may be lower than designed: the lists give
+    // up the height, so that the tab bar and the buttons stay in sight and
+    // nothing needs to scroll. Laid out at the lowest height, the anchors
+    // grow it back to the designed one.
+    const int mayBeShortBy = scaled(this, 100);
+    setMinimumSize(width(), height() - mayBeShortBy);
+    resize(minimumSize());
+    for (QWidget* w : std::initializer_list<QWidget*>{strip, TriggerPageform_, tips})
+        w->resize(w->width(), w->height() - mayBeShortBy);
+    for (QWidget* w : std::initializer_list<QWidget*>{memusagebox_, usagebar_, Button1_, Button2_})
+        w->move(w->x(), w->y() - mayBeShortBy);
     anchorToWindow(this, {{strip, kGrowHeight},
                           {TriggerPageform_, kGrowWidth | kGrowHeight},
                           {memusagebox_, kGrowWidth | kFollowBottom},
@@ -570,6 +582,7 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
                           {tips, kFollowRight | kGrowHeight},
                           {Button1_, kFollowRight | kFollowBottom},
                           {Button2_, kFollowRight | kFollowBottom}});
+    resize(width(), height() + mayBeShortBy);
 
     auto afterMove = [this](EventKind kind) {
         return [this, kind](bool filesChanged) {

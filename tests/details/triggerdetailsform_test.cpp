@@ -782,6 +782,36 @@ TEST_F(TriggerDetailsFormTest, UndoAndRedoTakeBackEachChangeAndSave)
     EXPECT_FALSE(action("RedoChange")->isEnabled());
 }
 
+TEST_F(TriggerDetailsFormTest, OnAShortScreenTheListsGiveUpTheHeightAndTheTabBarAndButtonsStayInSight)
+{
+    bindFile(1, "a.mp3");
+    record().timer(3) = {1, 5, 0x01, 6, 0, 1, 0, {}};
+    open();
+    const QSize designed = form->size();
+    EXPECT_LT(form->minimumHeight(), designed.height());
+    for (const int height : {designed.height(), (designed.height() + form->minimumHeight()) / 2, form->minimumHeight()}) {
+        form->resize(designed.width(), height);
+        for (int page = 0; page < 3; ++page) {
+            tabs()->setCurrentIndex(page);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QWidget* bar = tabs()->tabBar();
+            const QRect barRect(bar->mapTo(form.get(), QPoint()), bar->size());
+            EXPECT_TRUE(form->rect().contains(barRect)) << height;
+            for (QWidget* w : tabs()->currentWidget()->findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(tabs()->currentWidget()) || w->parentWidget() != tabs()->currentWidget())
+                    continue;
+                const QRect r(w->mapTo(tabs()->currentWidget(), QPoint()), w->size());
+                EXPECT_TRUE(tabs()->currentWidget()->rect().contains(r))
+                    << w->objectName().toStdString() << " on page " << page << " at " << height;
+            }
+        }
+        for (const char* name : {"Button1", "Button2", "memusagebox"})
+            EXPECT_TRUE(form->rect().contains(child<QWidget>(name)->geometry())) << name << " at " << height;
+    }
+    form->resize(designed);
+    EXPECT_EQ(child<QWidget>("Button2")->geometry().bottom() < form->height(), true);
+}
+
 TEST_F(TriggerDetailsFormTest, CtrlYRedoesAndCtrlZInAFieldReachesTheSavedChangeOnceItsTypingIsSpent)
 {
     bindFile(1, "a.mp3");
