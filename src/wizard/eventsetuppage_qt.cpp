@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QHideEvent>
 #include <QVBoxLayout>
 
 namespace vorn {
@@ -182,7 +183,20 @@ void EventSetupPage::formShow()
     fillPriorityList(priority_);
     updating_ = false;
     showEventFields(current());
-    list_->setFocus();
+    QWidget* back = leftFocus_;
+    if (back && leftEvent_ == current() && back->isEnabled() && back->isVisibleTo(this))
+        back->setFocus(Qt::OtherFocusReason);
+    else
+        list_->setFocus();
+    leftFocus_ = nullptr;
+}
+
+void EventSetupPage::hideEvent(QHideEvent* event)
+{
+    QWidget* focus = focusWidget();
+    leftFocus_ = focus && isAncestorOf(focus) ? focus : nullptr;
+    leftEvent_ = current();
+    WizardPage::hideEvent(event);
 }
 
 // A closed list moves by the arrow and page keys, Home and End, typed text
