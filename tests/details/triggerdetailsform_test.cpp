@@ -914,6 +914,8 @@ TEST_F(ReassignFormTest, ShowsTheTriggerAndTheFreeNumbers)
                                      {"63", false}, {"17", true}}) {
             type(d, text);
             EXPECT_EQ(apply(d)->isEnabled(), enabled) << text;
+            // Greyed, it says why beside the field.
+            EXPECT_EQ(d.findChild<QLabel*>("trigavailablehint")->text(), enabled ? "" : "APPLY takes 0 to 62") << text;
         }
         d.Button2Click();
     });
