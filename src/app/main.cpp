@@ -2,6 +2,7 @@
 // state, the services and the windows once, wires them together and runs the
 // message loop until the main window closes.
 #include "project/appstate.h"
+#include "base/systemclock.h"
 #include "app/sounddrop.h"
 #include "app/commandline.h"
 #include "backup/readunitform.h"
@@ -24,6 +25,7 @@
 #include "report/printreportform.h"
 #include "buildconfig.h"
 #include "history/historyform.h"
+#include "history/unitsform.h"
 #include "link/link.h"
 #include "link/portaccess.h"
 #include "link/portbackends.h"
@@ -31,7 +33,7 @@
 #include "link/unitlock.h"
 #include "project/settings.h"
 #include "sim/simulatedunit.h"
-#include "details/completeness.h"
+#include "edit/completeness.h"
 #include "details/triggerdetailsform.h"
 #include "schedule/weekviewform.h"
 #include "audio/audioinfo.h"
@@ -94,7 +96,7 @@ int main(int argc, char** argv)
     settings.reportWriteFailuresTo(&messages);  // a settings file that cannot be written is said once
     vorn::Shell shell(&messages);
     vorn::installHelpKey(shell, programFolder);
-    vorn::QtClock clock;
+    vorn::SystemClock clock;
     vorn::QtPump pump(clock);  // for the link's waits
 
     // The main window first; its boxes belong to it.
@@ -145,6 +147,8 @@ int main(int argc, char** argv)
     link.setHistory(&history);
     vorn::THistoryform historyform(history.path(), messages, &mainform);
     hooks.history = [&] { historyform.exec(); };
+    vorn::TUnitsform unitsform(history.path(), messages, &mainform);
+    hooks.units = [&] { unitsform.exec(); };
     std::cerr << "vorn-console: port: " << port->describe() << '\n';
     // The windows' port list and port check read this PC's ports afresh.
     vorn::PortSurveyor portSurveyor(portSystem, vorn::portLockFolder(), directAccess);
@@ -234,8 +238,8 @@ int main(int argc, char** argv)
     weekviewform.setUnitClock([&]() -> std::optional<vorn::schedule::LocalTime> {
         if (!link.readUnitStatus() || !(link.unitStatus().options & vorn::kOptionTimers))
             return std::nullopt;
-        const vorn::UnitStatus& u = link.unitStatus();
-        return vorn::schedule::makeLocalTime(2000 + u.year, u.month, u.day, u.hour, u.minute);
+        const vorn::LocalDateTime u = vorn::unitDateTime(link.unitStatus());
+        return vorn::schedule::makeLocalTime(u.year, u.month, u.day, u.hour, u.minute);
     });
 
     // The trigger set-up wizard and the sound page. The audio information

@@ -2,7 +2,7 @@
 
 #include "backup/backuptexts.h"
 #include "base/pathparts.h"
-#include "details/leavewarning.h"
+#include "edit/leavewarning.h"
 
 #include "link/linktexts.h"
 #include "project/codepage.h"
@@ -192,6 +192,10 @@ void Tmainform::buildMenu()
     History1 = addCommand(hardware, "History1", "&History ...", [this] {
         if (hooks_.history)
             hooks_.history();
+    });
+    Units1 = addCommand(hardware, "Units1", "&Units ...", [this] {
+        if (hooks_.units)
+            hooks_.units();
     });
 
     QMenu* options = bar->addMenu("&Options");
@@ -425,6 +429,7 @@ void Tmainform::updateCommands()
     setCommandState(ReadUnit1, bool(hooks_.readUnit));
     setCommandState(CompareUnit1, bool(hooks_.compareUnit) && open);
     setCommandState(History1, bool(hooks_.history));
+    setCommandState(Units1, bool(hooks_.units));
     setCommandState(Ports1, bool(hooks_.portOptions));
     setCommandState(Advanced1, bool(hooks_.advanced));
     setCommandState(About1, bool(hooks_.about));

@@ -1,5 +1,6 @@
 #include "backup/readunitform.h"
 
+#include "link/clockdrift.h"
 #include "backup/backup.h"
 #include "backup/backuptexts.h"
 #include "backup/compare.h"
@@ -197,6 +198,8 @@ void Treadunitform::runRead()
                                  + " blocks (" + megabytes(blocks) + ") to read, "
                                  + readTimeText(readSeconds(blocks, unit.msPerBlock)) + ".";
     say(estimate);
+    if (const std::string drift = clockDriftReportLine(link_.clockDrift()); !drift.empty())
+        say(drift);
     if (!messages_.ask(MessageIcon::Confirmation, estimate + texts::kReadQuestionEnd))
         return;
     const std::string refused = prepareBackupFolder(folder, false);

@@ -1,5 +1,6 @@
 #include "details/gridtext.h"
 
+#include "project/eventkinds.h"
 #include "details/detailstexts.h"
 #include "project/eventtime.h"
 #include "project/project.h"
@@ -44,7 +45,7 @@ std::array<std::string, 5> hardwareRowCells(const ProjectRecord& record, std::si
         return cells;
     cells[0] = std::to_string(n);
     const auto& e = record.hardware(n);
-    if (e.programmed != 1)
+    if (!isProgrammed(e))
         return cells;
     cells[1] = polarityText(e);
     cells[2] = inputTypeText(e);
@@ -60,7 +61,7 @@ std::array<std::string, 10> timerRowCells(const ProjectRecord& record, std::size
         return cells;
     cells[0] = std::to_string(n);
     const auto& e = record.timer(n);
-    if (e.programmed != 1)
+    if (!isProgrammed(e))
         return cells;
     cells[1] = startTimeText(e.hour, e.minute);
     for (std::size_t d = 0; d < kDayBits.size(); ++d)
@@ -77,7 +78,7 @@ std::array<std::string, 4> rs485RowCells(const ProjectRecord& record, std::size_
         return cells;
     cells[0] = std::to_string(n);
     const auto& e = record.rs485(n);
-    if (e.programmed != 1)
+    if (!isProgrammed(e))
         return cells;
     cells[1] = std::to_string(n);
     cells[2] = std::to_string(e.priority);

@@ -2,7 +2,7 @@
 
 #include "details/detailstexts.h"
 #include "details/gridtext.h"
-#include "details/reassign.h"
+#include "edit/reassign.h"
 #include "base/messages.h"
 #include "project/projectops.h"
 #include "project/codepage.h"

@@ -1,14 +1,14 @@
 #include "details/triggerdetailsform.h"
 
-#include "details/completeness.h"
+#include "edit/completeness.h"
 #include "details/detailstexts.h"
 #include "details/griddrop_qt.h"
 #include "details/gridtext.h"
-#include "details/memoryusage.h"
+#include "edit/memoryusage.h"
 #include "details/move_rs485form.h"
 #include "details/move_triggerform.h"
 #include "details/testplayback.h"
-#include "project/incompleteline.h"
+#include "edit/incompleteline.h"
 #include "base/fileerror.h"
 #include "link/link.h"
 #include "project/codepage.h"
@@ -1296,9 +1296,8 @@ void Ttriggerdetailsform::timerdayClick(int day)
         return;
     rememberChange();
     const std::uint8_t days = state_.doc.record.timer(static_cast<std::size_t>(n)).days;
-    const std::uint8_t bit = kDayBits[static_cast<std::size_t>(day)];
     EventFields fields;
-    fields.days = timerday_[static_cast<std::size_t>(day)]->isChecked() ? (days | bit) : (days & ~bit & 0x7F);
+    fields.days = toggleDay(days, static_cast<std::size_t>(day), timerday_[static_cast<std::size_t>(day)]->isChecked());
     setFields(kKindTimer, n, fields);
 }
 
@@ -1318,7 +1317,7 @@ void Ttriggerdetailsform::starttimeApply(bool /*byEnter*/)
         return;
     }
     const TimerEntry& e = state_.doc.record.timer(static_cast<std::size_t>(n));
-    if (e.programmed != 1 || e.hour != time->hour || e.minute != time->minute)
+    if (!isProgrammed(e) || e.hour != time->hour || e.minute != time->minute)
         rememberChange();
     EventFields fields;
     fields.startTime = *time;

@@ -8,7 +8,7 @@
 
 #include "project/editsaver.h"
 #include "project/eventfields.h"
-#include "details/undohistory.h"
+#include "edit/undohistory.h"
 #include "project/appstate.h"
 
 #include <QDialog>

@@ -159,6 +159,10 @@ Tcompileform::Tcompileform(ProjectDocument& doc, Settings& settings, Link& link,
     connect(closebut_, &QPushButton::clicked, this, &Tcompileform::closebutClick);
     connect(updatebut_, &QPushButton::clicked, this, &Tcompileform::updatebutClick);
     workflow_.setActionsListener(this);
+    // A unit that last received another project is erased only when the user says so.
+    workflow_.setOtherProjectCheck([this](const std::string& notice) {
+        return messages_.ask(MessageIcon::Confirmation, notice + "\n\n" + std::string(texts::kOtherProjectQuestion));
+    });
 }
 
 Tcompileform::~Tcompileform()

@@ -1,6 +1,7 @@
 #include "download/stationform.h"
 
 #include "download/downloadtexts.h"
+#include "link/linkhistory.h"
 #include "link/linktexts.h"
 #include "link/statustext.h"
 #include "ui/services.h"
@@ -144,7 +145,7 @@ void Tstationform::showStep(const StationStep& step)
             && (last_.kind == StationStep::Kind::Passed || last_.kind == StationStep::Kind::Failed
                 || last_.kind == StationStep::Kind::Duplicate)) {
             showStep(last_);
-            unitinfo_->setText(qs(stationStepText(last_)) + "\n" + qs(stationStepText(step)));
+            unitinfo_->setText(qs(stationStepText(last_, registeredUnitName(link_, last_.serial))) + "\n" + qs(stationStepText(step, registeredUnitName(link_, step.serial))));
             return;
         }
         verdict = qs(texts::kStationWaiting);
@@ -175,7 +176,7 @@ void Tstationform::showStep(const StationStep& step)
     p.setColor(QPalette::WindowText, text);
     verdict_->setPalette(p);
     verdict_->setText(verdict);
-    unitinfo_->setText(qs(stationStepText(step)));
+    unitinfo_->setText(qs(stationStepText(step, registeredUnitName(link_, step.serial))));
     counts_->setText(qs(stationCountsText(station_.counts())));
 }
 

@@ -50,6 +50,7 @@ constexpr WindowPage kWindowPages[] = {
     {"readunitform", kHelpVerifyPage},
     {"compareunitform", kHelpVerifyPage},
     {"historyform", kHelpUnitPage},
+    {"unitsform", kHelpUnitPage},
     {"stationform", kHelpDownloadPage},
 };
 

@@ -28,7 +28,6 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
-#include <QThread>
 #include <QTimer>
 #include <QTime>
 #include <QTreeView>
@@ -380,30 +379,6 @@ bool runCommand(Messages& messages, const std::function<void()>& command)
     messages.beep();
     messages.show(MessageIcon::Error, text);
     return false;
-}
-
-QtClock::QtClock()
-{
-    timer_.start();
-}
-
-LocalDateTime QtClock::localNow()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate d = now.date();
-    const QTime t = now.time();
-    return LocalDateTime{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), d.dayOfWeek()};
-}
-
-std::int64_t QtClock::nowMs()
-{
-    return timer_.elapsed();
-}
-
-void QtClock::sleepMs(int ms)
-{
-    if (ms > 0)
-        QThread::msleep(static_cast<unsigned long>(ms));
 }
 
 void QtPump::pump()

@@ -6,9 +6,10 @@
 #include "audio/audiosummary.h"
 #include "project/codepage.h"
 #include "ui/altkeys.h"
-#include "wizard/soundfolder.h"
-#include "wizard/wizardrules.h"
+#include "edit/soundfolder.h"
+#include "edit/wizardrules.h"
 #include "base/pathparts.h"
+#include "base/readabletext.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -700,7 +701,12 @@ void Tchoosesoundform::butApplyClick()
         openPreview(previewFile_);
         return;
     }
-    if (lastBinding_.outcome == BindOutcome::Bound)
+    // A failed save is said; the record holds the binding all the same.
+    if (lastBinding_.outcome == BindOutcome::SaveFailed) {
+        messages_.beep();
+        messages_.show(MessageIcon::Error, asDesignedText(lastBinding_.message));
+    }
+    if (lastBinding_.outcome == BindOutcome::Bound || lastBinding_.outcome == BindOutcome::SaveFailed)
         selectedSoundFile_ = lastBinding_.boundPath;
     rememberAudioFolder(state_.settings, currentFolder_);
     state_.nextPage = nextPageAfterSound(state_.returnPage);

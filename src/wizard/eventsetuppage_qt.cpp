@@ -1,6 +1,6 @@
 #include "wizard/eventsetuppage_qt.h"
 
-#include "project/incompleteline.h"
+#include "edit/incompleteline.h"
 #include "ui/altkeys.h"
 #include "ui/services.h"
 
@@ -21,7 +21,8 @@ namespace {
 constexpr const char* kCaption = "Event Type & Details";
 constexpr const char* kResetCaption = "Reset/Clear Trigger";
 constexpr const char* kPriorityLabel = "Set Event Priority:";
-constexpr const char* kPriorityHint = "Select the priority level, from 1 to 250";
+constexpr auto kPriorityHintChars = joinedText("Select the priority level, from ", kPriorityRange, "");
+constexpr const char* kPriorityHint = kPriorityHintChars.data();
 constexpr const char* kMemoHint =
     "Enter information or details describing this unique event. Details entered will be used in the Printed "
     "report as well.";

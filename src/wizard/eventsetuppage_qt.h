@@ -7,7 +7,7 @@
 
 #include "project/editsaver.h"
 #include "project/projectops.h"
-#include "wizard/wizardrules.h"
+#include "edit/wizardrules.h"
 #include "wizard/wizardwidgets_qt.h"
 
 #include <QPointer>

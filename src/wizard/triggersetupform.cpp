@@ -1,5 +1,7 @@
 #include "wizard/triggersetupform.h"
 
+#include "project/eventfields.h"
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,18 +12,19 @@ namespace vorn {
 
 namespace {
 
-constexpr const char* kTip =
+constexpr auto kTipChars = joinedText(
     "1.  Start by selecting a unique Hardware Trigger number. A \">\" at the end of a row shows a trigger that "
     "has already been programmed, e.g. \"Hardware trigger: 5 >\" means that Hardware Trigger 5 is programmed.\n"
     "2.  Select the Hardware Trigger polarity as hardwired to the VORN Hardware.\n"
     "3.  Select a PULSE or LOOP Hardware trigger: a PULSE signal starts the playback once for every pulse, "
     "whereas a continuous ON signal under LOOP plays the audio file over and over until the signal returns to "
     "OFF.\n"
-    "4.  Set the priority level, from 1 to 250, with Priority = 1 the highest, i.e. a Priority = 1 event WILL "
+    "4.  Set the priority level, from ", kPriorityRange, ", with Priority = 1 the highest, i.e. a Priority = 1 event WILL "
     "OVERRIDE any Priority set as greater than 1. Any two or more events of the same Priority will be activated "
     "first-in-first-out.\n"
     "5.  You can optionally add a unique description, which will appear in the printed Project Report file;\n"
-    "6.  Selecting NEXT > will allow you to choose a unique audio file to associate with this trigger;";
+    "6.  Selecting NEXT > will allow you to choose a unique audio file to associate with this trigger;");
+constexpr const char* kTip = kTipChars.data();
 
 const EventSetupPage::Design kDesign{
     kKindHardwareTrigger,

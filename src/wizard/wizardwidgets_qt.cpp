@@ -4,7 +4,7 @@
 
 #include "project/codepage.h"
 #include "ui/services.h"
-#include "wizard/wizardrules.h"
+#include "edit/wizardrules.h"
 
 #include <QComboBox>
 #include <QGridLayout>

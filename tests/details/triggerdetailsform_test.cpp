@@ -4,7 +4,7 @@
 #include "project/eventtime.h"
 
 #include "app/pageloop.h"
-#include "details/completeness.h"
+#include "edit/completeness.h"
 #include "details/move_rs485form.h"
 #include "details/move_triggerform.h"
 #include "project/eventfields.h"

@@ -3,8 +3,10 @@
 
 #include "download/downloadfixture.h"
 #include "download/downloadprogress.h"
+#include "download/downloadtexts.h"
 #include "download/flashimage.h"
 #include "download/progressrate.h"
+#include "history/unitregistry.h"
 #include "ui/altkeys.h"
 #include "link/link.h"
 #include "project/settings.h"
@@ -310,4 +312,46 @@ TEST_F(CompileFormTest, AbortClickedDuringTheSecondFileEndsTheDownloadAndCloses)
     std::vector<std::uint8_t> psf = readBytes(doc.projectPath);
     EXPECT_EQ(psf[989] | psf[990] << 8, doc.record.downloadStamp.get());
     EXPECT_NE(doc.record.downloadStamp.get(), 0);
+}
+
+// A unit that last received another project: the dialog asks before it
+// erases, naming the unit, the project it holds and when it was written.
+TEST_F(CompileFormTest, AsksBeforeErasingAUnitThatHoldsAnotherProject)
+{
+    bindAudio(doc.record, 1, makeFile(dir / "one.mp3", 1000));
+    doc.record.hardware(1) = {1, 0, 1, 0, 1, 0, {}};
+    build();
+    HistoryLog log(dir / "state/history.jsonl", "test");
+    link->setHistory(&log);
+    ASSERT_EQ(writeUnitChange(unitRegistryPath(log.path()), "00012345", {"Hall A", {}, {}}), "");
+    QPushButton* download = child<QPushButton>("downloadbut");
+    execWith([&] {
+        QTest::mouseClick(download, Qt::LeftButton);
+        ASSERT_EQ(form->lastResult().outcome, DownloadOutcome::Success);
+        EXPECT_TRUE(messages.boxes.empty());
+        form->done(QDialog::Rejected);
+    });
+    const std::string first = doc.projectPath;
+    const std::vector<std::uint8_t> held = unit->flash();
+
+    doc.projectPath = dir / "other.psf";
+    createProjectFile(doc.projectPath, doc.record);
+    messages.answers = {false, true};
+    execWith([&] {
+        QTest::mouseClick(download, Qt::LeftButton);  // answered No
+        EXPECT_EQ(form->lastResult().outcome, DownloadOutcome::Declined);
+        ASSERT_EQ(messages.boxes.size(), 1u);
+        const RecordingMessages::Box& box = messages.boxes[0];
+        EXPECT_TRUE(box.question);
+        EXPECT_EQ(box.text.rfind("Unit 00012345 (Hall A) holds " + first + ", written ", 0), 0u) << box.text;
+        EXPECT_TRUE(box.text.ends_with(" UTC.\n\nErase it and download this project instead?")) << box.text;
+        EXPECT_TRUE(reportLines().contains(QString::fromStdString(std::string(texts::kOtherProjectKept))));
+        EXPECT_TRUE(unit->flash() == held);
+        EXPECT_TRUE(download->isEnabled());
+        QTest::mouseClick(download, Qt::LeftButton);  // answered Yes
+        EXPECT_EQ(form->lastResult().outcome, DownloadOutcome::Success);
+        EXPECT_EQ(messages.boxes.size(), 2u);
+        form->done(QDialog::Rejected);
+    });
+    EXPECT_FALSE(unit->flash() == held);
 }

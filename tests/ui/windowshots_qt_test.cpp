@@ -19,6 +19,7 @@
 #include "download/stationform.h"
 #include "history/history.h"
 #include "history/historyform.h"
+#include "history/unitsform.h"
 #include "link/advancedform.h"
 #include "link/fakeportsystem.h"
 #include "link/link.h"
@@ -56,8 +57,8 @@
 #include "ui/services.h"
 #include "audio/playablefile.h"
 #include "details/detailstexts.h"
-#include "details/leavewarning.h"
-#include "project/incompleteline.h"
+#include "edit/leavewarning.h"
+#include "edit/incompleteline.h"
 
 #include <gtest/gtest.h>
 
@@ -426,7 +427,7 @@ TEST(DISABLED_WindowShots, History)
                 e.operation = ops[i % 7];
                 e.port = "LPT1 (0x378)";
                 e.backend = "/dev/parport0 (Linux ppdev)";
-                e.unit = {"VORN-MP3", "0001234" + std::to_string(i % 4), "2.1", 32768};
+                e.unit = {"VORN-MP3", "0001234" + std::to_string(i % 4), "2.1", 32768, {}};
                 e.project = "/home/ann/Projects/Lobby " + std::to_string(i % 3) + "/lobby.psf";
                 e.imageSha256 = i % 5 == 0 ? "9c0376717644eaa4f4d56e4ada09738ace759afe91e9ceb0149220db0a37b38e" : "";
                 e.durationMs = 800 + i * 13;
@@ -439,6 +440,13 @@ TEST(DISABLED_WindowShots, History)
         history.show();
         test::waitUntil([&] { return !history.loading(); });
         save(history, "historyform");
+
+        writeUnitChange(unitRegistryPath(path), "00012340", {"Lobby bell", "Main building", "Relay on input 3"});
+        writeUnitChange(unitRegistryPath(path), "00012341", {"Gym", "Sports hall", {}});
+        TUnitsform units(path, messages);
+        units.show();
+        test::waitUntil([&] { return !units.loading(); });
+        save(units, "unitsform");
     }
 }
 

@@ -14,6 +14,7 @@
 #include "download/stationform.h"
 #include "download/verifyform.h"
 #include "history/historyform.h"
+#include "history/unitsform.h"
 #include "link/advancedform.h"
 #include "link/fakeportsystem.h"
 #include "link/link.h"
@@ -214,6 +215,8 @@ TEST_P(WindowTexts, TriggerDetailsAndVerify)
     checkWhole(station, "stationform");
     THistoryform history(dir / "no history.jsonl", messages);
     checkWhole(history, "historyform");
+    TUnitsform units(dir / "no history.jsonl", messages);
+    checkWhole(units, "unitsform");
 }
 
 TEST_P(WindowTexts, WizardPages)

@@ -3,7 +3,7 @@
 #include "audio/audiosummary.h"
 #include "project/codepage.h"
 #include "wizard/myfilecopyform.h"
-#include "wizard/soundfolder.h"
+#include "edit/soundfolder.h"
 #include "wizard/wizardformfixture.h"
 #include "support/gui/waituntil.h"
 
