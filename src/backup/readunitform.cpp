@@ -163,13 +163,13 @@ void Treadunitform::startbutClick()
     report_->clear();
     display_->clear();
     start_->setEnabled(false);
-    close_->setText(texts::kCancelButton);
     if (mode_ == Mode::Read)
         runRead();
     else
         runCompare();
     running_ = false;
     close_->setText(texts::kCloseButton);
+    giveFreeKeys(this, {close_});
     start_->setEnabled(mode_ == Mode::Read || doc_.projectOpen);
     focusBack(start_);
 }
@@ -202,6 +202,7 @@ void Treadunitform::runRead()
         say(drift);
     if (!messages_.ask(MessageIcon::Confirmation, estimate + texts::kReadQuestionEnd))
         return;
+    offerCancel();
     const std::string refused = prepareBackupFolder(folder, false);
     if (!refused.empty()) {
         run->refuse(refused);
@@ -232,8 +233,16 @@ void Treadunitform::runRead()
     }
 }
 
+void Treadunitform::offerCancel()
+{
+    // Cancel only while the unit is being read, not while the question before it is open.
+    close_->setText(texts::kCancelButton);
+    giveFreeKeys(this, {close_});
+}
+
 void Treadunitform::runCompare()
 {
+    offerCancel();
     BusyCursor busy;
     pump_.pump();
     const UnitSetup unit = readUnitSetup(link_);
