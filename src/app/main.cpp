@@ -230,7 +230,7 @@ int main(int argc, char** argv)
 
     // The timers' week, from the Triggers menu and from the details view's
     // timer page; a timer double-clicked there opens in the details view.
-    vorn::Tweekviewform weekviewform(state.doc, &mainform);
+    vorn::Tweekviewform weekviewform(state.doc, messages, &mainform);
     hooks.weekView = [&] {
         vorn::showWeekThenDetails(weekviewform, state, [&](std::uint8_t page) { mainform.runPages(page); });
     };

@@ -8,6 +8,7 @@
 #include "base/messages.h"
 #include "ui/services.h"
 
+#include "ui/altkeys.h"
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
@@ -120,6 +121,7 @@ Treadunitform::Treadunitform(Mode mode, const ProjectDocument& doc, Link& link, 
     outer->addLayout(body, 1);
     outer->addLayout(buttons);
     enterPressesFocusedButton(this);
+    giveFreeKeys(this, {close_});
     resize(scaled(this, 720), scaled(this, 440));
 }
 
@@ -162,13 +164,13 @@ void Treadunitform::startbutClick()
     report_->clear();
     display_->clear();
     start_->setEnabled(false);
-    close_->setText(texts::kCancelButton);
     if (mode_ == Mode::Read)
         runRead();
     else
         runCompare();
     running_ = false;
     close_->setText(texts::kCloseButton);
+    giveFreeKeys(this, {close_});
     start_->setEnabled(mode_ == Mode::Read || doc_.projectOpen);
     focusBack(start_);
 }
@@ -201,6 +203,7 @@ void Treadunitform::runRead()
         say(drift);
     if (!messages_.ask(MessageIcon::Confirmation, estimate + texts::kReadQuestionEnd))
         return;
+    offerCancel();
     const std::string refused = prepareBackupFolder(folder, false);
     if (!refused.empty()) {
         run->refuse(refused);
@@ -231,8 +234,16 @@ void Treadunitform::runRead()
     }
 }
 
+void Treadunitform::offerCancel()
+{
+    // Cancel only while the unit is being read, not while the question before it is open.
+    close_->setText(texts::kCancelButton);
+    giveFreeKeys(this, {close_});
+}
+
 void Treadunitform::runCompare()
 {
+    offerCancel();
     BusyCursor busy;
     pump_.pump();
     const UnitSetup unit = readUnitSetup(link_);

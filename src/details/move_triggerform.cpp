@@ -112,6 +112,9 @@ ReassignForm::ReassignForm(EventKind kind, ProjectDocument& doc, Messages& messa
     trigavailable_->lineEdit()->setAccessibleName(availableLabel->text());  // the edit takes the focus
     available->addWidget(availableLabel);
     available->addWidget(trigavailable_);
+    trigavailablehint_ = new QLabel(this);
+    trigavailablehint_->setObjectName("trigavailablehint");
+    available->addWidget(trigavailablehint_);
     available->addStretch();
 
     Button1_ = new QPushButton(qt(dt::kApplyCaption), this);
@@ -178,7 +181,9 @@ void ReassignForm::FormShow()
 
 void ReassignForm::trigavailableChange()
 {
-    Button1_->setEnabled(parseReassignTarget(trigavailable_->currentText().toStdString()).has_value());
+    const bool valid = parseReassignTarget(trigavailable_->currentText().toStdString()).has_value();
+    Button1_->setEnabled(valid);
+    trigavailablehint_->setText(valid ? QString() : qt(kReassignTargetHint));
 }
 
 void ReassignForm::Button1Click()

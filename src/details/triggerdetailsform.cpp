@@ -15,6 +15,7 @@
 #include "project/eventkinds.h"
 #include "project/eventtime.h"
 #include "project/projectops.h"
+#include "ui/altkeys.h"
 #include "ui/commandicons.h"
 #include "ui/readablecolour.h"
 #include "ui/services.h"
@@ -49,9 +50,11 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -131,8 +134,8 @@ QLabel* label(const char* text, QWidget* parent, QWidget* buddy = nullptr)
 
 // The lower part of a page's panel: the priority (where it stands here), the
 // description, and the file with its Browse button.
-QGridLayout* panelGrid(QWidget* parent, QComboBox* priority, QPlainTextEdit* description, QLineEdit* file,
-                       QPushButton* browse)
+QGridLayout* panelGrid(QWidget* parent, QComboBox* priority, QPlainTextEdit* description, QLabel* counter,
+                       QLineEdit* file, QPushButton* browse)
 {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
@@ -144,12 +147,41 @@ QGridLayout* panelGrid(QWidget* parent, QComboBox* priority, QPlainTextEdit* des
     }
     grid->addWidget(label(dt::kDescriptionLabel, parent, description), row, 0, Qt::AlignTop);
     file->setAccessibleName(qt(dt::kAudioFileLabel));
+    grid->addWidget(counter, row, 0, Qt::AlignBottom | Qt::AlignLeft);
     grid->addWidget(description, row++, 1, 1, 2);
     grid->addWidget(file, row, 0, 1, 2);
     grid->addWidget(browse, row, 2);
     grid->setColumnStretch(1, 1);
     return grid;
 }
+
+// Ctrl+Z and the redo keys in a text field undo the field's own typing first;
+// once that is spent they reach the window and take back the saved change.
+class FieldUndoKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool undo = key->matches(QKeySequence::Undo);
+        const bool redo = key->matches(QKeySequence::Redo);
+        if (!undo && !redo)
+            return false;
+        bool own = true;
+        if (auto* line = qobject_cast<QLineEdit*>(watched))
+            own = undo ? line->isUndoAvailable() : line->isRedoAvailable();
+        else if (auto* text = qobject_cast<QPlainTextEdit*>(watched))
+            own = undo ? text->document()->isUndoAvailable() : text->document()->isRedoAvailable();
+        if (own)
+            return false;
+        event->ignore();  // not the field's: the window's shortcut takes it
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -406,6 +438,7 @@ struct Ttriggerdetailsform::PageControls {
     DetailsGrid* grid = nullptr;
     QComboBox* priority = nullptr;
     QPlainTextEdit* description = nullptr;
+    QLabel* descriptionCount = nullptr;  // "12 of 254"
     QLineEdit* fileToPlay = nullptr;
     QPushButton* browse = nullptr;
     QList<QWidget*> editControls;  // enabled for a slot in use
@@ -466,8 +499,10 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     redo_->setObjectName("RedoChange");
     connect(undo_, &QAction::triggered, this, &Ttriggerdetailsform::undoClick);
     connect(redo_, &QAction::triggered, this, &Ttriggerdetailsform::redoClick);
+    const QKeySequence redoKeyToo(Qt::CTRL | Qt::Key_Y);
     for (const auto& [key, slot] : {std::pair{undoKey, &Ttriggerdetailsform::undoClick},
-                                    std::pair{redoKey, &Ttriggerdetailsform::redoClick}}) {
+                                    std::pair{redoKey, &Ttriggerdetailsform::redoClick},
+                                    std::pair{redoKeyToo, &Ttriggerdetailsform::redoClick}}) {
         auto* a = new QAction(this);
         a->setShortcut(key);
         a->setShortcutContext(Qt::WindowShortcut);
@@ -491,6 +526,11 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     buildHardwarePage(hardwarePage);
     buildTimerPage(timerPage);
     buildRs485Page(rs485Page);
+    auto* fieldUndo = new FieldUndoKeys(this);
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        field->installEventFilter(fieldUndo);
+    for (QPlainTextEdit* field : findChildren<QPlainTextEdit*>())
+        field->installEventFilter(fieldUndo);
     connect(TriggerPageform_, &QTabWidget::currentChanged, this, [this](int index) {
         if (!changingPage_)
             TriggerPageformChange(index);
@@ -542,6 +582,8 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     Button2_->setAutoDefault(false);
     connect(Button1_, &QPushButton::clicked, this, &Ttriggerdetailsform::Button1Click);
     connect(Button2_, &QPushButton::clicked, this, &Ttriggerdetailsform::Button2Click);
+    giveFreeKeys(this, {Button1_, Button2_, timerday_[0], timerday_[1], timerday_[2], timerday_[3], timerday_[4],
+                        timerday_[5], timerday_[6]});
 
     // The priority lists never change: items "1" to "250".
     QStringList priorities;
@@ -550,6 +592,17 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     for (PageControls* p : pages_)
         p->priority->addItems(priorities);
 
+    // On a short screen the window may be lower than designed: the lists give
+    // up the height, so that the tab bar and the buttons stay in sight and
+    // nothing needs to scroll. Laid out at the lowest height, the anchors
+    // grow it back to the designed one.
+    const int mayBeShortBy = scaled(this, 100);
+    setMinimumSize(width(), height() - mayBeShortBy);
+    resize(minimumSize());
+    for (QWidget* w : std::initializer_list<QWidget*>{strip, TriggerPageform_, tips})
+        w->resize(w->width(), w->height() - mayBeShortBy);
+    for (QWidget* w : std::initializer_list<QWidget*>{memusagebox_, usagebar_, Button1_, Button2_})
+        w->move(w->x(), w->y() - mayBeShortBy);
     anchorToWindow(this, {{strip, kGrowHeight},
                           {TriggerPageform_, kGrowWidth | kGrowHeight},
                           {memusagebox_, kGrowWidth | kFollowBottom},
@@ -557,6 +610,7 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
                           {tips, kFollowRight | kGrowHeight},
                           {Button1_, kFollowRight | kFollowBottom},
                           {Button2_, kFollowRight | kFollowBottom}});
+    resize(width(), height() + mayBeShortBy);
 
     auto afterMove = [this](EventKind kind) {
         return [this, kind](bool filesChanged) {
@@ -620,13 +674,15 @@ void Ttriggerdetailsform::buildHardwarePage(QWidget* w)
     p.priority->setObjectName("triggerpriority");
     p.description = new QPlainTextEdit(w);
     p.description->setObjectName("triggerDESCRIPTION");
+    p.descriptionCount = new QLabel(w);
+    p.descriptionCount->setObjectName("triggerDESCRIPTIONcount");
     p.fileToPlay = new QLineEdit(w);
     p.fileToPlay->setObjectName("triggerfiletoplay");
     p.browse = new QPushButton(qt(dt::kBrowseCaption), w);
     p.browse->setObjectName("trigbrowsebut");
     p.editControls = {invertONOFF_, inputtype_, p.priority, p.description, p.browse};
 
-    v->addLayout(panelGrid(w, p.priority, p.description, p.fileToPlay, p.browse));
+    v->addLayout(panelGrid(w, p.priority, p.description, p.descriptionCount, p.fileToPlay, p.browse));
     buildPopup(p, kKindHardwareTrigger);
 }
 
@@ -698,6 +754,8 @@ void Ttriggerdetailsform::buildTimerPage(QWidget* w)
 
     p.description = new QPlainTextEdit(w);
     p.description->setObjectName("timerdescription");
+    p.descriptionCount = new QLabel(w);
+    p.descriptionCount->setObjectName("timerdescriptioncount");
     p.fileToPlay = new QLineEdit(w);
     p.fileToPlay->setObjectName("timerfiletoplay");
     p.browse = new QPushButton(qt(dt::kBrowseCaption), w);
@@ -706,7 +764,7 @@ void Ttriggerdetailsform::buildTimerPage(QWidget* w)
     for (QCheckBox* box : timerday_)
         p.editControls << box;
 
-    v->addLayout(panelGrid(w, nullptr, p.description, p.fileToPlay, p.browse));  // priority is in the time row
+    v->addLayout(panelGrid(w, nullptr, p.description, p.descriptionCount, p.fileToPlay, p.browse));  // priority is in the time row
     buildPopup(p, kKindTimer);
 }
 
@@ -722,6 +780,8 @@ void Ttriggerdetailsform::buildRs485Page(QWidget* w)
     p.priority->setObjectName("rs485priority");
     p.description = new QPlainTextEdit(w);
     p.description->setObjectName("rs485description");
+    p.descriptionCount = new QLabel(w);
+    p.descriptionCount->setObjectName("rs485descriptioncount");
     p.fileToPlay = new QLineEdit(w);
     p.fileToPlay->setObjectName("rs485filetoplay");
     p.browse = new QPushButton(qt(dt::kBrowseCaption), w);
@@ -732,7 +792,7 @@ void Ttriggerdetailsform::buildRs485Page(QWidget* w)
     v->setContentsMargins(6, 6, 6, 6);
     v->setSpacing(5);
     v->addWidget(rs485grid_, 1);
-    v->addLayout(panelGrid(w, p.priority, p.description, p.fileToPlay, p.browse));
+    v->addLayout(panelGrid(w, p.priority, p.description, p.descriptionCount, p.fileToPlay, p.browse));
     buildPopup(p, kKindRs485Trigger);
 }
 
@@ -750,7 +810,11 @@ void Ttriggerdetailsform::buildPopup(PageControls& p, EventKind kind)
     p.browse->setToolTip(qt(dt::kBrowseHint));
     p.browse->setAutoDefault(false);
     connect(p.priority, &QComboBox::activated, this, [this, kind] { priorityChange(kind); });
-    connect(p.description, &QPlainTextEdit::textChanged, this, [this, kind] { descriptionChange(kind); });
+    connect(p.description, &QPlainTextEdit::textChanged, this, [this, kind] {
+        showDescriptionCount(page(kind));
+        descriptionChange(kind);
+    });
+    showDescriptionCount(p);
     connect(p.browse, &QPushButton::clicked, this, &Ttriggerdetailsform::browseClick);
     connect(p.grid, &DetailsGrid::rowClicked, this, [this, kind] { gridClick(kind); });
     connect(p.grid, &DetailsGrid::rowDoubleClicked, this, [this, kind] { gridDblClick(kind); });
@@ -1225,10 +1289,17 @@ void Ttriggerdetailsform::descriptionChange(EventKind kind)
     const QString text = p.description->toPlainText();
     EventFields fields;
     fields.description = text.toStdString();
-    // The keystrokes of one description are one step.
-    rememberChange("description " + std::to_string(kind) + " " + std::to_string(n));
-    const OpOutcome outcome = setEventFields(state_.doc, kind, static_cast<std::size_t>(n), fields);
-    if (outcome.status == OpStatus::Refused) {
+    // Typing stops at the limit with a beep; the counter says why, and no box
+    // takes the next keys. A paste too long is said in a box.
+    const bool tooLong = text.size() <= p.lastGoodDescription.size() + 1
+                         && descriptionRefusal(*fields.description) == kDescriptionTooLongText;
+    OpOutcome outcome{};
+    if (!tooLong) {
+        // The keystrokes of one description are one step.
+        rememberChange("description " + std::to_string(kind) + " " + std::to_string(n));
+        outcome = setEventFields(state_.doc, kind, static_cast<std::size_t>(n), fields);
+    }
+    if (tooLong || outcome.status == OpStatus::Refused) {
         // The memo keeps what it had, with the cursor where the typing was.
         const QString kept = p.lastGoodDescription;
         const int cursor = p.description->textCursor().position() - static_cast<int>(text.size() - kept.size());
@@ -1241,8 +1312,17 @@ void Ttriggerdetailsform::descriptionChange(EventKind kind)
     } else {
         p.lastGoodDescription = text;
     }
+    if (tooLong) {
+        messages_.defaultBeep();
+        return;
+    }
     saver_.show(outcome);
     showRow(kind, n);
+}
+
+void Ttriggerdetailsform::showDescriptionCount(PageControls& p)
+{
+    p.descriptionCount->setText(qt(descriptionCountText(p.description->toPlainText().toStdString())));
 }
 
 void Ttriggerdetailsform::timerdayClick(int day)

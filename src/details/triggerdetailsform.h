@@ -165,7 +165,7 @@ public slots:
     void Button1Click();  // New ...
     void Button2Click();  // CLOSE
     void undoClick();     // Ctrl+Z
-    void redoClick();     // Ctrl+Shift+Z
+    void redoClick();     // Ctrl+Shift+Z or Ctrl+Y
 
     // Keeps what the view left, for the next showing's undo steps.
     void done(int result) override;
@@ -178,6 +178,8 @@ private:
     // Puts one remembered record back (undo or redo) and shows it.
     void stepHistory(bool (UndoHistory::*step)(ProjectDocument&));
     struct PageControls;  // one page's grid, panel controls and pop-up menu
+    // The description's counter: characters used of the most the file keeps.
+    void showDescriptionCount(PageControls& p);
 
     void buildHardwarePage(QWidget* page);
     void buildTimerPage(QWidget* page);

@@ -19,5 +19,7 @@ std::vector<std::uint8_t> freeSlots(const ProjectRecord& record, EventKind kind)
 // The typed target as the dialogs enable APPLY for it: a whole decimal number
 // 0..62 (blanks around it allowed). Nothing for anything else.
 std::optional<int> parseReassignTarget(std::string_view text);
+// Shown beside the field while APPLY is greyed for what is typed there.
+inline constexpr const char* kReassignTargetHint = "APPLY takes 0 to 62";
 
 }  // namespace vorn

@@ -66,6 +66,57 @@ std::vector<std::string> listMp3Files(const std::string& folder)
 
 namespace {
 
+bool isFolder(const std::string& path)
+{
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string withSlash(const std::string& folder)
+{
+    return folder.empty() || folder.back() == '/' ? folder : folder + '/';
+}
+
+// True when folder holds a project file (".psf" in any letter case).
+bool holdsProject(const std::string& folder)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return false;
+    bool found = false;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name.size() > 4) {
+            std::string end = name.substr(name.size() - 4);
+            std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return std::tolower(c); });
+            if (end == ".psf") {
+                found = true;
+                break;
+            }
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+}  // namespace
+
+std::optional<std::string> soundPageFolder(const std::string& lastAudioFolder, const std::string& projectFolder,
+                                           const std::string& projectPath)
+{
+    if (!isFolder(lastAudioFolder))
+        return std::nullopt;
+    const std::string last = withSlash(lastAudioFolder);
+    const std::string own = withSlash(projectFolder);
+    const bool ownFolder = !projectPath.empty() && projectPath.rfind(last, 0) == 0
+                           && projectPath.find('/', last.size()) == std::string::npos;
+    if (!ownFolder && last != own && holdsProject(last) && isFolder(own))
+        return own;
+    return last;
+}
+
+namespace {
+
 std::string_view trimmed(std::string_view s)
 {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r'))

@@ -28,6 +28,14 @@ inline constexpr const char* kNoSuchFolderSuffix =
     "\" does not exist.\r\nType or paste the path of an existing folder.";
 std::string noSuchFolderText(std::string_view typed);
 
+// The folder the sound page opens on: the folder a sound was last chosen
+// from, except where that is another project's folder (it holds a ".psf"
+// file and is not the folder of projectPath), which would offer the previous
+// project's sounds: then projectFolder. Nothing when the folder chosen does
+// not exist.
+std::optional<std::string> soundPageFolder(const std::string& lastAudioFolder, const std::string& projectFolder,
+                                           const std::string& projectPath);
+
 // The folder above folder ("/a/b/" gives "/a/"); the root stays the root.
 std::string parentFolder(const std::string& folder);
 

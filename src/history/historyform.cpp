@@ -7,6 +7,8 @@
 #include "ui/readablecolour.h"
 
 #include <QGuiApplication>
+#include "ui/altkeys.h"
+
 #include <QColor>
 #include <QComboBox>
 #include <QDir>
@@ -204,6 +206,7 @@ THistoryform::THistoryform(std::string historyPath, Messages& messages, QWidget*
     closebut_ = new QPushButton("Close", this);
     closebut_->setObjectName("closebut");
     closebut_->setAutoDefault(false);
+    giveFreeKeys(this, {closebut_});
 
     auto* top = new QHBoxLayout;
     top->addWidget(filterLabel);

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGraphicsView>
 #include <QLineEdit>
@@ -66,6 +67,21 @@ Tprintreportform::Tprintreportform(const ProjectDocument& doc, Messages& message
     if (auto* bar = findChild<QToolBar*>()) {
         bar->addSeparator();
         bar->addAction(exportpdf_);
+        // Print and Export PDF have keys, say them in their tips, and are
+        // reached by Tab like the page controls.
+        for (QAction* a : bar->actions()) {
+            const bool isPrint = a->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print");
+            if (!isPrint && a != exportpdf_)
+                continue;
+            if (isPrint) {
+                a->setObjectName("printaction");
+                a->setShortcut(QKeySequence::Print);
+            }
+            a->setToolTip(a->toolTip() + QStringLiteral(" (") + a->shortcut().toString(QKeySequence::NativeText)
+                          + QLatin1Char(')'));
+            if (QWidget* button = bar->widgetForAction(a))
+                button->setFocusPolicy(Qt::TabFocus);
+        }
     } else {
         addAction(exportpdf_);
     }

@@ -3,8 +3,16 @@
 #include "schedule/weeklayout.h"
 #include "schedule/weekpicture_qt.h"
 #include "ui/accessible.h"
+#include "schedule/icalexport.h"
 #include "ui/services.h"
 
+#include "base/fileerror.h"
+#include "base/messages.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -196,8 +204,8 @@ void WeekCanvas::keyPressEvent(QKeyEvent* e)
 
 // --- Tweekviewform ----------------------------------------------------------
 
-Tweekviewform::Tweekviewform(const ProjectDocument& doc, QWidget* parent)
-    : QDialog(parent), doc_(doc), now_(pcNow), sounds_(std::make_unique<SoundTable>()),
+Tweekviewform::Tweekviewform(const ProjectDocument& doc, Messages& messages, QWidget* parent)
+    : QDialog(parent), doc_(doc), messages_(messages), now_(pcNow), sounds_(std::make_unique<SoundTable>()),
       plan_(std::make_unique<WeekPlan>())
 {
     setObjectName("weekviewform");
@@ -250,7 +258,13 @@ Tweekviewform::Tweekviewform(const ProjectDocument& doc, QWidget* parent)
     closebut_->setObjectName("closebut");
     closebut_->setAutoDefault(false);
     connect(closebut_, &QPushButton::clicked, this, &QDialog::reject);
+    calendarbut_ = new QPushButton(QString::fromLatin1(kWeekCalendarCaption), side);
+    calendarbut_->setObjectName("calendarbut");
+    calendarbut_->setToolTip(QString::fromLatin1(kWeekCalendarHint));
+    calendarbut_->setAutoDefault(false);
+    connect(calendarbut_, &QPushButton::clicked, this, &Tweekviewform::exportCalendar);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(calendarbut_);
     buttons->addStretch();
     buttons->addWidget(closebut_);
     v->addLayout(buttons);
@@ -265,7 +279,8 @@ Tweekviewform::Tweekviewform(const ProjectDocument& doc, QWidget* parent)
     setTabOrder(weekcanvas_, unitclockbut_);
     setTabOrder(unitclockbut_, nextlist_);
     setTabOrder(nextlist_, findinglist_);
-    setTabOrder(findinglist_, closebut_);
+    setTabOrder(findinglist_, calendarbut_);
+    setTabOrder(calendarbut_, closebut_);
     resize(line * 66, line * 36);
 }
 
@@ -311,6 +326,39 @@ void Tweekviewform::refresh()
     if (!zone.zone.empty())
         note = qt(zone.zone) + QStringLiteral(": ") + note;
     clocknote_->setText(note);
+}
+
+void Tweekviewform::exportCalendar()
+{
+    const LocalTime from = unitNow_ ? *unitNow_ : now_();
+    if (!firingsFitYears(*plan_, from, plan_->firings.size())) {
+        messages_.beep();
+        messages_.show(MessageIcon::Error, kPastLastYearText);
+        return;
+    }
+    std::optional<std::string> path;
+    if (chooseCalendarPath) {
+        path = chooseCalendarPath();
+    } else {
+        const QString stem = QFileInfo(QString::fromStdString(doc_.projectPath)).completeBaseName();
+        const QString chosen = QFileDialog::getSaveFileName(
+            this, QStringLiteral("Export Calendar"),
+            QDir::homePath() + QLatin1Char('/') + (stem.isEmpty() ? QStringLiteral("timers") : stem) + ".ics",
+            QStringLiteral("iCalendar files (*.ics);;All files (*)"));
+        if (!chosen.isEmpty())
+            path = chosen.toStdString();
+    }
+    if (!path)
+        return;
+    const std::int64_t stampUtc = QDateTime::currentSecsSinceEpoch();
+    try {
+        writeCalendarFile(*path, projectCalendar(doc_.record, doc_.projectPath, *plan_, *sounds_, from, stampUtc));
+    } catch (const FileError& e) {
+        messages_.beep();
+        messages_.show(MessageIcon::Error, e.what());
+        return;
+    }
+    messages_.show(MessageIcon::Information, calendarWrittenText(*path, *plan_) + ".");
 }
 
 void Tweekviewform::setUnitClock(std::function<std::optional<LocalTime>()> read)

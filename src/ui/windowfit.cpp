@@ -184,6 +184,10 @@ protected:
         if (event->type() != QEvent::Show || !object->isWidgetType())
             return false;
         auto* window = static_cast<QWidget*>(object);
+        // The control with the focus shows its frame from the start, also
+        // when the window put the focus there itself, not only after Tab.
+        if (window->isWindow())
+            window->setAttribute(Qt::WA_KeyboardFocusChange);
         if (!window->isWindow() || window->property(kFittedProperty).toBool())
             return false;
         const Qt::WindowType type = window->windowType();

@@ -603,8 +603,8 @@ void Tchoosesoundform::formShow()
 
     updateFolderShortcuts();
     const std::string lastFolder = cp1252ToUtf8(state_.settings.record.lastAudioFolder.view());
-    if (!lastFolder.empty() && QFileInfo(qs(lastFolder)).isDir())
-        moveToFolder(lastFolder);
+    if (const auto start = soundPageFolder(lastFolder, state_.doc.projectFolder, state_.doc.projectPath))
+        moveToFolder(*start);
     else
         showFolderFiles(currentFolder_);  // the list is read afresh at every showing
 

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QHideEvent>
 #include <QVBoxLayout>
 
 namespace vorn {
@@ -98,7 +99,12 @@ void EventSetupPage::build()
     memo_->setToolTip(kMemoHint);
     memo_->setMinimumHeight(memo_->fontMetrics().lineSpacing() * 4 + 12);
     memo_->setMaximumHeight(memo_->fontMetrics().lineSpacing() * 8 + 12);
-    grid->addWidget(memo_, row, 2);
+    memo_->counter()->setObjectName(QStringLiteral("%1count").arg(QString::fromLatin1(design_.memoName)));
+    auto* memoColumn = new QVBoxLayout;
+    memoColumn->setSpacing(2);
+    memoColumn->addWidget(memo_);
+    memoColumn->addWidget(memo_->counter(), 0, Qt::AlignRight);
+    grid->addLayout(memoColumn, row, 2);
     ++row;
     ++step;
 
@@ -181,7 +187,20 @@ void EventSetupPage::formShow()
     fillPriorityList(priority_);
     updating_ = false;
     showEventFields(current());
-    list_->setFocus();
+    QWidget* back = leftFocus_;
+    if (back && leftEvent_ == current() && back->isEnabled() && back->isVisibleTo(this))
+        back->setFocus(Qt::OtherFocusReason);
+    else
+        list_->setFocus();
+    leftFocus_ = nullptr;
+}
+
+void EventSetupPage::hideEvent(QHideEvent* event)
+{
+    QWidget* focus = focusWidget();
+    leftFocus_ = focus && isAncestorOf(focus) ? focus : nullptr;
+    leftEvent_ = current();
+    WizardPage::hideEvent(event);
 }
 
 // A closed list moves by the arrow and page keys, Home and End, typed text
@@ -317,6 +336,13 @@ void EventSetupPage::descriptionChange()
         return;
     EventFields fields;
     fields.description = memo_->typed();
+    // Typing stops at the limit with a beep; the counter says why, and no box
+    // takes the next keys. A paste too long is said in a box.
+    if (memo_->gainedSinceKept() <= 1 && descriptionRefusal(*fields.description) == kDescriptionTooLongText) {
+        memo_->undoTyped();
+            messages_.defaultBeep();
+        return;
+    }
     const OpOutcome outcome = setEventFields(state_.doc, design_.kind, current(), fields);
     // The memo goes back before the box shows, so that it never shows what was refused.
     if (outcome.status == OpStatus::Refused)

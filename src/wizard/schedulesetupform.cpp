@@ -7,6 +7,7 @@
 #include "project/eventtime.h"
 #include "ui/starttimeedit.h"
 
+#include "ui/altkeys.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -57,6 +58,7 @@ Tschedulesetupform::Tschedulesetupform(AppState& state, Messages& messages, QWid
     : EventSetupPage(state, messages, kDesign, parent)
 {
     build();
+    giveFreeKeys(this, {days_[0], days_[1], days_[2], days_[3], days_[4], days_[5], days_[6]});
     resize(860, 560);
 }
 

@@ -1,5 +1,7 @@
 #include "wizard/wizardwidgets_qt.h"
 
+#include "project/eventfields.h"
+
 #include "project/codepage.h"
 #include "ui/services.h"
 #include "edit/wizardrules.h"
@@ -40,11 +42,14 @@ void WizardPage::refuse(const char* text, bool defaultBeep)
     messages_.show(MessageIcon::Error, text);
 }
 
-DescriptionMemo::DescriptionMemo(QWidget* parent) : QPlainTextEdit(parent)
+DescriptionMemo::DescriptionMemo(QWidget* parent) : QPlainTextEdit(parent), counter_(new QLabel(parent))
 {
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     connect(this, &QPlainTextEdit::textChanged, this, &DescriptionMemo::changed);
+    auto count = [this] { counter_->setText(QString::fromStdString(descriptionCountText(typed()))); };
+    connect(this, &QPlainTextEdit::textChanged, counter_, count);
+    count();
 }
 
 void DescriptionMemo::showStored(const std::string& memoText)

@@ -55,6 +55,12 @@ public:
     // the text it stored last).
     void keepTyped();
     void undoTyped();
+    // "12 of 254": the characters the file keeps of the most it takes, for
+    // the page to place below the memo; it follows every change of the text.
+    QLabel* counter() const { return counter_; }
+    // Characters the text has gained since it was last stored: one for a
+    // key typed, more for a paste.
+    qsizetype gainedSinceKept() const { return toPlainText().size() - lastGood_.size(); }
 
 signals:
     // The user changed the text.
@@ -64,6 +70,7 @@ private:
     void changed();
     QString lastGood_;
     bool restoring_ = false;
+    QLabel* counter_;
 };
 
 // Fills a priority list: the empty row, then "1" to "250".

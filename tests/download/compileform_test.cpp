@@ -2,7 +2,10 @@
 #include "download/compileform.h"
 
 #include "download/downloadfixture.h"
+#include "download/downloadprogress.h"
 #include "download/downloadtexts.h"
+#include "download/flashimage.h"
+#include "download/progressrate.h"
 #include "history/unitregistry.h"
 #include "ui/altkeys.h"
 #include "link/link.h"
@@ -167,6 +170,55 @@ TEST_F(CompileFormTest, DownloadThenCloseWithTheClockButtonOffered)
     EXPECT_EQ(form->lastResult().outcome, DownloadOutcome::Success);
     EXPECT_EQ(readBytes(scratch / "temp1.dat").size(), 2250u);
     EXPECT_EQ(readBytes(scratch / "readfile.dat").size(), 2560u);
+}
+
+TEST_F(CompileFormTest, TheRateAndTimeLeftBesideTheTotalBarCountTheWholeDownload)
+{
+    bindAudio(doc.record, 1, makeFile(dir / "one.mp3", 30000));
+    bindAudio(doc.record, 2, makeFile(dir / "two.mp3", 60000));
+    build();
+    const auto blocks = downloadBlocks(doc.record);
+    ASSERT_TRUE(blocks);
+    const QString whole = QString::fromStdString(" of " + byteText(static_cast<double>(*blocks * kBlockSize)));
+    QLabel* info = child<QLabel>("progressinfo");
+    QString seen;
+    pump.hook = [&] {
+        if (seen.isEmpty() && form->isVisible() && reportLines().back() == "Downloading File: two.mp3"
+            && child<QProgressBar>("Fileprogress")->value() >= 2)
+            seen = info->text();
+    };
+    execWith([&] {
+        QTest::mouseClick(child<QPushButton>("downloadbut"), Qt::LeftButton);
+        form->done(QDialog::Accepted);
+    });
+    // While the second file goes, the line counts the bytes of both files and the setup.
+    EXPECT_TRUE(seen.contains(whole)) << seen.toStdString() << " lacks" << whole.toStdString();
+    // It stands on the total bar's line, not the file bar's.
+    const QProgressBar* total = child<QProgressBar>("Totalprogress");
+    EXPECT_LT(info->geometry().bottom(), total->geometry().top() + 1);
+    EXPECT_GT(info->geometry().top(), total->geometry().top() - 2 * info->height());
+}
+
+TEST_F(CompileFormTest, OnAShortScreenTheReportGivesUpTheHeightAndTheButtonsStayInside)
+{
+    build();
+    form->show();
+    EXPECT_EQ(form->size(), QSize(699, 498));  // as designed where there is room
+    const int designedReport = child<QPlainTextEdit>("resultinfo")->height();
+    for (const int height : {440, 400, 338}) {
+        form->resize(699, height);
+        EXPECT_EQ(form->height(), height);
+        EXPECT_EQ(child<QPlainTextEdit>("resultinfo")->height(), designedReport - (498 - height)) << height;
+        for (const char* name : {"updatebut", "downloadbut", "closebut", "Totalprogress", "Fileprogress"}) {
+            const QRect r = child<QWidget>(name)->geometry();
+            EXPECT_TRUE(form->rect().contains(r)) << name << " at " << height;
+        }
+        EXPECT_LT(child<QPlainTextEdit>("resultinfo")->geometry().bottom(),
+                  child<QProgressBar>("Totalprogress")->geometry().top());
+    }
+    form->resize(699, 200);  // no lower than the report's least height
+    EXPECT_EQ(form->height(), 338);
+    form->hide();
 }
 
 // Escape and the window's close button ask first while a download runs, No

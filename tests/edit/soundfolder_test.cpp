@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <unistd.h>
 
 namespace vorn {
@@ -53,6 +55,33 @@ TEST(TypedFolder, TakesAFolderAsItIsTypedOrPasted)
             << c.typed;
     EXPECT_EQ(noSuchFolderText(" /nowhere "),
               "The folder \"/nowhere\" does not exist.\r\nType or paste the path of an existing folder.");
+}
+
+TEST(SoundPageFolder, OpensOnTheLastFolderUnlessItIsAnotherProjectsFolder)
+{
+    wiztest::TempFolder dir;
+    const std::string old = dir / "old project/";
+    const std::string own = dir / "new project/";
+    const std::string library = dir / "library/";
+    for (const std::string& f : {old, own, library})
+        std::filesystem::create_directory(f);
+    std::ofstream(old + "bells.PSF") << "x";
+    std::ofstream(own + "new.psf") << "x";
+    const struct {
+        std::string last;
+        std::string projectPath;
+        std::optional<std::string> opens;
+    } cases[] = {
+        {library, own + "new.psf", library},                 // a folder of sounds
+        {old, own + "new.psf", own},                         // the previous project's folder
+        {old.substr(0, old.size() - 1), own + "new.psf", own},
+        {own, own + "new.psf", own},                         // this project's own folder
+        {old, old + "bells.PSF", old},                       // this project, opened again
+        {dir / "gone/", own + "new.psf", std::nullopt},      // a folder no longer there
+        {"", own + "new.psf", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(soundPageFolder(c.last, own, c.projectPath), c.opens) << c.last << " " << c.projectPath;
 }
 
 TEST(ParentFolder, GoesUpOneLevelAndStopsAtTheRoot)

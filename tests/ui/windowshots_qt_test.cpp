@@ -634,7 +634,8 @@ TEST(DISABLED_WindowShots, WizardDetailsAndReport)
         }
         r.timer(13) = {1, 20, 0x20, 8, 0, 1, 0, {}};
         r.timer(14) = {1, 20, 0x20, 11, 30, 2, 0, {}};
-        Tweekviewform f(state.doc);
+        test::RecordingMessages weekMessages;
+        Tweekviewform f(state.doc, weekMessages);
         f.refresh();
         f.show();
         save(f, "weekview_school");

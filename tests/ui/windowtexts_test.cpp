@@ -261,7 +261,8 @@ TEST_P(WindowTexts, SoundPageCopyWindowAndReport)
 TEST_P(WindowTexts, WeekView)
 {
     addEvents();
-    Tweekviewform week(state.doc);
+    test::RecordingMessages weekMessages;
+    Tweekviewform week(state.doc, weekMessages);
     week.refresh();
     check(week, "weekviewform");
 }
