@@ -49,7 +49,7 @@ TEST_F(ScreenReader, TheWeekPictureIsNamedAfterItsSelectedBlock)
     record().timer(3) = {1, 2, 0x01, 7, 55, 1, 0, {}};
     record().timer(4) = {1, 9, 0x01, 8, 30, 1, 0, {}};
     createProjectFile(state.doc.projectPath, state.doc.record);
-    Tweekviewform week(state.doc);
+    Tweekviewform week(state.doc, messages);
     week.refresh();
     week.show();
     auto* canvas = week.findChild<WeekCanvas*>("weekcanvas");
