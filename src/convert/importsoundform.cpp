@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -402,7 +401,7 @@ void Timportsoundform::showAdvanced(bool on)
 
 void Timportsoundform::butChimeClick()
 {
-    const QString chosen = QFileDialog::getOpenFileName(this, kChimeCaption, qs(folder_), kChimeFilter);
+    const QString chosen = chooseOpenFile(this, kChimeCaption, qs(folder_), kChimeFilter);
     if (!chosen.isEmpty())
         edChime->setText(chosen);
 }

@@ -11,7 +11,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -341,7 +340,7 @@ void Tweekviewform::exportCalendar()
         path = chooseCalendarPath();
     } else {
         const QString stem = QFileInfo(QString::fromStdString(doc_.projectPath)).completeBaseName();
-        const QString chosen = QFileDialog::getSaveFileName(
+        const QString chosen = chooseSaveFile(
             this, QStringLiteral("Export Calendar"),
             QDir::homePath() + QLatin1Char('/') + (stem.isEmpty() ? QStringLiteral("timers") : stem) + ".ics",
             QStringLiteral("iCalendar files (*.ics);;All files (*)"));

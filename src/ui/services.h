@@ -37,6 +37,7 @@ public:
     void beep() override;
     void show(MessageIcon icon, const std::string& text) override;
     bool ask(MessageIcon icon, const std::string& text) override;
+    bool askYesDefault(MessageIcon icon, const std::string& text) override;
 
 private:
     QWidget* parent_;
@@ -170,6 +171,15 @@ inline constexpr const char* kProjectFileSuffix = "psf";
 // Sets the filter, the default suffix, the type shown for project files and
 // a size at which the file list's columns can be read.
 void prepareProjectFileDialog(QFileDialog& dialog);
+// That size for any of the program's file dialogs: the Name column takes the
+// room that the size, type (widestType at most) and date columns leave.
+void sizeFileDialog(QFileDialog& dialog, const QString& widestType);
+// The program's file dialogs, so sized; each returns the path chosen, or an
+// empty text when the user cancels. filter as QFileDialog takes it.
+QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
+// proposed: the folder and file name offered.
+QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter);
+QString chooseFolder(QWidget* parent, const QString& caption, const QString& folder);
 
 // The top-level error handler: runs one command; a FileError or any other
 // exception ends the command and its text is shown in an error box. The

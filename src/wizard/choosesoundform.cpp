@@ -7,6 +7,7 @@
 #include "project/codepage.h"
 #include "ui/accessible.h"
 #include "ui/altkeys.h"
+#include "ui/services.h"
 #include "edit/soundfolder.h"
 #include "edit/wizardrules.h"
 #include "base/pathparts.h"
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QMimeData>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -836,7 +836,7 @@ namespace vorn {
 
 void Tchoosesoundform::butImportClick()
 {
-    const QString chosen = QFileDialog::getOpenFileName(this, kImportButtonText, qs(currentFolder_), kImportFilter);
+    const QString chosen = chooseOpenFile(this, kImportButtonText, qs(currentFolder_), kImportFilter);
     if (!chosen.isEmpty())
         importSound(chosen.toStdString());
 }

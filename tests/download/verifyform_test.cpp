@@ -71,7 +71,7 @@ TEST_F(VerifyForm, CleanUnitThenAFlippedBitWithItsBlockAndOffset)
     flipFlashBit(block * 512 + 77);
     QTest::mouseClick(button("verifybut"), Qt::LeftButton);
     EXPECT_EQ(form->lastResult().outcome, VerifyOutcome::Differs);
-    EXPECT_TRUE(report().contains(QString("\nBlock %1, offset 77 (audio file 2): expected ").arg(block)))
+    EXPECT_TRUE(report().contains(QString("\nBlock %1, offset 77 (audio file 2, two.mp3): expected ").arg(block)))
         << report().toStdString();
     EXPECT_EQ(messages.beeps, 1);
     EXPECT_TRUE(messages.boxes.empty());
