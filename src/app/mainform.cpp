@@ -7,6 +7,7 @@
 #include "link/linktexts.h"
 #include "project/codepage.h"
 #include "ui/commandicons.h"
+#include "ui/services.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -96,6 +97,8 @@ Tmainform::Tmainform(AppState& state, Messages& messages, Shell& shell, QWidget*
     buildToolBar();
     buildBigButtons();
     statusBar();  // shows the hints of the controls under the mouse
+    // Enter on a focused big button runs its command, as Space does.
+    enterPressesFocusedButton(this);
     // The port in use stays in sight, so the user always knows whether a real
     // unit is being programmed.
     portlabel = new QLabel(this);
