@@ -603,7 +603,8 @@ void Tchoosesoundform::formShow()
 
     updateFolderShortcuts();
     const std::string lastFolder = cp1252ToUtf8(state_.settings.record.lastAudioFolder.view());
-    if (const auto start = soundPageFolder(lastFolder, state_.doc.projectFolder, state_.doc.projectPath))
+    if (const auto start = soundPageFolder(lastFolder, state_.doc.projectFolder, state_.doc.projectPath,
+                                               state_.doc.record))
         moveToFolder(*start);
     else
         showFolderFiles(currentFolder_);  // the list is read afresh at every showing
