@@ -13,6 +13,8 @@ set(VORN_DATA_SUBDIR ${CMAKE_INSTALL_DATADIR}/vorn-console)
 
 # The help pages of an installed program, as seen from the program's folder.
 file(RELATIVE_PATH VORN_HELP_FROM_BINDIR /${CMAKE_INSTALL_BINDIR} /${VORN_DATA_SUBDIR}/HTMLHelp)
+# And its translations (translations/translations.cmake installs them there).
+file(RELATIVE_PATH VORN_TRANSLATIONS_FROM_BINDIR /${CMAKE_INSTALL_BINDIR} /${VORN_DATA_SUBDIR}/translations)
 configure_file(${VORN_PACKAGING_DIR}/buildconfig.h.in ${CMAKE_BINARY_DIR}/generated/buildconfig.h @ONLY)
 target_include_directories(vorn_core PUBLIC ${CMAKE_BINARY_DIR}/generated)
 
@@ -95,7 +97,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils")
+# qt6-translations-l10n: Qt's own texts (standard buttons, file dialogs) in
+# the language of the program's translation.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, qt6-translations-l10n")
 include(CPack)
 
 # The installed layout and the MIME type, checked by installing into a
