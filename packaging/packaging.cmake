@@ -11,10 +11,11 @@ include(GNUInstallDirs)
 set(VORN_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(VORN_DATA_SUBDIR ${CMAKE_INSTALL_DATADIR}/vorn-console)
 
+# The translations of an installed program, as seen from the program's folder
+# (translations/translations.cmake installs them there).
+file(RELATIVE_PATH VORN_TRANSLATIONS_FROM_BINDIR /${CMAKE_INSTALL_BINDIR} /${VORN_DATA_SUBDIR}/translations)
 # The help pages of an installed program, as seen from the program's folder.
 file(RELATIVE_PATH VORN_HELP_FROM_BINDIR /${CMAKE_INSTALL_BINDIR} /${VORN_DATA_SUBDIR}/HTMLHelp)
-# And its translations (translations/translations.cmake installs them there).
-file(RELATIVE_PATH VORN_TRANSLATIONS_FROM_BINDIR /${CMAKE_INSTALL_BINDIR} /${VORN_DATA_SUBDIR}/translations)
 configure_file(${VORN_PACKAGING_DIR}/buildconfig.h.in ${CMAKE_BINARY_DIR}/generated/buildconfig.h @ONLY)
 target_include_directories(vorn_core PUBLIC ${CMAKE_BINARY_DIR}/generated)
 
