@@ -46,17 +46,22 @@ Please use other characters.</source>
     <name>vorn::HelpWindow</name>
     <message>
         <location filename="../src/ui/helpwindow.cpp" line="+103"/>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>VORN-Console Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-39"/>
         <source>The help pages are in English.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
+        <source>Help page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Back</source>
         <translation type="unfinished"></translation>
     </message>

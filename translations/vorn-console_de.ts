@@ -49,17 +49,22 @@ Bitte verwenden Sie andere Zeichen.</translation>
     <name>vorn::HelpWindow</name>
     <message>
         <location filename="../src/ui/helpwindow.cpp" line="+103"/>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>VORN-Console Help</source>
         <translation>VORN-Console-Hilfe</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-39"/>
         <source>The help pages are in English.</source>
         <translation>Die Hilfeseiten gibt es nur auf Englisch.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Back</source>
         <translation>&amp;Zurück</translation>
     </message>

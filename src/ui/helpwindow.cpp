@@ -110,6 +110,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
     browser_ = new QTextBrowser(this);
     browser_->setObjectName("helpbrowser");
+    browser_->setAccessibleName(tr("Help page"));
     browser_->setOpenExternalLinks(true);
     back_ = new QPushButton(tr("&Back"), this);
     back_->setObjectName("helpback");
