@@ -6,7 +6,7 @@
 //
 //   bench_audio_copy [--size MB] [--rounds N] [FOLDER]   (default 50 MB, 5 rounds, /tmp)
 #include "timing.h"
-#include "wizard/filecopy.h"
+#include "edit/filecopy.h"
 
 #include <algorithm>
 #include <chrono>

@@ -5,8 +5,8 @@
 //   build/bench/bench_details_core [runs]
 #include "timing.h"
 
-#include "details/completeness.h"
-#include "details/memoryusage.h"
+#include "edit/completeness.h"
+#include "edit/memoryusage.h"
 #include "project/projectops.h"
 #include "base/messages.h"
 #include "project/project.h"

@@ -34,7 +34,7 @@ int main(int argc, char** argv)
     const double cpuR = cpuSeconds();
     const double recordMs = medianMs(201, [&] {
         OperationRecord r(&log, historyop::kDownload, "LPT1 (0x378)", "simulated unit", "/home/u/projects/lobby.psf");
-        r.setUnit({"VORN-MP3", "00012345", "2.1", 32768});
+        r.setUnit({"VORN-MP3", "00012345", "2.1", 32768, {}});
         r.setImage(std::string(64, 'a'), 8u << 20, 1234);
         r.finish(true, "");
     });

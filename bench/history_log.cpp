@@ -1,5 +1,6 @@
 // vornctl log on a history of 100,000 lines: CPU time and peak memory of the
-// whole program, beside the file's size, as a table and as CSV.
+// whole program, beside the file's size, as a table and as CSV; and vornctl
+// units, which reads the same file.
 //
 //   build/bench/bench_history_log [FOLDER]   (the history goes to FOLDER, default /tmp)
 #include "childrun.h"
@@ -27,7 +28,8 @@ int main(int argc, char** argv)
     std::printf("history of 100,000 lines: %.1f MB\n", fileMB);
     for (const std::vector<std::string>& args : {std::vector<std::string>{VORNCTL_PATH, "log"},
                                                   std::vector<std::string>{VORNCTL_PATH, "log", "--csv"},
-                                                  std::vector<std::string>{VORNCTL_PATH, "log", "--unit", "000123"}}) {
+                                                  std::vector<std::string>{VORNCTL_PATH, "log", "--unit", "000123"},
+                                                  std::vector<std::string>{VORNCTL_PATH, "units"}}) {
         std::vector<double> cpu, peak;
         int status = 0;
         for (int run = 0; run < 5; ++run) {

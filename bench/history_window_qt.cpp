@@ -1,7 +1,8 @@
 // The History window's first open on a history of 100,000 lines: how long
 // until its first rows are painted, how long until all are in, and the
 // longest turn of the event loop meanwhile (the window cannot answer
-// during one), offscreen.
+// during one), offscreen. Then the same for the Units window, which reads
+// the same file.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_history_window_qt [FOLDER]
 //   (VORN_BENCH_TRACE=1 prints every turn: when, how long, and the rows by then)
@@ -9,6 +10,7 @@
 #include "timing.h"
 
 #include "history/historyform.h"
+#include "history/unitsform.h"
 #include "ui/services.h"
 
 #include <QApplication>
@@ -77,6 +79,25 @@ int main(int argc, char** argv)
                 "%.0f ms (CPU %.0f ms), longest event-loop turn %.0f ms (its own CPU time at most %.0f ms)\n",
                 form.model().rowCount(), firstRows, all, (bench::cpuSeconds() - cpu0) * 1000, longestTurn,
                 longestTurnCpu);
+
+    TUnitsform units(path, messages);
+    double unitsTurn = 0;
+    clock.restart();
+    turn.restart();
+    units.show();
+    QApplication::processEvents();
+    unitsTurn = double(turn.nsecsElapsed()) / 1e6;
+    while (units.loading()) {
+        turn.restart();
+        QApplication::processEvents();
+        unitsTurn = std::max(unitsTurn, double(turn.nsecsElapsed()) / 1e6);
+    }
+    turn.restart();
+    QApplication::processEvents();  // the rows painted
+    unitsTurn = std::max(unitsTurn, double(turn.nsecsElapsed()) / 1e6);
+    std::printf("Units window, the same history (%d units): all rows painted after %.0f ms, longest event-loop "
+                "turn %.0f ms\n",
+                units.shownRows(), double(clock.nsecsElapsed()) / 1e6, unitsTurn);
     std::filesystem::remove_all(folder);
     return 0;
 }

@@ -9,7 +9,7 @@
 #include "download/flashimage.h"
 #include "download/unitverify.h"
 #include "link/link.h"
-#include "link/systemclock.h"
+#include "base/systemclock.h"
 #include "sim/flashmemory.h"
 #include "sim/simulatedunit.h"
 

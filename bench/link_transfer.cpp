@@ -8,7 +8,7 @@
 // Register accesses and pump calls are counted by wrapping the port and pump.
 // Usage: bench_link_transfer [MiB]
 #include "link/link.h"
-#include "link/systemclock.h"
+#include "base/systemclock.h"
 #include "sim/simulatedunit.h"
 
 #include <chrono>

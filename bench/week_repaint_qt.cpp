@@ -27,7 +27,12 @@ int main(int argc, char** argv)
     doc->projectPath = bench::makeFullWeekProject(dir, doc->record);
     doc->projectOpen = true;
 
-    Tweekviewform week(*doc);
+    struct SilentMessages : Messages {
+        void beep() override {}
+        void show(MessageIcon, const std::string&) override {}
+        bool ask(MessageIcon, const std::string&) override { return false; }
+    } messages;
+    Tweekviewform week(*doc, messages);
     week.refresh();
     week.resize(1280, 800);
     week.show();

@@ -30,7 +30,7 @@ for f in ./usr/bin/vorn-console ./usr/bin/vornctl ./usr/share/vorn-console/HTMLH
          ./usr/share/doc/vorn-console/copyright ./usr/share/doc/vorn-console/changelog.gz \
          ./usr/share/metainfo/org.example.vorn_console.metainfo.xml \
          ./usr/share/bash-completion/completions/vornctl ./usr/share/zsh/vendor-completions/_vornctl \
-         ./usr/lib/udev/rules.d/70-vorn-console-parport.rules; do
+         ./usr/lib/udev/rules.d/70-vorn-console-parport.rules ./usr/lib/vorn-console/vornctl-report; do
   grep -q " $f\$" <<<"$contents" || fail "the package lacks $f"
 done
 # The help's pictures of the windows, made by the build (none without the

@@ -16,6 +16,9 @@ set(VORN_DATA_SUBDIR ${CMAKE_INSTALL_DATADIR}/vorn-console)
 file(RELATIVE_PATH VORN_TRANSLATIONS_FROM_BINDIR /${CMAKE_INSTALL_BINDIR} /${VORN_DATA_SUBDIR}/translations)
 # The help pages of an installed program, as seen from the program's folder.
 file(RELATIVE_PATH VORN_HELP_FROM_BINDIR /${CMAKE_INSTALL_BINDIR} /${VORN_DATA_SUBDIR}/HTMLHelp)
+# The report's drawing program (vornctl-report), as seen from the program's folder.
+set(VORN_REPORT_SUBDIR lib/vorn-console)
+file(RELATIVE_PATH VORN_REPORT_FROM_BINDIR /${CMAKE_INSTALL_BINDIR} /${VORN_REPORT_SUBDIR})
 configure_file(${VORN_PACKAGING_DIR}/buildconfig.h.in ${CMAKE_BINARY_DIR}/generated/buildconfig.h @ONLY)
 target_include_directories(vorn_core PUBLIC ${CMAKE_BINARY_DIR}/generated)
 
@@ -61,6 +64,7 @@ install(FILES ${VORN_PACKAGING_DIR}/completion/_vornctl DESTINATION ${CMAKE_INST
 install(FILES ${VORN_PACKAGING_DIR}/70-vorn-console-parport.rules DESTINATION lib/udev/rules.d)
 if(VORN_GUI)
   install(TARGETS vorn-console RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS vornctl-report RUNTIME DESTINATION ${VORN_REPORT_SUBDIR})
   install(FILES ${VORN_PACKAGING_DIR}/vorn-console.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${VORN_PACKAGING_DIR}/vorn-console.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
   install(FILES ${VORN_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

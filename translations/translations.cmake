@@ -23,7 +23,9 @@ foreach(f IN LISTS ALL_SRC ALL_HDR)
   endif()
 endforeach()
 # Core marks its texts with VORN_TR_NOOP(context, text) (src/base/translatable.h).
-set(VORN_LUPDATE_OPTIONS -tr-function-alias QT_TRANSLATE_NOOP+=VORN_TR_NOOP -locations relative)
+# No source locations in the .ts files: they would change with every edit of
+# a source file, and branches that mark texts side by side would collide.
+set(VORN_LUPDATE_OPTIONS -tr-function-alias QT_TRANSLATE_NOOP+=VORN_TR_NOOP -locations none)
 qt_add_lupdate(vorn-console TS_FILES ${VORN_TRANSLATION_TEMPLATE} ${VORN_TRANSLATIONS}
                SOURCES ${VORN_TRANSLATED_SOURCES} OPTIONS ${VORN_LUPDATE_OPTIONS})
 set_source_files_properties(${VORN_TRANSLATIONS} PROPERTIES OUTPUT_LOCATION ${CMAKE_BINARY_DIR}/translations)

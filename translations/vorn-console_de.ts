@@ -2,14 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>QPrintPreviewDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+</context>
+<context>
     <name>vorn</name>
     <message>
-        <location filename="../src/project/makerinfo.h" line="+9"/>
         <source>VORN Hardware, makers of stand-alone audio players</source>
         <translation>VORN Hardware, Hersteller eigenständiger Audio-Player</translation>
     </message>
     <message>
-        <location filename="../src/project/newprojectform.h" line="+32"/>
         <source>Please select your VORN Hardware installed Memory Size, as<byte value="xd"/>
 knowledge of the target hardware memory capacity ensures that<byte value="xd"/>
 VORN-Console cannot exceed the VORN Hardware&apos;s installed memory during setup. </source>
@@ -18,27 +23,22 @@ Mit der Speichergröße der Zielhardware stellt VORN-Console sicher, dass<byte v
 die Einrichtung den eingebauten Speicher der VORN Hardware nicht überschreitet. </translation>
     </message>
     <message>
-        <location filename="../src/project/programlanguage.h" line="+26"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>As the desktop</source>
         <translation>Wie die Arbeitsumgebung</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>A new language takes effect when VORN-Console is started next.</source>
         <translation>Eine neue Sprache gilt ab dem nächsten Start von VORN-Console.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>The language of VORN-Console&apos;s windows. The help pages are in English.</source>
         <translation>Die Sprache der Fenster von VORN-Console. Die Hilfeseiten gibt es nur auf Englisch.</translation>
     </message>
     <message>
-        <location filename="../src/project/summarytext.h" line="+25"/>
         <source>This text cannot be stored in the project file: it contains a character outside the Windows-1252 character set (Western European letters, digits and signs).<byte value="xd"/>
 Please use other characters.</source>
         <translation>Dieser Text kann nicht in der Projektdatei gespeichert werden: Er enthält ein Zeichen außerhalb des Zeichensatzes Windows-1252 (westeuropäische Buchstaben, Ziffern und Zeichen).<byte value="xd"/>
@@ -48,38 +48,30 @@ Bitte verwenden Sie andere Zeichen.</translation>
 <context>
     <name>vorn::HelpWindow</name>
     <message>
-        <location filename="../src/ui/helpwindow.cpp" line="+103"/>
-        <location line="+42"/>
         <source>VORN-Console Help</source>
         <translation>VORN-Console-Hilfe</translation>
     </message>
     <message>
-        <location line="-39"/>
         <source>The help pages are in English.</source>
         <translation>Die Hilfeseiten gibt es nur auf Englisch.</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Help page</source>
         <translation>Hilfeseite</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Back</source>
         <translation>&amp;Zurück</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Forward</source>
         <translation>&amp;Vor</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>C&amp;ontents</source>
         <translation>&amp;Inhalt</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
@@ -87,32 +79,26 @@ Bitte verwenden Sie andere Zeichen.</translation>
 <context>
     <name>vorn::Taboutform</name>
     <message>
-        <location filename="../src/app/aboutform.cpp" line="+33"/>
         <source>About: VORN-Console</source>
         <translation>Über: VORN-Console</translation>
     </message>
     <message>
-        <location line="+28"/>
         <source>Enable/Show Welcome Dialog</source>
         <translation>Begrüßungsdialog zeigen</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Enable to see the Welcome Dialog again at Program Startup</source>
         <translation>Einschalten, um den Begrüßungsdialog beim Programmstart wieder zu sehen</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Program Version:</source>
         <translation>Programmversion:</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Release date:</source>
         <translation>Erscheinungsdatum:</translation>
     </message>
@@ -120,7 +106,6 @@ Bitte verwenden Sie andere Zeichen.</translation>
 <context>
     <name>vorn::Tconvertprogressform</name>
     <message>
-        <location filename="../src/convert/convertprogressform.cpp" line="+64"/>
         <source>Converting %1 to %2 . . .</source>
         <translation>%1 wird in %2 umgewandelt . . .</translation>
     </message>
@@ -128,7 +113,6 @@ Bitte verwenden Sie andere Zeichen.</translation>
 <context>
     <name>vorn::Tnewprojectform</name>
     <message>
-        <location filename="../src/project/newprojectform.cpp" line="+43"/>
         <source>The summary describes your project: its title, subject, author and the other fields appear on the project report and help you find the project later. The title is proposed as the name of the project file.
 
 Select the memory size installed in your VORN Hardware, or connect the hardware and use Auto Detect. VORN-Console uses it to make sure that your triggers and audio files never need more memory than the hardware has.
@@ -141,113 +125,90 @@ Wählen Sie die in Ihrer VORN Hardware eingebaute Speichergröße, oder schließ
 Das Kopieren wird einmal gewählt, wenn das Projekt angelegt wird: Ist es angekreuzt, wird jede Audiodatei, die Sie wählen, in den Ordner des Projekts kopiert.</translation>
     </message>
     <message>
-        <location line="+74"/>
         <source>Project Properties</source>
         <translation>Projekteigenschaften</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Summary</source>
         <translation>Zusammenfassung</translation>
     </message>
     <message>
-        <location line="+27"/>
         <source>Title</source>
         <translation>Titel</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Subject</source>
         <translation>Thema</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Author</source>
         <translation>Autor</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Manager</source>
         <translation>Leitung</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Company</source>
         <translation>Firma</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Category</source>
         <translation>Kategorie</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Keywords</source>
         <translation>Stichwörter</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Comments</source>
         <translation>Kommentare</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Click to open drop-down list and select the default memory capacity of your VORN Hardware.</source>
         <translation>Klicken, um die Liste zu öffnen und die Speichergröße Ihrer VORN Hardware zu wählen.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Auto &amp;Detect ...</source>
         <translation>Automatisch &amp;erkennen ...</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Auto Detect will search the default port &quot;as configured&quot; to search for the VORN Hardware, and detect the installed memory.</source>
         <translation>„Automatisch erkennen“ sucht die VORN Hardware am eingestellten Anschluss und erkennt ihren eingebauten Speicher.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Copy Audio &amp;Files to Project Folder?</source>
         <translation>Audiodateien in den Projektordner &amp;kopieren?</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Enable to Copy all associated Audio Files to the default Project Folder.</source>
         <translation>Einschalten, um alle zugehörigen Audiodateien in den Projektordner zu kopieren.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>VORN Memory Available</source>
         <translation>Verfügbarer VORN-Speicher</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>More info ...</source>
         <translation>Mehr dazu ...</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+86"/>
         <source>&amp;NEXT &gt;</source>
         <translation>&amp;WEITER &gt;</translation>
     </message>
     <message>
-        <location line="-83"/>
         <source>Click NEXT &gt; to open the File Save As dialog</source>
         <translation>Klicken Sie auf WEITER &gt;, um den Dialog „Speichern unter“ zu öffnen</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>&amp;CANCEL</source>
         <translation>&amp;ABBRECHEN</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>The CANCEL option will close this dialog AND discard any changes you made to this Project&apos;s properties</source>
         <translation>ABBRECHEN schließt diesen Dialog UND verwirft alle Änderungen, die Sie an den Eigenschaften dieses Projekts vorgenommen haben</translation>
     </message>
     <message>
-        <location line="+49"/>
         <source>C&amp;LOSE</source>
         <translation>&amp;SCHLIESSEN</translation>
     </message>

@@ -68,6 +68,9 @@ _vornctl()
         _filedir psf ;;
     clock)
         COMPREPLY=($(compgen -W 'sync zero' -- "$cur")) ;;
+    units)
+        # units set SERIAL: only the word set; a serial number is typed.
+        [[ $prev == units ]] && COMPREPLY=($(compgen -W 'set' -- "$cur")) ;;
     mp3info)
         _filedir '@(mp3|MP3)' ;;
     import)

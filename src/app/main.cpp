@@ -2,6 +2,7 @@
 // state, the services and the windows once, wires them together and runs the
 // message loop until the main window closes.
 #include "project/appstate.h"
+#include "base/systemclock.h"
 #include "app/sounddrop.h"
 #include "app/commandline.h"
 #include "backup/readunitform.h"
@@ -27,6 +28,7 @@
 #include "report/printreportform.h"
 #include "buildconfig.h"
 #include "history/historyform.h"
+#include "history/unitsform.h"
 #include "link/link.h"
 #include "link/portaccess.h"
 #include "link/portbackends.h"
@@ -34,7 +36,7 @@
 #include "link/unitlock.h"
 #include "project/settings.h"
 #include "sim/simulatedunit.h"
-#include "details/completeness.h"
+#include "edit/completeness.h"
 #include "details/triggerdetailsform.h"
 #include "schedule/weekviewform.h"
 #include "audio/audioinfo.h"
@@ -100,7 +102,7 @@ int main(int argc, char** argv)
     settings.reportWriteFailuresTo(&messages);  // a settings file that cannot be written is said once
     vorn::Shell shell(&messages);
     vorn::installHelpKey(shell, programFolder);
-    vorn::QtClock clock;
+    vorn::SystemClock clock;
     vorn::QtPump pump(clock);  // for the link's waits
 
     // The main window first; its boxes belong to it.
@@ -151,6 +153,8 @@ int main(int argc, char** argv)
     link.setHistory(&history);
     vorn::THistoryform historyform(history.path(), messages, &mainform);
     hooks.history = [&] { historyform.exec(); };
+    vorn::TUnitsform unitsform(history.path(), messages, &mainform);
+    hooks.units = [&] { unitsform.exec(); };
     std::cerr << "vorn-console: port: " << port->describe() << '\n';
     // The windows' port list and port check read this PC's ports afresh.
     vorn::PortSurveyor portSurveyor(portSystem, vorn::portLockFolder(), directAccess);
@@ -232,7 +236,7 @@ int main(int argc, char** argv)
 
     // The timers' week, from the Triggers menu and from the details view's
     // timer page; a timer double-clicked there opens in the details view.
-    vorn::Tweekviewform weekviewform(state.doc, &mainform);
+    vorn::Tweekviewform weekviewform(state.doc, messages, &mainform);
     hooks.weekView = [&] {
         vorn::showWeekThenDetails(weekviewform, state, [&](std::uint8_t page) { mainform.runPages(page); });
     };
@@ -240,8 +244,8 @@ int main(int argc, char** argv)
     weekviewform.setUnitClock([&]() -> std::optional<vorn::schedule::LocalTime> {
         if (!link.readUnitStatus() || !(link.unitStatus().options & vorn::kOptionTimers))
             return std::nullopt;
-        const vorn::UnitStatus& u = link.unitStatus();
-        return vorn::schedule::makeLocalTime(2000 + u.year, u.month, u.day, u.hour, u.minute);
+        const vorn::LocalDateTime u = vorn::unitDateTime(link.unitStatus());
+        return vorn::schedule::makeLocalTime(u.year, u.month, u.day, u.hour, u.minute);
     });
 
     // The trigger set-up wizard and the sound page. The audio information

@@ -2,7 +2,7 @@
 
 #include "backup/backuptexts.h"
 #include "base/pathparts.h"
-#include "details/leavewarning.h"
+#include "edit/leavewarning.h"
 
 #include "link/linktexts.h"
 #include "project/codepage.h"
@@ -193,6 +193,10 @@ void Tmainform::buildMenu()
         if (hooks_.history)
             hooks_.history();
     });
+    Units1 = addCommand(hardware, "Units1", "&Units ...", [this] {
+        if (hooks_.units)
+            hooks_.units();
+    });
 
     QMenu* options = bar->addMenu("&Options");
     options->setObjectName("Options1");
@@ -232,6 +236,7 @@ QToolButton* Tmainform::addToolButton(const char* name, const char* hint, const 
     button->setIcon(icon);
     button->setToolTip(QString::fromLatin1(hint));
     button->setStatusTip(QString::fromLatin1(hint));
+    button->setAccessibleName(QString::fromLatin1(hint));  // it shows only its icon
     ToolBar1->addWidget(button);
     connect(button, &QToolButton::clicked, this, [this, body = std::move(body)] { command(body); });
     return button;
@@ -425,6 +430,7 @@ void Tmainform::updateCommands()
     setCommandState(ReadUnit1, bool(hooks_.readUnit));
     setCommandState(CompareUnit1, bool(hooks_.compareUnit) && open);
     setCommandState(History1, bool(hooks_.history));
+    setCommandState(Units1, bool(hooks_.units));
     setCommandState(Ports1, bool(hooks_.portOptions));
     setCommandState(Advanced1, bool(hooks_.advanced));
     setCommandState(About1, bool(hooks_.about));

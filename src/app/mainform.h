@@ -4,6 +4,7 @@
 // sequence. Dialogs built elsewhere plug in through MainHooks and PageLoop.
 #pragma once
 
+#include "base/systemclock.h"
 #include "project/appstate.h"
 #include "app/pageloop.h"
 #include "ui/services.h"
@@ -56,6 +57,7 @@ struct MainHooks {
     std::function<void()> portOptions;     // program options dialog (ports)
     std::function<void()> advanced;        // hardware advanced set-up dialog
     std::function<void()> history;         // the programming history
+    std::function<void()> units;           // the units by name
     std::function<void()> about;           // about box
     std::function<void()> welcome;         // welcome dialog, shown modally
     std::function<void()> weekView;        // the timers' week (Triggers > Week)
@@ -141,7 +143,7 @@ private:
     Messages& messages_;
     Shell& shell_;
     MainHooks hooks_;
-    QtClock clock_;
+    SystemClock clock_;
     QtPump loopPump_{clock_, 0};
     PageLoop pageLoop_{state_, loopPump_};
     std::optional<std::string> commandLineProject_;
@@ -166,6 +168,7 @@ private:
     QAction* Week1 = nullptr;
     QAction* HardwareStatus1 = nullptr;
     QAction* History1 = nullptr;
+    QAction* Units1 = nullptr;
     QAction* Download1 = nullptr;
     QAction* ReadUnit1 = nullptr;
     QAction* CompareUnit1 = nullptr;

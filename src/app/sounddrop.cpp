@@ -5,9 +5,10 @@
 #include "base/pathparts.h"
 #include "convert/importsoundform.h"
 #include "project/eventkinds.h"
+#include "base/readabletext.h"
 #include "ui/services.h"
-#include "wizard/soundbinding.h"
-#include "wizard/wizardrules.h"
+#include "edit/soundbinding.h"
+#include "edit/wizardrules.h"
 
 #include <QDialog>
 
@@ -53,9 +54,11 @@ bool bindDroppedSound(AppState& state, Messages& messages, AudioCopier& copier, 
     request.event = n;
     request.file = mp3;
     request.figures = click.figures;
-    BindResult result;
-    if (!runCommand(messages, [&] { result = bindAudioFile(doc, request, messages, copier); }))
-        return false;
+    const BindResult result = bindAudioFile(doc, request, messages, copier);
+    if (result.outcome == BindOutcome::SaveFailed) {
+        messages.beep();
+        messages.show(MessageIcon::Error, asDesignedText(result.message));  // a path in it keeps every "&"
+    }
     return result.outcome == BindOutcome::Bound;
 }
 

@@ -1,5 +1,6 @@
 #include "audio/audiosummary.h"
 
+#include "base/durationtext.h"
 #include "base/rounding.h"
 
 #include <cstdio>
@@ -16,11 +17,7 @@ std::string durationText(std::int32_t durationMs)
 {
     if (durationMs <= 1000)
         return std::string(kShortDurationText);
-    const std::int32_t totalSeconds = durationMs / 1000;
-    char text[32];
-    std::snprintf(text, sizeof text, "%d:%02d:%02d", totalSeconds / 3600, (totalSeconds / 60) % 60,
-                  totalSeconds % 60);
-    return text;
+    return durationClockText(durationMs / 1000, DurationHours::Always);
 }
 
 std::string fileSizeText(std::int64_t sizeBytes)

@@ -12,6 +12,7 @@ inline constexpr const char* kBrowseButton = "&Browse...";
 inline constexpr const char* kReadButton = "&Read";
 inline constexpr const char* kCompareButton = "&Compare";
 inline constexpr const char* kContentCheck = "Compare the &files' content too (reads their blocks)";
+inline constexpr const char* kReportName = "Report";  // the window's report, for a screen reader
 inline constexpr const char* kCancelButton = "Cancel";
 inline constexpr const char* kCloseButton = "Close";
 inline constexpr const char* kReadQuestionEnd = "\r\nRead the unit now?";

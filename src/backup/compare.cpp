@@ -1,5 +1,7 @@
 #include "backup/compare.h"
 
+#include "project/eventkinds.h"
+#include "base/daynames.h"
 #include "base/fileerror.h"
 #include "base/posixfile.h"
 #include "base/regularfile.h"
@@ -14,7 +16,6 @@ namespace vorn {
 
 namespace {
 
-constexpr const char* kDayNames[7] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
 constexpr const char* kDash = "\u2013";
 
 const std::uint8_t* entryAt(std::span<const std::uint8_t> setup, std::size_t table, std::size_t n)
@@ -53,14 +54,14 @@ Parts rs485Parts(const std::uint8_t* e)
 
 struct Table {
     std::size_t offset;
-    const char* name;
+    EventKind kind;
     Parts (*parts)(const std::uint8_t*);
 };
 
 constexpr Table kTables[] = {
-    {kTriggerTableOffset, "hardware trigger", triggerParts},
-    {kTimerTableOffset, "timer", timerParts},
-    {kRs485TableOffset, "RS-485 trigger", rs485Parts},
+    {kTriggerTableOffset, kKindHardwareTrigger, triggerParts},
+    {kTimerTableOffset, kKindTimer, timerParts},
+    {kRs485TableOffset, kKindRs485Trigger, rs485Parts},
 };
 
 std::string joined(const Parts& parts)
@@ -106,10 +107,10 @@ std::string daysRangeText(std::uint8_t days)
         if (!text.empty())
             text += ",";
         if (end - d >= 2)
-            text += std::string(kDayNames[d]) + kDash + kDayNames[end];
+            text += std::string(kDayNames[d].letters2) + kDash + kDayNames[end].letters2;
         else
             for (int k = d; k <= end; ++k)
-                text += std::string(k > d ? "," : "") + kDayNames[k];
+                text += std::string(k > d ? "," : "") + kDayNames[k].letters2;
         d = end + 1;
     }
     return text.empty() ? "no day" : text;
@@ -145,7 +146,7 @@ Comparison compareSetups(std::span<const std::uint8_t> unitSetup, std::span<cons
             } else {
                 projectText = joined(t.parts(p));
             }
-            c.lines.push_back(std::string(t.name) + " " + std::to_string(n) + ": unit " + unitText + ", project "
+            c.lines.push_back(kindNameInSentence(t.kind) + " " + std::to_string(n) + ": unit " + unitText + ", project "
                               + projectText);
         }
     for (std::size_t i = 1; i <= kAudioSlots; ++i) {

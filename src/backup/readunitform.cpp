@@ -1,5 +1,6 @@
 #include "backup/readunitform.h"
 
+#include "link/clockdrift.h"
 #include "backup/backup.h"
 #include "backup/backuptexts.h"
 #include "backup/compare.h"
@@ -7,6 +8,7 @@
 #include "base/messages.h"
 #include "ui/services.h"
 
+#include "ui/altkeys.h"
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
@@ -79,6 +81,7 @@ Treadunitform::Treadunitform(Mode mode, const ProjectDocument& doc, Link& link, 
 
     report_ = new QPlainTextEdit(this);
     report_->setObjectName("resultinfo");
+    report_->setAccessibleName(texts::kReportName);
     report_->setReadOnly(true);
     left->addWidget(report_, 1);
     bar_ = new QProgressBar(this);
@@ -118,6 +121,7 @@ Treadunitform::Treadunitform(Mode mode, const ProjectDocument& doc, Link& link, 
     outer->addLayout(body, 1);
     outer->addLayout(buttons);
     enterPressesFocusedButton(this);
+    giveFreeKeys(this, {close_});
     resize(scaled(this, 720), scaled(this, 440));
 }
 
@@ -160,13 +164,13 @@ void Treadunitform::startbutClick()
     report_->clear();
     display_->clear();
     start_->setEnabled(false);
-    close_->setText(texts::kCancelButton);
     if (mode_ == Mode::Read)
         runRead();
     else
         runCompare();
     running_ = false;
     close_->setText(texts::kCloseButton);
+    giveFreeKeys(this, {close_});
     start_->setEnabled(mode_ == Mode::Read || doc_.projectOpen);
     focusBack(start_);
 }
@@ -195,8 +199,11 @@ void Treadunitform::runRead()
                                  + " blocks (" + megabytes(blocks) + ") to read, "
                                  + readTimeText(readSeconds(blocks, unit.msPerBlock)) + ".";
     say(estimate);
+    if (const std::string drift = clockDriftReportLine(link_.clockDrift()); !drift.empty())
+        say(drift);
     if (!messages_.ask(MessageIcon::Confirmation, estimate + texts::kReadQuestionEnd))
         return;
+    offerCancel();
     const std::string refused = prepareBackupFolder(folder, false);
     if (!refused.empty()) {
         run->refuse(refused);
@@ -227,8 +234,16 @@ void Treadunitform::runRead()
     }
 }
 
+void Treadunitform::offerCancel()
+{
+    // Cancel only while the unit is being read, not while the question before it is open.
+    close_->setText(texts::kCancelButton);
+    giveFreeKeys(this, {close_});
+}
+
 void Treadunitform::runCompare()
 {
+    offerCancel();
     BusyCursor busy;
     pump_.pump();
     const UnitSetup unit = readUnitSetup(link_);

@@ -44,6 +44,7 @@ private:
     bool abortRequested() override { return abortRequested_; }
     void runRead();
     void runCompare();
+    void offerCancel();
     void say(const std::string& line);
 
     Mode mode_;

@@ -1,5 +1,6 @@
 #include "backup/unitimage.h"
 
+#include "project/eventkinds.h"
 #include "base/fileerror.h"
 #include "download/downloadworkflow.h"
 
@@ -34,14 +35,14 @@ std::string paddedText(std::span<const std::uint8_t> setup, std::size_t first, s
 
 struct EventTable {
     std::size_t offset;
-    const char* name;         // "hardware trigger", for messages
+    EventKind kind;           // named in messages
     std::size_t audioByte;    // where the entry names its audio file
 };
 
 constexpr EventTable kEventTables[] = {
-    {kTriggerTableOffset, "hardware trigger", 1},
-    {kTimerTableOffset, "timer", 3},
-    {kRs485TableOffset, "RS-485 trigger", 1},
+    {kTriggerTableOffset, kKindHardwareTrigger, 1},
+    {kTimerTableOffset, kKindTimer, 3},
+    {kRs485TableOffset, kKindRs485Trigger, 1},
 };
 
 std::string blocksText(std::uint64_t first, std::uint64_t end)
@@ -117,7 +118,7 @@ SetupLayout checkUnitSetup(std::span<const std::uint8_t> setup, std::uint64_t me
             const std::uint8_t audio = e[t.audioByte];
             const bool setUp = std::any_of(e, e + kTableEntrySize, [](std::uint8_t b) { return b != 0; });
             if (setUp && (audio == 0 || audio > kAudioSlots || !used[audio]))
-                return damaged(std::string(t.name) + " " + std::to_string(n) + " plays audio file "
+                return damaged(kindNameInSentence(t.kind) + " " + std::to_string(n) + " plays audio file "
                                + std::to_string(audio) + ", which the file table does not hold.");
         }
 

@@ -2,6 +2,7 @@
 // writing such a folder back, and what a download of a project would change.
 #include "cli/commands.h"
 
+#include "cli/unitnotes.h"
 #include "backup/backup.h"
 #include "backup/compare.h"
 #include "cli/portoptions.h"
@@ -151,6 +152,7 @@ int cmdBackup(const Args& args, std::ostream& out, std::ostream& err)
         const std::uint64_t blocks = unit.layout.blocksToRead();
         out << "Unit: " << terminalSafe(unitIdentity(unit.status)) << ", project "
             << terminalSafe(cp1252ToUtf8(unit.layout.projectName)) << ", " << unit.layout.files.size() << " files\n";
+        printUnitNotes(s.link(), out, err);
         if (!unit.layout.emptyEntries.empty()) {
             out << "File table: no file in entr" << (unit.layout.emptyEntries.size() > 1 ? "ies" : "y");
             for (std::size_t i = 0; i < unit.layout.emptyEntries.size(); ++i)

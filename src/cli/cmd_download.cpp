@@ -13,7 +13,8 @@
 #include "download/downloadworkflow.h"
 #include "download/flashimage.h"
 #include "download/unitverify.h"
-#include "link/systemclock.h"
+#include "cli/unitnotes.h"
+#include "base/systemclock.h"
 #include "base/fileerror.h"
 #include "base/interrupt.h"
 #include "base/readabletext.h"
@@ -412,6 +413,8 @@ int cmdDownload(const Args& args, std::ostream& out, std::ostream& err)
     report.holdSuccess = verify;
     DownloadWorkflow flow(doc, session->link(), session->clock(), session->pump(), report, report);
     pump.flow = &flow;
+    // What the unit held goes out as a report line; vornctl goes on.
+    flow.setOtherProjectCheck([](const std::string&) { return true; });
     // The scratch files go beside the project, the folder that opening the
     // project makes the settings' project folder.
     DownloadResult result;
@@ -426,6 +429,7 @@ int cmdDownload(const Args& args, std::ostream& out, std::ostream& err)
         result = flow.download();
         report.clearProgress();
         report.printElapsed();
+        printUnitNotes(session->link(), out, err);
         if (result.outcome == DownloadOutcome::FileError)
             err << "vornctl: " << terminalSafe(result.errorText) << "\n";
         if (interruptRequested() && result.successful())
@@ -500,6 +504,7 @@ int cmdVerify(const Args& args, std::ostream& out, std::ostream& err)
     }
     out << "Port: " << terminalSafe(session->describe()) << "\n" << std::flush;
     const bool match = runVerify(doc, *session, out);
+    printUnitNotes(session->link(), out, err);
     if (!session->finish(error)) {
         err << "vornctl: " << terminalSafe(error) << "\n";
         return 1;

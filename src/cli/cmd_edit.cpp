@@ -14,10 +14,9 @@
 #include "cli/numbers.h"
 #include "cli/convertcli.h"
 #include "cli/projectcli.h"
-#include "details/completeness.h"
-#include "details/detailstexts.h"
-#include "details/memoryusage.h"
-#include "link/systemclock.h"
+#include "edit/completeness.h"
+#include "edit/memoryusage.h"
+#include "base/systemclock.h"
 #include "project/codepage.h"
 #include "project/eventtime.h"
 #include "project/memorysize.h"
@@ -26,8 +25,8 @@
 #include "project/projectmessages.h"
 #include "project/projectops.h"
 #include "project/summarytext.h"
-#include "wizard/soundbinding.h"
-#include "wizard/wizardrules.h"
+#include "edit/soundbinding.h"
+#include "edit/wizardrules.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -196,10 +195,10 @@ int cmdNew(const Args& args, std::ostream& out, std::ostream& err)
         return usageError(err, error, kNewUsage);
     const std::string* memory = a.value("--memory");
     if (!memory)
-        return usageError(err, "new wants the unit's memory size: --memory 8, 16, 32 or 64 (MByte)", kNewUsage);
+        return usageError(err, std::string("new wants the unit's memory size: --memory ") + kMemorySizesMBText + " (MByte)", kNewUsage);
     std::int64_t mb = 0;
     if (!parseNumber(*memory, 8, 64, mb) || !isValidMemorySize(mb * 1024))
-        return usageError(err, "--memory wants 8, 16, 32 or 64 (MByte), not '" + *memory + "'", kNewUsage);
+        return usageError(err, std::string("--memory wants ") + kMemorySizesMBText + " (MByte), not '" + *memory + "'", kNewUsage);
 
     SummaryInput input;
     for (std::size_t i = 0; i < input.texts.size(); ++i)
@@ -335,12 +334,9 @@ int cmdAssign(const Args& args, std::ostream& out, std::ostream& err)
     const BindingPlan plan = planBinding(*doc, request);
     TerminalMessages messages(err, false);
     DirectCopier copier;
-    BindResult result;
-    try {
-        result = bindAudioFile(*doc, request, messages, copier);
-    } catch (const FileError& e) {
-        return failure(err, e.what());
-    }
+    const BindResult result = bindAudioFile(*doc, request, messages, copier);
+    if (result.outcome == BindOutcome::SaveFailed)
+        return failure(err, result.message);
     if (result.outcome != BindOutcome::Bound) {
         if (!messages.shown())
             return failure(err, "the file could not be bound to " + eventName(kind, n));

@@ -3,6 +3,8 @@
 #include "cli/commands.h"
 #include "cli/numbers.h"
 #include "cli/portoptions.h"
+#include "cli/unitnotes.h"
+#include "link/linkhistory.h"
 #include "link/detect.h"
 #include "link/linktexts.h"
 #include "link/portaccess.h"
@@ -140,7 +142,7 @@ int cmdStatus(const Args& args, std::ostream& out, std::ostream& err)
 {
     return withSession(args, out, err, "status", noArguments, [&](LinkSession& s, const Args&) {
         Link& link = s.link();
-        if (!link.readUnitStatus() || !link.readDownloadRecord()) {
+        if (!readUnitReport(link)) {
             err << terminalText(withPortAdvice(link.port(), linktext::kNoConnection)) << "\n";
             return 1;
         }
@@ -152,6 +154,7 @@ int cmdStatus(const Args& args, std::ostream& out, std::ostream& err)
                                &texts.lastdownload, &texts.lastproject})
             *t = terminalSafe(cp1252ToUtf8(*t));
         out << terminalText(copyReport(texts));
+        printUnitNotes(link, out, err);
         return 0;
     });
 }

@@ -3,6 +3,7 @@
 
 #include "base/terminaltext.h"
 #include "history/historyfile.h"
+#include "history/unitregistry.h"
 
 #include <ostream>
 
@@ -18,6 +19,14 @@ std::string padded(std::string s, std::size_t width)
 }
 
 }  // namespace
+
+std::string historyPathOrSay(std::ostream& err)
+{
+    const std::string path = defaultHistoryPath();
+    if (path.empty())
+        err << "vornctl: no history: neither XDG_STATE_HOME nor HOME names a folder\n";
+    return path;
+}
 
 int cmdLog(const Args& args, std::ostream& out, std::ostream& err)
 {
@@ -56,11 +65,9 @@ int cmdLog(const Args& args, std::ostream& out, std::ostream& err)
             return 2;
         }
     }
-    const std::string path = defaultHistoryPath();
-    if (path.empty()) {
-        err << "vornctl: no history: neither XDG_STATE_HOME nor HOME names a folder\n";
+    const std::string path = historyPathOrSay(err);
+    if (path.empty())
         return 1;
-    }
     // The lines go out as the operations are read, so that a long history
     // is never held whole.
     std::size_t total = 0, shown = 0;
@@ -81,7 +88,7 @@ int cmdLog(const Args& args, std::ostream& out, std::ostream& err)
         line += padded(e.time, 25);
         line += padded(e.operation, 11);
         line += padded(e.result, 11);
-        line += padded(e.unit.serial.empty() ? "-" : e.unit.serial, 18);
+        line += padded(e.unit.serial.empty() ? "-" : unitLabel(e.unit.serial, e.unit.name), 18);
         line += e.project;
         if (!e.reason.empty())
             line += (e.project.empty() ? "" : "  ") + std::string("(") + e.reason + ")";

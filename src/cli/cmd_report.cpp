@@ -1,24 +1,29 @@
 // vornctl report: writes the project report as a PDF file, through the same
-// painter as the desktop program's preview and print. The only command that
-// starts Qt, and then only its offscreen platform: no display is needed.
+// painter as the desktop program's preview and print. The drawing needs Qt
+// Gui, which costs every command its start-up when linked in, so vornctl
+// checks the command here and then runs the small program vornctl-report
+// (src/cli/reportdraw_qt.cpp) in its place to draw; every other command
+// starts without Qt.
 #include "base/terminaltext.h"
 #include "cli/commands.h"
 
-#include "history/historyfile.h"
+#include "buildconfig.h"
 #include "cli/portoptions.h"
 #include "base/atomicfile.h"
 #include "base/fileerror.h"
 #include "project/project.h"
 #include "project/projectmessages.h"
 #include "base/regularfile.h"
-#include "report/reportpainter_qt.h"
 #include "report/reporttexts.h"
 
-#include <QGuiApplication>
+#include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
+#include <iostream>
 #include <memory>
 #include <ostream>
+#include <sys/stat.h>
 
 namespace vorn::cli {
 
@@ -27,11 +32,16 @@ namespace {
 constexpr const char* kReportUsage = "Usage: vornctl report PROJECT.psf -o FILE.pdf [--force]\n"
                                      "  --force  replace an existing FILE.pdf\n";
 
-// Qt's own chatter (platform and path notes) is not the command's output.
-void quietQt(QtMsgType type, const QMessageLogContext&, const QString& text)
+// The drawing program: beside vornctl (a build folder), else where the
+// install puts it.
+std::string reportProgram()
 {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        fprintf(stderr, "vornctl: %s\n", qPrintable(text));
+    const std::string folder = programFolder();
+    struct stat st {};
+    const std::string beside = folder + kReportProgramName;
+    if (::stat(beside.c_str(), &st) == 0)
+        return beside;
+    return folder + kInstalledReportProgram;
 }
 
 }  // namespace
@@ -115,24 +125,21 @@ int cmdReport(const Args& given, std::ostream& out, std::ostream& err)
         return 1;
     }
 
-    // The offscreen platform, whatever the environment asks for.
-    qInstallMessageHandler(quietQt);
-    int qtArgc = 3;
-    char name[] = "vornctl";
-    char platformOption[] = "-platform";
-    char platform[] = "offscreen";
-    char* qtArgv[] = {name, platformOption, platform, nullptr};
-    QGuiApplication app(qtArgc, qtArgv);
-
-    int pages = 0;
-    try {
-        report::writeReportPdf(*record, output, &pages, lastDownloadLine(defaultHistoryPath(), project), replace);
-    } catch (const FileError& e) {
-        err << "vornctl: " << terminalSafe(e.what()) << "\n";
-        return 1;
-    }
-    out << "Report written to " << terminalSafe(output) << " (" << pages << (pages == 1 ? " page" : " pages") << ")\n";
-    return 0;
+    // The drawing program takes over this process: its output and exit
+    // status are the command's.
+    const std::string program = reportProgram();
+    std::string force = replace ? "--force" : "--keep";
+    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(project.c_str()),
+                    const_cast<char*>(output.c_str()), force.data(), nullptr};
+    out.flush();
+    err.flush();
+    std::cout.flush();
+    std::cerr.flush();
+    ::execv(argv[0], argv);
+    const int why = errno;
+    err << "vornctl: the report cannot be drawn: its program " << terminalSafe(program)
+        << " cannot be started: " << std::strerror(why) << "\n";
+    return 1;
 }
 
 }  // namespace vorn::cli

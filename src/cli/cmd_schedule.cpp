@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <memory>
 #include <ostream>
-#include <set>
 
 namespace vorn::cli {
 
@@ -151,27 +150,17 @@ int cmdSchedule(const Args& args, std::ostream& out, std::ostream& err)
         return 2;
     }
     if (ics) {
-        CalendarOptions options;
-        options.name = toUtf8(record.title);
-        if (options.name.empty())
-            options.name = fileNameOf(doc->projectPath);
-        options.uidSuffix = fileNameOf(doc->projectPath);
-        options.from = from;
-        options.stampUtc = std::chrono::duration_cast<std::chrono::seconds>(
-                               std::chrono::system_clock::now().time_since_epoch())
-                               .count();
+        const std::int64_t stampUtc =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
         try {
-            writeCalendarFile(*ics, weekCalendar(record, plan, sounds, options), a.has("--force"));
+            writeCalendarFile(*ics, projectCalendar(record, doc->projectPath, plan, sounds, from, stampUtc),
+                              a.has("--force"));
         } catch (const FileError& e) {
             err << "vornctl: " << terminalSafe(e.what()) << "\n";
             return 1;
         }
-        std::set<int> timers;
-        for (const Firing& f : plan.firings)
-            timers.insert(f.timer);
-        const std::size_t events = timers.size();
-        out << "Calendar written to " << terminalSafe(*ics) << " (" << events
-            << (events == 1 ? " timer" : " timers") << ")\n";
+        out << calendarWrittenText(terminalSafe(*ics), plan) << "\n";
     }
     if (next > 0) {
         const auto upcoming = nextFirings(plan, from, next);

@@ -8,7 +8,7 @@
 #include "project/project.h"
 #include "project/projectjson.h"
 #include "project/projectmessages.h"
-#include "wizard/wizardrules.h"
+#include "edit/wizardrules.h"
 
 #include <cstdio>
 #include <memory>
@@ -70,14 +70,8 @@ void printText(const ProjectRecord& r, const std::string& path, std::ostream& ou
     if (!any)
         out << "  (none)\n";
 
-    const struct {
-        const char* heading;
-        EventKind kind;
-    } lists[] = {{"Hardware triggers", kKindHardwareTrigger},
-                 {"Timers", kKindTimer},
-                 {"RS-485 triggers", kKindRs485Trigger}};
-    for (const auto& list : lists) {
-        out << "\n" << list.heading << ":\n";
+    for (const EventKindRow& list : kEventKinds) {
+        out << "\n" << list.name << "s:\n";
         any = false;
         for (std::size_t n = 1; n <= kEventSlots; ++n) {
             if (!isProgrammed(r, list.kind, n))

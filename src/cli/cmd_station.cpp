@@ -9,6 +9,7 @@
 #include "cli/portoptions.h"
 #include "cli/projectcli.h"
 #include "download/station.h"
+#include "link/linkhistory.h"
 
 #include <unistd.h>
 
@@ -117,6 +118,7 @@ int cmdStation(const Args& args, std::ostream& out, std::ostream& err)
             out << "Port: " << terminalSafe(session->describe()) << "\n" << std::flush;
         first = false;
         const StationStep step = station.poll(session->link());
+        const std::string name = registeredUnitName(session->link(), step.serial);
         if (!session->finish(error))
             err << "vornctl: " << terminalSafe(error) << "\n";
         session.reset();
@@ -126,7 +128,7 @@ int cmdStation(const Args& args, std::ostream& out, std::ostream& err)
                 out << "\n  ==========  PASS  ==========\n";
             else if (step.kind == StationStep::Kind::Failed)
                 out << "\n  ##########  FAIL  ##########\n";
-            out << terminalSafe(stationStepText(step)) << "\n";
+            out << terminalSafe(stationStepText(step, name)) << "\n";
             if (!waiting)
                 out << terminalSafe(stationCountsText(station.counts())) << "\n";
             out << std::flush;

@@ -39,6 +39,10 @@ int cmdStation(const Args& args, std::ostream& out, std::ostream& err);
 
 // The programming history.
 int cmdLog(const Args& args, std::ostream& out, std::ostream& err);
+// The history file's path; empty after saying on err that there is none.
+std::string historyPathOrSay(std::ostream& err);
+// The units the history names, with their names from the registry; units set.
+int cmdUnits(const Args& args, std::ostream& out, std::ostream& err);
 
 // Editing projects (new, set, assign, clear, move, import) and the details
 // view's checks (usage, complete).

@@ -9,7 +9,7 @@
 #include "link/pcports.h"
 #include "link/portbackends.h"
 #include "link/unitlock.h"
-#include "link/systemclock.h"
+#include "base/systemclock.h"
 #include "project/settings.h"
 #include "sim/simulatedunit.h"
 

@@ -1,5 +1,6 @@
 #include "cli/projectcli.h"
 
+#include "base/daynames.h"
 #include "base/fileerror.h"
 #include "base/terminaltext.h"
 #include "cli/numbers.h"
@@ -20,8 +21,6 @@ namespace vorn::cli {
 
 namespace {
 
-constexpr const char* kDayNames[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-
 std::string daysText(std::uint8_t days)
 {
     std::string out;
@@ -29,7 +28,7 @@ std::string daysText(std::uint8_t days)
         if (days & (1u << d)) {
             if (!out.empty())
                 out += ' ';
-            out += kDayNames[d];
+            out += kDayNames[static_cast<std::size_t>(d)].letters3;
         }
     }
     return out.empty() ? "no days" : out;

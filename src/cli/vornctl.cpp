@@ -47,6 +47,9 @@ constexpr Command kCommands[] = {
     {"verify", "verify PROJECT.psf               read back every block and compare it with the project", cmdVerify},
     {"log", "log [--csv] [--unit SERIAL] [--since DATE]\n"
             "                                   the programming history (DATE: YYYY-MM-DD, UTC)", cmdLog},
+    {"units", "units [--csv]                    every unit in the history: name, site, last project, clock drift\n"
+              "      units set SERIAL [--name N] [--site S] [--notes T]\n"
+              "                                   name a unit, say where it is, note something", cmdUnits},
     {"demo", "demo DIR                         write a sample project into DIR", cmdDemo},
     {"new", "new PROJECT.psf --memory 8|16|32|64 [--title T] [--subject S] [--author A] [--manager M]\n"
             "      [--company C] [--category C] [--keywords K] [--comments TEXT] [--copy-audio] [--force]\n"

@@ -3,6 +3,7 @@
 // painted first, and lets window messages run as the bar moves.
 #pragma once
 
+#include "base/systemclock.h"
 #include "convert/converter.h"
 #include "ui/services.h"
 
@@ -39,7 +40,7 @@ private:
     QProgressBar* ProgressBar1;
     QPushButton* butCancel;
     QTimer* Timer1;
-    QtClock clock_;
+    SystemClock clock_;
     QtPump pump_{clock_};
     std::string input_, output_, error_;
     ConvertSettings settings_;

@@ -73,6 +73,7 @@ Timportsoundform::Timportsoundform(const std::string& source, const std::string&
 
     tabSource = new QTabWidget(this);
     tabSource->setObjectName("tabSource");
+    tabSource->setAccessibleName(windowTitle());
     auto* recordingPage = new QWidget(tabSource);
     recordingPage->setObjectName("pageRecording");
     auto* recordingLayout = new QVBoxLayout(recordingPage);
@@ -133,6 +134,7 @@ Timportsoundform::Timportsoundform(const std::string& source, const std::string&
     spTrim->setDecimals(0);
     spTrim->setSuffix(" dBFS");
     spTrim->setValue(kDefaultTrimDbfs);
+    spTrim->setAccessibleName(chkTrim->text().remove(QLatin1Char('&')));
     trimRow->addWidget(chkTrim);
     trimRow->addWidget(spTrim);
     trimRow->addStretch();
@@ -146,6 +148,7 @@ Timportsoundform::Timportsoundform(const std::string& source, const std::string&
     spLoudness->setDecimals(0);
     spLoudness->setSuffix(" LUFS");
     spLoudness->setValue(kDefaultLoudnessLufs);
+    spLoudness->setAccessibleName(chkLoudness->text().remove(QLatin1Char('&')));
     loudRow->addWidget(chkLoudness);
     loudRow->addWidget(spLoudness);
     loudRow->addStretch();

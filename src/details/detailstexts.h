@@ -1,7 +1,10 @@
-// Every text of the trigger details view, its reassign dialogs and their
-// services (memory usage, completeness check, test playback), in one place.
+// Every text of the trigger details view, its reassign dialogs and test
+// playback, in one place (the memory use and completeness texts are in
+// edit/edittexts.h).
 // Windows-1252 bytes; the windows convert them at their edge.
 #pragma once
+
+#include "project/eventfields.h"
 
 #include <array>
 
@@ -28,6 +31,7 @@ inline constexpr const char* kTip1 =
     "The New\x85"
     " Icon will open the New Trigger Wizard Dialog, which allows a step-by-step configuration  of new triggers.";
 
+inline constexpr const char* kMemUsageName = "Memory used";  // the box and bar, for a screen reader
 inline constexpr const char* kMemUsageHint =
     "Shows the amount & percentage of memory used by configured triggers & associated audio files.";
 inline constexpr const char* kNewCaption = "New ...";
@@ -61,10 +65,11 @@ inline constexpr const char* kStartTimeHint =
 inline constexpr const char* kDaysLabel = "Day(s) Active:";
 inline constexpr const char* kDayCaptions[7] = {"Mon.", "Tue.", "Wed.", "Thu.", "Fri.", "Sat.", "Sun."};
 inline constexpr const char* kDayHint = "Enable/Disable this day for the selected timer to activate.";
-inline constexpr const char* kPriorityHint =
-    "Set the priority level, from 1 to 250, with Priority = 1 the highest, meaning a Priority = 1 event WILL "
+inline constexpr auto kPriorityHintChars = joinedText(
+    "Set the priority level, from ", kPriorityRange, ", with Priority = 1 the highest, meaning a Priority = 1 event WILL "
     "OVERRIDE any Priority set as greater than 1, and with any two or more events of say Priority = 1 will be "
-    "activated first-in-first-out;";
+    "activated first-in-first-out;");
+inline constexpr const char* kPriorityHint = kPriorityHintChars.data();
 inline constexpr const char* kDescriptionHint =
     "Enter information or details describing this unique event. Details entered will be used in the Printed "
     "report as well.";
@@ -105,31 +110,13 @@ inline constexpr const char* kLoop = "Loop";
 inline constexpr const char* kPulse = "Pulse";
 inline constexpr const char* kDayActive = "Yes";
 
-// --- Memory usage -------------------------------------------------------------
-inline constexpr const char* kNotAudioText = "One or more files are not compatible audio files!";
-inline constexpr const char* kUsedSuffix = "kB used, ";  // after usedKB, before the percent
-inline constexpr const char* kBelowOnePercent = "<1";
-inline constexpr const char* kPercentSign = "%";
-// After usedKB when the project holds no valid memory size (a damaged file).
-inline constexpr const char* kUnknownSizeSuffix = "kB used; memory size unknown: set it in the Properties";
-
-// --- Completeness check ---------------------------------------------------------
-// Each message is the kind's messageName (project/eventkinds.h) + slot number + suffix.
-inline constexpr const char* kIncompleteTriggerSuffix =
-    " is incomplete, please follow the steps required to complete this trigger configuration,or alternatively "
-    "delete this trigger!";
-inline constexpr const char* kIncompleteScheduleSuffix =
-    " is incomplete, please follow the steps required to complete this timer configuration,or alternatively "
-    "delete this timer!";
-inline constexpr const char* kIncompleteRs485Suffix =
-    " is incomplete, please follow the steps required to complete this RS-485 trigger configuration,or "
-    "alternatively delete this RS-485 trigger!";
-// A programmed hardware slot above 16 (a damaged file): no grid shows it.
-// messageName + slot + middle + slot + suffix.
-inline constexpr const char* kHiddenTriggerMiddle =
-    " is incomplete, but the VORN Hardware has only 16 trigger inputs, so it cannot be shown or completed here "
-    "(the project file may be damaged).\r\n\r\nDo you want to clear trigger ";
-inline constexpr const char* kHiddenTriggerSuffix = "?";
+// What a screen reader hears of a grid row: %1 is the event's name ("Timer 3").
+inline constexpr const char* kSpokenHardwareRow = "%1, %2, %3, priority %4, %5";  // polarity, type
+inline constexpr const char* kSpokenTimerRow = "%1, %2, %3, priority %4, %5";     // time, days
+inline constexpr const char* kSpokenRs485Row = "%1, priority %2, %3";
+inline constexpr const char* kSpokenFreeRow = "%1, not set up";
+inline constexpr const char* kSpokenNoDay = "no day";
+inline constexpr const char* kSpokenDescription = "%1, %2";  // the row, then the description's first line
 
 // --- Test playback ----------------------------------------------------------------
 inline constexpr const char* kProjectDiffers =

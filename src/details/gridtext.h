@@ -34,6 +34,11 @@ std::array<std::string, 10> timerRowCells(const ProjectRecord& record, std::size
 // RS-485: #, the RS-485 identifier (the slot number), priority, file name.
 std::array<std::string, 4> rs485RowCells(const ProjectRecord& record, std::size_t n);
 
+// The whole of slot n's row in one sentence, for a screen reader: "Timer 3,
+// 07:55, Mo Tu We Th Fr, priority 1, bell.mp3", followed by the first line of
+// the description when there is one; "Timer 4, not set up" for a free slot.
+std::string spokenRow(const ProjectRecord& record, EventKind kind, std::size_t n);
+
 // The first line of event n's description, for the column the view adds
 // when it is wide enough; empty for a slot not in use.
 std::string descriptionCell(const ProjectRecord& record, EventKind kind, std::size_t n);

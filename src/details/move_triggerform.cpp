@@ -2,7 +2,7 @@
 
 #include "details/detailstexts.h"
 #include "details/gridtext.h"
-#include "details/reassign.h"
+#include "edit/reassign.h"
 #include "base/messages.h"
 #include "project/projectops.h"
 #include "project/codepage.h"
@@ -109,8 +109,12 @@ ReassignForm::ReassignForm(EventKind kind, ProjectDocument& doc, Messages& messa
     auto* available = new QHBoxLayout;
     auto* availableLabel = new QLabel(qt(hardware ? dt::kTriggersAvailable : dt::kRs485TriggersAvailable), this);
     availableLabel->setBuddy(trigavailable_);
+    trigavailable_->lineEdit()->setAccessibleName(availableLabel->text());  // the edit takes the focus
     available->addWidget(availableLabel);
     available->addWidget(trigavailable_);
+    trigavailablehint_ = new QLabel(this);
+    trigavailablehint_->setObjectName("trigavailablehint");
+    available->addWidget(trigavailablehint_);
     available->addStretch();
 
     Button1_ = new QPushButton(qt(dt::kApplyCaption), this);
@@ -177,7 +181,9 @@ void ReassignForm::FormShow()
 
 void ReassignForm::trigavailableChange()
 {
-    Button1_->setEnabled(parseReassignTarget(trigavailable_->currentText().toStdString()).has_value());
+    const bool valid = parseReassignTarget(trigavailable_->currentText().toStdString()).has_value();
+    Button1_->setEnabled(valid);
+    trigavailablehint_->setText(valid ? QString() : qt(kReassignTargetHint));
 }
 
 void ReassignForm::Button1Click()

@@ -53,6 +53,7 @@ private:
     int designHeight_ = 0;  // the height without a long file name
 
     QLabel* trignumber_;
+    QLabel* trigavailablehint_;  // why APPLY is greyed
     QLabel* trigpolarity_ = nullptr;
     QLabel* trigpriority_;
     QLabel* trigtype_ = nullptr;

@@ -37,10 +37,7 @@ namespace {
 // it reads inside a sentence.
 std::string eventInSentence(EventKind kind, std::size_t slot)
 {
-    std::string name(kindRow(kind).name);
-    if (name.size() > 1 && name[1] >= 'a' && name[1] <= 'z' && name[0] >= 'A' && name[0] <= 'Z')
-        name[0] = static_cast<char>(name[0] - 'A' + 'a');
-    return name + " " + std::to_string(slot);
+    return kindNameInSentence(kind) + " " + std::to_string(slot);
 }
 
 }  // namespace

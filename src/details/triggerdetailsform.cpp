@@ -1,21 +1,23 @@
 #include "details/triggerdetailsform.h"
 
-#include "details/completeness.h"
+#include "edit/completeness.h"
 #include "details/detailstexts.h"
 #include "details/griddrop_qt.h"
 #include "details/gridtext.h"
-#include "details/memoryusage.h"
+#include "edit/memoryusage.h"
 #include "details/move_rs485form.h"
 #include "details/move_triggerform.h"
 #include "details/testplayback.h"
-#include "project/incompleteline.h"
+#include "edit/incompleteline.h"
 #include "base/fileerror.h"
 #include "link/link.h"
 #include "project/codepage.h"
 #include "project/eventkinds.h"
 #include "project/eventtime.h"
 #include "project/projectops.h"
+#include "ui/altkeys.h"
 #include "ui/commandicons.h"
+#include "ui/readablecolour.h"
 #include "ui/services.h"
 #include "ui/windowfit.h"
 #include "ui/starttimeedit.h"
@@ -48,9 +50,11 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -90,6 +94,18 @@ QPixmap stripPicture(int width, int height)
     return pm;
 }
 
+// The memory box: the button face with its text; over full, a red box with
+// blue text, both of the palette's lightness so that the text reads.
+QString memUsageStyle(const QPalette& palette)
+{
+    const bool dark = palette.color(QPalette::Button).lightness() < 128;
+    const QColor full = QColor::fromHsl(kWarningHue, 255, dark ? 70 : 200);
+    const QColor text = readableOn(full, kBlueHue);
+    return QStringLiteral("QLineEdit { background-color: palette(button); color: palette(button-text); }"
+                          "QLineEdit[overFull=\"true\"] { background-color: %1; color: %2; }")
+        .arg(full.name(), text.name());
+}
+
 // The grids' cells keep a margin of one pixel, so that "Yes" fits the
 // designed day columns of 23 and 24 pixels.
 class GridStyle : public QProxyStyle {
@@ -108,31 +124,64 @@ int advance(const QFontMetricsF& fm, const char* text)
     return static_cast<int>(std::ceil(fm.horizontalAdvance(qt(text))));
 }
 
-QLabel* label(const char* text, QWidget* parent)
+// A label, and the control it names for a screen reader.
+QLabel* label(const char* text, QWidget* parent, QWidget* buddy = nullptr)
 {
-    return new QLabel(qt(text), parent);
+    auto* l = new QLabel(qt(text), parent);
+    l->setBuddy(buddy);
+    return l;
 }
 
 // The lower part of a page's panel: the priority (where it stands here), the
 // description, and the file with its Browse button.
-QGridLayout* panelGrid(QWidget* parent, QComboBox* priority, QPlainTextEdit* description, QLineEdit* file,
-                       QPushButton* browse)
+QGridLayout* panelGrid(QWidget* parent, QComboBox* priority, QPlainTextEdit* description, QLabel* counter,
+                       QLineEdit* file, QPushButton* browse)
 {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(5);
     int row = 0;
     if (priority) {
-        grid->addWidget(label(dt::kPriorityLabel, parent), row, 0);
+        grid->addWidget(label(dt::kPriorityLabel, parent, priority), row, 0);
         grid->addWidget(priority, row++, 1, Qt::AlignLeft);
     }
-    grid->addWidget(label(dt::kDescriptionLabel, parent), row, 0, Qt::AlignTop);
+    grid->addWidget(label(dt::kDescriptionLabel, parent, description), row, 0, Qt::AlignTop);
+    file->setAccessibleName(qt(dt::kAudioFileLabel));
+    grid->addWidget(counter, row, 0, Qt::AlignBottom | Qt::AlignLeft);
     grid->addWidget(description, row++, 1, 1, 2);
     grid->addWidget(file, row, 0, 1, 2);
     grid->addWidget(browse, row, 2);
     grid->setColumnStretch(1, 1);
     return grid;
 }
+
+// Ctrl+Z and the redo keys in a text field undo the field's own typing first;
+// once that is spent they reach the window and take back the saved change.
+class FieldUndoKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool undo = key->matches(QKeySequence::Undo);
+        const bool redo = key->matches(QKeySequence::Redo);
+        if (!undo && !redo)
+            return false;
+        bool own = true;
+        if (auto* line = qobject_cast<QLineEdit*>(watched))
+            own = undo ? line->isUndoAvailable() : line->isRedoAvailable();
+        else if (auto* text = qobject_cast<QPlainTextEdit*>(watched))
+            own = undo ? text->document()->isUndoAvailable() : text->document()->isRedoAvailable();
+        if (own)
+            return false;
+        event->ignore();  // not the field's: the window's shortcut takes it
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -344,6 +393,16 @@ void DetailsGrid::setDescription(int slot, const std::string& text)
         it->setText(shown);
 }
 
+void DetailsGrid::setSpokenRow(int slot, const std::string& text)
+{
+    // Every cell of the row says the whole row: a screen reader that moves
+    // along it hears the event, whichever cell it lands on.
+    const QString spoken = qt(text);
+    for (int c = 0; c < columnCount(); ++c)
+        if (QTableWidgetItem* it = item(slot - 1, c); it && it->data(Qt::AccessibleTextRole).toString() != spoken)
+            it->setData(Qt::AccessibleTextRole, spoken);
+}
+
 int DetailsGrid::selectedSlot() const
 {
     const int row = currentRow();
@@ -379,6 +438,7 @@ struct Ttriggerdetailsform::PageControls {
     DetailsGrid* grid = nullptr;
     QComboBox* priority = nullptr;
     QPlainTextEdit* description = nullptr;
+    QLabel* descriptionCount = nullptr;  // "12 of 254"
     QLineEdit* fileToPlay = nullptr;
     QPushButton* browse = nullptr;
     QList<QWidget*> editControls;  // enabled for a slot in use
@@ -439,8 +499,10 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     redo_->setObjectName("RedoChange");
     connect(undo_, &QAction::triggered, this, &Ttriggerdetailsform::undoClick);
     connect(redo_, &QAction::triggered, this, &Ttriggerdetailsform::redoClick);
+    const QKeySequence redoKeyToo(Qt::CTRL | Qt::Key_Y);
     for (const auto& [key, slot] : {std::pair{undoKey, &Ttriggerdetailsform::undoClick},
-                                    std::pair{redoKey, &Ttriggerdetailsform::redoClick}}) {
+                                    std::pair{redoKey, &Ttriggerdetailsform::redoClick},
+                                    std::pair{redoKeyToo, &Ttriggerdetailsform::redoClick}}) {
         auto* a = new QAction(this);
         a->setShortcut(key);
         a->setShortcutContext(Qt::WindowShortcut);
@@ -450,6 +512,7 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
 
     TriggerPageform_ = new QTabWidget(this);
     TriggerPageform_->setObjectName("TriggerPageform");
+    TriggerPageform_->setAccessibleName(qt(dt::kCaption));
     TriggerPageform_->setGeometry(scaledRect(48, 8, 436, 414));
     auto* hardwarePage = new QWidget;
     hardwarePage->setObjectName("HardwareTabSheet");
@@ -463,6 +526,11 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     buildHardwarePage(hardwarePage);
     buildTimerPage(timerPage);
     buildRs485Page(rs485Page);
+    auto* fieldUndo = new FieldUndoKeys(this);
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        field->installEventFilter(fieldUndo);
+    for (QPlainTextEdit* field : findChildren<QPlainTextEdit*>())
+        field->installEventFilter(fieldUndo);
     connect(TriggerPageform_, &QTabWidget::currentChanged, this, [this](int index) {
         if (!changingPage_)
             TriggerPageformChange(index);
@@ -473,17 +541,17 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     memusagebox_->setReadOnly(true);
     memusagebox_->setFocusPolicy(Qt::ClickFocus);
     memusagebox_->setToolTip(qt(dt::kMemUsageHint));
+    memusagebox_->setAccessibleName(qt(dt::kMemUsageName));
     memusagebox_->setGeometry(scaledRect(48, 430, 436, 24));
     memusagebox_->setProperty("overFull", false);
-    memusagebox_->setStyleSheet(
-        "QLineEdit { background-color: palette(button); color: black; }"
-        "QLineEdit[overFull=\"true\"] { background-color: red; color: blue; }");
+    memusagebox_->setStyleSheet(memUsageStyle(palette()));
     usagebar_ = new QProgressBar(this);
     usagebar_->setObjectName("usagebar");
     usagebar_->setTextVisible(false);
     usagebar_->setRange(0, 1);
     usagebar_->setValue(0);
     usagebar_->setToolTip(qt(dt::kMemUsageHint));
+    usagebar_->setAccessibleName(qt(dt::kMemUsageName));
     usagebar_->setGeometry(scaledRect(48, 458, 436, 16));
 
     auto* tips = tipsPanel(this);
@@ -514,6 +582,8 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     Button2_->setAutoDefault(false);
     connect(Button1_, &QPushButton::clicked, this, &Ttriggerdetailsform::Button1Click);
     connect(Button2_, &QPushButton::clicked, this, &Ttriggerdetailsform::Button2Click);
+    giveFreeKeys(this, {Button1_, Button2_, timerday_[0], timerday_[1], timerday_[2], timerday_[3], timerday_[4],
+                        timerday_[5], timerday_[6]});
 
     // The priority lists never change: items "1" to "250".
     QStringList priorities;
@@ -522,6 +592,17 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     for (PageControls* p : pages_)
         p->priority->addItems(priorities);
 
+    // On a short screen the window may be lower than designed: the lists give
+    // up the height, so that the tab bar and the buttons stay in sight and
+    // nothing needs to scroll. Laid out at the lowest height, the anchors
+    // grow it back to the designed one.
+    const int mayBeShortBy = scaled(this, 100);
+    setMinimumSize(width(), height() - mayBeShortBy);
+    resize(minimumSize());
+    for (QWidget* w : std::initializer_list<QWidget*>{strip, TriggerPageform_, tips})
+        w->resize(w->width(), w->height() - mayBeShortBy);
+    for (QWidget* w : std::initializer_list<QWidget*>{memusagebox_, usagebar_, Button1_, Button2_})
+        w->move(w->x(), w->y() - mayBeShortBy);
     anchorToWindow(this, {{strip, kGrowHeight},
                           {TriggerPageform_, kGrowWidth | kGrowHeight},
                           {memusagebox_, kGrowWidth | kFollowBottom},
@@ -529,6 +610,7 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
                           {tips, kFollowRight | kGrowHeight},
                           {Button1_, kFollowRight | kFollowBottom},
                           {Button2_, kFollowRight | kFollowBottom}});
+    resize(width(), height() + mayBeShortBy);
 
     auto afterMove = [this](EventKind kind) {
         return [this, kind](bool filesChanged) {
@@ -565,6 +647,8 @@ void Ttriggerdetailsform::buildHardwarePage(QWidget* w)
                                    dt::kHardwareWidths.data(), 5,
                                    {{"16"}, {dt::kInverted, dt::kNormal}, {dt::kLoop, dt::kPulse}, {"250"}}, w);
     Triggergrid_->setToolTip(qt(dt::kTriggerGridHint));
+    Triggergrid_->setAccessibleDescription(qt(dt::kTriggerGridHint));  // a view's description does not follow its tip
+    Triggergrid_->setAccessibleName(qt(dt::kHardwarePage));
     p.grid = Triggergrid_;
 
     invertONOFF_ = new RadioGroup("invertONOFF", qt(dt::kPolarityCaption),
@@ -590,13 +674,15 @@ void Ttriggerdetailsform::buildHardwarePage(QWidget* w)
     p.priority->setObjectName("triggerpriority");
     p.description = new QPlainTextEdit(w);
     p.description->setObjectName("triggerDESCRIPTION");
+    p.descriptionCount = new QLabel(w);
+    p.descriptionCount->setObjectName("triggerDESCRIPTIONcount");
     p.fileToPlay = new QLineEdit(w);
     p.fileToPlay->setObjectName("triggerfiletoplay");
     p.browse = new QPushButton(qt(dt::kBrowseCaption), w);
     p.browse->setObjectName("trigbrowsebut");
     p.editControls = {invertONOFF_, inputtype_, p.priority, p.description, p.browse};
 
-    v->addLayout(panelGrid(w, p.priority, p.description, p.fileToPlay, p.browse));
+    v->addLayout(panelGrid(w, p.priority, p.description, p.descriptionCount, p.fileToPlay, p.browse));
     buildPopup(p, kKindHardwareTrigger);
 }
 
@@ -609,6 +695,8 @@ void Ttriggerdetailsform::buildTimerPage(QWidget* w)
                                   {dt::kDayActive}, {dt::kDayActive}, {dt::kDayActive}, {dt::kDayActive}},
                                  w);
     timergrid_->setToolTip(qt(dt::kTimerGridHint));
+    timergrid_->setAccessibleDescription(qt(dt::kTimerGridHint));  // a view's description does not follow its tip
+    timergrid_->setAccessibleName(qt(dt::kTimerPage));
     p.grid = timergrid_;
 
     starttime_ = new StartTimeEdit(w);
@@ -625,10 +713,10 @@ void Ttriggerdetailsform::buildTimerPage(QWidget* w)
     v->addWidget(timergrid_, 1);
 
     auto* timeRow = new QHBoxLayout;
-    timeRow->addWidget(label(dt::kTimeLabel, w));
+    timeRow->addWidget(label(dt::kTimeLabel, w, starttime_));
     timeRow->addWidget(starttime_);
     timeRow->addSpacing(16);
-    timeRow->addWidget(label(dt::kPriorityLabel, w));
+    timeRow->addWidget(label(dt::kPriorityLabel, w, p.priority));
     timeRow->addWidget(p.priority);
     timeRow->addStretch();
     weekbut_ = new QPushButton(qt(dt::kWeekCaption), w);
@@ -666,6 +754,8 @@ void Ttriggerdetailsform::buildTimerPage(QWidget* w)
 
     p.description = new QPlainTextEdit(w);
     p.description->setObjectName("timerdescription");
+    p.descriptionCount = new QLabel(w);
+    p.descriptionCount->setObjectName("timerdescriptioncount");
     p.fileToPlay = new QLineEdit(w);
     p.fileToPlay->setObjectName("timerfiletoplay");
     p.browse = new QPushButton(qt(dt::kBrowseCaption), w);
@@ -674,7 +764,7 @@ void Ttriggerdetailsform::buildTimerPage(QWidget* w)
     for (QCheckBox* box : timerday_)
         p.editControls << box;
 
-    v->addLayout(panelGrid(w, nullptr, p.description, p.fileToPlay, p.browse));  // priority is in the time row
+    v->addLayout(panelGrid(w, nullptr, p.description, p.descriptionCount, p.fileToPlay, p.browse));  // priority is in the time row
     buildPopup(p, kKindTimer);
 }
 
@@ -683,12 +773,15 @@ void Ttriggerdetailsform::buildRs485Page(QWidget* w)
     PageControls& p = page(kKindRs485Trigger);
     rs485grid_ = new DetailsGrid("rs485grid", static_cast<int>(kEventSlots), dt::kRs485Headers.data(),
                                  dt::kRs485Widths.data(), 4, {{"62"}, {"62"}, {"250"}}, w);
+    rs485grid_->setAccessibleName(qt(dt::kRs485Page));
     p.grid = rs485grid_;
 
     p.priority = new QComboBox(w);
     p.priority->setObjectName("rs485priority");
     p.description = new QPlainTextEdit(w);
     p.description->setObjectName("rs485description");
+    p.descriptionCount = new QLabel(w);
+    p.descriptionCount->setObjectName("rs485descriptioncount");
     p.fileToPlay = new QLineEdit(w);
     p.fileToPlay->setObjectName("rs485filetoplay");
     p.browse = new QPushButton(qt(dt::kBrowseCaption), w);
@@ -699,7 +792,7 @@ void Ttriggerdetailsform::buildRs485Page(QWidget* w)
     v->setContentsMargins(6, 6, 6, 6);
     v->setSpacing(5);
     v->addWidget(rs485grid_, 1);
-    v->addLayout(panelGrid(w, p.priority, p.description, p.fileToPlay, p.browse));
+    v->addLayout(panelGrid(w, p.priority, p.description, p.descriptionCount, p.fileToPlay, p.browse));
     buildPopup(p, kKindRs485Trigger);
 }
 
@@ -717,7 +810,11 @@ void Ttriggerdetailsform::buildPopup(PageControls& p, EventKind kind)
     p.browse->setToolTip(qt(dt::kBrowseHint));
     p.browse->setAutoDefault(false);
     connect(p.priority, &QComboBox::activated, this, [this, kind] { priorityChange(kind); });
-    connect(p.description, &QPlainTextEdit::textChanged, this, [this, kind] { descriptionChange(kind); });
+    connect(p.description, &QPlainTextEdit::textChanged, this, [this, kind] {
+        showDescriptionCount(page(kind));
+        descriptionChange(kind);
+    });
+    showDescriptionCount(p);
     connect(p.browse, &QPushButton::clicked, this, &Ttriggerdetailsform::browseClick);
     connect(p.grid, &DetailsGrid::rowClicked, this, [this, kind] { gridClick(kind); });
     connect(p.grid, &DetailsGrid::rowDoubleClicked, this, [this, kind] { gridDblClick(kind); });
@@ -876,18 +973,21 @@ void Ttriggerdetailsform::showTriggerRow(int n)
 {
     Triggergrid_->setRowCells(n, hardwareRowCells(state_.doc.record, static_cast<std::size_t>(n)));
     Triggergrid_->setDescription(n, descriptionCell(state_.doc.record, kKindHardwareTrigger, static_cast<std::size_t>(n)));
+    Triggergrid_->setSpokenRow(n, spokenRow(state_.doc.record, kKindHardwareTrigger, static_cast<std::size_t>(n)));
 }
 
 void Ttriggerdetailsform::showTimerRow(int n)
 {
     timergrid_->setRowCells(n, timerRowCells(state_.doc.record, static_cast<std::size_t>(n)));
     timergrid_->setDescription(n, descriptionCell(state_.doc.record, kKindTimer, static_cast<std::size_t>(n)));
+    timergrid_->setSpokenRow(n, spokenRow(state_.doc.record, kKindTimer, static_cast<std::size_t>(n)));
 }
 
 void Ttriggerdetailsform::showRs485Row(int n)
 {
     rs485grid_->setRowCells(n, rs485RowCells(state_.doc.record, static_cast<std::size_t>(n)));
     rs485grid_->setDescription(n, descriptionCell(state_.doc.record, kKindRs485Trigger, static_cast<std::size_t>(n)));
+    rs485grid_->setSpokenRow(n, spokenRow(state_.doc.record, kKindRs485Trigger, static_cast<std::size_t>(n)));
 }
 
 void Ttriggerdetailsform::showRow(EventKind kind, int n)
@@ -1189,10 +1289,17 @@ void Ttriggerdetailsform::descriptionChange(EventKind kind)
     const QString text = p.description->toPlainText();
     EventFields fields;
     fields.description = text.toStdString();
-    // The keystrokes of one description are one step.
-    rememberChange("description " + std::to_string(kind) + " " + std::to_string(n));
-    const OpOutcome outcome = setEventFields(state_.doc, kind, static_cast<std::size_t>(n), fields);
-    if (outcome.status == OpStatus::Refused) {
+    // Typing stops at the limit with a beep; the counter says why, and no box
+    // takes the next keys. A paste too long is said in a box.
+    const bool tooLong = text.size() <= p.lastGoodDescription.size() + 1
+                         && descriptionRefusal(*fields.description) == kDescriptionTooLongText;
+    OpOutcome outcome{};
+    if (!tooLong) {
+        // The keystrokes of one description are one step.
+        rememberChange("description " + std::to_string(kind) + " " + std::to_string(n));
+        outcome = setEventFields(state_.doc, kind, static_cast<std::size_t>(n), fields);
+    }
+    if (tooLong || outcome.status == OpStatus::Refused) {
         // The memo keeps what it had, with the cursor where the typing was.
         const QString kept = p.lastGoodDescription;
         const int cursor = p.description->textCursor().position() - static_cast<int>(text.size() - kept.size());
@@ -1205,8 +1312,17 @@ void Ttriggerdetailsform::descriptionChange(EventKind kind)
     } else {
         p.lastGoodDescription = text;
     }
+    if (tooLong) {
+        messages_.defaultBeep();
+        return;
+    }
     saver_.show(outcome);
     showRow(kind, n);
+}
+
+void Ttriggerdetailsform::showDescriptionCount(PageControls& p)
+{
+    p.descriptionCount->setText(qt(descriptionCountText(p.description->toPlainText().toStdString())));
 }
 
 void Ttriggerdetailsform::timerdayClick(int day)
@@ -1216,9 +1332,8 @@ void Ttriggerdetailsform::timerdayClick(int day)
         return;
     rememberChange();
     const std::uint8_t days = state_.doc.record.timer(static_cast<std::size_t>(n)).days;
-    const std::uint8_t bit = kDayBits[static_cast<std::size_t>(day)];
     EventFields fields;
-    fields.days = timerday_[static_cast<std::size_t>(day)]->isChecked() ? (days | bit) : (days & ~bit & 0x7F);
+    fields.days = toggleDay(days, static_cast<std::size_t>(day), timerday_[static_cast<std::size_t>(day)]->isChecked());
     setFields(kKindTimer, n, fields);
 }
 
@@ -1238,7 +1353,7 @@ void Ttriggerdetailsform::starttimeApply(bool /*byEnter*/)
         return;
     }
     const TimerEntry& e = state_.doc.record.timer(static_cast<std::size_t>(n));
-    if (e.programmed != 1 || e.hour != time->hour || e.minute != time->minute)
+    if (!isProgrammed(e) || e.hour != time->hour || e.minute != time->minute)
         rememberChange();
     EventFields fields;
     fields.startTime = *time;

@@ -8,7 +8,7 @@
 
 #include "project/editsaver.h"
 #include "project/eventfields.h"
-#include "details/undohistory.h"
+#include "edit/undohistory.h"
 #include "project/appstate.h"
 
 #include <QDialog>
@@ -80,6 +80,8 @@ public:
     void setRowCells(int slot, const std::array<std::string, N>& cells);
     // The description column's cell of slot n (Windows-1252).
     void setDescription(int slot, const std::string& text);
+    // What a screen reader hears on any cell of the row.
+    void setSpokenRow(int slot, const std::string& text);
     int descriptionColumn() const { return columnCount() - 1; }
 
 signals:
@@ -163,7 +165,7 @@ public slots:
     void Button1Click();  // New ...
     void Button2Click();  // CLOSE
     void undoClick();     // Ctrl+Z
-    void redoClick();     // Ctrl+Shift+Z
+    void redoClick();     // Ctrl+Shift+Z or Ctrl+Y
 
     // Keeps what the view left, for the next showing's undo steps.
     void done(int result) override;
@@ -176,6 +178,8 @@ private:
     // Puts one remembered record back (undo or redo) and shows it.
     void stepHistory(bool (UndoHistory::*step)(ProjectDocument&));
     struct PageControls;  // one page's grid, panel controls and pop-up menu
+    // The description's counter: characters used of the most the file keeps.
+    void showDescriptionCount(PageControls& p);
 
     void buildHardwarePage(QWidget* page);
     void buildTimerPage(QWidget* page);

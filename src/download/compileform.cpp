@@ -1,5 +1,6 @@
 #include "download/compileform.h"
 
+#include "ui/accessible.h"
 #include "ui/altkeys.h"
 #include "ui/services.h"
 #include "download/stationform.h"
@@ -14,9 +15,15 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QResizeEvent>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace vorn {
 
@@ -37,6 +44,13 @@ constexpr int kDetailsExtraWidth = 40;
 // The status report's width; the tips panel takes the rest, room enough for
 // its texts in the designed client area.
 constexpr int kReportWidth = 380;
+// The designed size, and how much lower the window may become on a short
+// screen (the report and the tips give up the height).
+constexpr int kDesignedWidth = 699;
+constexpr int kDesignedHeight = 498;
+constexpr int kReportHeight = 290;
+constexpr int kTipsHeight = 394;
+constexpr int kMostShortBy = 160;
 
 }  // namespace
 
@@ -53,7 +67,9 @@ Tcompileform::Tcompileform(ProjectDocument& doc, Settings& settings, Link& link,
 {
     setObjectName("compileform");
     setWindowTitle(qs(texts::kCompileCaption));
-    setFixedSize(699, 498);
+    setFixedWidth(kDesignedWidth);
+    setMinimumHeight(kDesignedHeight - kMostShortBy);
+    setMaximumHeight(kDesignedHeight);
 
     auto* heading = new QLabel(qs(texts::kCompileHeading), this);
     QFont hf = heading->font();
@@ -68,7 +84,8 @@ Tcompileform::Tcompileform(ProjectDocument& doc, Settings& settings, Link& link,
     resultinfo_->setObjectName("resultinfo");
     resultinfo_->setReadOnly(true);
     resultinfo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    resultinfo_->setGeometry(16, 62, kReportWidth, 290);
+    resultinfo_->setGeometry(16, 62, kReportWidth, kReportHeight);
+    reportLabel->setBuddy(resultinfo_);
 
     auto* totalLabel = new QLabel("Total Progress", this);
     totalLabel->setGeometry(16, 360, 200, 18);
@@ -76,20 +93,24 @@ Tcompileform::Tcompileform(ProjectDocument& doc, Settings& settings, Link& link,
     Totalprogress_->setObjectName("Totalprogress");
     Totalprogress_->setGeometry(16, 378, kReportWidth, 18);
     Totalprogress_->setTextVisible(false);
+    totalLabel->setBuddy(Totalprogress_);
     auto* fileLabel = new QLabel("File Progress", this);
     fileLabel->setGeometry(16, 402, 200, 18);
     Fileprogress_ = new QProgressBar(this);
     Fileprogress_->setObjectName("Fileprogress");
     Fileprogress_->setGeometry(16, 420, kReportWidth, 18);
     Fileprogress_->setTextVisible(false);
-    // Bytes, rate and time left of the download; the erase's own count.
+    fileLabel->setBuddy(Fileprogress_);
+    // Bytes, rate and time left of the whole download, beside the total bar
+    // (the file bar only counts the file being sent); the erase's own count.
     progressinfo_ = new QLabel(this);
     progressinfo_->setObjectName("progressinfo");
     progressinfo_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    progressinfo_->setGeometry(116, 402, kReportWidth - 100, 18);
+    progressinfo_->setGeometry(116, 360, kReportWidth - 100, 18);
 
     auto* tips = tipsPanel(this);
-    tips->setGeometry(16 + kReportWidth + 16, 44, 683 - (16 + kReportWidth + 16), 394);
+    tips->setGeometry(16 + kReportWidth + 16, 44, 683 - (16 + kReportWidth + 16), kTipsHeight);
+    tips_ = tips;
     auto* tipsLayout = new QVBoxLayout(tips);
     tip1_ = new QLabel(tips);
     tip1_->setObjectName("tip1");
@@ -133,6 +154,10 @@ Tcompileform::Tcompileform(ProjectDocument& doc, Settings& settings, Link& link,
     nextunitbut_->setGeometry(kDownloadLeft + kDownloadWidth + 12, kButtonTop, 150, kButtonHeight);
     nextunitbut_->setAutoDefault(false);
     nextunitbut_->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{totalLabel, Totalprogress_, fileLabel, Fileprogress_, progressinfo_,
+                                                      updatebut_, downloadbut_, closebut_, nextunitbut_})
+        below_.emplace_back(w, w->y());
+    resize(kDesignedWidth, kDesignedHeight);
     setTabOrder(downloadbut_, nextunitbut_);
     setTabOrder(nextunitbut_, closebut_);
     connect(nextunitbut_, &QPushButton::clicked, this, &Tcompileform::nextunitbutClick);
@@ -140,6 +165,10 @@ Tcompileform::Tcompileform(ProjectDocument& doc, Settings& settings, Link& link,
     connect(closebut_, &QPushButton::clicked, this, &Tcompileform::closebutClick);
     connect(updatebut_, &QPushButton::clicked, this, &Tcompileform::updatebutClick);
     workflow_.setActionsListener(this);
+    // A unit that last received another project is erased only when the user says so.
+    workflow_.setOtherProjectCheck([this](const std::string& notice) {
+        return messages_.ask(MessageIcon::Confirmation, notice + "\n\n" + std::string(texts::kOtherProjectQuestion));
+    });
 }
 
 Tcompileform::~Tcompileform()
@@ -165,6 +194,16 @@ void Tcompileform::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!event->spontaneous())
         FormShow();
+}
+
+void Tcompileform::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    shortBy_ = std::clamp(kDesignedHeight - height(), 0, kMostShortBy);
+    resultinfo_->resize(resultinfo_->width(), kReportHeight - shortBy_);
+    tips_->resize(tips_->width(), kTipsHeight - shortBy_);
+    for (const auto& [w, top] : below_)
+        w->move(w->x(), top - shortBy_);
 }
 
 void Tcompileform::FormShow()
@@ -194,6 +233,9 @@ void Tcompileform::downloadbutClick()
     startMs_ = clock_.nowMs();
     lastResult_ = workflow_.download();
     showRate(true);
+    // How the download ended (or why it was refused), said by a screen reader
+    // without the user searching the report.
+    announce(resultinfo_, qs(downloadAnnouncement(lastResult_, resultinfo_->document()->lastBlock().text().toStdString())));
     nextunitbut_->setVisible(lastResult_.successful());
     // Abort asked for the close; the dialog goes once the download returned,
     // after saying what the abort left on the unit.
@@ -313,10 +355,11 @@ void Tcompileform::actionsChanged(const DownloadActions& b)
     downloadbut_->setEnabled(b.downloadOffered);
     if (b.leadsToTriggerDetails) {
         setCaptionWithKey(downloadbut_, texts::kTriggerDetailsCaption, 'T');
-        downloadbut_->setGeometry(kDetailsLeft, kButtonTop, kDownloadWidth + kDetailsExtraWidth, kButtonHeight);
+        downloadbut_->setGeometry(kDetailsLeft, kButtonTop - shortBy_, kDownloadWidth + kDetailsExtraWidth,
+                                  kButtonHeight);
     } else {
         setCaptionWithKey(downloadbut_, texts::kDownloadCaption, 'D');
-        downloadbut_->setGeometry(kDownloadLeft, kButtonTop, kDownloadWidth, kButtonHeight);
+        downloadbut_->setGeometry(kDownloadLeft, kButtonTop - shortBy_, kDownloadWidth, kButtonHeight);
     }
     closebut_->setEnabled(b.closeAllowed);
     if (b.closeAborts)

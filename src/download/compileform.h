@@ -43,6 +43,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void reject() override;  // Escape and the window's close act as CLOSE
 
 private:
@@ -74,6 +75,11 @@ private:
     bool busyShown_ = false;
 
     QPlainTextEdit* resultinfo_;
+    // Below the report: each control with its designed top. On a short screen
+    // the window is lower, the report and the tips shorter, and these move up.
+    std::vector<std::pair<QWidget*, int>> below_;
+    QWidget* tips_ = nullptr;
+    int shortBy_ = 0;  // how much lower than designed the window is
     QProgressBar* Totalprogress_;
     QProgressBar* Fileprogress_;
     QPushButton* downloadbut_;

@@ -49,6 +49,8 @@ std::string downloadReason(const DownloadResult& r)
         return "a file was not stored: the unit stopped answering or refused a block; the unit is incomplete";
     case DownloadOutcome::Aborted:
         return "stopped by the user; the unit is incomplete";
+    case DownloadOutcome::Declined:
+        return "the unit holds another project, which was kept";
     case DownloadOutcome::VerifyFailed:
         return "the read-back of the setup file differs from what was sent";
     case DownloadOutcome::FileError:
@@ -101,6 +103,14 @@ void recordDownload(UnitRecord& record, const ProjectDocument& doc, const std::s
             record.setImage(d.sha256, d.bytes, doc.record.downloadStamp.get());
         } catch (const FileError&) {
             // A file changed under the download: the line goes without the image.
+        }
+    }
+    if (result.successful()) {
+        // The project file as the download left it (with its new stamp), so
+        // that a later change to it shows the unit as behind.
+        try {
+            record.entry().projectSha256 = sha256OfFile(doc.projectPath);
+        } catch (const FileError&) {
         }
     }
     const std::string_view res = result.successful()                           ? historyresult::kOk

@@ -81,6 +81,10 @@ inline constexpr std::string_view kNoTimerOption =
 inline constexpr std::string_view kImageExceedsUnitStart = "The flash image needs ";
 inline constexpr std::string_view kImageExceedsUnitMiddle =
     " kByte, but the connected VORN Hardware has only ";
+// The unit holds another project (the notice says which) and the user kept it.
+inline constexpr std::string_view kOtherProjectKept = "The unit keeps its project; nothing has been erased.";
+// The compile dialog's question after the notice.
+inline constexpr std::string_view kOtherProjectQuestion = "Erase it and download this project instead?";
 inline constexpr std::string_view kImageExceedsUnitEnd = " kByte of memory; nothing has been erased.";
 inline constexpr std::string_view kCompressing = "Compressing ";
 inline constexpr std::string_view kEllipsis = ". . .";

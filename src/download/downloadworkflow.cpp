@@ -1,5 +1,6 @@
 #include "download/downloadworkflow.h"
 
+#include "project/eventkinds.h"
 #include "download/compresswav.h"
 #include "download/downloadhistory.h"
 #include "base/civildate.h"
@@ -7,7 +8,10 @@
 #include "audio/playablefile.h"
 #include "download/downloadtexts.h"
 #include "download/flashimage.h"
-#include "project/incompleteline.h"
+#include "edit/completeness.h"
+#include "edit/incompleteline.h"
+#include "history/unitregistry.h"
+#include "link/statustext.h"
 #include "link/linktexts.h"
 #include "base/atomicfile.h"
 #include "link/portaccess.h"
@@ -81,26 +85,18 @@ PrecheckResult runPrechecks(const ProjectRecord& record, DownloadReport& report,
     report.setTotalProgress(0, 1);
     report.setFileProgress(0, 1);
 
-    // Per index, hardware trigger first, then RS-485 trigger, then timer.
-    for (std::size_t i = 1; i <= kEventSlots; ++i) {
-        std::string_view text;
-        EventKind kind = kKindHardwareTrigger;
-        if (record.hardware(i).programmed == 1 && record.hardware(i).audioIndex == 0) {
-            text = texts::kTriggerWithoutAudio;
-        } else if (record.rs485(i).programmed == 1 && record.rs485(i).audioIndex == 0) {
-            text = texts::kRs485WithoutAudio;
-            kind = kKindRs485Trigger;
-        } else if (record.timer(i).programmed == 1 && record.timer(i).audioIndex == 0) {
-            text = texts::kTimerWithoutAudio;
-            kind = kKindTimer;
-        }
-        if (!text.empty()) {
-            messages.beep();
-            // Under the text, which event it is and what it lacks.
-            report.setText({std::string(text), incompleteEventLine(record, kind, i)});
-            result.failed = true;
-            return result;
-        }
+    // An event in use without an audio file, per slot hardware trigger
+    // first, then RS-485 trigger, then timer.
+    const auto problems = eventProblems(record, kDownloadCheck);
+    if (!problems.empty()) {
+        static constexpr std::string_view kWithoutAudio[3] = {texts::kTriggerWithoutAudio, texts::kTimerWithoutAudio,
+                                                              texts::kRs485WithoutAudio};
+        const EventProblem& p = problems.front();
+        messages.beep();
+        // Under the text, which event it is and what it lacks.
+        report.setText({std::string(kWithoutAudio[p.kind]), incompleteEventLine(record, p.kind, p.slot)});
+        result.failed = true;
+        return result;
     }
 
     std::vector<std::string> missing;
@@ -300,9 +296,14 @@ struct DownloadWorkflow::RunState {
     }
 };
 
+std::string downloadAnnouncement(const DownloadResult& result, const std::string& lastReportLine)
+{
+    return result.successful() ? std::string(texts::kSuccessful) : lastReportLine;
+}
+
 bool clockWithinTolerance(std::int64_t differenceSeconds)
 {
-    return differenceSeconds > -kClockToleranceSeconds && differenceSeconds < kClockToleranceSeconds;
+    return !clockDriftTooLarge(differenceSeconds);
 }
 
 DownloadResult DownloadWorkflow::run()
@@ -336,6 +337,18 @@ std::optional<DownloadOutcome> DownloadWorkflow::connectStep(RunState& run)
     if (!link_.linkTest() || !link_.readUnitStatus())
         return connectionLost(DownloadOutcome::NoConnection);
     run.unit = link_.unitStatus();
+    if (otherProjectCheck_ && link_.history()) {
+        const std::string notice =
+            otherProjectNotice(link_.history()->path(), serialText(run.unit), doc_.projectPath);
+        if (!notice.empty()) {
+            report_.addLine(notice);
+            if (!otherProjectCheck_(notice)) {
+                report_.addLine(std::string(texts::kOtherProjectKept));
+                idle();
+                return DownloadOutcome::Declined;
+            }
+        }
+    }
     return std::nullopt;
 }
 
@@ -345,8 +358,8 @@ std::optional<DownloadOutcome> DownloadWorkflow::checkOptionsStep(RunState& run)
     const ProjectRecord& rec = doc_.record;
     bool anyRs485 = false, anyTimer = false;
     for (std::size_t n = 1; n <= kEventSlots; ++n) {
-        anyRs485 = anyRs485 || rec.rs485(n).programmed == 1;
-        anyTimer = anyTimer || rec.timer(n).programmed == 1;
+        anyRs485 = anyRs485 || isProgrammed(rec.rs485(n));
+        anyTimer = anyTimer || isProgrammed(rec.timer(n));
     }
     std::string_view missing;
     if (anyRs485 && (run.unit.options & kOptionRs485Triggers) == 0)
@@ -537,14 +550,7 @@ DownloadOutcome DownloadWorkflow::transferFailed()
 
 bool DownloadWorkflow::compareClocks(const UnitStatus& unit)
 {
-    LocalDateTime u;
-    u.year = 2000 + unit.year;
-    u.month = unit.month;
-    u.day = unit.day;
-    u.hour = unit.hour;
-    u.minute = unit.minute;
-    u.second = unit.second;
-    u.weekday = unit.weekday;
+    const LocalDateTime u = unitDateTime(unit);
     LocalDateTime pc = clock_.localNow();
     report_.addLine(dateTimeLine(texts::kUnitDateTime, u));
     report_.addLine(dateTimeLine(texts::kPcDateTime, pc));

@@ -5,12 +5,14 @@
 
 #include "download/downloadreport.h"
 #include "base/clock.h"
+#include "link/clockdrift.h"
 #include "link/link.h"
 #include "base/messages.h"
 #include "project/appstate.h"
 #include "project/project.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -40,6 +42,7 @@ enum class DownloadOutcome {
     EraseFailed,
     TransferFailed,       // the setup file or an audio file was not stored
     Aborted,              // the user stopped a transfer
+    Declined,             // the unit holds another project and the user kept it; nothing was erased
     VerifyFailed,         // the read-back differs
     FileError,            // a file could not be read or written
 };
@@ -57,10 +60,14 @@ struct DownloadResult {
     }
 };
 
-// The clocks agree when they differ by less than a minute (in whole seconds:
-// 59 s agree, 60 s do not), on the same weekday.
-inline constexpr std::int64_t kClockToleranceSeconds = 60;
+// The clocks agree by the drift rule (clockdrift.h), on the same weekday.
+inline constexpr std::int64_t kClockToleranceSeconds = kClockDriftLimitSeconds;
 bool clockWithinTolerance(std::int64_t differenceSeconds);
+
+// What a screen reader is told as a download ends: "Download Successful!"
+// (the clock lines that follow it in the report are not the news), else the
+// report's last line, which says why it failed or was refused.
+std::string downloadAnnouncement(const DownloadResult& result, const std::string& lastReportLine);
 
 class DownloadWorkflow {
 public:
@@ -80,6 +87,14 @@ public:
     void setNextPage(int page) { nextPage_ = page; }
 
     // The download. Call after prepare; refused (NotOffered) when it failed.
+    // Asked with the notice (otherProjectNotice) when the history says that
+    // the unit last received another project, before anything on the unit
+    // changes; false ends the download with the outcome Declined. Without a
+    // check the download goes on without a word.
+    void setOtherProjectCheck(std::function<bool(const std::string& notice)> check)
+    {
+        otherProjectCheck_ = std::move(check);
+    }
     DownloadResult download();
     bool running() const { return running_; }
     // Seen by the transfer after its current block.
@@ -120,6 +135,7 @@ private:
     Link& link_;
     Clock& clock_;
     Pump& pump_;
+    std::function<bool(const std::string&)> otherProjectCheck_;
     Messages& messages_;
     DownloadReport& report_;
 

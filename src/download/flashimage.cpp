@@ -1,5 +1,6 @@
 #include "download/flashimage.h"
 
+#include "project/eventkinds.h"
 #include "download/compresswav.h"
 #include "base/pathparts.h"
 
@@ -269,7 +270,7 @@ std::vector<std::uint8_t> composeSetupFile(const ProjectRecord& record, const Im
     for (std::size_t n = 1; n <= kEventSlots; ++n) {
         const auto& h = record.hardware(n);
         std::uint8_t e[8] = {};
-        if (h.programmed == 1) {
+        if (isProgrammed(h)) {
             e[0] = static_cast<std::uint8_t>((h.polarity != 0 ? kTriggerInverted : 0) | (h.inputType == 1 ? kTriggerLoop : 0));
             e[1] = h.audioIndex;
             e[2] = h.priority;
@@ -282,7 +283,7 @@ std::vector<std::uint8_t> composeSetupFile(const ProjectRecord& record, const Im
     for (std::size_t n = 1; n <= kEventSlots; ++n) {
         const auto& t = record.timer(n);
         std::uint8_t e[8] = {};
-        if (t.programmed == 1) {
+        if (isProgrammed(t)) {
             e[0] = t.days;
             e[1] = t.hour;
             e[2] = t.minute;
@@ -297,7 +298,7 @@ std::vector<std::uint8_t> composeSetupFile(const ProjectRecord& record, const Im
     for (std::size_t n = 1; n <= kEventSlots; ++n) {
         const auto& r = record.rs485(n);
         std::uint8_t e[8] = {};
-        if (r.programmed == 1) {
+        if (isProgrammed(r)) {
             e[1] = r.audioIndex;
             e[2] = r.priority;
         }

@@ -1,5 +1,7 @@
 #include "download/progressrate.h"
 
+#include "base/durationtext.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -54,26 +56,13 @@ std::string byteText(double bytes)
     return buf;
 }
 
-std::string durationText(std::int64_t s)
-{
-    char buf[32];
-    if (s < 0)
-        s = 0;
-    if (s >= 3600)
-        std::snprintf(buf, sizeof buf, "%lld:%02lld:%02lld", static_cast<long long>(s / 3600),
-                      static_cast<long long>(s / 60 % 60), static_cast<long long>(s % 60));
-    else
-        std::snprintf(buf, sizeof buf, "%lld:%02lld", static_cast<long long>(s / 60), static_cast<long long>(s % 60));
-    return buf;
-}
-
 std::string progressText(const ProgressRate& p)
 {
     std::string out = byteText(static_cast<double>(p.done())) + " of " + byteText(static_cast<double>(p.total()));
     if (p.rate() > 0)
         out += ", " + byteText(p.rate()) + "/s";
     if (p.secondsLeft())
-        out += ", " + durationText(*p.secondsLeft()) + " left";
+        out += ", " + durationClockText(*p.secondsLeft()) + " left";
     return out;
 }
 
@@ -81,7 +70,7 @@ std::string progressDoneText(const ProgressRate& p)
 {
     const double secs = static_cast<double>(p.elapsedMs()) / 1000.0;
     std::string out = byteText(static_cast<double>(p.done())) + " in "
-                      + durationText(static_cast<std::int64_t>(std::lround(secs)));
+                      + durationClockText(static_cast<std::int64_t>(std::lround(secs)));
     if (secs > 0)
         out += " (" + byteText(static_cast<double>(p.done()) / secs) + "/s)";
     return out;

@@ -45,8 +45,6 @@ private:
 
 // "1.5 MB", "512 kB", "800 B" (decimal units).
 std::string byteText(double bytes);
-// "1:05", "1:02:03" for seconds.
-std::string durationText(std::int64_t seconds);
 // "1.5 MB of 4.0 MB, 120 kB/s, 0:21 left" (time left while known).
 std::string progressText(const ProgressRate& p);
 // "4.0 MB in 0:34 (118 kB/s)".

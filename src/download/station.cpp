@@ -2,27 +2,30 @@
 
 #include "download/downloadhistory.h"
 #include "download/downloadstamp.h"
+#include "history/unitregistry.h"
+#include "link/linkhistory.h"
 #include "link/statustext.h"
 
 #include <memory>
 
 namespace vorn {
 
-std::string stationStepText(const StationStep& s)
+std::string stationStepText(const StationStep& s, const std::string& unitName)
 {
+    const std::string unit = unitLabel(s.serial, unitName);
     switch (s.kind) {
     case StationStep::Kind::NoUnit:
         return "Waiting for a unit . . .";
     case StationStep::Kind::SameUnit:
-        return "Unit " + s.serial + " done: connect the next unit.";
+        return "Unit " + unit + " done: connect the next unit.";
     case StationStep::Kind::Duplicate:
-        return "Unit " + s.serial + " was already programmed in this run: skipped.";
+        return "Unit " + unit + " was already programmed in this run: skipped.";
     case StationStep::Kind::Passed:
-        return "PASS: unit " + s.serial + " programmed and verified.";
+        return "PASS: unit " + unit + " programmed and verified.";
     case StationStep::Kind::Failed:
-        return "FAIL: unit " + s.serial + ": " + s.reason;
+        return "FAIL: unit " + unit + ": " + s.reason;
     case StationStep::Kind::ProjectChanged:
-        return "The project file was changed since the station started; unit " + s.serial
+        return "The project file was changed since the station started; unit " + unit
                + " was not programmed and the station stops. Start it again to program the changed project.";
     }
     return {};
@@ -94,6 +97,11 @@ StationStep Station::poll(Link& link)
 
     DownloadWorkflow flow(doc_, link, clock_, pump_, messages_, report_);
     flow_ = &flow;
+    // The station programs every unit it is given: what a unit held is a note.
+    flow.setOtherProjectCheck([this](const std::string& notice) {
+        messages_.show(MessageIcon::Information, notice);
+        return true;
+    });
     DownloadResult result;
     if (flow.prepare(folder_)) {
         if (stop_)

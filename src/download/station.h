@@ -41,7 +41,7 @@ struct StationStep {
 };
 
 // The texts a front end shows for a step.
-std::string stationStepText(const StationStep& step);
+std::string stationStepText(const StationStep& step, const std::string& unitName = {});
 // "Programmed 3, failed 1, skipped 0".
 std::string stationCountsText(const StationCounts& counts);
 

@@ -1,8 +1,10 @@
 #include "download/stationform.h"
 
 #include "download/downloadtexts.h"
+#include "link/linkhistory.h"
 #include "link/linktexts.h"
 #include "link/statustext.h"
+#include "ui/accessible.h"
 #include "ui/services.h"
 
 #include <QApplication>
@@ -144,7 +146,7 @@ void Tstationform::showStep(const StationStep& step)
             && (last_.kind == StationStep::Kind::Passed || last_.kind == StationStep::Kind::Failed
                 || last_.kind == StationStep::Kind::Duplicate)) {
             showStep(last_);
-            unitinfo_->setText(qs(stationStepText(last_)) + "\n" + qs(stationStepText(step)));
+            unitinfo_->setText(qs(stationStepText(last_, registeredUnitName(link_, last_.serial))) + "\n" + qs(stationStepText(step, registeredUnitName(link_, step.serial))));
             return;
         }
         verdict = qs(texts::kStationWaiting);
@@ -175,7 +177,7 @@ void Tstationform::showStep(const StationStep& step)
     p.setColor(QPalette::WindowText, text);
     verdict_->setPalette(p);
     verdict_->setText(verdict);
-    unitinfo_->setText(qs(stationStepText(step)));
+    unitinfo_->setText(qs(stationStepText(step, registeredUnitName(link_, step.serial))));
     counts_->setText(qs(stationCountsText(station_.counts())));
 }
 
@@ -192,6 +194,7 @@ void Tstationform::poll()
     if (step.kind != StationStep::Kind::NoUnit && step.kind != StationStep::Kind::SameUnit) {
         last_ = step;
         showStep(step);
+        announce(unitinfo_, unitinfo_->text());  // a unit's verdict, said as it comes
     } else {
         showStep(step);
         if (step.kind == StationStep::Kind::NoUnit && last_.kind == StationStep::Kind::SameUnit)

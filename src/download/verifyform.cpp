@@ -1,5 +1,6 @@
 #include "download/verifyform.h"
 
+#include "link/clockdrift.h"
 #include "download/downloadtexts.h"
 #include "base/messages.h"
 #include "ui/elidedlabel.h"
@@ -140,6 +141,10 @@ void Tverifyform::verifybutClick()
     display_->finish(lastResult_.matches() || lastResult_.outcome == VerifyOutcome::Differs);
     for (const std::string& line : verifyReportLines(lastResult_, link_.port().accessProblem()))
         resultinfo_->appendPlainText(QString::fromStdString(line));
+    // The verify read the unit's clock along with its status.
+    if (const std::string drift = clockDriftReportLine(link_.clockDrift());
+        !drift.empty() && lastResult_.outcome != VerifyOutcome::NoConnection)
+        resultinfo_->appendPlainText(QString::fromStdString(drift));
     running_ = false;
     closebut_->setText(qs(texts::kCloseCaption));
     verifybut_->setEnabled(true);

@@ -117,7 +117,13 @@ std::string finishedLine(const HistoryEntry& e)
     field(out, "serial", e.unit.serial);
     field(out, "firmware", e.unit.firmware);
     field(out, "memoryKB", static_cast<std::int64_t>(e.unit.memoryKB));
+    if (!e.unit.name.empty())
+        field(out, "name", e.unit.name);
     field(out, "project", e.project);
+    if (!e.projectSha256.empty())
+        field(out, "projectSha256", e.projectSha256);
+    if (e.clockDriftS)
+        field(out, "clockDriftS", *e.clockDriftS);
     field(out, "imageSha256", e.imageSha256);
     field(out, "imageBytes", static_cast<std::int64_t>(e.imageBytes));
     field(out, "stamp", static_cast<std::int64_t>(e.stamp));
@@ -132,18 +138,18 @@ HistoryLog::HistoryLog(std::string path, std::string version) : path_(std::move(
 {
 }
 
-bool HistoryLog::append(std::string_view line)
+bool appendLockedLine(const std::string& path, std::string_view line, int& error)
 {
     std::string text(line);
     text += '\n';
-    int error = 0;
+    error = 0;
     bool ok = false;
-    if (path_.empty()) {
+    if (path.empty()) {
         error = ENOENT;
-    } else if (makeParents(path_, error)) {
+    } else if (makeParents(path, error)) {
         // Only a regular file is ever appended to; O_APPEND puts every write
         // at the end, whatever another program did meanwhile.
-        const int fd = tryOpenRegular(path_, O_WRONLY | O_CREAT | O_APPEND, error, 0600);
+        const int fd = tryOpenRegular(path, O_WRONLY | O_CREAT | O_APPEND, error, 0600);
         if (fd >= 0) {
             if (::flock(fd, LOCK_EX) != 0) {
                 error = errno;
@@ -161,6 +167,13 @@ bool HistoryLog::append(std::string_view line)
             }
         }
     }
+    return ok;
+}
+
+bool HistoryLog::append(std::string_view line)
+{
+    int error = 0;
+    const bool ok = appendLockedLine(path_, line, error);
     if (!ok && !failed_) {
         failed_ = true;
         if (onFailure_)

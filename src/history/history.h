@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,7 @@ inline constexpr std::string_view kClockZero = "clock-zero";
 inline constexpr std::string_view kBackup = "backup";
 inline constexpr std::string_view kRestore = "restore";
 inline constexpr std::string_view kTestPlay = "test-play";
+inline constexpr std::string_view kStatus = "status";
 }  // namespace historyop
 
 // Results of a finished operation; an operation without its finished line
@@ -41,6 +43,7 @@ struct HistoryUnit {
     std::string serial;    // serial number, 16 hex digits
     std::string firmware;  // "2.13"
     std::uint32_t memoryKB = 0;
+    std::string name;      // the unit's name in the registry when the line was written
     bool operator==(const HistoryUnit&) const = default;
 };
 
@@ -58,6 +61,9 @@ struct HistoryEntry {
     std::string imageSha256;
     std::uint64_t imageBytes = 0;
     std::uint32_t stamp = 0;
+    std::string projectSha256;  // of the project file as the download left it
+    // The unit's clock minus the PC's, in seconds, when the operation read it.
+    std::optional<std::int64_t> clockDriftS;
     std::int64_t durationMs = -1;  // -1 while unfinished
     std::string result = std::string(historyresult::kUnfinished);
     std::string reason;
@@ -72,6 +78,11 @@ std::string defaultHistoryPath();
 // The two lines of an operation, without their line breaks.
 std::string startedLine(const HistoryEntry& e);
 std::string finishedLine(const HistoryEntry& e);
+
+// Appends line and a line break to the file at path in one write under an
+// exclusive lock, creating the file (private to the user) and its missing
+// folders, but never HOME itself. False with errno's value in error when it failed.
+bool appendLockedLine(const std::string& path, std::string_view line, int& error);
 
 // Appends to one history file. A line that cannot be written is reported
 // once, through the failure callback; the operation goes on regardless.

@@ -1,5 +1,8 @@
 #include "history/historyfile.h"
 
+#include "history/unitregistry.h"
+
+#include "base/civildate.h"
 #include "base/jsonreader.h"
 #include "base/posixfile.h"
 #include "base/regularfile.h"
@@ -75,13 +78,16 @@ bool plainNumber(const std::string& s)
     return digits;
 }
 
+}  // namespace
+
 // A cell of the CSV: control characters shown as \xNN by the terminal's
 // rule (line breaks kept, then quoted), so that neither a terminal nor a
 // spreadsheet takes them as commands; and a cell that a spreadsheet would
 // run as a formula (starting with =, +, - or @; a leading tab or carriage
 // return is shown as \xNN already) starts with an apostrophe, which shows it
 // as text.
-std::string csvField(const std::string& raw)
+
+std::string historyCsvCell(const std::string& raw)
 {
     std::string s = terminalSafeLines(raw);
     if (!s.empty() && std::string_view("=+-@").find(s[0]) != std::string_view::npos && !plainNumber(s))
@@ -97,8 +103,6 @@ std::string csvField(const std::string& raw)
     out += '"';
     return out;
 }
-
-}  // namespace
 
 void HistoryParser::skip(std::string_view why)
 {
@@ -124,13 +128,18 @@ void HistoryParser::line(std::string_view text)
     HistoryEntry e;
     e.result.clear();
     std::int64_t duration = -1;
+    // Wider than any two dates a unit's clock and the PC's can show.
+    constexpr std::int64_t kMaxDrift = std::int64_t(1) << 40;
+    std::int64_t drift = kMaxDrift + 1;
     const bool ok = takeString(v, "event", event, why) && takeString(v, "id", e.id, why)
                     && takeString(v, "time", e.time, why) && takeString(v, "version", e.version, why)
                     && takeString(v, "operation", e.operation, why) && takeString(v, "port", e.port, why)
                     && takeString(v, "backend", e.backend, why) && takeString(v, "product", e.unit.product, why)
                     && takeString(v, "serial", e.unit.serial, why) && takeString(v, "firmware", e.unit.firmware, why)
                     && takeNumber(v, "memoryKB", e.unit.memoryKB, 0, 0xFFFF, why)
-                    && takeString(v, "project", e.project, why)
+                    && takeString(v, "name", e.unit.name, why) && takeString(v, "project", e.project, why)
+                    && takeString(v, "projectSha256", e.projectSha256, why)
+                    && takeNumber(v, "clockDriftS", drift, -kMaxDrift, kMaxDrift, why)
                     && takeString(v, "imageSha256", e.imageSha256, why)
                     && takeNumber(v, "imageBytes", e.imageBytes, 0, std::int64_t(1) << 40, why)
                     && takeNumber(v, "stamp", e.stamp, 0, 0xFFFF, why)
@@ -142,6 +151,8 @@ void HistoryParser::line(std::string_view text)
         return skip("no id");
     if (e.operation.empty())
         return skip("no operation");
+    if (drift <= kMaxDrift)
+        e.clockDriftS = drift;
     if (event == "started") {
         if (byId_.count(e.id))
             return skip("a second start of operation " + e.id);
@@ -289,7 +300,7 @@ bool matches(const HistoryEntry& e, const HistoryFilter& f)
     if (!f.text.empty()) {
         const std::string needle = lower(f.text);
         if (!contains(e.project, needle) && !contains(e.reason, needle) && !contains(e.unit.serial, needle)
-            && !contains(e.unit.product, needle) && !contains(e.result, needle) && !contains(e.operation, needle))
+            && !contains(e.unit.name, needle) && !contains(e.unit.product, needle) && !contains(e.result, needle) && !contains(e.operation, needle))
             return false;
     }
     return true;
@@ -318,9 +329,7 @@ std::optional<std::string> parseSinceDate(std::string_view t)
     int y, m, d, hh = 0, mm = 0, ss = 0;
     if (!digits(0, 4, y) || t.size() < 10 || t[4] != '-' || !digits(5, 2, m) || t[7] != '-' || !digits(8, 2, d))
         return std::nullopt;
-    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    if (m < 1 || m > 12 || d < 1 || d > kDays[m - 1] || (m == 2 && d == 29 && !leap))
+    if (d < 1 || d > daysInMonth(y, m))
         return std::nullopt;
     if (t.size() == 10)
         return std::string(t);
@@ -339,7 +348,7 @@ std::string_view historyColumnTitle(HistoryColumn c)
     static constexpr std::string_view kTitles[kHistoryColumnCount] = {
         "Time (UTC)", "Operation", "Result", "Serial Number", "Product Code", "Firmware", "Memory (kByte)",
         "Project", "Image SHA-256", "Image Bytes", "Stamp", "Duration (ms)", "Port", "Backend", "Reason",
-        "Version", "Id"};
+        "Version", "Id", "Unit Name", "Clock Drift (s)"};
     return kTitles[static_cast<int>(c)];
 }
 
@@ -363,6 +372,8 @@ std::string historyCell(const HistoryEntry& e, HistoryColumn c)
     case HistoryColumn::Reason: return e.reason;
     case HistoryColumn::Version: return e.version;
     case HistoryColumn::Id: return e.id;
+    case HistoryColumn::Name: return e.unit.name;
+    case HistoryColumn::ClockDrift: return e.clockDriftS ? std::to_string(*e.clockDriftS) : std::string();
     }
     return {};
 }
@@ -379,6 +390,7 @@ void sortHistory(std::vector<HistoryEntry>& entries, HistoryColumn c, bool ascen
     case HistoryColumn::Bytes: return numeric([](const HistoryEntry& e) { return e.imageBytes; });
     case HistoryColumn::Stamp: return numeric([](const HistoryEntry& e) { return e.stamp; });
     case HistoryColumn::Duration: return numeric([](const HistoryEntry& e) { return e.durationMs; });
+    case HistoryColumn::ClockDrift: return numeric([](const HistoryEntry& e) { return e.clockDriftS; });
     case HistoryColumn::Time: return numeric([](const HistoryEntry& e) -> const std::string& { return e.time; });
     case HistoryColumn::Serial:
         return numeric([](const HistoryEntry& e) -> const std::string& { return e.unit.serial; });
@@ -407,7 +419,7 @@ std::string historyCsvHeader()
     for (int c = 0; c < kHistoryColumnCount; ++c) {
         if (c)
             out += ',';
-        out += csvField(std::string(historyColumnTitle(static_cast<HistoryColumn>(c))));
+        out += historyCsvCell(std::string(historyColumnTitle(static_cast<HistoryColumn>(c))));
     }
     out += "\r\n";
     return out;
@@ -419,7 +431,7 @@ std::string historyCsvLine(const HistoryEntry& e)
     for (int c = 0; c < kHistoryColumnCount; ++c) {
         if (c)
             out += ',';
-        out += csvField(historyCell(e, static_cast<HistoryColumn>(c)));
+        out += historyCsvCell(historyCell(e, static_cast<HistoryColumn>(c)));
     }
     out += "\r\n";
     return out;
@@ -454,8 +466,16 @@ std::string lastDownloadLine(const std::string& historyPath, const std::string& 
     if (!e || e->time.size() < 16)
         return {};
     std::string line = e->time.substr(0, 10) + " " + e->time.substr(11, 5) + " UTC";
-    if (!e->unit.serial.empty())
-        line += " to unit " + e->unit.serial + (e->unit.product.empty() ? "" : " (" + e->unit.product + ")");
+    if (!e->unit.serial.empty()) {
+        // The unit's name as the registry has it now, else as the line had it.
+        std::string name = readUnitRegistry(unitRegistryPath(historyPath)).nameOf(e->unit.serial);
+        if (name.empty())
+            name = e->unit.name;
+        std::string about = name;
+        if (!e->unit.product.empty())
+            about += (about.empty() ? "" : ", ") + e->unit.product;
+        line += " to unit " + e->unit.serial + (about.empty() ? "" : " (" + about + ")");
+    }
     return line;
 }
 

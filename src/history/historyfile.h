@@ -87,7 +87,7 @@ struct HistoryFilter {
     std::string serial;     // exact; empty: any
     std::string since;      // ISO 8601 UTC start ("2026-12-01" or longer); empty: any
     std::string operation;  // exact; empty: any
-    std::string text;       // found (ignoring case) in the project, reason, serial or product; empty: any
+    std::string text;       // found (ignoring case) in the project, reason, serial, name or product; empty: any
 };
 bool matches(const HistoryEntry& e, const HistoryFilter& filter);
 std::vector<HistoryEntry> filterHistory(const std::vector<HistoryEntry>& entries, const HistoryFilter& filter);
@@ -99,14 +99,16 @@ std::optional<std::string> parseSinceDate(std::string_view text);
 // The columns of the history table and of its CSV export.
 enum class HistoryColumn {
     Time, Operation, Result, Serial, Product, Firmware, Memory, Project, Image, Bytes, Stamp, Duration,
-    Port, Backend, Reason, Version, Id,
+    Port, Backend, Reason, Version, Id, Name, ClockDrift,
 };
-inline constexpr int kHistoryColumnCount = 17;
+inline constexpr int kHistoryColumnCount = 19;
 std::string_view historyColumnTitle(HistoryColumn c);
 std::string historyCell(const HistoryEntry& e, HistoryColumn c);
 // Stable sort by one column (numbers as numbers).
 void sortHistory(std::vector<HistoryEntry>& entries, HistoryColumn c, bool ascending);
 
+// One CSV cell: control characters shown as \xNN, no formula, quoted when needed.
+std::string historyCsvCell(const std::string& raw);
 // RFC 4180 CSV with a header line, CRLF line ends.
 std::string historyCsv(const std::vector<HistoryEntry>& entries);
 // Its header line and one entry's line, each with its CRLF.
@@ -116,7 +118,8 @@ std::string historyCsvLine(const HistoryEntry& e);
 // The last successful download of the project at projectPath, if any.
 std::optional<HistoryEntry> lastDownloadOf(const std::vector<HistoryEntry>& entries, const std::string& projectPath);
 // That download in a line for the report's header: "2026-12-16 18:20 UTC to
-// unit 00012345 (VORN-MP3)"; empty when the history holds none.
+// unit 00012345 (Hall A, VORN-MP3)", with the unit's name when it has one;
+// empty when the history holds none.
 std::string lastDownloadLine(const std::string& historyPath, const std::string& projectPath);
 
 }  // namespace vorn

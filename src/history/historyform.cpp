@@ -3,12 +3,15 @@
 #include "base/atomicfile.h"
 #include "base/fileerror.h"
 #include "base/messages.h"
+#include "history/historyslices_qt.h"
+#include "ui/readablecolour.h"
 
-#include <QApplication>
+#include <QGuiApplication>
+#include "ui/altkeys.h"
+
 #include <QColor>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,12 +20,9 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <iterator>
 
 namespace vorn {
@@ -34,15 +34,10 @@ QString qs(const std::string& s)
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// Work per slice of the read: well inside the 50 ms a window may be busy,
-// with room for the view to take in the slice's rows.
-constexpr qint64 kSliceMs = 10;
-constexpr std::size_t kChunk = 64 * 1024;
-
 constexpr const char* kAllOperations = "All operations";
 constexpr std::string_view kOperations[] = {historyop::kDownload, historyop::kVerify,    historyop::kErase,
                                             historyop::kClockSet, historyop::kClockZero, historyop::kBackup,
-                                            historyop::kRestore,  historyop::kTestPlay};
+                                            historyop::kRestore,  historyop::kTestPlay,  historyop::kStatus};
 
 }  // namespace
 
@@ -124,7 +119,7 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
         return qs(historyCell(e, column));
     if (role == Qt::ForegroundRole && column == HistoryColumn::Result && e.result != historyresult::kOk)
-        return QColor(0xB0, 0x10, 0x10);
+        return warningColour(QGuiApplication::palette(), QPalette::Base);
     return {};
 }
 
@@ -176,6 +171,7 @@ THistoryform::THistoryform(std::string historyPath, Messages& messages, QWidget*
     model_ = new HistoryModel(this);
     historytable_ = new QTableView(this);
     historytable_->setObjectName("historytable");
+    historytable_->setAccessibleName(windowTitle());
     historytable_->setModel(model_);
     historytable_->setSortingEnabled(true);
     historytable_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -186,7 +182,7 @@ THistoryform::THistoryform(std::string historyPath, Messages& messages, QWidget*
     historytable_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     historytable_->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
     historytable_->horizontalHeader()->setStretchLastSection(true);
-    const int widths[kHistoryColumnCount] = {170, 80, 80, 120, 90, 60, 90, 260, 120, 80, 60, 80, 100, 160, 300, 60, 120};
+    const int widths[kHistoryColumnCount] = {170, 80, 80, 120, 90, 60, 90, 260, 120, 80, 60, 80, 100, 160, 300, 60, 120, 140, 90};
     // Each column at least as wide as its header with the sort arrow, the
     // time column as wide as a whole time.
     const QFontMetrics cells = historytable_->fontMetrics();
@@ -210,6 +206,7 @@ THistoryform::THistoryform(std::string historyPath, Messages& messages, QWidget*
     closebut_ = new QPushButton("Close", this);
     closebut_->setObjectName("closebut");
     closebut_->setAutoDefault(false);
+    giveFreeKeys(this, {closebut_});
 
     auto* top = new QHBoxLayout;
     top->addWidget(filterLabel);
@@ -228,22 +225,22 @@ THistoryform::THistoryform(std::string historyPath, Messages& messages, QWidget*
     setTabOrder(historytable_, exportbut_);
     setTabOrder(exportbut_, closebut_);
 
-    timer_ = new QTimer(this);
-    timer_->setInterval(0);
-    connect(timer_, &QTimer::timeout, this, &THistoryform::readSlice);
+    slices_ = new HistorySlices(this);
+    connect(slices_, &HistorySlices::sliceRead, this, [this] {
+        showArrived();
+        statuslabel_->setText(slices_->statusText());
+    });
+    connect(slices_, &HistorySlices::finished, this, [this] {
+        readError_ = slices_->error();
+        finishLoad();
+    });
     connect(filteredit_, &QLineEdit::textChanged, this, &THistoryform::applyFilter);
     connect(operationbox_, &QComboBox::currentIndexChanged, this, &THistoryform::applyFilter);
     connect(exportbut_, &QPushButton::clicked, this, &THistoryform::exportbutClick);
     connect(closebut_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-THistoryform::~THistoryform()
-{
-    if (file_) {
-        std::fclose(file_);
-        QApplication::restoreOverrideCursor();
-    }
-}
+THistoryform::~THistoryform() = default;
 
 void THistoryform::showEvent(QShowEvent* event)
 {
@@ -252,12 +249,14 @@ void THistoryform::showEvent(QShowEvent* event)
         load();
 }
 
+bool THistoryform::loading() const
+{
+    return slices_->reading();
+}
+
 void THistoryform::load()
 {
-    if (file_) {
-        std::fclose(file_);
-        QApplication::restoreOverrideCursor();
-    }
+    slices_->stop();
     parser_ = std::make_unique<HistoryParser>();
     parser_->setSink([this](HistoryEntry&& e) { arrived_.push_back(std::move(e)); });
     arrived_.clear();
@@ -267,44 +266,11 @@ void THistoryform::load()
     // Sorting waits for the whole history.
     historytable_->horizontalHeader()->setSectionsClickable(false);
     exportbut_->setEnabled(false);
-    file_ = std::fopen(path_.c_str(), "rb");
-    if (!file_) {
-        if (errno != ENOENT)
-            readError_ = std::strerror(errno);
+    if (!slices_->start(path_, *parser_, readError_)) {
         finishLoad();
         return;
     }
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    statuslabel_->setText("Reading the history . . .");
-    timer_->start();
-}
-
-void THistoryform::readSlice()
-{
-    if (!file_) {
-        timer_->stop();
-        return;
-    }
-    QElapsedTimer slice;
-    slice.start();
-    std::vector<char> buf(kChunk);
-    while (slice.elapsed() < kSliceMs) {
-        const std::size_t got = std::fread(buf.data(), 1, buf.size(), file_);
-        if (got > 0)
-            parser_->feed(std::string_view(buf.data(), got));
-        if (got < buf.size()) {
-            if (std::ferror(file_))
-                readError_ = std::strerror(errno);
-            std::fclose(file_);
-            file_ = nullptr;
-            QApplication::restoreOverrideCursor();
-            timer_->stop();
-            finishLoad();
-            return;
-        }
-    }
-    showArrived();
-    statuslabel_->setText(QString("Reading the history . . . %1 lines").arg(parser_->lineCount()));
+    statuslabel_->setText(slices_->statusText());
 }
 
 void THistoryform::showArrived()
@@ -336,7 +302,7 @@ void THistoryform::applyFilter()
     if (operationbox_->currentIndex() > 0)
         f.operation = operationbox_->currentText().toStdString();
     model_->setFilter(f);
-    if (file_)
+    if (loading())
         return;  // the status shows the reading until the whole history is in
     QString status = QString("%1 of %2 operations").arg(model_->rowCount()).arg(model_->entries().size());
     if (!statuslabel_->toolTip().isEmpty() || !readError_.empty())

@@ -10,7 +10,6 @@
 #include <QAbstractTableModel>
 #include <QDialog>
 
-#include <cstdio>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -21,10 +20,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
-class QTimer;
 
 namespace vorn {
 
+class HistorySlices;
 class Messages;
 
 // The table's rows: indices into the entries that pass the filter. The
@@ -68,7 +67,7 @@ public:
 
     // Starts reading the history afresh (the window does on every show).
     void load();
-    bool loading() const { return file_ != nullptr; }
+    bool loading() const;
     HistoryModel& model() { return *model_; }
 
 public slots:
@@ -78,7 +77,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void readSlice();
     void showArrived();
     void applyFilter();
     void finishLoad();
@@ -88,7 +86,7 @@ private:
     HistoryModel* model_;
     std::unique_ptr<HistoryParser> parser_;
     std::vector<HistoryEntry> arrived_;  // handed out by the parser, not yet in the model
-    std::FILE* file_ = nullptr;
+    HistorySlices* slices_;
     std::string readError_;
 
     QLineEdit* filteredit_;
@@ -97,7 +95,6 @@ private:
     QLabel* statuslabel_;
     QPushButton* exportbut_;
     QPushButton* closebut_;
-    QTimer* timer_;
 };
 
 }  // namespace vorn

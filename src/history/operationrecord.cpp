@@ -1,5 +1,7 @@
 #include "history/operationrecord.h"
 
+#include "history/unitregistry.h"
+
 namespace vorn {
 
 OperationRecord::OperationRecord(HistoryLog* log, std::string_view operation, std::string port, std::string backend,
@@ -41,6 +43,8 @@ void OperationRecord::finish(std::string_view result, std::string reason)
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
     entry_.result = std::string(result);
     entry_.reason = std::move(reason);
+    if (!entry_.unit.serial.empty() && entry_.unit.name.empty())
+        entry_.unit.name = readUnitRegistry(unitRegistryPath(log_->path())).nameOf(entry_.unit.serial);
     log_->append(finishedLine(entry_));
     log_->operationClosed();
 }

@@ -7,6 +7,7 @@
 #include "link/portaccess.h"
 #include "base/messages.h"
 
+#include "ui/altkeys.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -108,6 +109,8 @@ Tadvancedform::Tadvancedform(Link& link, Messages& messages, Tparportform& testD
     auto* tipsLayout = new QVBoxLayout(tips);
     tipsLayout->addWidget(tip1_);
     tipsLayout->addStretch();
+
+    giveFreeKeys(this, {updatebut_, zerodatetime_, resetbut_, butcancel_, Button1_});
 
     auto* actions = new QVBoxLayout;
     actions->addWidget(updatebut_);

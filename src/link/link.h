@@ -189,6 +189,9 @@ public:
     // Successful status reads so far: a history record tells by it whether
     // its own operation read the unit.
     std::uint64_t statusReads() const { return statusReads_; }
+    // The unit's clock minus the PC's, in seconds, taken at the last status
+    // read; nothing when the unit has no clock or its fields are no date.
+    const std::optional<std::int64_t>& clockDrift() const { return clockDrift_; }
 
     UnitStatus& unitStatus() { return unitStatus_; }
     const UnitStatus& unitStatus() const { return unitStatus_; }
@@ -218,6 +221,7 @@ private:
     UnitStatus unitStatus_;
     DownloadRecord downloadRecord_;
     HistoryLog* history_ = nullptr;
+    std::optional<std::int64_t> clockDrift_;
     std::uint64_t statusReads_ = 0;
     ClockSource clockSource_ = ClockSource::PcClock;  // of the last fillClockRecord
 };

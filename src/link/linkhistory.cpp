@@ -1,5 +1,7 @@
 #include "link/linkhistory.h"
 
+#include "history/unitregistry.h"
+#include "link/linktexts.h"
 #include "link/portaccess.h"
 #include "link/statustext.h"
 
@@ -20,6 +22,21 @@ HistoryUnit historyUnit(const UnitStatus& s)
 std::string eraseFailureText(int k)
 {
     return "the unit did not answer erase command " + std::to_string(k + 1) + " of " + std::to_string(kEraseCount);
+}
+
+bool readUnitReport(Link& link)
+{
+    UnitRecord record(link, historyop::kStatus);
+    const bool ok = link.readUnitStatus() && link.readDownloadRecord();
+    record.finish(ok, ok ? "" : linktext::kNoConnection);
+    return ok;
+}
+
+std::string registeredUnitName(const Link& link, const std::string& serial)
+{
+    if (!link.history() || serial.empty())
+        return {};
+    return readUnitRegistry(unitRegistryPath(link.history()->path())).nameOf(serial);
 }
 
 UnitRecord::UnitRecord(Link& link, std::string_view operation, std::string project)
@@ -59,6 +76,10 @@ void UnitRecord::finish(std::string_view result, std::string reason)
     const bool readBefore = link_.statusReads() > 0 && result == historyresult::kOk;
     if (readNow || readBefore)
         setUnit(historyUnit(link_.unitStatus()));
+    // A clock command's own read shows the clock before it was set.
+    const bool setsClock = entry().operation == historyop::kClockSet || entry().operation == historyop::kClockZero;
+    if (readNow && !setsClock)
+        entry().clockDriftS = link_.clockDrift();
     OperationRecord::finish(result, std::move(reason));
 }
 

@@ -20,6 +20,13 @@ std::string eraseFailureText(int k);
 // The note a line carries when the unit's status could not be read for it.
 inline constexpr const char* kStatusUnreadNote = "the unit's status could not be read, so the unit is not named";
 
+// The status read of the status dialog and vornctl status: the status and
+// the download record, as one history operation whose line carries the
+// unit's clock drift.
+bool readUnitReport(Link& link);
+// The unit's name in the registry beside the link's history, or "".
+std::string registeredUnitName(const Link& link, const std::string& serial);
+
 class UnitRecord : public OperationRecord {
 public:
     UnitRecord(Link& link, std::string_view operation, std::string project = {});

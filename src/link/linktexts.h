@@ -150,7 +150,5 @@ inline constexpr const char* kNoDate = "-";
 inline constexpr const char* kMegabyteSuffix = " MByte";
 inline constexpr const char* kFirmwarePrefix = "v ";
 inline constexpr const char* kDownloadedOnPrefix = "Downloaded on ";
-inline constexpr const char* kWeekdayNames[7] = {"Monday", "Tuesday", "Wednesday", "Thursday",
-                                                 "Friday", "Saturday", "Sunday"};
 
 }  // namespace vorn::linktext

@@ -1,7 +1,9 @@
 #include "link/statusform.h"
 
 #include "ui/services.h"
+#include "link/clockdrift.h"
 #include "link/link.h"
+#include "link/linkhistory.h"
 #include "link/linktexts.h"
 #include "link/portaccess.h"
 #include "link/portcheck.h"
@@ -48,12 +50,18 @@ struct RowDef {
     const char* label;
     const char* name;
 };
-constexpr RowDef kRows[10] = {
+// Below the ten rows of the report: the unit's name in the registry and how
+// far its clock is from the PC's.
+constexpr const char* kLabelUnitName = "Unit Name";
+constexpr const char* kLabelClockDrift = "Clock Drift";
+constexpr int kRowCount = 12;
+constexpr RowDef kRows[kRowCount] = {
     {linktext::kLabelProductCode, "productcode"},     {linktext::kLabelSerialNumber, "serialnum"},
     {linktext::kLabelFirmwareVersion, "firmwareversion"}, {linktext::kLabelUnitDateTime, "hardwaredt"},
     {linktext::kLabelMemorySize, "memorysize"},       {linktext::kLabelHardwareTriggers, "hardtriggers"},
     {linktext::kLabelOnboardTimers, "onboardtimers"}, {linktext::kLabelRs485Triggers, "softtriggers"},
     {linktext::kLabelLastDownload, "lastdownload"},   {linktext::kLabelLastProject, "lastproject"},
+    {kLabelUnitName, "unitname"},                     {kLabelClockDrift, "clockdrift"},
 };
 
 QString shown(const std::string& cp1252)
@@ -80,7 +88,7 @@ Tstatusform::Tstatusform(Link& link, Messages& messages, Shell& shell, QWidget* 
     portinfo_->setWordWrap(true);
 
     auto* grid = new QGridLayout;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < kRowCount; ++i) {
         rowLabels_[i] = new QLabel(kRows[i].label, this);
         rows_[i] = new QLineEdit(this);
         rows_[i]->setObjectName(kRows[i].name);
@@ -201,13 +209,19 @@ void Tstatusform::showEvent(QShowEvent* event)
 
 void Tstatusform::statusRead()
 {
+    readAndShow(true);
+}
+
+void Tstatusform::readAndShow(bool offerSync)
+{
     bool ok;
+    std::optional<std::int64_t> drift;
     {
         BusyCursor busy;
         QCoreApplication::processEvents();
         for (QLineEdit* e : rows_)
             e->clear();
-        ok = link_.readUnitStatus() && link_.readDownloadRecord();
+        ok = readUnitReport(link_);
         if (ok) {
             BitBtn1_->setEnabled(true);
             const StatusTexts t = statusTexts(link_.unitStatus(), link_.downloadRecord());
@@ -216,6 +230,9 @@ void Tstatusform::statusRead()
                                              &t.lastdownload,  &t.lastproject};
             for (int i = 0; i < 10; ++i)
                 rows_[i]->setText(shown(*values[i]));
+            rows_[10]->setText(QString::fromStdString(registeredUnitName(link_, t.serialnum)));
+            drift = link_.clockDrift();
+            rows_[11]->setText(QString::fromStdString(drift ? clockDriftText(*drift) : linktext::kNoDate));
             updatebut_->setEnabled((link_.unitStatus().options & kOptionTimers) != 0);
         }
     }
@@ -223,6 +240,12 @@ void Tstatusform::statusRead()
     if (!ok) {
         messages_.beep();
         messages_.show(MessageIcon::Error, withPortAdvice(link_.port(), linktext::kNoConnection));
+        return;
+    }
+    if (offerSync && drift && clockDriftTooLarge(*drift) && updatebut_->isEnabled()) {
+        messages_.beep();
+        if (messages_.ask(MessageIcon::Warning, clockDriftWarning(*drift) + "\n\n" + kClockSyncQuestion))
+            updatebutClick();
     }
 }
 
@@ -241,7 +264,7 @@ void Tstatusform::updatebutClick()
         }
     }
     if (ok) {
-        statusRead();
+        readAndShow(false);
         updatebut_->setEnabled(true);
         focusBack(updatebut_);
     } else {

@@ -28,7 +28,8 @@ public:
     // disabled.
     void setPortSurveyor(PortSurveyor& surveyor) { surveyor_ = &surveyor; }
 
-    // Reads the unit and fills the ten rows (run by ShowTimer).
+    // Reads the unit and fills the rows (run by ShowTimer); a clock too far
+    // from the PC's is said, with the offer to synchronise it.
     void statusRead();
     void updatebutClick();
     void BitBtn1Click();
@@ -38,11 +39,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void readAndShow(bool offerSync);
+
     Link& link_;
     Messages& messages_;
     Shell& shell_;
-    QLineEdit* rows_[10] = {};
-    QLabel* rowLabels_[10] = {};
+    QLineEdit* rows_[12] = {};
+    QLabel* rowLabels_[12] = {};
     QLabel* portinfo_ = nullptr;
     QLabel* tip1_ = nullptr;
     QLabel* tip2_ = nullptr;

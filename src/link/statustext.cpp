@@ -1,5 +1,6 @@
 #include "link/statustext.h"
 
+#include "base/daynames.h"
 #include "link/linktexts.h"
 #include "base/rounding.h"
 
@@ -13,10 +14,10 @@ std::string unitDateText(const UnitStatus& s)
         return linktext::kNoDate;
     char text[32];
     std::snprintf(text, sizeof text, "%02u/%02u/%04u %02u:%02u:%02u", unsigned(s.day), unsigned(s.month),
-                  2000u + s.year, unsigned(s.hour), unsigned(s.minute), unsigned(s.second));
+                  unsigned(unitDateTime(s).year), unsigned(s.hour), unsigned(s.minute), unsigned(s.second));
     std::string result = text;
     if (s.weekday >= 1)
-        result += std::string("  ") + linktext::kWeekdayNames[s.weekday - 1];
+        result += std::string("  ") + kDayNames[s.weekday - 1u].name;
     return result;
 }
 

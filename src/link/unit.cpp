@@ -2,9 +2,9 @@
 // erase and the search for the port the unit hangs on.
 #include "link/link.h"
 
+#include "link/clockdrift.h"
 #include "link/linkhistory.h"
 #include "link/linktexts.h"
-#include "base/civildate.h"
 
 #include <algorithm>
 
@@ -32,6 +32,7 @@ bool Link::readUnitStatus()
     std::copy_n(b.begin() + 13, 8, s.serialBytes.begin());
     std::copy_n(b.begin() + 21, 8, s.productCode.begin());
     unitStatus_ = s;
+    clockDrift_ = clockDriftSeconds(s, clock_.localNow());
     ++statusReads_;
     return true;
 }
@@ -73,17 +74,7 @@ void Link::fillClockRecord(ClockSource source)
     LocalDateTime t = source == ClockSource::PcClock ? clock_.localNow() : LocalDateTime{2000, 12, 31, 0, 0, 0, 7};
     if (t.second < 59)
         ++t.second;
-    // The weekday follows from the date: 1970-01-01 was a Thursday.
-    const long days = daysFromCivil(t.year, t.month, t.day);
-    const int weekday = static_cast<int>(((days % 7) + 7 + 3) % 7) + 1;
-    const int year = std::clamp(t.year, 2000, 2255) - 2000;
-    unitStatus_.day = static_cast<std::uint8_t>(t.day);
-    unitStatus_.month = static_cast<std::uint8_t>(t.month);
-    unitStatus_.year = static_cast<std::uint8_t>(year);
-    unitStatus_.hour = static_cast<std::uint8_t>(t.hour);
-    unitStatus_.minute = static_cast<std::uint8_t>(t.minute);
-    unitStatus_.second = static_cast<std::uint8_t>(t.second);
-    unitStatus_.weekday = static_cast<std::uint8_t>(weekday);
+    setUnitDateTime(unitStatus_, t);
 }
 
 bool Link::setUnitClock()

@@ -2,6 +2,8 @@
 // download record that the last download left in flash block 4.
 #pragma once
 
+#include "base/clock.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -24,6 +26,12 @@ struct UnitStatus {
     std::array<std::uint8_t, 8> serialBytes{};
     std::array<char, 8> productCode{};
 };
+
+// The unit's clock as a date and time (years since 2000, its own weekday).
+LocalDateTime unitDateTime(const UnitStatus& status);
+// Sets the unit's clock fields from a date and time: the year held to
+// 2000..2255, the weekday worked out from the date.
+void setUnitDateTime(UnitStatus& status, const LocalDateTime& t);
 
 // Installed option bits of UnitStatus::options.
 inline constexpr std::uint8_t kOptionHardwareTriggers = 0x01;

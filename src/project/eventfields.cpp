@@ -4,7 +4,10 @@
 
 namespace vorn {
 
-std::optional<std::string> storedDescription(std::string_view memoText)
+namespace {
+
+// The memo's text in the file's code page, with CR LF line breaks, of any length.
+std::optional<std::string> cp1252Description(std::string_view memoText)
 {
     // Any line break (LF, CR LF or a lone CR) is kept as CR LF.
     std::string text;
@@ -18,10 +21,24 @@ std::optional<std::string> storedDescription(std::string_view memoText)
         else
             text += c;
     }
-    auto stored = utf8ToCp1252(text);
+    return utf8ToCp1252(text);
+}
+
+}  // namespace
+
+std::optional<std::string> storedDescription(std::string_view memoText)
+{
+    auto stored = cp1252Description(memoText);
     if (!stored || stored->size() > kDescriptionLimit)
         return std::nullopt;
     return stored;
+}
+
+std::string descriptionCountText(std::string_view memoText)
+{
+    const auto stored = cp1252Description(memoText);
+    const std::size_t used = stored ? stored->size() : 0;
+    return std::to_string(used) + " of " + std::to_string(kDescriptionLimit);
 }
 
 const char* descriptionRefusal(std::string_view memoText)

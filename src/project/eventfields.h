@@ -4,6 +4,7 @@
 // project file can store.
 #pragma once
 
+#include "base/joinedtext.h"
 #include "project/eventtime.h"
 #include "project/projectrecord.h"
 #include "project/summarytext.h"  // kDescriptionLimit
@@ -17,6 +18,8 @@
 namespace vorn {
 
 inline constexpr int kLowestPriority = 250;            // priorities run 1 (highest) .. 250
+// The priorities as every text names them.
+inline constexpr char kPriorityRange[] = "1 to 250";
 
 // Said when a description cannot be stored in the project file.
 inline constexpr const char* kDescriptionNotStorableText =
@@ -33,7 +36,8 @@ inline constexpr const char* kNoSuchEventText = "There is no such event: hardwar
 // Said for a field the event's kind does not have.
 inline constexpr const char* kOnlyHardwareText = "Only hardware triggers have a polarity and an input type.";
 inline constexpr const char* kOnlyTimersText = "Only timers have a start time and days.";
-inline constexpr const char* kPriorityRangeText = "The priority must be a number from 1 to 250.";
+inline constexpr auto kPriorityRangeChars = joinedText("The priority must be a number from ", kPriorityRange, ".");
+inline constexpr const char* kPriorityRangeText = kPriorityRangeChars.data();
 inline constexpr const char* kDaysRangeText = "The days are the bits 0x01 (Monday) to 0x40 (Sunday).";
 
 // The fields to set; those left empty keep their value.
@@ -53,6 +57,9 @@ std::optional<std::string> storedDescription(std::string_view memoText);
 // Why a description cannot be stored: kDescriptionNotStorableText or
 // kDescriptionTooLongText; nullptr when storedDescription takes it.
 const char* descriptionRefusal(std::string_view memoText);
+// The counter beside a description memo: "12 of 254", the characters the
+// file keeps (a line break counts two) of the most it takes.
+std::string descriptionCountText(std::string_view memoText);
 // The stored description as the memo shows it.
 std::string memoDescription(const CountedText<255>& stored);
 

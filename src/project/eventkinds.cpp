@@ -38,6 +38,14 @@ const EventKindRow& kindRow(EventKind kind)
     return kEventKinds[std::min<std::size_t>(kind, kEventKinds.size() - 1)];
 }
 
+std::string kindNameInSentence(EventKind kind)
+{
+    std::string name(kindRow(kind).name);
+    if (name.size() > 1 && name[1] >= 'a' && name[1] <= 'z' && name[0] >= 'A' && name[0] <= 'Z')
+        name[0] = static_cast<char>(name[0] - 'A' + 'a');
+    return name;
+}
+
 std::optional<EventKind> kindFromWord(std::string_view word)
 {
     for (int plural = 0; plural < 2; ++plural) {
@@ -106,9 +114,33 @@ const CountedText<255>& descriptionOf(const ProjectRecord& record, EventKind kin
     return *reinterpret_cast<const CountedText<255>*>(fieldAt(record, kind, n, kindRow(kind).descriptionAt));
 }
 
+namespace {
+
+bool programmedValue(std::uint8_t flag)
+{
+    return flag == 1;
+}
+
+}  // namespace
+
 bool isProgrammed(const ProjectRecord& record, EventKind kind, std::size_t n)
 {
-    return programmedFlag(record, kind, n) == 1;
+    return programmedValue(programmedFlag(record, kind, n));
+}
+
+bool isProgrammed(const HardwareTriggerEntry& entry)
+{
+    return programmedValue(entry.programmed);
+}
+
+bool isProgrammed(const TimerEntry& entry)
+{
+    return programmedValue(entry.programmed);
+}
+
+bool isProgrammed(const Rs485TriggerEntry& entry)
+{
+    return programmedValue(entry.programmed);
 }
 
 std::optional<std::size_t> firstFreeEvent(const ProjectRecord& record, EventKind kind)

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vorn {
@@ -47,6 +48,8 @@ struct EventKindRow {
     // question before an event in use is overwritten (movable kinds only).
     const char* moveRangeText;
     const char* overwriteQuestion;
+    // How a line that names one event calls it ("Timer 3: no audio file").
+    std::string_view lineName;
 };
 
 // Row prefixes of the three set-up lists (18, 7 and 16 characters).
@@ -74,14 +77,14 @@ inline constexpr std::array<EventKindRow, 3> kEventKinds = {{
      offsetof(HardwareTriggerEntry, programmed), offsetof(HardwareTriggerEntry, priority),
      offsetof(HardwareTriggerEntry, audioIndex), offsetof(HardwareTriggerEntry, description), true, false, true,
      kHardwareRowPrefix, true, kPageHardwareTrigger, kPageHardwareTrigger, "Hardware trigger",
-     {"hw", "hardware", "input", ""}, "Trigger ", kHardwareTargetRangeText, kOverwriteTriggerText},
+     {"hw", "hardware", "input", ""}, "Trigger ", kHardwareTargetRangeText, kOverwriteTriggerText, "Trigger "},
     {kKindTimer, kEventSlots, offsetof(ProjectRecord, timers), sizeof(TimerEntry), offsetof(TimerEntry, programmed),
      offsetof(TimerEntry, priority), offsetof(TimerEntry, audioIndex), offsetof(TimerEntry, description), false, true,
-     false, kTimerRowPrefix, false, kPageTimer, kPageTimer, "Timer", {"timer", "schedule", "", ""}, "Schedule ", nullptr, nullptr},
+     false, kTimerRowPrefix, false, kPageTimer, kPageTimer, "Timer", {"timer", "schedule", "", ""}, "Schedule ", nullptr, nullptr, "Timer "},
     {kKindRs485Trigger, kEventSlots, offsetof(ProjectRecord, rs485Triggers), sizeof(Rs485TriggerEntry),
      offsetof(Rs485TriggerEntry, programmed), offsetof(Rs485TriggerEntry, priority),
      offsetof(Rs485TriggerEntry, audioIndex), offsetof(Rs485TriggerEntry, description), false, false, true,
-     kRs485RowPrefix, true, kPageRs485Trigger, kReturnToRs485Page, "RS-485 trigger", {"rs485", "rs-485", "", ""}, "RS485 trigger ", kRs485TargetRangeText, kOverwriteRs485Text},
+     kRs485RowPrefix, true, kPageRs485Trigger, kReturnToRs485Page, "RS-485 trigger", {"rs485", "rs-485", "", ""}, "RS485 trigger ", kRs485TargetRangeText, kOverwriteRs485Text, "RS485 trigger "},
 }};
 
 // The row of a kind; a value outside the enumeration reads as RS-485, the
@@ -91,6 +94,9 @@ inline std::size_t eventCount(EventKind kind)
 {
     return kindRow(kind).count;
 }
+// The kind's name as it reads inside a sentence: "hardware trigger",
+// "timer", "RS-485 trigger" (a capital that starts a word stays).
+std::string kindNameInSentence(EventKind kind);
 // The kind a word names, in any letter case and with or without a trailing
 // "s": "hw", "hardware", "timer", "rs485", "RS-485", ...
 std::optional<EventKind> kindFromWord(std::string_view word);
@@ -107,8 +113,11 @@ std::uint8_t programmedFlag(const ProjectRecord& record, EventKind kind, std::si
 std::uint8_t priorityOf(const ProjectRecord& record, EventKind kind, std::size_t n);
 std::uint8_t audioIndexOf(const ProjectRecord& record, EventKind kind, std::size_t n);
 const CountedText<255>& descriptionOf(const ProjectRecord& record, EventKind kind, std::size_t n);
-// Programmed means a flag of exactly 1.
+// Programmed means a flag of exactly 1, in the record or in an entry at hand.
 bool isProgrammed(const ProjectRecord& record, EventKind kind, std::size_t n);
+bool isProgrammed(const HardwareTriggerEntry& entry);
+bool isProgrammed(const TimerEntry& entry);
+bool isProgrammed(const Rs485TriggerEntry& entry);
 // The lowest event of the kind that is not programmed; nothing when all are.
 std::optional<std::size_t> firstFreeEvent(const ProjectRecord& record, EventKind kind);
 

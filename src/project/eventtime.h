@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,7 +39,15 @@ std::optional<StartTime> parseStartTime(std::string_view text);
 inline constexpr const char* kStartTimeFormText = "Type the time as HH:MM, 00:00 to 23:59.";
 const char* invalidStartTimeText();
 
-// Weekday bits of TimerEntry::days, Monday first.
+// Weekday bits of TimerEntry::days, Monday first, and all of them.
 inline constexpr std::array<std::uint8_t, 7> kDayBits = {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40};
+inline constexpr std::uint8_t kAllDaysMask = 0x7F;
+
+// A timer's days after the box of day 0..6 (Monday first) was checked (on)
+// or cleared; clearing also drops any bit above Sunday.
+constexpr unsigned toggleDay(unsigned days, std::size_t day, bool on)
+{
+    return on ? (days | kDayBits[day]) : (days & ~unsigned{kDayBits[day]} & kAllDaysMask);
+}
 
 }  // namespace vorn

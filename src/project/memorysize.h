@@ -3,6 +3,8 @@
 // holds 0 until the user chooses; a damaged file may hold anything.
 #pragma once
 
+#include "base/joinedtext.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -12,6 +14,9 @@ namespace vorn {
 
 // 8, 16, 32 and 64 MByte, in kByte.
 inline constexpr std::array<std::int32_t, 4> kMemorySizesKB{8192, 16384, 32768, 65536};
+// The same as the texts name them, in MByte and in kByte.
+inline constexpr char kMemorySizesMBText[] = "8, 16, 32 or 64";
+inline constexpr char kMemorySizesKBText[] = "8192, 16384, 32768 or 65536";
 
 constexpr bool isValidMemorySize(std::int64_t kb)
 {
@@ -22,9 +27,10 @@ constexpr bool isValidMemorySize(std::int64_t kb)
 }
 
 inline constexpr std::string_view kInvalidMemorySizeStart = "The memory size of this project (";
-inline constexpr std::string_view kInvalidMemorySizeEnd =
-    " kByte) is not one the VORN Hardware has; please choose 8, 16, 32 or 64 MByte in the project's "
-    "properties.";
+inline constexpr auto kInvalidMemorySizeEndChars = joinedText(
+    " kByte) is not one the VORN Hardware has; please choose ", kMemorySizesMBText, " MByte in the project's "
+    "properties.");
+inline constexpr std::string_view kInvalidMemorySizeEnd = kInvalidMemorySizeEndChars.data();
 
 // The message for a project whose memory size is not one of the four.
 inline std::string invalidMemorySizeText(std::int64_t kb)

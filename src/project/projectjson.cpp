@@ -1,5 +1,7 @@
 #include "project/projectjson.h"
 
+#include "project/eventkinds.h"
+#include "project/eventtime.h"
 #include "base/jsonwriter.h"
 #include "project/codepage.h"
 #include "project/memorysize.h"
@@ -39,7 +41,6 @@ constexpr const char* kTimerKeys[] = {"slot", "priority", "days", "hour", "minut
 constexpr const char* kRs485Keys[] = {"slot", "priority", "audioIndex", "description"};
 
 constexpr std::int64_t kHighestPriorityValue = 250;  // 0 = not yet chosen, 1..250
-constexpr std::int64_t kAllDays = 0x7F;
 
 }  // namespace
 
@@ -83,7 +84,7 @@ void writeProjectJson(const ProjectRecord& r, std::ostream& out)
     j.beginArray();
     for (std::size_t n = 1; n <= kEventSlots; ++n) {
         const auto& e = r.hardware(n);
-        if (e.programmed != 1)
+        if (!isProgrammed(e))
             continue;
         j.beginObject();
         j.field("slot", n);
@@ -100,7 +101,7 @@ void writeProjectJson(const ProjectRecord& r, std::ostream& out)
     j.beginArray();
     for (std::size_t n = 1; n <= kEventSlots; ++n) {
         const auto& e = r.timer(n);
-        if (e.programmed != 1)
+        if (!isProgrammed(e))
             continue;
         j.beginObject();
         j.field("slot", n);
@@ -118,7 +119,7 @@ void writeProjectJson(const ProjectRecord& r, std::ostream& out)
     j.beginArray();
     for (std::size_t n = 1; n <= kEventSlots; ++n) {
         const auto& e = r.rs485(n);
-        if (e.programmed != 1)
+        if (!isProgrammed(e))
             continue;
         j.beginObject();
         j.field("slot", n);
@@ -182,11 +183,11 @@ public:
             || !text(doc, "", "summaryDate", r_.summaryDate))
             return false;
 
-        const JsonValue* memory = member(doc, "", "memorySizeKB", "8192, 16384, 32768 or 65536");
+        const JsonValue* memory = member(doc, "", "memorySizeKB", kMemorySizesKBText);
         if (!memory)
             return false;
         if (memory->type != JsonValue::Type::Number || !memory->fitsInt64 || !isValidMemorySize(memory->intValue))
-            return fail(key("", "memorySizeKB") + ": must be 8192, 16384, 32768 or 65536, not " + found(*memory));
+            return fail(key("", "memorySizeKB") + ": must be " + kMemorySizesKBText + ", not " + found(*memory));
         r_.memorySizeKB.set(static_cast<std::int32_t>(memory->intValue));
 
         const auto copy = boolean(doc, "", "copyAudioFiles");
@@ -448,7 +449,7 @@ private:
     bool timerFields(const JsonValue& item, const std::string& where, TimerEntry& e)
     {
         const auto priority = number(item, where, "priority", 0, kHighestPriorityValue);
-        const auto days = priority ? number(item, where, "days", 0, kAllDays) : std::nullopt;
+        const auto days = priority ? number(item, where, "days", 0, kAllDaysMask) : std::nullopt;
         const auto hour = days ? number(item, where, "hour", 0, 23) : std::nullopt;
         const auto minute = hour ? number(item, where, "minute", 0, 59) : std::nullopt;
         if (!minute)

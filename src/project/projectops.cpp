@@ -2,6 +2,7 @@
 
 #include "base/fileerror.h"
 #include "project/codepage.h"
+#include "project/eventtime.h"
 #include "project/eventkinds.h"
 #include "project/memorysize.h"
 #include "project/newprojectfile.h"
@@ -163,7 +164,7 @@ OpOutcome setEventFields(ProjectDocument& doc, EventKind kind, std::size_t n, co
         return refused(kPriorityRangeText);
     if (f.startTime && (f.startTime->hour > 23 || f.startTime->minute > 59))
         return refused(invalidStartTimeText());
-    if (f.days && *f.days > 0x7F)
+    if (f.days && *f.days > kAllDaysMask)
         return refused(kDaysRangeText);
     std::optional<std::string> description;
     if (f.description) {

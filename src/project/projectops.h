@@ -13,6 +13,7 @@
 
 #include "project/appstate.h"
 #include "project/eventfields.h"
+#include "project/memorysize.h"
 #include "project/project.h"
 #include "project/summarytext.h"
 
@@ -45,7 +46,8 @@ inline constexpr const char* kNotMovableText = "Only hardware and RS-485 trigger
 inline constexpr const char* kProjectExistsText =
     "There is a file of this name already; it is replaced only when you ask for it.";
 // Said for a memory size that is not one of the unit's four.
-inline constexpr const char* kMemorySizeText = "The memory size must be 8, 16, 32 or 64 MByte.";
+inline constexpr auto kMemorySizeChars = joinedText("The memory size must be ", kMemorySizesMBText, " MByte.");
+inline constexpr const char* kMemorySizeText = kMemorySizeChars.data();
 
 // The summary as the user gave it: the texts in UTF-8 (comments with "\n"
 // line breaks), the memory size in kByte, and the copy choice (only a new

@@ -10,7 +10,11 @@
 #include "ui/services.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QGraphicsView>
+#include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -59,15 +63,47 @@ Tprintreportform::Tprintreportform(const ProjectDocument& doc, Messages& message
     exportpdf_->setToolTip(QString::fromLatin1(report::kExportPdfHint));
     exportpdf_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(exportpdf_, &QAction::triggered, this, [this] { exportPdf(); });
+    nameUnlabelledControls();
     if (auto* bar = findChild<QToolBar*>()) {
         bar->addSeparator();
         bar->addAction(exportpdf_);
+        // Print and Export PDF have keys, say them in their tips, and are
+        // reached by Tab like the page controls.
+        for (QAction* a : bar->actions()) {
+            const bool isPrint = a->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print");
+            if (!isPrint && a != exportpdf_)
+                continue;
+            if (isPrint) {
+                a->setObjectName("printaction");
+                a->setShortcut(QKeySequence::Print);
+            }
+            a->setToolTip(a->toolTip() + QStringLiteral(" (") + a->shortcut().toString(QKeySequence::NativeText)
+                          + QLatin1Char(')'));
+            if (QWidget* button = bar->widgetForAction(a))
+                button->setFocusPolicy(Qt::TabFocus);
+        }
     } else {
         addAction(exportpdf_);
     }
 }
 
 Tprintreportform::~Tprintreportform() = default;
+
+void Tprintreportform::nameUnlabelledControls()
+{
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->setAccessibleName(QString::fromLatin1(qobject_cast<QComboBox*>(edit->parentWidget())
+                                                        ? report::kZoomName
+                                                        : report::kPageNumberName));
+    for (QComboBox* box : findChildren<QComboBox*>())
+        box->setAccessibleName(QString::fromLatin1(report::kZoomName));
+    for (QGraphicsView* view : findChildren<QGraphicsView*>()) {
+        view->setAccessibleName(QString::fromLatin1(report::kPreviewName));
+        view->viewport()->setAccessibleName(QString::fromLatin1(report::kPreviewName));
+    }
+    if (auto* widget = findChild<QPrintPreviewWidget*>())
+        widget->setAccessibleName(QString::fromLatin1(report::kPreviewName));
+}
 
 void Tprintreportform::paintOn(QPrinter* printer)
 {

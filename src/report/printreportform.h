@@ -43,6 +43,8 @@ public:
     int lastPageCount() const { return lastPages_; }
 
 private:
+    // The preview's page number, zoom and page view, which show no label.
+    void nameUnlabelledControls();
     void paintOn(QPrinter* printer);
     void offerPdf(const std::string& reason);
     std::string suggestedPdfPath() const;

@@ -1,5 +1,7 @@
 #include "report/reportlines.h"
 
+#include "base/daynames.h"
+#include "project/eventkinds.h"
 #include "project/codepage.h"
 #include "project/project.h"
 
@@ -42,7 +44,8 @@ constexpr LineLayout kRs485Layout = {{
     {false, 112, 112},
 }};
 
-constexpr const char* kDayAbbreviations[7] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "So"};
+// The day table's two letters, but the printed report spells Sunday "So".
+constexpr const char* kReportSunday = "So";
 
 std::size_t lastSlot(Section section)
 {
@@ -143,7 +146,7 @@ std::string daysText(std::uint8_t days)
             continue;
         if (!out.empty())
             out += ',';
-        out += kDayAbbreviations[d];
+        out += d == 6 ? kReportSunday : kDayNames[static_cast<std::size_t>(d)].letters2;
     }
     return out;
 }
@@ -182,13 +185,13 @@ bool ReportRows::programmed(Section section, std::size_t slot) const
 {
     switch (section) {
     case Section::Hardware:
-        return record_->hardware(slot).programmed == 1;
+        return isProgrammed(record_->hardware(slot));
     case Section::Timers:
-        return record_->timer(slot).programmed == 1;
+        return isProgrammed(record_->timer(slot));
     case Section::Rs485:
         break;
     }
-    return record_->rs485(slot).programmed == 1;
+    return isProgrammed(record_->rs485(slot));
 }
 
 bool ReportRows::anyProgrammedFrom(Section section, std::size_t slot) const

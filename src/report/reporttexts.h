@@ -12,6 +12,10 @@ inline constexpr const char* kOfferPdfText = "Do you want to save the report as 
 inline constexpr const char* kExportPdfCaption = "Export PDF ...";
 inline constexpr const char* kExportPdfTitle = "Export PDF";
 inline constexpr const char* kExportPdfHint = "Save the report as a PDF file";
+// The preview's own controls that show no label, for a screen reader.
+inline constexpr const char* kPreviewName = "Report preview";
+inline constexpr const char* kPageNumberName = "Page number";
+inline constexpr const char* kZoomName = "Zoom";
 inline constexpr const char* kPdfFileFilter = "PDF document (*.pdf)";
 inline constexpr const char* kPdfFileSuffix = "pdf";
 // The footer of every page: the page's number and the number of pages.

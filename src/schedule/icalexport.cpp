@@ -1,6 +1,7 @@
 #include "schedule/icalexport.h"
 
 #include "base/atomicfile.h"
+#include "base/pathparts.h"
 #include "project/codepage.h"
 
 #include <libical/ical.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace vorn::schedule {
 
@@ -135,6 +137,28 @@ std::string weekCalendar(const ProjectRecord& record, const WeekPlan& plan, cons
 void writeCalendarFile(const std::string& path, const std::string& text, bool replace)
 {
     writeOutputFile(path, text.data(), text.size(), replace);
+}
+
+std::string projectCalendar(const ProjectRecord& record, const std::string& projectPath, const WeekPlan& plan,
+                            const SoundTable& sounds, const LocalTime& from, std::int64_t stampUtc)
+{
+    CalendarOptions options;
+    options.name = toUtf8(record.title);
+    if (options.name.empty())
+        options.name = fileNameOf(projectPath);
+    options.uidSuffix = fileNameOf(projectPath);
+    options.from = from;
+    options.stampUtc = stampUtc;
+    return weekCalendar(record, plan, sounds, options);
+}
+
+std::string calendarWrittenText(const std::string& path, const WeekPlan& plan)
+{
+    std::set<int> timers;
+    for (const Firing& f : plan.firings)
+        timers.insert(f.timer);
+    const std::size_t events = timers.size();
+    return "Calendar written to " + path + " (" + std::to_string(events) + (events == 1 ? " timer" : " timers") + ")";
 }
 
 }  // namespace vorn::schedule

@@ -23,6 +23,15 @@ struct CalendarOptions {
 std::string weekCalendar(const ProjectRecord& record, const WeekPlan& plan, const SoundTable& sounds,
                          const CalendarOptions& options);
 
+// The calendar of a project file, as vornctl schedule --ics and the week
+// view write it: named by the project's title (its file name when it has
+// none), each timer from its first firing at or after from.
+std::string projectCalendar(const ProjectRecord& record, const std::string& projectPath, const WeekPlan& plan,
+                            const SoundTable& sounds, const LocalTime& from, std::int64_t stampUtc);
+
+// "Calendar written to PATH (3 timers)": what a written calendar holds.
+std::string calendarWrittenText(const std::string& path, const WeekPlan& plan);
+
 // Writes text to path by the rule of every output (base/atomicfile.h): a
 // link there is replaced, an existing file only when replace. Throws FileError.
 void writeCalendarFile(const std::string& path, const std::string& text, bool replace = true);

@@ -137,4 +137,17 @@ std::string firingTip(const ProjectRecord& record, const SoundTable& sounds, con
     return tip;
 }
 
+std::string spokenFiring(const ProjectRecord& record, const SoundTable& sounds, const WeekPlan& plan,
+                         const Firing& firing)
+{
+    std::string spoken;
+    for (const char c : firingTip(record, sounds, plan, firing)) {
+        if (c == '\n')
+            spoken += ", ";
+        else
+            spoken += c;
+    }
+    return spoken;
+}
+
 }  // namespace vorn::schedule

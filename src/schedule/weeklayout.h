@@ -42,6 +42,11 @@ HourSpan hoursInUse(const std::vector<BlockPiece>& pieces, int minHours = 3);
 std::string firingTip(const ProjectRecord& record, const SoundTable& sounds, const WeekPlan& plan,
                       const Firing& firing);
 
+// The same on one line, for a screen reader: "Timer 3, Monday 07:55, Sound:
+// bell.mp3, ...".
+std::string spokenFiring(const ProjectRecord& record, const SoundTable& sounds, const WeekPlan& plan,
+                         const Firing& firing);
+
 // "1-10", "11-50", "51-100", "101-250": the priority bands the picture colours.
 inline constexpr int kPriorityBands = 4;
 int priorityBand(int priority);

@@ -1,5 +1,7 @@
 #include "schedule/weekpicture_qt.h"
 
+#include "ui/readablecolour.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -36,7 +38,16 @@ WeekColours WeekColours::fromPalette(const QPalette& p)
     c.mutedText = p.color(QPalette::PlaceholderText);
     if (c.mutedText == c.text || !c.mutedText.isValid())
         c.mutedText = p.color(QPalette::Mid);
-    c.clash = c.dark ? QColor(255, 110, 110) : QColor(200, 0, 0);
+    // A desktop theme may set the texts and leave the placeholder's dark grey
+    // on a dark base: the muted text is then the text, a quarter faded.
+    if (contrastRatio(c.mutedText, c.background) < kReadableContrast) {
+        const auto mix = [](int a, int b) { return (3 * a + b) / 4; };
+        c.mutedText = QColor(mix(c.text.red(), c.background.red()), mix(c.text.green(), c.background.green()),
+                             mix(c.text.blue(), c.background.blue()));
+        if (contrastRatio(c.mutedText, c.background) < kReadableContrast)
+            c.mutedText = c.text;
+    }
+    c.clash = warningColour(p, QPalette::Base);
     if (c.alternate == c.background)
         c.alternate = c.dark ? c.background.lighter(125) : c.background.darker(106);
     return c;

@@ -1,5 +1,8 @@
 #include "schedule/weekplan.h"
 
+#include "base/daynames.h"
+#include "base/durationtext.h"
+#include "project/eventkinds.h"
 #include "audio/audioinfo.h"
 #include "audio/audiostream.h"
 #include "project/codepage.h"
@@ -16,9 +19,6 @@ namespace vorn::schedule {
 
 namespace {
 
-constexpr const char* kDayNames[kDaysPerWeek] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                                  "Friday", "Saturday", "Sunday"};
-constexpr const char* kDayShortNames[kDaysPerWeek] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
 constexpr std::uint8_t kUnusedDayBit = 0x80;
 
 std::string number(int n)
@@ -55,12 +55,12 @@ bool isRegularFile(const std::string& path)
 
 const char* dayName(int day)
 {
-    return day >= 0 && day < kDaysPerWeek ? kDayNames[day] : "?";
+    return day >= 0 && day < kDaysPerWeek ? kDayNames[static_cast<std::size_t>(day)].name : "?";
 }
 
 const char* dayShortName(int day)
 {
-    return day >= 0 && day < kDaysPerWeek ? kDayShortNames[day] : "?";
+    return day >= 0 && day < kDaysPerWeek ? kDayNames[static_cast<std::size_t>(day)].letters2 : "?";
 }
 
 std::string clockText(int minuteOfDay)
@@ -73,11 +73,7 @@ std::string playTimeText(std::int32_t durationMs)
 {
     if (durationMs <= 0)
         return "?";
-    const std::int32_t s = (durationMs + 999) / 1000;
-    if (s >= 3600)
-        return number(s / 3600) + ":" + twoDigits(static_cast<unsigned>(s / 60 % 60)) + ":"
-               + twoDigits(static_cast<unsigned>(s % 60));
-    return number(s / 60) + ":" + twoDigits(static_cast<unsigned>(s % 60));
+    return durationClockText((std::int64_t{durationMs} + 999) / 1000);
 }
 
 std::string daysText(const std::vector<int>& days)
@@ -124,7 +120,7 @@ WeekPlan buildWeekPlan(const ProjectRecord& record, const SoundTable& sounds)
 
     for (int n = 1; n <= static_cast<int>(kEventSlots); ++n) {
         const TimerEntry& t = record.timer(static_cast<std::size_t>(n));
-        if (t.programmed != 1)
+        if (!isProgrammed(t))
             continue;
         plan.programmed.push_back(n);
         const std::string name = "Timer " + number(n);

@@ -1,5 +1,6 @@
 #include "schedule/weekreport_qt.h"
 
+#include "project/eventkinds.h"
 #include "audio/audioinfo.h"
 #include "schedule/weekpicture_qt.h"
 #include "schedule/weekplan.h"
@@ -15,7 +16,7 @@ namespace vorn::schedule {
 bool hasWeekPage(const ProjectRecord& record)
 {
     for (std::size_t n = 1; n <= kEventSlots; ++n)
-        if (record.timer(n).programmed == 1)
+        if (isProgrammed(record.timer(n)))
             return true;
     return false;
 }

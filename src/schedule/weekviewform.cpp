@@ -2,8 +2,17 @@
 
 #include "schedule/weeklayout.h"
 #include "schedule/weekpicture_qt.h"
+#include "ui/accessible.h"
+#include "schedule/icalexport.h"
 #include "ui/services.h"
 
+#include "base/fileerror.h"
+#include "base/messages.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -43,6 +52,7 @@ WeekCanvas::WeekCanvas(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
     setToolTip(QString::fromLatin1(kWeekCanvasHint));
+    setAccessibleName(QString::fromLatin1(kWeekCaption));
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
 }
@@ -53,7 +63,17 @@ void WeekCanvas::setPlan(const WeekPlan* plan, const ProjectRecord* record, cons
     record_ = record;
     sounds_ = sounds;
     selected_ = plan_ && !plan_->firings.empty() ? 0 : -1;
+    nameSelected();
     update();
+}
+
+void WeekCanvas::nameSelected()
+{
+    if (!plan_ || selected_ < 0 || selected_ >= static_cast<int>(plan_->firings.size())) {
+        setAccessibleName(QString::fromLatin1(kWeekCaption));
+        return;
+    }
+    setAccessibleName(qt(spokenFiring(*record_, *sounds_, *plan_, plan_->firings[static_cast<std::size_t>(selected_)])));
 }
 
 QSize WeekCanvas::sizeHint() const
@@ -128,6 +148,7 @@ void WeekCanvas::mousePressEvent(QMouseEvent* e)
     const int i = firingAt(e->pos());
     if (i >= 0) {
         selected_ = i;
+        nameSelected();
         update();
     }
     QWidget::mousePressEvent(e);
@@ -171,6 +192,7 @@ void WeekCanvas::keyPressEvent(QKeyEvent* e)
         QWidget::keyPressEvent(e);
         return;
     }
+    nameSelected();
     // The selected block's tip, where the keyboard user can read it.
     const Firing& f = plan_->firings[static_cast<std::size_t>(selected_)];
     const WeekPicture picture(*plan_, QRectF(rect()).adjusted(4, 4, -4, -4), font(),
@@ -182,8 +204,8 @@ void WeekCanvas::keyPressEvent(QKeyEvent* e)
 
 // --- Tweekviewform ----------------------------------------------------------
 
-Tweekviewform::Tweekviewform(const ProjectDocument& doc, QWidget* parent)
-    : QDialog(parent), doc_(doc), now_(pcNow), sounds_(std::make_unique<SoundTable>()),
+Tweekviewform::Tweekviewform(const ProjectDocument& doc, Messages& messages, QWidget* parent)
+    : QDialog(parent), doc_(doc), messages_(messages), now_(pcNow), sounds_(std::make_unique<SoundTable>()),
       plan_(std::make_unique<WeekPlan>())
 {
     setObjectName("weekviewform");
@@ -197,7 +219,8 @@ Tweekviewform::Tweekviewform(const ProjectDocument& doc, QWidget* parent)
     auto* side = new QWidget(this);
     auto* v = new QVBoxLayout(side);
     v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(heading(kWeekNextTitle, side));
+    QLabel* nextTitle = heading(kWeekNextTitle, side);
+    v->addWidget(nextTitle);
     nextfrom_ = new QLabel(side);
     nextfrom_->setObjectName("nextfrom");
     nextfrom_->setWordWrap(true);
@@ -214,10 +237,13 @@ Tweekviewform::Tweekviewform(const ProjectDocument& doc, QWidget* parent)
     v->addLayout(unitRow);
     nextlist_ = new QListWidget(side);
     nextlist_->setObjectName("nextlist");
+    nameByLabel(nextTitle, nextlist_);
     v->addWidget(nextlist_, 3);
-    v->addWidget(heading(kWeekFindingsTitle, side));
+    QLabel* findingsTitle = heading(kWeekFindingsTitle, side);
+    v->addWidget(findingsTitle);
     findinglist_ = new QListWidget(side);
     findinglist_->setObjectName("findinglist");
+    nameByLabel(findingsTitle, findinglist_);
     findinglist_->setWordWrap(true);
     findinglist_->setTextElideMode(Qt::ElideNone);
     v->addWidget(findinglist_, 3);
@@ -232,7 +258,13 @@ Tweekviewform::Tweekviewform(const ProjectDocument& doc, QWidget* parent)
     closebut_->setObjectName("closebut");
     closebut_->setAutoDefault(false);
     connect(closebut_, &QPushButton::clicked, this, &QDialog::reject);
+    calendarbut_ = new QPushButton(QString::fromLatin1(kWeekCalendarCaption), side);
+    calendarbut_->setObjectName("calendarbut");
+    calendarbut_->setToolTip(QString::fromLatin1(kWeekCalendarHint));
+    calendarbut_->setAutoDefault(false);
+    connect(calendarbut_, &QPushButton::clicked, this, &Tweekviewform::exportCalendar);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(calendarbut_);
     buttons->addStretch();
     buttons->addWidget(closebut_);
     v->addLayout(buttons);
@@ -247,7 +279,8 @@ Tweekviewform::Tweekviewform(const ProjectDocument& doc, QWidget* parent)
     setTabOrder(weekcanvas_, unitclockbut_);
     setTabOrder(unitclockbut_, nextlist_);
     setTabOrder(nextlist_, findinglist_);
-    setTabOrder(findinglist_, closebut_);
+    setTabOrder(findinglist_, calendarbut_);
+    setTabOrder(calendarbut_, closebut_);
     resize(line * 66, line * 36);
 }
 
@@ -293,6 +326,39 @@ void Tweekviewform::refresh()
     if (!zone.zone.empty())
         note = qt(zone.zone) + QStringLiteral(": ") + note;
     clocknote_->setText(note);
+}
+
+void Tweekviewform::exportCalendar()
+{
+    const LocalTime from = unitNow_ ? *unitNow_ : now_();
+    if (!firingsFitYears(*plan_, from, plan_->firings.size())) {
+        messages_.beep();
+        messages_.show(MessageIcon::Error, kPastLastYearText);
+        return;
+    }
+    std::optional<std::string> path;
+    if (chooseCalendarPath) {
+        path = chooseCalendarPath();
+    } else {
+        const QString stem = QFileInfo(QString::fromStdString(doc_.projectPath)).completeBaseName();
+        const QString chosen = QFileDialog::getSaveFileName(
+            this, QStringLiteral("Export Calendar"),
+            QDir::homePath() + QLatin1Char('/') + (stem.isEmpty() ? QStringLiteral("timers") : stem) + ".ics",
+            QStringLiteral("iCalendar files (*.ics);;All files (*)"));
+        if (!chosen.isEmpty())
+            path = chosen.toStdString();
+    }
+    if (!path)
+        return;
+    const std::int64_t stampUtc = QDateTime::currentSecsSinceEpoch();
+    try {
+        writeCalendarFile(*path, projectCalendar(doc_.record, doc_.projectPath, *plan_, *sounds_, from, stampUtc));
+    } catch (const FileError& e) {
+        messages_.beep();
+        messages_.show(MessageIcon::Error, e.what());
+        return;
+    }
+    messages_.show(MessageIcon::Information, calendarWrittenText(*path, *plan_) + ".");
 }
 
 void Tweekviewform::setUnitClock(std::function<std::optional<LocalTime>()> read)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "audio/audioinfo.h"
+#include "base/messages.h"
 #include "project/appstate.h"
 #include "schedule/calendar.h"
 #include "schedule/weekplan.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 class QLabel;
 class QListWidget;
@@ -38,6 +40,9 @@ inline constexpr const char* kWeekCanvasHint =
     "Each block is a timer's sound, as long as it plays. Double-click a block (or press Enter on it) to open "
     "that timer in the trigger details.";
 inline constexpr const char* kWeekCloseCaption = "CLOSE";
+inline constexpr const char* kWeekCalendarCaption = "&Export Calendar ...";
+inline constexpr const char* kWeekCalendarHint =
+    "Write the timers to an iCalendar file (.ics), one weekly event per timer, for a calendar program.";
 
 // The picture as a widget: paints, tells the timer under the mouse, and lets
 // the keyboard walk the blocks (arrow keys, Home, End) and open one (Enter).
@@ -65,6 +70,9 @@ protected:
 
 private:
     int firingAt(const QPoint& point) const;
+    // Names the canvas after its selected block, so that a screen reader
+    // says the block the keys moved to.
+    void nameSelected();
 
     const schedule::WeekPlan* plan_ = nullptr;
     const ProjectRecord* record_ = nullptr;
@@ -75,7 +83,7 @@ private:
 class Tweekviewform : public QDialog {
     Q_OBJECT
 public:
-    Tweekviewform(const ProjectDocument& doc, QWidget* parent = nullptr);
+    Tweekviewform(const ProjectDocument& doc, Messages& messages, QWidget* parent = nullptr);
     ~Tweekviewform() override;
 
     // Where "now" comes from for the next firings and the clock change
@@ -94,11 +102,16 @@ public:
 
     const schedule::WeekPlan& plan() const { return *plan_; }
 
+    // Where Export Calendar writes; the file dialog unless set (tests).
+    std::function<std::optional<std::string>()> chooseCalendarPath;
+
 private:
     void openTimer(int timer);
     void useUnitClock();
+    void exportCalendar();
 
     const ProjectDocument& doc_;
+    Messages& messages_;
     std::function<schedule::LocalTime()> now_;
     std::function<std::optional<schedule::LocalTime>()> unitClock_;
     std::optional<schedule::LocalTime> unitNow_;  // read by the user's request, until the view closes
@@ -114,6 +127,7 @@ private:
     QListWidget* findinglist_;
     QLabel* clocknote_;
     QPushButton* unitclockbut_;
+    QPushButton* calendarbut_;
     QPushButton* closebut_;
 };
 

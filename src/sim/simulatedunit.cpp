@@ -3,6 +3,7 @@
 #include "sim/flashmemory.h"
 #include "sim/unitstate.h"
 
+#include "base/civildate.h"
 #include "base/regularfile.h"
 
 #include <algorithm>
@@ -38,42 +39,6 @@ constexpr std::uint8_t kCmdLinkTest = 'L', kCmdStatus = 'G', kCmdClock = 'U', kC
 constexpr int kMaxFileNumber = 62;
 
 bool validMemory(int mb) { return mb == 8 || mb == 16 || mb == 32 || mb == 64; }
-
-// Civil date <-> days since 1970-01-01 (proleptic Gregorian).
-std::int64_t daysFromCivil(std::int64_t y, int m, int d)
-{
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const std::int64_t yoe = y - era * 400;
-    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-void civilFromDays(std::int64_t z, std::int64_t& y, int& m, int& d)
-{
-    z += 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const std::int64_t doe = z - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    d = int(doy - (153 * mp + 2) / 5 + 1);
-    m = int(mp < 10 ? mp + 3 : mp - 9);
-    y = yoe + era * 400 + (m <= 2);
-}
-
-std::int64_t secondsOf(std::int64_t y, int mo, int d, int h, int mi, int s)
-{
-    return daysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + s;
-}
-
-int daysInMonth(int y, int m)
-{
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    return m == 2 && leap ? 29 : kDays[m - 1];
-}
 
 }  // namespace
 
@@ -381,20 +346,21 @@ struct SimulatedUnit::Impl {
     LocalDateTime unitNow()
     {
         const LocalDateTime pc = clock.localNow();
-        const std::int64_t t = secondsOf(pc.year, pc.month, pc.day, pc.hour, pc.minute, pc.second) + clockOffset;
+        const std::int64_t t = secondsFromCivil(pc.year, pc.month, pc.day, pc.hour, pc.minute, pc.second) + clockOffset;
         std::int64_t days = t / 86400, rest = t % 86400;
         if (rest < 0) {
             rest += 86400;
             --days;
         }
         LocalDateTime u;
-        std::int64_t y = 0;
-        civilFromDays(days, y, u.month, u.day);
-        u.year = int(std::clamp<std::int64_t>(y, 0, 9999));
+        const CivilDate date = civilFromDays(days);
+        u.month = date.month;
+        u.day = date.day;
+        u.year = int(std::clamp<std::int64_t>(date.year, 0, 9999));
         u.hour = int(rest / 3600);
         u.minute = int(rest / 60 % 60);
         u.second = int(rest % 60);
-        u.weekday = int(((days + 3) % 7 + 7) % 7) + 1;  // 1970-01-01 was a Thursday
+        u.weekday = weekdayFromDays(days);
         return u;
     }
 
@@ -436,8 +402,8 @@ struct SimulatedUnit::Impl {
             return;
         }
         const LocalDateTime pc = clock.localNow();
-        clockOffset = secondsOf(year, month, day, hour, minute, second)
-                      - secondsOf(pc.year, pc.month, pc.day, pc.hour, pc.minute, pc.second);
+        clockOffset = secondsFromCivil(year, month, day, hour, minute, second)
+                      - secondsFromCivil(pc.year, pc.month, pc.day, pc.hour, pc.minute, pc.second);
         reply(unitChanged() ? kOk : kRefused, nullptr, 0);
     }
 

@@ -8,7 +8,10 @@
 
 #include <string_view>
 
+#include <initializer_list>
+
 class QAbstractButton;
+class QWidget;
 
 namespace vorn {
 
@@ -17,6 +20,11 @@ namespace vorn {
 // no key.
 QString captionWithKey(std::string_view caption, char key);
 void setCaptionWithKey(QAbstractButton* button, std::string_view caption, char key);
+
+// Gives each button without a key the first letter of its caption that no
+// other control of the window shows as its key, in the order given; a button
+// whose letters are all taken stays without a key.
+void giveFreeKeys(QWidget* window, std::initializer_list<QAbstractButton*> buttons);
 
 // The caption as it reads on screen: without the key's '&'.
 QString shownCaption(const QString& text);

@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
+#include <QShortcut>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -51,6 +53,7 @@ constexpr WindowPage kWindowPages[] = {
     {"readunitform", kHelpVerifyPage},
     {"compareunitform", kHelpVerifyPage},
     {"historyform", kHelpUnitPage},
+    {"unitsform", kHelpUnitPage},
     {"stationform", kHelpDownloadPage},
 };
 
@@ -140,6 +143,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
     connect(contents_, &QPushButton::clicked, this, [this] { browser_->setSource(contentsUrl_); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes the help as it closes the program's dialogs.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = browser_->documentTitle();
         setWindowTitle(title.isEmpty() ? tr("VORN-Console Help") : title);

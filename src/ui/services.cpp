@@ -4,6 +4,7 @@
 #include "base/installlayout.h"
 #include "base/readabletext.h"
 #include "ui/helpwindow.h"
+#include "ui/readablecolour.h"
 
 #include <QAbstractButton>
 #include <QAbstractFileIconProvider>
@@ -28,7 +29,6 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
-#include <QThread>
 #include <QTimer>
 #include <QTime>
 #include <QTreeView>
@@ -382,30 +382,6 @@ bool runCommand(Messages& messages, const std::function<void()>& command)
     return false;
 }
 
-QtClock::QtClock()
-{
-    timer_.start();
-}
-
-LocalDateTime QtClock::localNow()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate d = now.date();
-    const QTime t = now.time();
-    return LocalDateTime{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), d.dayOfWeek()};
-}
-
-std::int64_t QtClock::nowMs()
-{
-    return timer_.elapsed();
-}
-
-void QtClock::sleepMs(int ms)
-{
-    if (ms > 0)
-        QThread::msleep(static_cast<unsigned long>(ms));
-}
-
 void QtPump::pump()
 {
     const std::int64_t now = clock_.nowMs();
@@ -593,7 +569,9 @@ QLabel* importantLabel(QWidget* parent)
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
-    label->setStyleSheet("color: red;");
+    QPalette red = label->palette();
+    red.setColor(QPalette::WindowText, warningColour(red));
+    label->setPalette(red);
     return label;
 }
 

@@ -6,7 +6,6 @@
 #include "base/clock.h"
 #include "base/messages.h"
 
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -176,18 +175,6 @@ void prepareProjectFileDialog(QFileDialog& dialog);
 // exception ends the command and its text is shown in an error box. The
 // program goes on. Returns false when the command ended by an error.
 bool runCommand(Messages& messages, const std::function<void()>& command);
-
-// The PC's time: a steady millisecond tick and the local date and time.
-class QtClock : public Clock {
-public:
-    QtClock();
-    LocalDateTime localNow() override;
-    std::int64_t nowMs() override;
-    void sleepMs(int ms) override;
-
-private:
-    QElapsedTimer timer_;
-};
 
 // Lets pending window messages run, at most once every minGapMs of the clock:
 // the link asks for it on every byte, and running Qt's queue each time would

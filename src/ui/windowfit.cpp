@@ -120,6 +120,7 @@ void scrollContent(QWidget* window)
     }
     auto* area = new QScrollArea(window);
     area->setObjectName("fittedScroll");
+    area->setAccessibleName(window->windowTitle());  // a screen reader names the window's whole content
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setWidget(content);
@@ -183,6 +184,10 @@ protected:
         if (event->type() != QEvent::Show || !object->isWidgetType())
             return false;
         auto* window = static_cast<QWidget*>(object);
+        // The control with the focus shows its frame from the start, also
+        // when the window put the focus there itself, not only after Tab.
+        if (window->isWindow())
+            window->setAttribute(Qt::WA_KeyboardFocusChange);
         if (!window->isWindow() || window->property(kFittedProperty).toBool())
             return false;
         const Qt::WindowType type = window->windowType();

@@ -5,10 +5,12 @@
 
 #include "audio/audiosummary.h"
 #include "project/codepage.h"
+#include "ui/accessible.h"
 #include "ui/altkeys.h"
-#include "wizard/soundfolder.h"
-#include "wizard/wizardrules.h"
+#include "edit/soundfolder.h"
+#include "edit/wizardrules.h"
 #include "base/pathparts.h"
+#include "base/readabletext.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -59,6 +61,7 @@ constexpr const char* kDriveHint = "Open to select a Hard-drive or Network path"
 constexpr const char* kFolderHint = "Double-click to open, close or explore folders";
 constexpr const char* kFileHint = "Click on an MP3 audio file to associate with this trigger";
 constexpr const char* kMemoHint = "Shows the associated audio file name";
+constexpr const char* kMemoName = "Chosen audio file";  // the box above, for a screen reader
 constexpr const char* kPlayerHint = "Click to Play, Pause or Stop playback";
 constexpr const char* kApplyHint = "Click APPLY to close and open the Trigger Details Dialog";
 constexpr const char* kCloseHint = "Click CANCEL to return";
@@ -211,7 +214,7 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     DirectoryListBox1->setObjectName("DirectoryListBox1");
     DirectoryListBox1->setToolTip(kFolderHint);
     DirectoryListBox1->setHeaderHidden(true);
-    folderLabel->setBuddy(DirectoryListBox1);
+    nameByLabel(folderLabel, DirectoryListBox1);
     auto* fileLabel = new QLabel("MP3 &files:", browser);
     FileListBox1 = new QListView(browser);
     FileListBox1->setObjectName("FileListBox1");
@@ -220,7 +223,7 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     FileListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fileNames_ = new QStringListModel(this);
     FileListBox1->setModel(fileNames_);
-    fileLabel->setBuddy(FileListBox1);
+    nameByLabel(fileLabel, FileListBox1);
     browse->addWidget(driveLabel);
     browse->addWidget(DriveComboBox1);
     browse->addWidget(folderLabel);
@@ -255,6 +258,7 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     Memo1 = new QPlainTextEdit(details);
     Memo1->setObjectName("Memo1");
     Memo1->setToolTip(kMemoHint);
+    Memo1->setAccessibleName(QString::fromUtf8(kMemoName));
     Memo1->setReadOnly(true);
     Memo1->setTabChangesFocus(true);
     Memo1->setMaximumHeight(Memo1->fontMetrics().lineSpacing() * 5 + 12);
@@ -599,8 +603,8 @@ void Tchoosesoundform::formShow()
 
     updateFolderShortcuts();
     const std::string lastFolder = cp1252ToUtf8(state_.settings.record.lastAudioFolder.view());
-    if (!lastFolder.empty() && QFileInfo(qs(lastFolder)).isDir())
-        moveToFolder(lastFolder);
+    if (const auto start = soundPageFolder(lastFolder, state_.doc.projectFolder, state_.doc.projectPath))
+        moveToFolder(*start);
     else
         showFolderFiles(currentFolder_);  // the list is read afresh at every showing
 
@@ -700,7 +704,12 @@ void Tchoosesoundform::butApplyClick()
         openPreview(previewFile_);
         return;
     }
-    if (lastBinding_.outcome == BindOutcome::Bound)
+    // A failed save is said; the record holds the binding all the same.
+    if (lastBinding_.outcome == BindOutcome::SaveFailed) {
+        messages_.beep();
+        messages_.show(MessageIcon::Error, asDesignedText(lastBinding_.message));
+    }
+    if (lastBinding_.outcome == BindOutcome::Bound || lastBinding_.outcome == BindOutcome::SaveFailed)
         selectedSoundFile_ = lastBinding_.boundPath;
     rememberAudioFolder(state_.settings, currentFolder_);
     state_.nextPage = nextPageAfterSound(state_.returnPage);

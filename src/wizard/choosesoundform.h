@@ -6,7 +6,7 @@
 
 #include "audio/audioinfo.h"
 #include "ui/services.h"
-#include "wizard/soundbinding.h"
+#include "edit/soundbinding.h"
 #include "wizard/wizardwidgets_qt.h"
 
 #include <QModelIndex>

@@ -5,12 +5,15 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
 
 namespace vorn {
@@ -58,6 +61,52 @@ constexpr const char* kTip =
     "External triggers can then activate playback as required.\n\n"
     "A maximum of 62 Audio files can be downloaded to the VORN Hardware.";
 
+// A choice's heading: a link that the keyboard reaches as one stop. Tab
+// moves on at once, Enter or Space follows it, and it shows the focus frame
+// while it has the focus.
+class HeadingLink : public QLabel {
+public:
+    HeadingLink(const QString& text, QWidget* parent) : QLabel(text, parent)
+    {
+        setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+        setFocusPolicy(Qt::TabFocus);
+    }
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int key = event->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+            && event->modifiers() == Qt::NoModifier) {
+            emit linkActivated(QStringLiteral("#"));
+            return;
+        }
+        QLabel::keyPressEvent(event);
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLabel::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QLabel::focusOutEvent(event);
+        update();
+    }
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = contentsRect();
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
+};
+
 }  // namespace
 
 Tchoosetriggertypeform::Tchoosetriggertypeform(AppState& state, Messages& messages, QWidget* parent)
@@ -77,11 +126,10 @@ Tchoosetriggertypeform::Tchoosetriggertypeform(AppState& state, Messages& messag
     const Choice* kinds[3] = {&kHardware, &kSchedule, &kRs485};
     for (int i = 0; i < 3; ++i) {
         const Choice& c = *kinds[i];
-        auto* link = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(QString::fromUtf8(c.link).toHtmlEscaped()),
-                                choices);
+        auto* link = new HeadingLink(
+            QStringLiteral("<a href=\"#\">%1</a>").arg(QString::fromUtf8(c.link).toHtmlEscaped()), choices);
         link->setObjectName(c.labelName);
         link->setToolTip(c.hint);
-        link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
         QFont f = link->font();
         f.setBold(true);
         f.setPointSizeF(f.pointSizeF() * 1.15);
@@ -123,6 +171,7 @@ Tchoosetriggertypeform::Tchoosetriggertypeform(AppState& state, Messages& messag
     // small screen they scroll.
     QScrollArea* choicesScroll = scrollWhenShort(choices, this);
     choicesScroll->setObjectName("choices");
+    choicesScroll->setAccessibleName(QString::fromUtf8(kTitle));  // takes the focus when it scrolls
     choicesScroll->setMinimumWidth(choices->minimumSizeHint().width()
                                    + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     auto* left = new QVBoxLayout;
@@ -145,7 +194,7 @@ Tchoosetriggertypeform::Tchoosetriggertypeform(AppState& state, Messages& messag
     connect(schedulenext_, &QPushButton::clicked, this, &Tchoosetriggertypeform::schedulenextClick);
     connect(rs485next_, &QPushButton::clicked, this, &Tchoosetriggertypeform::rs485nextClick);
     connect(cancelnext_, &QPushButton::clicked, this, &Tchoosetriggertypeform::cancelnextClick);
-    chainTabOrder({hardwarenext_, schedulenext_, rs485next_, cancelnext_});
+    chainTabOrder({Label2_, hardwarenext_, Label4_, schedulenext_, Label6_, rs485next_, cancelnext_});
     // The three NEXT > buttons share one caption: Alt with the first letter
     // of a choice's heading (Hardware, Schedule, RS-485) picks it.
     hardwarenext_->setDefault(true);

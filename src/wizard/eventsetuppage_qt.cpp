@@ -1,6 +1,6 @@
 #include "wizard/eventsetuppage_qt.h"
 
-#include "project/incompleteline.h"
+#include "edit/incompleteline.h"
 #include "ui/altkeys.h"
 #include "ui/services.h"
 
@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QHideEvent>
 #include <QVBoxLayout>
 
 namespace vorn {
@@ -20,7 +21,8 @@ namespace {
 constexpr const char* kCaption = "Event Type & Details";
 constexpr const char* kResetCaption = "Reset/Clear Trigger";
 constexpr const char* kPriorityLabel = "Set Event Priority:";
-constexpr const char* kPriorityHint = "Select the priority level, from 1 to 250";
+constexpr auto kPriorityHintChars = joinedText("Select the priority level, from ", kPriorityRange, "");
+constexpr const char* kPriorityHint = kPriorityHintChars.data();
 constexpr const char* kMemoHint =
     "Enter information or details describing this unique event. Details entered will be used in the Printed "
     "report as well.";
@@ -54,9 +56,10 @@ void EventSetupPage::build()
 
     int row = 0;
     int step = 1;
-    addStepLabels(grid, row, step, design_.listLabel, steps);
+    QLabel* listLabel = addStepLabels(grid, row, step, design_.listLabel, steps);
     auto* stepOne = new QHBoxLayout;
     list_ = new QComboBox(steps);
+    listLabel->setBuddy(list_);
     list_->setObjectName(design_.listName);
     list_->setToolTip(design_.listHint);
     list_->setMaxVisibleItems(kVisibleRows);
@@ -78,8 +81,9 @@ void EventSetupPage::build()
 
     std::tie(row, step) = addOwnSteps(grid, row, step);
 
-    addStepLabels(grid, row, step, kPriorityLabel, steps);
+    QLabel* priorityLabel = addStepLabels(grid, row, step, kPriorityLabel, steps);
     priority_ = new QComboBox(steps);
+    priorityLabel->setBuddy(priority_);
     priority_->setObjectName(design_.priorityName);
     priority_->setToolTip(kPriorityHint);
     priority_->setMaxVisibleItems(kVisibleRows);
@@ -88,13 +92,19 @@ void EventSetupPage::build()
     ++row;
     ++step;
 
-    addStepLabels(grid, row, step, design_.memoLabel, steps);
+    QLabel* memoLabel = addStepLabels(grid, row, step, design_.memoLabel, steps);
     memo_ = new DescriptionMemo(steps);
+    memoLabel->setBuddy(memo_);
     memo_->setObjectName(design_.memoName);
     memo_->setToolTip(kMemoHint);
     memo_->setMinimumHeight(memo_->fontMetrics().lineSpacing() * 4 + 12);
     memo_->setMaximumHeight(memo_->fontMetrics().lineSpacing() * 8 + 12);
-    grid->addWidget(memo_, row, 2);
+    memo_->counter()->setObjectName(QStringLiteral("%1count").arg(QString::fromLatin1(design_.memoName)));
+    auto* memoColumn = new QVBoxLayout;
+    memoColumn->setSpacing(2);
+    memoColumn->addWidget(memo_);
+    memoColumn->addWidget(memo_->counter(), 0, Qt::AlignRight);
+    grid->addLayout(memoColumn, row, 2);
     ++row;
     ++step;
 
@@ -177,7 +187,20 @@ void EventSetupPage::formShow()
     fillPriorityList(priority_);
     updating_ = false;
     showEventFields(current());
-    list_->setFocus();
+    QWidget* back = leftFocus_;
+    if (back && leftEvent_ == current() && back->isEnabled() && back->isVisibleTo(this))
+        back->setFocus(Qt::OtherFocusReason);
+    else
+        list_->setFocus();
+    leftFocus_ = nullptr;
+}
+
+void EventSetupPage::hideEvent(QHideEvent* event)
+{
+    QWidget* focus = focusWidget();
+    leftFocus_ = focus && isAncestorOf(focus) ? focus : nullptr;
+    leftEvent_ = current();
+    WizardPage::hideEvent(event);
 }
 
 // A closed list moves by the arrow and page keys, Home and End, typed text
@@ -313,6 +336,13 @@ void EventSetupPage::descriptionChange()
         return;
     EventFields fields;
     fields.description = memo_->typed();
+    // Typing stops at the limit with a beep; the counter says why, and no box
+    // takes the next keys. A paste too long is said in a box.
+    if (memo_->gainedSinceKept() <= 1 && descriptionRefusal(*fields.description) == kDescriptionTooLongText) {
+        memo_->undoTyped();
+            messages_.defaultBeep();
+        return;
+    }
     const OpOutcome outcome = setEventFields(state_.doc, design_.kind, current(), fields);
     // The memo goes back before the box shows, so that it never shows what was refused.
     if (outcome.status == OpStatus::Refused)

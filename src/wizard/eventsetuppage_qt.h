@@ -7,8 +7,10 @@
 
 #include "project/editsaver.h"
 #include "project/projectops.h"
-#include "wizard/wizardrules.h"
+#include "edit/wizardrules.h"
 #include "wizard/wizardwidgets_qt.h"
+
+#include <QPointer>
 
 #include <vector>
 
@@ -72,6 +74,7 @@ protected:
     virtual PageShown shown() const;
 
     void formShow() override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void fillEventList();
     // Sets fields of the current event through the project's operation and
@@ -95,6 +98,10 @@ protected:
     QComboBox* list_ = nullptr;
     QPushButton* reset_ = nullptr;
     QComboBox* priority_ = nullptr;
+    // Where the focus was when the page went (to the sound page, say), and
+    // for which event: shown again on that event, the focus goes back there.
+    QPointer<QWidget> leftFocus_;
+    std::size_t leftEvent_ = 0;
     DescriptionMemo* memo_ = nullptr;
     QPushButton* Button1_ = nullptr;
     QPushButton* Button2_ = nullptr;

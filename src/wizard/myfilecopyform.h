@@ -3,9 +3,10 @@
 // is painted first, and lets window messages run as the bar moves.
 #pragma once
 
+#include "base/systemclock.h"
 #include "ui/services.h"
-#include "wizard/filecopy.h"
-#include "wizard/soundbinding.h"
+#include "edit/filecopy.h"
+#include "edit/soundbinding.h"
 
 #include <QDialog>
 
@@ -38,7 +39,7 @@ private:
 
     QProgressBar* ProgressBar1;
     QTimer* Timer1;
-    QtClock clock_;
+    SystemClock clock_;
     QtPump pump_{clock_};
     CopySystem* system_ = nullptr;
     std::string source_;

@@ -1,8 +1,13 @@
 #include "wizard/schedulesetupform.h"
 
+#include "project/eventfields.h"
+
+#include "base/daynames.h"
+#include "project/eventkinds.h"
 #include "project/eventtime.h"
 #include "ui/starttimeedit.h"
 
+#include "ui/altkeys.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -12,25 +17,24 @@ namespace vorn {
 
 namespace {
 
-constexpr const char* kTip =
+constexpr auto kTipChars = joinedText(
     "1.  Start by selecting a unique Schedule number, then enter the time at which it fires. A \">\" at the end "
     "of a row shows a timer that has already been programmed; it is also marked so in the Trigger Details "
     "dialog.\n"
     "2.  Select one or more days of the week on which the timer is active.\n"
-    "3.  Set the priority level, from 1 to 250, with Priority = 1 the highest, i.e. a Priority = 1 event WILL "
+    "3.  Set the priority level, from ", kPriorityRange, ", with Priority = 1 the highest, i.e. a Priority = 1 event WILL "
     "OVERRIDE any Priority set as greater than 1. Any two or more events of the same Priority will be activated "
     "first-in-first-out.\n"
     "4.  You can optionally add a unique description, which will appear in the printed Project Report file;\n"
-    "5.  Selecting NEXT > will allow you to choose a unique audio file to associate with this timer;";
+    "5.  Selecting NEXT > will allow you to choose a unique audio file to associate with this timer;");
+constexpr const char* kTip = kTipChars.data();
 
 constexpr const char* kTimeHint =
     "Enter the start time, in HOUR:MINUTE e.g. 03:15 will imply 3:15 AM, whereas 15:15 will mean 3:15 PM - +1 "
     "second accuracy.";
 constexpr const char* kDayHint = "Enable/Disable this day for the selected timer to activate.";
-constexpr std::array<const char*, 7> kDayNames{"cbMonday",   "cbTuesday",  "cbWednesday", "cbThursday",
-                                               "cbFriday",   "cbSaturday", "cbSunday"};
-constexpr std::array<const char*, 7> kDayCaptions{"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                                  "Friday", "Saturday", "Sunday"};
+constexpr std::array<const char*, 7> kDayObjectNames{"cbMonday",   "cbTuesday",  "cbWednesday", "cbThursday",
+                                                     "cbFriday",   "cbSaturday", "cbSunday"};
 
 const EventSetupPage::Design kDesign{
     kKindTimer,
@@ -54,6 +58,7 @@ Tschedulesetupform::Tschedulesetupform(AppState& state, Messages& messages, QWid
     : EventSetupPage(state, messages, kDesign, parent)
 {
     build();
+    giveFreeKeys(this, {days_[0], days_[1], days_[2], days_[3], days_[4], days_[5], days_[6]});
     resize(860, 560);
 }
 
@@ -73,13 +78,14 @@ std::vector<QWidget*> Tschedulesetupform::stepOneExtras()
 std::pair<int, int> Tschedulesetupform::addOwnSteps(QGridLayout* grid, int row, int step)
 {
     QWidget* parent = grid->parentWidget();
-    addStepLabels(grid, row, step, "Select Day(s) of week Active:", parent);
+    QLabel* daysLabel = addStepLabels(grid, row, step, "Select Day(s) of week Active:", parent);
     auto* boxes = new QWidget(parent);
+    daysLabel->setBuddy(boxes);
     auto* dayGrid = new QGridLayout(boxes);
     dayGrid->setContentsMargins(0, 0, 0, 0);
     for (std::size_t d = 0; d < days_.size(); ++d) {
-        auto* box = new QCheckBox(kDayCaptions[d], boxes);
-        box->setObjectName(kDayNames[d]);
+        auto* box = new QCheckBox(kDayNames[d].name, boxes);
+        box->setObjectName(kDayObjectNames[d]);
         box->setToolTip(kDayHint);
         dayGrid->addWidget(box, static_cast<int>(d / 4), static_cast<int>(d % 4));
         connect(box, &QCheckBox::clicked, this, [this, d] { dayClick(d); });
@@ -112,7 +118,7 @@ void Tschedulesetupform::showEventFields(std::size_t n)
     updating_ = true;
     fillEventList();
     const TimerEntry& t = record().timer(n);
-    const bool programmed = t.programmed == 1;
+    const bool programmed = isProgrammed(t);
     setEditorsEnabled(editorsOn(n));
     starttime_->setFieldText(editorsOn(n) ? startTimeText(t.hour, t.minute) : std::string());
     priority_->setCurrentIndex(programmed ? priorityRow(t.priority) : 0);
@@ -157,7 +163,7 @@ void Tschedulesetupform::dayClick(std::size_t day)
         return;
     const unsigned bits = record().timer(current()).days;
     EventFields fields;
-    fields.days = days_[day]->isChecked() ? (bits | kDayBits[day]) : (bits & ~unsigned{kDayBits[day]} & 0x7Fu);
+    fields.days = toggleDay(bits, day, days_[day]->isChecked());
     setFields(fields);
 }
 

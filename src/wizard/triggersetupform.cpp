@@ -1,27 +1,31 @@
 #include "wizard/triggersetupform.h"
 
+#include "project/eventfields.h"
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QRadioButton>
 
 namespace vorn {
 
 namespace {
 
-constexpr const char* kTip =
+constexpr auto kTipChars = joinedText(
     "1.  Start by selecting a unique Hardware Trigger number. A \">\" at the end of a row shows a trigger that "
     "has already been programmed, e.g. \"Hardware trigger: 5 >\" means that Hardware Trigger 5 is programmed.\n"
     "2.  Select the Hardware Trigger polarity as hardwired to the VORN Hardware.\n"
     "3.  Select a PULSE or LOOP Hardware trigger: a PULSE signal starts the playback once for every pulse, "
     "whereas a continuous ON signal under LOOP plays the audio file over and over until the signal returns to "
     "OFF.\n"
-    "4.  Set the priority level, from 1 to 250, with Priority = 1 the highest, i.e. a Priority = 1 event WILL "
+    "4.  Set the priority level, from ", kPriorityRange, ", with Priority = 1 the highest, i.e. a Priority = 1 event WILL "
     "OVERRIDE any Priority set as greater than 1. Any two or more events of the same Priority will be activated "
     "first-in-first-out.\n"
     "5.  You can optionally add a unique description, which will appear in the printed Project Report file;\n"
-    "6.  Selecting NEXT > will allow you to choose a unique audio file to associate with this trigger;";
+    "6.  Selecting NEXT > will allow you to choose a unique audio file to associate with this trigger;");
+constexpr const char* kTip = kTipChars.data();
 
 const EventSetupPage::Design kDesign{
     kKindHardwareTrigger,
@@ -71,16 +75,18 @@ Ttriggersetupform::Ttriggersetupform(AppState& state, Messages& messages, QWidge
 std::pair<int, int> Ttriggersetupform::addOwnSteps(QGridLayout* grid, int row, int step)
 {
     QWidget* parent = grid->parentWidget();
-    addStepLabels(grid, row, step, "Select Input Polarity:", parent);
+    QLabel* polarityLabel = addStepLabels(grid, row, step, "Select Input Polarity:", parent);
     invertONOFF_ = radioGroup("invertONOFF", "Click an option to select a Input Polarity", "NORMAL", "INVERTED",
                               normal_, inverted_, parent);
     invertONOFF_->setMaximumWidth(320);
     grid->addWidget(invertONOFF_, row, 2);
-    addStepLabels(grid, row + 1, step + 1, "Select Input Type:", parent);
+    polarityLabel->setBuddy(invertONOFF_);
+    QLabel* typeLabel = addStepLabels(grid, row + 1, step + 1, "Select Input Type:", parent);
     inputtype_ = radioGroup("inputtype", "Click an option to select Pulse or Loop Input", "PULSE", "LOOP", pulse_,
                             loop_, parent);
     inputtype_->setMaximumWidth(320);
     grid->addWidget(inputtype_, row + 1, 2);
+    typeLabel->setBuddy(inputtype_);
     for (QRadioButton* r : {normal_, inverted_})
         connect(r, &QRadioButton::clicked, this, [this] { invertONOFFClick(); });
     for (QRadioButton* r : {pulse_, loop_})

@@ -1,8 +1,10 @@
 #include "wizard/wizardwidgets_qt.h"
 
+#include "project/eventfields.h"
+
 #include "project/codepage.h"
 #include "ui/services.h"
-#include "wizard/wizardrules.h"
+#include "edit/wizardrules.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -40,11 +42,14 @@ void WizardPage::refuse(const char* text, bool defaultBeep)
     messages_.show(MessageIcon::Error, text);
 }
 
-DescriptionMemo::DescriptionMemo(QWidget* parent) : QPlainTextEdit(parent)
+DescriptionMemo::DescriptionMemo(QWidget* parent) : QPlainTextEdit(parent), counter_(new QLabel(parent))
 {
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     connect(this, &QPlainTextEdit::textChanged, this, &DescriptionMemo::changed);
+    auto count = [this] { counter_->setText(QString::fromStdString(descriptionCountText(typed()))); };
+    connect(this, &QPlainTextEdit::textChanged, counter_, count);
+    count();
 }
 
 void DescriptionMemo::showStored(const std::string& memoText)
@@ -130,14 +135,16 @@ public:
 
 }  // namespace
 
-void addStepLabels(QGridLayout* grid, int row, int step, const char* label, QWidget* parent)
+QLabel* addStepLabels(QGridLayout* grid, int row, int step, const char* label, QWidget* parent)
 {
     auto* number = new QLabel(QStringLiteral("%1.").arg(step), parent);
     QFont f = number->font();
     f.setBold(true);
     number->setFont(f);
     grid->addWidget(number, row, 0, Qt::AlignTop | Qt::AlignRight);
-    grid->addWidget(new StepText(QString::fromUtf8(label), parent), row, 1, Qt::AlignTop | Qt::AlignLeft);
+    auto* text = new StepText(QString::fromUtf8(label), parent);
+    grid->addWidget(text, row, 1, Qt::AlignTop | Qt::AlignLeft);
+    return text;
 }
 
 void chainTabOrder(std::initializer_list<QWidget*> widgets)

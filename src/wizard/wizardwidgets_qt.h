@@ -55,6 +55,12 @@ public:
     // the text it stored last).
     void keepTyped();
     void undoTyped();
+    // "12 of 254": the characters the file keeps of the most it takes, for
+    // the page to place below the memo; it follows every change of the text.
+    QLabel* counter() const { return counter_; }
+    // Characters the text has gained since it was last stored: one for a
+    // key typed, more for a paste.
+    qsizetype gainedSinceKept() const { return toPlainText().size() - lastGood_.size(); }
 
 signals:
     // The user changed the text.
@@ -64,6 +70,7 @@ private:
     void changed();
     QString lastGood_;
     bool restoring_ = false;
+    QLabel* counter_;
 };
 
 // Fills a priority list: the empty row, then "1" to "250".
@@ -73,7 +80,7 @@ void fillPriorityList(QComboBox* list);
 QLabel* headingLabel(const char* text, QWidget* parent);
 
 // A numbered step row: "1." and its label in the first two columns of grid.
-void addStepLabels(QGridLayout* grid, int row, int step, const char* label, QWidget* parent);
+QLabel* addStepLabels(QGridLayout* grid, int row, int step, const char* label, QWidget* parent);
 
 // Tab order in the order given.
 void chainTabOrder(std::initializer_list<QWidget*> widgets);

@@ -35,8 +35,12 @@ TEST(Readunitform, ReadsAfterTheEstimateAndOffersTheRecoveredProject)
     auto* start = form.findChild<QPushButton*>("startbut");
     form.folderEdit()->setText(QString::fromStdString(out / "b"));
 
+    auto* close = form.findChild<QPushButton*>("closebut");
+    const QString closeText = close->text();
+    EXPECT_EQ(QKeySequence::mnemonic(closeText), QKeySequence(Qt::ALT | Qt::Key_C));
     messages.answers = {false};  // not now
     QTest::mouseClick(start, Qt::LeftButton);
+    EXPECT_EQ(close->text(), closeText);  // nothing read: no Cancel
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_TRUE(messages.boxes[0].text.find("blocks (") != std::string::npos) << messages.boxes[0].text;
     EXPECT_TRUE(messages.boxes[0].text.ends_with("Read the unit now?"));
@@ -48,6 +52,7 @@ TEST(Readunitform, ReadsAfterTheEstimateAndOffersTheRecoveredProject)
     EXPECT_TRUE(std::filesystem::exists(out / "b/manifest.json"));
     EXPECT_EQ(opened, out / "b/show.psf");
     EXPECT_FALSE(form.running());
+    EXPECT_EQ(close->text(), closeText);  // Close again, with its key
     // The line under the bar ends with the bytes read and the whole time.
     EXPECT_EQ(form.findChild<QProgressBar*>("readprogress")->value(), 100);
     const QString line = form.findChild<QLabel*>("timeleft")->text();

@@ -1,7 +1,7 @@
 // vornctl's editing commands run as a script runs them, checked through
 // show --json: new, set, assign, clear, move, usage, complete and import.
 #include "base/jsonreader.h"
-#include "details/detailstexts.h"
+#include "edit/edittexts.h"
 #include "project/eventtime.h"
 #include "project/project.h"
 #include "project/projectmessages.h"
@@ -9,9 +9,9 @@
 #include "project/summarytext.h"
 #include "support/runprogram.h"
 #include "support/samerecord.h"
-#include "wizard/soundbinding.h"
+#include "edit/soundbinding.h"
 #include "wizard/wizardfixture.h"
-#include "wizard/wizardrules.h"
+#include "edit/wizardrules.h"
 
 #include <gtest/gtest.h>
 
@@ -428,12 +428,12 @@ TEST(VornctlEdit, UsageAndCompleteExitAsTheDetailsViewDecides)
     test::ProgramRun run = vornctl({"complete", dir / "c.psf"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
-              std::string("vornctl: Schedule 1") + detailstext::kIncompleteScheduleSuffix + "\n  Timer 1: no active day\n");
+              std::string("vornctl: Schedule 1") + edittext::kIncompleteScheduleSuffix + "\n  Timer 1: no active day\n");
     r->hardware(3) = {1, 0, 0, 0, 1, 0, {}};
     createProjectFile(dir / "c.psf", *r);
     run = vornctl({"complete", dir / "c.psf"});
     EXPECT_EQ(run.err,
-              std::string("vornctl: Trigger 3") + detailstext::kIncompleteTriggerSuffix + "\n  Trigger 3: no priority\n");
+              std::string("vornctl: Trigger 3") + edittext::kIncompleteTriggerSuffix + "\n  Trigger 3: no priority\n");
     r->hardware(3).priority = 1;
     r->timer(1).days = 0x01;
     createProjectFile(dir / "c.psf", *r);

@@ -63,6 +63,37 @@ TEST(GridText, Rs485RowsShowTheSlotAsIdentifier)
     EXPECT_EQ(rs485RowCells(r, 41), (Row4{"41", "", "", ""}));
 }
 
+// What a screen reader says of a row: the event by name, its settings, the
+// file and the description's first line; a free slot only by name.
+TEST(GridText, SpokenRowsSayTheWholeEvent)
+{
+    ProjectRecord r = newRecord();
+    bindAudio(r, 3, "/sounds/bell.mp3");
+    r.timer(3) = {1, 1, 0x1F, 7, 55, 3, 0, {}};
+    r.timer(4) = {1, 9, 0x41, 0, 5, 0, 0, {}};  // Monday and Sunday, no file
+    r.timer(4).description.assignCut("Lunch\r\nsecond line");
+    r.timer(5) = {1, 2, 0, 12, 0, 3, 0, {}};  // no day
+    r.timer(6) = {2, 2, 0x01, 12, 0, 3, 0, {}};  // programmed other than 1: free
+    r.hardware(2) = {1, 1, 250, 1, 3, 0, {}};
+    r.rs485(62) = {1, 12, 0, 3, 0, {}};
+    const struct {
+        EventKind kind;
+        std::size_t n;
+        const char* spoken;
+    } cases[] = {
+        {kKindTimer, 3, "Timer 3, 07:55, Mo Tu We Th Fr, priority 1, bell.mp3"},
+        {kKindTimer, 4, "Timer 4, 00:05, Mo Su, priority 9, no audio file, Lunch"},
+        {kKindTimer, 5, "Timer 5, 12:00, no day, priority 2, bell.mp3"},
+        {kKindTimer, 6, "Timer 6, not set up"},
+        {kKindHardwareTrigger, 2, "Trigger 2, Inverted, Loop, priority 250, bell.mp3"},
+        {kKindHardwareTrigger, 16, "Trigger 16, not set up"},
+        {kKindRs485Trigger, 62, "RS485 trigger 62, priority 12, bell.mp3"},
+        {kKindHardwareTrigger, 17, "Trigger 17, not set up"},  // beyond the inputs: nothing read
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(spokenRow(r, c.kind, c.n), c.spoken);
+}
+
 TEST(GridText, AudioFilePathAndName)
 {
     ProjectRecord r = newRecord();

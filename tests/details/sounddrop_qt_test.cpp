@@ -7,8 +7,8 @@
 #include "convert/converter.h"
 #include "details/detailsformfixture.h"
 #include "project/projectops.h"
-#include "wizard/soundbinding.h"
-#include "wizard/wizardrules.h"
+#include "edit/soundbinding.h"
+#include "edit/wizardrules.h"
 #include "support/gui/clickinmodal.h"
 
 #include <QApplication>

@@ -1,10 +1,11 @@
 // The trigger details view, offscreen, through its named controls.
 #include "support/gui/waituntil.h"
 #include "details/detailsformfixture.h"
+#include "ui/readablecolour.h"
 #include "project/eventtime.h"
 
 #include "app/pageloop.h"
-#include "details/completeness.h"
+#include "edit/completeness.h"
 #include "details/move_rs485form.h"
 #include "details/move_triggerform.h"
 #include "project/eventfields.h"
@@ -134,8 +135,12 @@ TEST_F(TriggerDetailsFormTest, OpensWithItsGridsPagesAndTexts)
         EXPECT_EQ(t->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     }
     EXPECT_EQ(grid("Triggergrid")->toolTip(), "Configure any one of up to 16 Hardware triggers to program.");
-    EXPECT_EQ(child<QPushButton>("Button1")->text(), "New ...");
-    EXPECT_EQ(child<QPushButton>("Button2")->text(), "CLOSE");
+    EXPECT_EQ(child<QPushButton>("Button1")->text(), "&New ...");
+    EXPECT_EQ(child<QPushButton>("Button2")->text(), "&CLOSE");
+    // Each Alt letter is the window's own: the day boxes take letters Week and the buttons left.
+    const char* days[] = {"&Mon.", "&Tue.", "W&ed.", "T&hu.", "&Fri.", "&Sat.", "S&un."};
+    for (int d = 0; d < 7; ++d)
+        EXPECT_EQ(child<QCheckBox>(qPrintable(QStringLiteral("timerday%1").arg(d + 1)))->text(), days[d]);
     EXPECT_EQ(child<QLineEdit>("memusagebox")->toolTip(),
               "Shows the amount & percentage of memory used by configured triggers & associated audio files.");
     EXPECT_EQ(child<QLineEdit>("memusagebox")->text(), "0kB used, 0%");
@@ -527,17 +532,20 @@ TEST_F(TriggerDetailsFormTest, PanelEditsSaveAtOnce)
     EXPECT_TRUE(diskEqualsRecord());
 
     // At most 254 characters, and only what the file's code page holds:
-    // each keystroke past the limit is refused with the same text as
-    // everywhere else.
+    // typing stops at the limit with a beep, the counter says why, and no box
+    // takes the keys that follow.
+    auto* count = child<QLabel>("rs485descriptioncount");
+    EXPECT_EQ(count->text(), "8 of 254");  // "Lobby", a line break (two), "2"
     memo->setPlainText(QString(250, 'x'));
     memo->moveCursor(QTextCursor::End);
     messages.boxes.clear();
+    messages.defaultBeeps = 0;
     QTest::keyClicks(memo, "123456");
     EXPECT_EQ(record().rs485(2).description.length(), 254u);
     EXPECT_EQ(memo->toPlainText(), QString(250, 'x') + "1234");
-    ASSERT_EQ(messages.boxes.size(), 2u);
-    EXPECT_EQ(messages.boxes[0].text, kDescriptionTooLongText);
-    messages.boxes.clear();
+    EXPECT_EQ(count->text(), "254 of 254");
+    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_EQ(messages.defaultBeeps, 2);
     memo->setPlainText("ok");
     memo->moveCursor(QTextCursor::End);
     memo->insertPlainText(QString::fromUtf8("\u0142"));  // typed or pasted
@@ -608,15 +616,19 @@ TEST_F(TriggerDetailsFormTest, MemoryBoxColoursAndAnUnknownSize)
     auto* box = child<QLineEdit>("memusagebox");
     EXPECT_EQ(box->text(), "8192kB used, 100%");
     EXPECT_TRUE(box->property("overFull").toBool());
-    EXPECT_EQ(box->palette().color(QPalette::Base), QColor(Qt::red));
-    EXPECT_EQ(box->palette().color(QPalette::Text), QColor(Qt::blue));
+    // A red box with blue text, in shades that read on each other.
+    const QColor full = box->palette().color(QPalette::Base), text = box->palette().color(QPalette::Text);
+    EXPECT_EQ(full.hue(), 0);
+    EXPECT_EQ(full.hslSaturation(), 255);
+    EXPECT_EQ(text.hue(), 240);
+    EXPECT_GE(contrastRatio(text, full), kReadableContrast);
 
     form->hide();
     record().memorySizeKB.set(16384);
     form->show();
     EXPECT_EQ(box->text(), "8192kB used, 50%");
     EXPECT_FALSE(box->property("overFull").toBool());
-    EXPECT_EQ(box->palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_EQ(box->palette().color(QPalette::Text), form->palette().color(QPalette::ButtonText));
 
     form->hide();
     record().memorySizeKB.set(0);
@@ -775,6 +787,92 @@ TEST_F(TriggerDetailsFormTest, UndoAndRedoTakeBackEachChangeAndSave)
     EXPECT_FALSE(action("RedoChange")->isEnabled());
 }
 
+TEST_F(TriggerDetailsFormTest, OnAShortScreenTheListsGiveUpTheHeightAndTheTabBarAndButtonsStayInSight)
+{
+    bindFile(1, "a.mp3");
+    record().timer(3) = {1, 5, 0x01, 6, 0, 1, 0, {}};
+    open();
+    const QSize designed = form->size();
+    EXPECT_LT(form->minimumHeight(), designed.height());
+    for (const int height : {designed.height(), (designed.height() + form->minimumHeight()) / 2, form->minimumHeight()}) {
+        form->resize(designed.width(), height);
+        for (int page = 0; page < 3; ++page) {
+            tabs()->setCurrentIndex(page);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QWidget* bar = tabs()->tabBar();
+            const QRect barRect(bar->mapTo(form.get(), QPoint()), bar->size());
+            EXPECT_TRUE(form->rect().contains(barRect)) << height;
+            for (QWidget* w : tabs()->currentWidget()->findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(tabs()->currentWidget()) || w->parentWidget() != tabs()->currentWidget())
+                    continue;
+                const QRect r(w->mapTo(tabs()->currentWidget(), QPoint()), w->size());
+                EXPECT_TRUE(tabs()->currentWidget()->rect().contains(r))
+                    << w->objectName().toStdString() << " on page " << page << " at " << height;
+            }
+        }
+        for (const char* name : {"Button1", "Button2", "memusagebox"})
+            EXPECT_TRUE(form->rect().contains(child<QWidget>(name)->geometry())) << name << " at " << height;
+    }
+    form->resize(designed);
+    EXPECT_EQ(child<QWidget>("Button2")->geometry().bottom() < form->height(), true);
+}
+
+TEST_F(TriggerDetailsFormTest, CtrlYRedoesAndCtrlZInAFieldReachesTheSavedChangeOnceItsTypingIsSpent)
+{
+    bindFile(1, "a.mp3");
+    record().hardware(1) = {1, 0, 3, 0, 1, 0, {}};
+    open();
+    form->activateWindow();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* memo = child<QPlainTextEdit>("triggerDESCRIPTION");
+
+    QTest::keyClick(child<QComboBox>("triggerpriority"), Qt::Key_Down);
+    ASSERT_EQ(record().hardware(1).priority, 4);
+    // The description field has typed nothing yet: the keys are the window's.
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(record().hardware(1).priority, 3);
+    EXPECT_TRUE(diskEqualsRecord());
+    QTest::keyClick(memo, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(record().hardware(1).priority, 4);
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(record().hardware(1).priority, 4);
+
+    // Typed text is taken back in the field first, then the window's change.
+    QTest::keyClicks(memo, "Hall");
+    ASSERT_EQ(record().hardware(1).description.view(), "Hall");
+    for (int press = 0; press < 8 && memo->document()->isUndoAvailable(); ++press)
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memo->toPlainText(), "");
+    EXPECT_EQ(record().hardware(1).description.view(), "");
+    EXPECT_EQ(record().hardware(1).priority, 4);
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(record().hardware(1).priority, 3);
+    EXPECT_TRUE(diskEqualsRecord());
+
+    // The same in the start time field, whose time was saved by Enter.
+    record().timer(3) = {1, 5, 0x01, 6, 0, 1, 0, {}};
+    tabs()->setCurrentIndex(1);
+    clickRow("timergrid", 3);
+    auto* time = child<StartTimeEdit>("starttime");
+    time->setFocus();
+    time->selectAll();
+    QTest::keyClicks(time, "8:15");
+    QTest::keyClick(time, Qt::Key_Return);
+    ASSERT_EQ(record().timer(3).hour, 8);
+    for (int press = 0; press < 8 && time->isUndoAvailable(); ++press)
+        QTest::keyClick(time, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(time, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(record().timer(3).hour, 6);
+    EXPECT_EQ(time->fieldText(), "06:00");
+    QTest::keyClick(time, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(record().timer(3).hour, 8);
+    EXPECT_TRUE(diskEqualsRecord());
+}
+
 // --- Reassign dialogs ------------------------------------------------------
 
 class ReassignFormTest : public TriggerDetailsFormTest {
@@ -821,6 +919,8 @@ TEST_F(ReassignFormTest, ShowsTheTriggerAndTheFreeNumbers)
                                      {"63", false}, {"17", true}}) {
             type(d, text);
             EXPECT_EQ(apply(d)->isEnabled(), enabled) << text;
+            // Greyed, it says why beside the field.
+            EXPECT_EQ(d.findChild<QLabel*>("trigavailablehint")->text(), enabled ? "" : "APPLY takes 0 to 62") << text;
         }
         d.Button2Click();
     });

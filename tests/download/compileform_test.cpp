@@ -2,6 +2,11 @@
 #include "download/compileform.h"
 
 #include "download/downloadfixture.h"
+#include "download/downloadprogress.h"
+#include "download/downloadtexts.h"
+#include "download/flashimage.h"
+#include "download/progressrate.h"
+#include "history/unitregistry.h"
 #include "ui/altkeys.h"
 #include "link/link.h"
 #include "project/settings.h"
@@ -167,6 +172,55 @@ TEST_F(CompileFormTest, DownloadThenCloseWithTheClockButtonOffered)
     EXPECT_EQ(readBytes(scratch / "readfile.dat").size(), 2560u);
 }
 
+TEST_F(CompileFormTest, TheRateAndTimeLeftBesideTheTotalBarCountTheWholeDownload)
+{
+    bindAudio(doc.record, 1, makeFile(dir / "one.mp3", 30000));
+    bindAudio(doc.record, 2, makeFile(dir / "two.mp3", 60000));
+    build();
+    const auto blocks = downloadBlocks(doc.record);
+    ASSERT_TRUE(blocks);
+    const QString whole = QString::fromStdString(" of " + byteText(static_cast<double>(*blocks * kBlockSize)));
+    QLabel* info = child<QLabel>("progressinfo");
+    QString seen;
+    pump.hook = [&] {
+        if (seen.isEmpty() && form->isVisible() && reportLines().back() == "Downloading File: two.mp3"
+            && child<QProgressBar>("Fileprogress")->value() >= 2)
+            seen = info->text();
+    };
+    execWith([&] {
+        QTest::mouseClick(child<QPushButton>("downloadbut"), Qt::LeftButton);
+        form->done(QDialog::Accepted);
+    });
+    // While the second file goes, the line counts the bytes of both files and the setup.
+    EXPECT_TRUE(seen.contains(whole)) << seen.toStdString() << " lacks" << whole.toStdString();
+    // It stands on the total bar's line, not the file bar's.
+    const QProgressBar* total = child<QProgressBar>("Totalprogress");
+    EXPECT_LT(info->geometry().bottom(), total->geometry().top() + 1);
+    EXPECT_GT(info->geometry().top(), total->geometry().top() - 2 * info->height());
+}
+
+TEST_F(CompileFormTest, OnAShortScreenTheReportGivesUpTheHeightAndTheButtonsStayInside)
+{
+    build();
+    form->show();
+    EXPECT_EQ(form->size(), QSize(699, 498));  // as designed where there is room
+    const int designedReport = child<QPlainTextEdit>("resultinfo")->height();
+    for (const int height : {440, 400, 338}) {
+        form->resize(699, height);
+        EXPECT_EQ(form->height(), height);
+        EXPECT_EQ(child<QPlainTextEdit>("resultinfo")->height(), designedReport - (498 - height)) << height;
+        for (const char* name : {"updatebut", "downloadbut", "closebut", "Totalprogress", "Fileprogress"}) {
+            const QRect r = child<QWidget>(name)->geometry();
+            EXPECT_TRUE(form->rect().contains(r)) << name << " at " << height;
+        }
+        EXPECT_LT(child<QPlainTextEdit>("resultinfo")->geometry().bottom(),
+                  child<QProgressBar>("Totalprogress")->geometry().top());
+    }
+    form->resize(699, 200);  // no lower than the report's least height
+    EXPECT_EQ(form->height(), 338);
+    form->hide();
+}
+
 // Escape and the window's close button ask first while a download runs, No
 // by default: No lets it go on to the end; Yes stops it, and the box about
 // the unit follows before the dialog goes.
@@ -258,4 +312,76 @@ TEST_F(CompileFormTest, AbortClickedDuringTheSecondFileEndsTheDownloadAndCloses)
     std::vector<std::uint8_t> psf = readBytes(doc.projectPath);
     EXPECT_EQ(psf[989] | psf[990] << 8, doc.record.downloadStamp.get());
     EXPECT_NE(doc.record.downloadStamp.get(), 0);
+}
+
+// A unit that last received another project: the dialog asks before it
+// erases, naming the unit, the project it holds and when it was written.
+TEST_F(CompileFormTest, AsksBeforeErasingAUnitThatHoldsAnotherProject)
+{
+    bindAudio(doc.record, 1, makeFile(dir / "one.mp3", 1000));
+    doc.record.hardware(1) = {1, 0, 1, 0, 1, 0, {}};
+    build();
+    HistoryLog log(dir / "state/history.jsonl", "test");
+    link->setHistory(&log);
+    ASSERT_EQ(writeUnitChange(unitRegistryPath(log.path()), "00012345", {"Hall A", {}, {}}), "");
+    QPushButton* download = child<QPushButton>("downloadbut");
+    execWith([&] {
+        QTest::mouseClick(download, Qt::LeftButton);
+        ASSERT_EQ(form->lastResult().outcome, DownloadOutcome::Success);
+        EXPECT_TRUE(messages.boxes.empty());
+        form->done(QDialog::Rejected);
+    });
+    const std::string first = doc.projectPath;
+    const std::vector<std::uint8_t> held = unit->flash();
+
+    doc.projectPath = dir / "other.psf";
+    createProjectFile(doc.projectPath, doc.record);
+    messages.answers = {false, true};
+    execWith([&] {
+        QTest::mouseClick(download, Qt::LeftButton);  // answered No
+        EXPECT_EQ(form->lastResult().outcome, DownloadOutcome::Declined);
+        ASSERT_EQ(messages.boxes.size(), 1u);
+        const RecordingMessages::Box& box = messages.boxes[0];
+        EXPECT_TRUE(box.question);
+        EXPECT_EQ(box.text.rfind("Unit 00012345 (Hall A) holds " + first + ", written ", 0), 0u) << box.text;
+        EXPECT_TRUE(box.text.ends_with(" UTC.\n\nErase it and download this project instead?")) << box.text;
+        EXPECT_TRUE(reportLines().contains(QString::fromStdString(std::string(texts::kOtherProjectKept))));
+        EXPECT_TRUE(unit->flash() == held);
+        EXPECT_TRUE(download->isEnabled());
+        QTest::mouseClick(download, Qt::LeftButton);  // answered Yes
+        EXPECT_EQ(form->lastResult().outcome, DownloadOutcome::Success);
+        EXPECT_EQ(messages.boxes.size(), 2u);
+        form->done(QDialog::Rejected);
+    });
+    EXPECT_FALSE(unit->flash() == held);
+}
+
+// How a download ended reaches a screen reader without a search through the
+// report: its success (not the clock lines after it), or the report's last
+// line, which says why it failed.
+TEST_F(CompileFormTest, TheEndOfADownloadIsSaid)
+{
+    const struct {
+        bool absent;
+        DownloadOutcome outcome;
+        const char* said;  // nullptr: the report's last line
+    } cases[] = {{false, DownloadOutcome::Success, "Download Successful!"},
+                 {true, DownloadOutcome::NoConnection, nullptr}};
+    for (const auto& c : cases) {
+        bindAudio(doc.record, 1, makeFile(dir / "one.mp3", 1000));
+        doc.record.hardware(1) = {1, 0, 1, 0, 1, 0, {}};
+        TempFolder scratch;
+        ASSERT_TRUE(settings.record.lastProjectFolder.assign(scratch.path()));
+        config.absent = c.absent;
+        build();
+        auto* report = child<QPlainTextEdit>("resultinfo");
+        execWith([&] {
+            EXPECT_TRUE(report->accessibleDescription().isEmpty());
+            QTest::mouseClick(child<QPushButton>("downloadbut"), Qt::LeftButton);
+            EXPECT_EQ(report->accessibleDescription(), c.said ? QString(c.said) : reportLines().back());
+            form->done(QDialog::Rejected);
+        });
+        EXPECT_EQ(form->lastResult().outcome, c.outcome);
+        EXPECT_FALSE(report->accessibleDescription().isEmpty());
+    }
 }

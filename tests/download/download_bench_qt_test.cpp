@@ -5,10 +5,12 @@
 //       --gtest_also_run_disabled_tests --gtest_filter='DownloadBench.*'
 #include "download/compileform.h"
 
+#include "bench/largeproject.h"
+
 #include "download/downloadfixture.h"
 #include "download/flashimage.h"
 #include "link/link.h"
-#include "link/systemclock.h"
+#include "base/systemclock.h"
 #include "project/settings.h"
 #include "sim/simulatedunit.h"
 #include "support/recordingmessages.h"
@@ -60,23 +62,11 @@ double cpuSeconds()
 
 TEST(DownloadBench, DISABLED_LargeDownloadThroughTheDialog)
 {
-    constexpr std::uint64_t kFileSize = 16000000;
+    // The large benches' project: three files of MPEG audio frames, which
+    // the download's check takes for what the unit can play.
     TempFolder dir;
     ProjectDocument doc;
-    doc.record = newRecord(65536);
-    for (int i = 1; i <= 3; ++i) {
-        std::string path = dir / ("file" + std::to_string(i) + ".mp3");
-        std::vector<char> bytes(kFileSize);
-        for (std::uint64_t k = 0; k < kFileSize; ++k)
-            bytes[k] = static_cast<char>((k * 31 + i) >> 3);
-        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(kFileSize));
-        bindAudio(doc.record, i, path);
-        doc.record.hardware(i) = {1, 0, 1, 0, static_cast<std::uint8_t>(i), 0, {}};
-    }
-    doc.projectPath = dir / "bench.psf";
-    doc.projectFolder = dir.path();
-    doc.projectOpen = true;
-    createProjectFile(doc.projectPath, doc.record);
+    bench::makeLargeProject(dir.path(), doc);
 
     SystemClock clock;
     ThrottledPump pump(clock);
@@ -100,7 +90,7 @@ TEST(DownloadBench, DISABLED_LargeDownloadThroughTheDialog)
     ASSERT_TRUE(form.lastResult().successful());
     EXPECT_TRUE(composeFlashImage(doc.record, dir / kSetupFileName, std::size_t(64) << 20) == unit.flash());
 
-    const double bytes = 3.0 * double(kFileSize) + double(kSetupFileMinSize);
+    const double bytes = double(bench::kFiles) * double(bench::kFileSize) + double(kSetupFileMinSize);
     const double accesses = double(port.accesses);
     std::printf("dialog path: %.0f bytes, CPU %.3f s (incl. the simulated unit), %.1f ns and %.2f port accesses "
                 "per byte, %ld message pumps; real hardware %.1f s; own work below %.2f %%\n",

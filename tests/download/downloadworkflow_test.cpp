@@ -3,6 +3,9 @@
 
 #include "download/downloadfixture.h"
 #include "download/flashimage.h"
+#include "download/downloadtexts.h"
+#include "history/historyfile.h"
+#include "history/unitregistry.h"
 #include "link/link.h"
 #include "link/portbackends.h"
 #include "sim/flashmemory.h"
@@ -523,4 +526,56 @@ TEST_F(WorkflowTest, AnotherRunsScratchFilesDoNotDisturbTheDownload)
         names.push_back(e.path().filename().string());
     EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string& n) { return n.ends_with(".tmp"); }), 0)
         << "no scratch file of the run stays behind";
+}
+
+// A unit whose last download was another project: the check hears what it
+// holds before anything on the unit changes; no keeps the unit as it is.
+TEST_F(WorkflowTest, AUnitThatHoldsAnotherProjectIsErasedOnlyAfterTheCheck)
+{
+    threeFiles();
+    connect();
+    HistoryLog log(dir / "state/history.jsonl", "test");
+    link->setHistory(&log);
+    std::vector<std::string> asked;
+    bool answer = false;
+    flow->setOtherProjectCheck([&](const std::string& notice) {
+        asked.push_back(notice);
+        return answer;
+    });
+    ASSERT_TRUE(download().successful());
+    EXPECT_TRUE(asked.empty());  // the history knew nothing of the unit
+    ASSERT_TRUE(download().successful());
+    EXPECT_TRUE(asked.empty());  // the same project again
+    const std::vector<std::uint8_t> before = flash();
+    const std::string first = doc.projectPath;
+
+    // The same record saved as another project file.
+    doc.projectPath = dir / "other.psf";
+    createProjectFile(doc.projectPath, doc.record);
+    const std::uint16_t stamp = doc.record.downloadStamp.get();
+    report = {};
+    DownloadResult r = download();
+    EXPECT_EQ(r.outcome, DownloadOutcome::Declined);
+    EXPECT_FALSE(r.unitIncomplete);
+    ASSERT_EQ(asked.size(), 1u);
+    const std::string start = "Unit 00012345 holds " + first + ", written ";
+    EXPECT_EQ(asked[0].rfind(start, 0), 0u) << asked[0];
+    EXPECT_TRUE(asked[0].ends_with(" UTC.")) << asked[0];
+    EXPECT_EQ(report.lines, (std::vector<std::string>{"Establishing a Connection . . .", asked[0],
+                                                      std::string(texts::kOtherProjectKept)}));
+    EXPECT_TRUE(flash() == before);
+    EXPECT_EQ(doc.record.downloadStamp.get(), stamp);
+    expectIdle();
+    const std::vector<HistoryEntry> lines = readHistory(log.path()).entries;
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2].result, historyresult::kFailed);
+    EXPECT_EQ(lines[2].reason, "the unit holds another project, which was kept");
+
+    // With a name in the registry the notice gives it; yes goes on.
+    ASSERT_EQ(writeUnitChange(unitRegistryPath(log.path()), "00012345", {"Hall A", {}, {}}), "");
+    answer = true;
+    EXPECT_EQ(download().outcome, DownloadOutcome::Success);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].rfind("Unit 00012345 (Hall A) holds " + first + ", written ", 0), 0u) << asked[1];
+    EXPECT_FALSE(flash() == before);
 }

@@ -1,5 +1,5 @@
 #include "download/downloadworkflow.h"
-#include "project/incompleteline.h"
+#include "edit/incompleteline.h"
 
 #include "base/fileerror.h"
 

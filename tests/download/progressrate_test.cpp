@@ -62,5 +62,4 @@ TEST(ProgressRateTest, TheEndShowsTheElapsedTimeAndTheRate)
     p.update(34'000, 4'000'000);
     EXPECT_EQ(p.secondsLeft(), 0);
     EXPECT_EQ(progressDoneText(p), "4.0 MB in 0:34 (118 kB/s)");
-    EXPECT_EQ(durationText(3725), "1:02:05");
 }

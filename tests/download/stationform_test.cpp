@@ -78,6 +78,9 @@ TEST(StationForm, ProgramNextUnitAfterADownloadCountsEachUnitAndSumsUp)
             << text("counts");
         EXPECT_EQ(text("verdict"), "PASS");
         EXPECT_EQ(text("unitinfo").rfind("PASS: unit 00012342 programmed and verified.", 0), 0u) << text("unitinfo");
+        // and a screen reader is told the verdict as it comes.
+        EXPECT_TRUE(station->findChild<QLabel*>("unitinfo")->accessibleDescription().startsWith(
+            "PASS: unit 00012342 programmed and verified."));
         socket.unit = &a;
         EXPECT_TRUE(waitUntil([&] { return text("verdict") == "SKIPPED"; })) << text("verdict");
         EXPECT_EQ(text("counts"), "Programmed 2, failed 0, skipped 1");

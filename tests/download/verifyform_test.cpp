@@ -147,4 +147,18 @@ TEST_F(VerifyForm, ALongProjectPathIsShortenedNotWidened)
     EXPECT_LT(form->minimumSizeHint().width(), line->fontMetrics().horizontalAdvance(line->text()) / 2);
 }
 
+// The verify reads the unit's clock too: a minute or more off is said.
+TEST_F(VerifyForm, AClockFarFromThePcsIsSaidAfterTheVerdict)
+{
+    download();
+    link->fillClockRecord(ClockSource::PcClock);
+    link->unitStatus().hour = static_cast<std::uint8_t>((link->unitStatus().hour + 1) % 24);
+    ASSERT_TRUE(link->setUnitClock());
+    open();
+    QTest::mouseClick(button("verifybut"), Qt::LeftButton);
+    ASSERT_TRUE(form->lastResult().matches()) << report().toStdString();
+    EXPECT_TRUE(report().endsWith("\nThe unit's clock is 3601 s ahead of the PC. Synchronize it in Hardware > Status."))
+        << report().toStdString();
+}
+
 }  // namespace vorn

@@ -1,9 +1,10 @@
 // vornctl log and vornctl download --station, run as the user runs them.
 #include "download/downloadfixture.h"
 #include "history/history.h"
-#include "link/systemclock.h"
+#include "base/systemclock.h"
 #include "sim/simulatedunit.h"
 #include "support/runprogram.h"
+#include "support/statehome.h"
 
 #include <gtest/gtest.h>
 
@@ -19,21 +20,9 @@
 using namespace vorn;
 using namespace vorn::dltest;
 using vorn::test::runProgram;
+using vorn::test::StateHome;
 
 namespace {
-
-// Points XDG_STATE_HOME at a folder of the test's own while it lives.
-class StateHome {
-public:
-    explicit StateHome(const std::string& folder) : old_(std::getenv("XDG_STATE_HOME") ? std::getenv("XDG_STATE_HOME") : "")
-    {
-        ::setenv("XDG_STATE_HOME", folder.c_str(), 1);
-    }
-    ~StateHome() { ::setenv("XDG_STATE_HOME", old_.c_str(), 1); }
-
-private:
-    std::string old_;
-};
 
 // A simulated unit kept in folder, with the last byte of its serial number.
 void makeUnit(const std::string& folder, std::uint8_t last)
@@ -118,6 +107,14 @@ TEST(VornctlStation, ProgramsEachNewUnitSkipsARepeatAndSumsUpOnCtrlC)
     ASSERT_EQ(runProgram({vornctl, "demo", demo}).status, 0);
     makeUnit(dir / "u1", 1);
     makeUnit(dir / "u2", 2);
+    // The second unit, named, last received another project.
+    const std::string other = demo + "/other.psf";
+    std::filesystem::copy_file(psf, other);
+    ASSERT_EQ(runProgram({vornctl, "--settings=" + (dir / "console.ini"), "--port=sim:" + (dir / "u2"), "download",
+                          other})
+                  .status,
+              0);
+    ASSERT_EQ(runProgram({vornctl, "units", "set", "00012342", "--name", "Gym"}).status, 0);
     plug(dir / "unit", dir / "u1");
 
     const std::string outPath = dir / "out.txt";
@@ -144,7 +141,10 @@ TEST(VornctlStation, ProgramsEachNewUnitSkipsARepeatAndSumsUpOnCtrlC)
     EXPECT_TRUE(waitFor("PASS: unit 00012341 programmed and verified.\nProgrammed 1, failed 0, skipped 0\n"))
         << test::readWhole(outPath);
     plug(dir / "unit", dir / "u2");
-    EXPECT_TRUE(waitFor("PASS: unit 00012342 programmed and verified.\nProgrammed 2, failed 0, skipped 0\n"))
+    EXPECT_TRUE(waitFor("PASS: unit 00012342 (Gym) programmed and verified.\nProgrammed 2, failed 0, skipped 0\n"))
+        << test::readWhole(outPath);
+    EXPECT_NE(test::readWhole(outPath).find("  note: Unit 00012342 (Gym) holds " + other + ", written "),
+              std::string::npos)
         << test::readWhole(outPath);
     plug(dir / "unit", dir / "u1");
     EXPECT_TRUE(waitFor("Unit 00012341 was already programmed in this run: skipped.\n"

@@ -266,6 +266,32 @@ TEST_F(LinkDialogs, StatusDialogSynchronisesTheClock)
     EXPECT_TRUE(button(&form, "updatebut")->isEnabled());
 }
 
+// A unit whose clock runs 90 s ahead: the dialog shows the drift in seconds,
+// says so and offers to synchronise; No leaves the clock, Yes sets it.
+TEST_F(LinkDialogs, StatusDialogShowsTheClockDriftAndOffersToSynchronise)
+{
+    plugUnit();
+    link->fillClockRecord(ClockSource::PcClock);
+    link->unitStatus().minute = 17;  // 10:17:00 against the PC's 10:15:30
+    link->unitStatus().second = 0;
+    ASSERT_TRUE(link->setUnitClock());
+    for (bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        messages = {};
+        messages.answers = {yes};
+        Tstatusform form(*link, messages, shell);
+        form.show();
+        ASSERT_TRUE(waitForRead(&form));
+        ASSERT_EQ(messages.boxes.size(), 1u);
+        EXPECT_EQ(messages.boxes[0].icon, MessageIcon::Warning);
+        EXPECT_TRUE(messages.boxes[0].question);
+        EXPECT_EQ(messages.boxes[0].text,
+                  "The unit's clock is 90 s ahead of the PC.\n\nSynchronize the unit's clock with the PC's now?");
+        EXPECT_EQ(field(&form, "clockdrift"), yes ? "1 s ahead of the PC" : "90 s ahead of the PC");
+        EXPECT_EQ(field(&form, "hardwaredt").left(19), yes ? "16/12/2026 10:15:31" : "16/12/2026 10:17:00");
+    }
+}
+
 struct AdvancedCase {
     const char* button;
     bool unitPresent;

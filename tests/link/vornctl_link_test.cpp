@@ -51,7 +51,7 @@ struct VornctlTest : ::testing::Test {
     std::string sim() const { return "--port sim:" + unitDir + " "; }
 };
 
-TEST_F(VornctlTest, StatusPrintsThePortAndTheTenLines)
+TEST_F(VornctlTest, StatusPrintsThePortTheTenLinesAndTheClockDrift)
 {
     RunResult r = run("--port sim status");
     ASSERT_EQ(r.status, 0) << r.err;
@@ -60,13 +60,14 @@ TEST_F(VornctlTest, StatusPrintsThePortAndTheTenLines)
     std::vector<std::string> all;
     while (std::getline(lines, line))
         all.push_back(line);
-    ASSERT_EQ(all.size(), 11u) << r.out;
+    ASSERT_EQ(all.size(), 12u) << r.out;
     EXPECT_TRUE(all[0].starts_with("Port: ")) << all[0];
     EXPECT_NE(all[0].find("LPT1"), std::string::npos);
     EXPECT_EQ(all[1], "Product Code\t\tVORN-MP3");
     EXPECT_EQ(all[3], "Firmware version\t\tv 2.1");
     EXPECT_EQ(all[5], "Memory Size\t\t32 MByte");
     EXPECT_EQ(all[9], "Last Download\t\tDownloaded on ");
+    EXPECT_TRUE(all[11].starts_with("Clock drift: ")) << all[11];
 }
 
 TEST_F(VornctlTest, ClockAndEraseKeepTheirStateInTheFolder)

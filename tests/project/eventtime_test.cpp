@@ -60,3 +60,18 @@ TEST(ParseStartTime, TheRefusalNamesTheWantedForm)
 
 }  // namespace
 }  // namespace vorn
+
+// A day's box checked or cleared in either window: its bit set or cleared,
+// and clearing drops any bit above Sunday.
+TEST(ToggleDay, SetsOrClearsTheDaysBit)
+{
+    struct Case {
+        unsigned days;
+        std::size_t day;
+        bool on;
+        unsigned after;
+    };
+    for (const Case& c : {Case{0x00, 0, true, 0x01}, Case{0x41, 6, false, 0x01}, Case{0x01, 6, true, 0x41},
+                          Case{0x7F, 3, false, 0x77}, Case{0xC1, 1, false, 0x41}, Case{0x41, 2, false, 0x41}})
+        EXPECT_EQ(vorn::toggleDay(c.days, c.day, c.on), c.after) << c.days << " day " << c.day;
+}

@@ -191,6 +191,26 @@ TEST_F(PrintReportForm, PreviewPaintsTheOpenProjectAfreshEachTime)
     EXPECT_EQ(full.pages, form.lastPageCount());
 }
 
+TEST_F(PrintReportForm, PrintAndExportPdfHaveKeysAndTabStops)
+{
+    const struct {
+        const char* action;
+        QKeySequence key;
+    } cases[] = {{"printaction", QKeySequence(Qt::CTRL | Qt::Key_P)},
+                 {"exportpdf", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}};
+    auto* bar = form.findChild<QToolBar*>();
+    ASSERT_NE(bar, nullptr);
+    for (const auto& c : cases) {
+        auto* action = form.findChild<QAction*>(c.action);
+        ASSERT_NE(action, nullptr) << c.action;
+        EXPECT_EQ(action->shortcut(), c.key) << c.action;
+        EXPECT_TRUE(action->toolTip().contains(c.key.toString(QKeySequence::NativeText))) << c.action;
+        QWidget* button = bar->widgetForAction(action);
+        ASSERT_NE(button, nullptr) << c.action;
+        EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus) << c.action;
+    }
+}
+
 TEST_F(PrintReportForm, PreviewExportsThePdfFromItsToolBar)
 {
     chosen = dir.file("from preview.pdf");

@@ -109,4 +109,26 @@ TEST_F(VornctlReport, ExitStatusSaysWhatWentWrong)
     EXPECT_FALSE(std::filesystem::exists("-"));
 }
 
+// Only the report starts Qt: vornctl itself loads no Qt library, and its
+// report draws through the program beside it. A vornctl without that program
+// says so instead of writing nothing quietly.
+TEST_F(VornctlReport, OnlyTheDrawingProgramLoadsQt)
+{
+    // The dynamic loader lists what a program would load and runs nothing.
+    test::RunOptions trace;
+    trace.env = {"LD_TRACE_LOADED_OBJECTS=1"};
+    const test::ProgramRun libs = test::runProgram({VORNCTL_PATH}, trace);
+    ASSERT_NE(libs.out.find("libc.so"), std::string::npos) << libs.out;
+    EXPECT_EQ(libs.out.find("libQt"), std::string::npos) << libs.out;
+
+    const std::string alone = dir.file("vornctl");
+    std::filesystem::copy_file(VORNCTL_PATH, alone);
+    std::filesystem::permissions(alone, std::filesystem::perms::owner_all);
+    const test::ProgramRun o = test::runProgram({alone, "report", project, "-o", pdf});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_NE(o.err.find("the report cannot be drawn: its program"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("vornctl-report"), std::string::npos) << o.err;
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // opens the trigger details view on that timer, and a damaged project is
 // listed, not drawn outside the grid.
 #include "details/detailsformfixture.h"
+#include "support/runprogram.h"
 #include "schedule/weekpicture_qt.h"
 #include "schedule/weekviewform.h"
 #include "wizard/wizardfixture.h"
@@ -48,7 +49,7 @@ protected:
 
 TEST_F(WeekViewTest, ShowsABlockAndADoubleClickOpensTheTimerInTheDetailsView)
 {
-    Tweekviewform week(state.doc);
+    Tweekviewform week(state.doc, messages);
     week.setNow([] { return LocalTime{2027, 3, 26, 9, 0}; });  // a Friday
     form = std::make_unique<Ttriggerdetailsform>(state, *link, messages);
 
@@ -83,9 +84,54 @@ TEST_F(WeekViewTest, ShowsABlockAndADoubleClickOpensTheTimerInTheDetailsView)
     EXPECT_EQ(detailsShown, 1);
 }
 
+TEST_F(WeekViewTest, ExportCalendarWritesWhatVornctlWrites)
+{
+    Tweekviewform week(state.doc, messages);
+    const LocalTime now{2027, 3, 26, 9, 0};
+    week.setNow([now] { return now; });
+    const std::string ics = dir / "bells.ics";
+    week.chooseCalendarPath = [&]() -> std::optional<std::string> { return ics; };
+    week.refresh();
+    week.show();
+    auto* button = week.findChild<QPushButton*>("calendarbut");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->shortcut(), QKeySequence(Qt::ALT | Qt::Key_E));
+    button->click();
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, "Calendar written to " + ics + " (2 timers).");
+    const std::string written = test::readWhole(ics);
+    // vornctl writes the same events from the same moment.
+    const std::string copy = dir / "vornctl.ics";
+    const test::ProgramRun run =
+        test::vornctl({"schedule", state.doc.projectPath, "--from", "2027-03-26 09:00", "--ics", copy});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Calendar written to " + copy + " (2 timers)\n");
+    auto withoutStamps = [](std::string text) {
+        std::string out;
+        std::size_t at = 0;
+        while (at < text.size()) {
+            const std::size_t end = std::min(text.find('\n', at), text.size());
+            const std::string line = text.substr(at, end - at);
+            if (line.rfind("DTSTAMP", 0) != 0)
+                out += line + "\n";
+            at = end + 1;
+        }
+        return out;
+    };
+    EXPECT_NE(written.find("BEGIN:VEVENT"), std::string::npos);
+    EXPECT_EQ(withoutStamps(written), withoutStamps(test::readWhole(copy)));
+
+    // A file that cannot be written is said, and nothing else.
+    messages.boxes.clear();
+    week.chooseCalendarPath = [&]() -> std::optional<std::string> { return dir / "no such folder/x.ics"; };
+    button->click();
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].icon, MessageIcon::Error);
+}
+
 TEST_F(WeekViewTest, CountsFromTheUnitsClockWhenAsked)
 {
-    Tweekviewform week(state.doc);
+    Tweekviewform week(state.doc, messages);
     week.setNow([] { return LocalTime{2027, 3, 26, 9, 0}; });
     std::optional<LocalTime> unitTime = LocalTime{2027, 3, 29, 8, 0};
     week.setUnitClock([&] { return unitTime; });
@@ -120,7 +166,7 @@ TEST_F(WeekViewTest, ADamagedProjectIsListedAndNothingLeavesTheGrid)
     setTimer(7, 30, 75, 0xFF, 99, 0, "");          // hour, minute, day bit 0x80, audio slot: all damaged
     setTimer(8, 23, 59, 0x40, 1, 250, "Late");      // Sunday 23:59 plays into Monday
     setTimer(9, 0, 0, 0x7F, 0, 1, "");              // every day, no sound
-    Tweekviewform week(state.doc);
+    Tweekviewform week(state.doc, messages);
     week.setNow([] { return LocalTime{2027, 3, 26, 9, 0}; });
     week.refresh();
     week.show();

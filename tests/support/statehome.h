@@ -17,6 +17,22 @@ inline std::string privateStateHome()
     return tmpl;
 }
 
+// Points XDG_STATE_HOME at folder while it lives.
+class StateHome {
+public:
+    explicit StateHome(const std::string& folder)
+        : old_(std::getenv("XDG_STATE_HOME") ? std::getenv("XDG_STATE_HOME") : "")
+    {
+        ::setenv("XDG_STATE_HOME", folder.c_str(), 1);
+    }
+    ~StateHome() { ::setenv("XDG_STATE_HOME", old_.c_str(), 1); }
+    StateHome(const StateHome&) = delete;
+    StateHome& operator=(const StateHome&) = delete;
+
+private:
+    std::string old_;
+};
+
 inline void removeStateHome(const std::string& folder)
 {
     std::error_code ec;

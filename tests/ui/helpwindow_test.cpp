@@ -126,6 +126,10 @@ TEST(Help, F1OpensThePageOfTheActiveWindow)
         // F1 in the help window itself opens nothing more.
         QTest::keyClick(help, Qt::Key_F1);
         EXPECT_EQ(help->page().toLocalFile().section('/', -1), page);
+        // Escape closes it, as it closes the dialogs.
+        QApplication::setActiveWindow(help);
+        QTest::keyClick(help->findChild<QTextBrowser*>("helpbrowser"), Qt::Key_Escape);
+        EXPECT_FALSE(help->isVisible()) << window;
         closeHelpWindows();
     }
     EXPECT_TRUE(messages.boxes.empty());

@@ -287,16 +287,5 @@ TEST(QtPump, GapZeroRunsTheQueueEveryTime)
     EXPECT_EQ(ran, 3);
 }
 
-TEST(QtClock, TickNeverGoesBackwards)
-{
-    QtClock clock;
-    const auto a = clock.nowMs();
-    clock.sleepMs(2);
-    EXPECT_GE(clock.nowMs(), a + 2);
-    const LocalDateTime now = clock.localNow();
-    EXPECT_GE(now.weekday, 1);
-    EXPECT_LE(now.weekday, 7);
-}
-
 }  // namespace
 }  // namespace vorn

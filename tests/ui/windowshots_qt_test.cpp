@@ -19,6 +19,7 @@
 #include "download/stationform.h"
 #include "history/history.h"
 #include "history/historyform.h"
+#include "history/unitsform.h"
 #include "link/advancedform.h"
 #include "link/fakeportsystem.h"
 #include "link/link.h"
@@ -35,6 +36,7 @@
 #include "project/settings.h"
 #include "sim/simulatedunit.h"
 #include "support/fakeclock.h"
+#include "support/gui/darkpalette.h"
 #include "support/gui/liketheprogram.h"
 #include "support/gui/waituntil.h"
 #include "support/recordingmessages.h"
@@ -56,8 +58,8 @@
 #include "ui/services.h"
 #include "audio/playablefile.h"
 #include "details/detailstexts.h"
-#include "details/leavewarning.h"
-#include "project/incompleteline.h"
+#include "edit/leavewarning.h"
+#include "edit/incompleteline.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +74,7 @@
 #include <QTimer>
 #include <QPushButton>
 #include <QProgressBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QTest>
 
@@ -126,17 +129,32 @@ void save(QWidget& w, const char* name)
 
 // The desktop's own font while a test takes its pictures, and the windows
 // fitted and framed as the program does it; the test font again afterwards.
+// VORN_SHOTS_DARK=1 takes them on a dark desktop (Fusion, dark palette).
 class AsTheUserSeesIt {
 public:
-    AsTheUserSeesIt() : testFont_(QApplication::font())
+    AsTheUserSeesIt() : testFont_(QApplication::font()), testPalette_(QApplication::palette())
     {
         test::likeTheProgram();
         QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+        if (std::getenv("VORN_SHOTS_DARK")) {
+            testStyle_ = QApplication::style()->name();
+            QApplication::setStyle("Fusion");
+            QApplication::setPalette(test::darkPalette());
+        }
     }
-    ~AsTheUserSeesIt() { QApplication::setFont(testFont_); }
+    ~AsTheUserSeesIt()
+    {
+        QApplication::setFont(testFont_);
+        if (!testStyle_.isEmpty()) {
+            QApplication::setStyle(testStyle_);
+            QApplication::setPalette(testPalette_);
+        }
+    }
 
 private:
     QFont testFont_;
+    QPalette testPalette_;
+    QString testStyle_;
 };
 
 TEST(DISABLED_WindowShots, All)
@@ -426,7 +444,7 @@ TEST(DISABLED_WindowShots, History)
                 e.operation = ops[i % 7];
                 e.port = "LPT1 (0x378)";
                 e.backend = "/dev/parport0 (Linux ppdev)";
-                e.unit = {"VORN-MP3", "0001234" + std::to_string(i % 4), "2.1", 32768};
+                e.unit = {"VORN-MP3", "0001234" + std::to_string(i % 4), "2.1", 32768, {}};
                 e.project = "/home/ann/Projects/Lobby " + std::to_string(i % 3) + "/lobby.psf";
                 e.imageSha256 = i % 5 == 0 ? "9c0376717644eaa4f4d56e4ada09738ace759afe91e9ceb0149220db0a37b38e" : "";
                 e.durationMs = 800 + i * 13;
@@ -439,6 +457,13 @@ TEST(DISABLED_WindowShots, History)
         history.show();
         test::waitUntil([&] { return !history.loading(); });
         save(history, "historyform");
+
+        writeUnitChange(unitRegistryPath(path), "00012340", {"Lobby bell", "Main building", "Relay on input 3"});
+        writeUnitChange(unitRegistryPath(path), "00012341", {"Gym", "Sports hall", {}});
+        TUnitsform units(path, messages);
+        units.show();
+        test::waitUntil([&] { return !units.loading(); });
+        save(units, "unitsform");
     }
 }
 
@@ -609,7 +634,8 @@ TEST(DISABLED_WindowShots, WizardDetailsAndReport)
         }
         r.timer(13) = {1, 20, 0x20, 8, 0, 1, 0, {}};
         r.timer(14) = {1, 20, 0x20, 11, 30, 2, 0, {}};
-        Tweekviewform f(state.doc);
+        test::RecordingMessages weekMessages;
+        Tweekviewform f(state.doc, weekMessages);
         f.refresh();
         f.show();
         save(f, "weekview_school");
@@ -618,17 +644,8 @@ TEST(DISABLED_WindowShots, WizardDetailsAndReport)
         r.timer(17) = {1, 3, 0, 12, 0, 1, 0, {}};       // no day
         f.refresh();
         save(f, "weekview_clash");
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(45, 45, 48));
-        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-        dark.setColor(QPalette::Base, QColor(30, 30, 32));
-        dark.setColor(QPalette::AlternateBase, QColor(40, 40, 44));
-        dark.setColor(QPalette::Text, QColor(230, 230, 230));
-        dark.setColor(QPalette::Button, QColor(55, 55, 58));
-        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-        dark.setColor(QPalette::Mid, QColor(90, 90, 95));
         const QPalette oldPalette = QApplication::palette();
-        QApplication::setPalette(dark);
+        QApplication::setPalette(test::darkPalette());
         f.refresh();
         save(f, "weekview_dark");
         QApplication::setPalette(oldPalette);

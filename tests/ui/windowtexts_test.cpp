@@ -3,6 +3,7 @@
 // a large one, fitted to the screen as the program fits them. CTest runs these
 // once more at scale 2, and on a 1366x768 screen at scale 1 and 1.5.
 #include "app/aboutform.h"
+#include "app/mainform.h"
 #include "app/programoptionsform.h"
 #include "app/startupform.h"
 #include "backup/readunitform.h"
@@ -14,6 +15,7 @@
 #include "download/stationform.h"
 #include "download/verifyform.h"
 #include "history/historyform.h"
+#include "history/unitsform.h"
 #include "link/advancedform.h"
 #include "link/fakeportsystem.h"
 #include "link/link.h"
@@ -29,6 +31,7 @@
 #include "schedule/weekviewform.h"
 #include "sim/simulatedunit.h"
 #include "support/fakeclock.h"
+#include "support/gui/accessiblenames.h"
 #include "support/gui/liketheprogram.h"
 #include "support/gui/textfits.h"
 #include "support/gui/waituntil.h"
@@ -94,8 +97,9 @@ protected:
     }
     ~WindowTexts() override { QApplication::setFont(oldFont_); }
 
-    // Shows the window, lets it lay itself out and reports what cannot be read,
-    // then the same at its smallest size unless its size is fixed.
+    // Shows the window, lets it lay itself out and reports what cannot be read
+    // and which control a screen reader would announce without a name, then
+    // the texts again at its smallest size unless its size is fixed.
     void check(QWidget& window, const char* name)
     {
         window.show();
@@ -105,6 +109,8 @@ protected:
             << name << " opens at " << window.width() << "x" << window.height() << "+" << window.x() << "+"
             << window.y() << ", beyond the screen's " << area.width() << "x" << area.height();
         expectReadable(window, std::string(name) + " as it opens");
+        EXPECT_TRUE(test::namelessControls(&window).empty())
+            << name << ", controls without an accessible name:" << joined(test::namelessControls(&window));
         if (window.minimumSize() == window.maximumSize())
             return;
         window.resize(1, 1);  // held at its minimum size
@@ -216,6 +222,8 @@ TEST_P(WindowTexts, TriggerDetailsAndVerify)
     checkWhole(station, "stationform");
     THistoryform history(dir / "no history.jsonl", messages);
     checkWhole(history, "historyform");
+    TUnitsform units(dir / "no history.jsonl", messages);
+    checkWhole(units, "unitsform");
 }
 
 TEST_P(WindowTexts, WizardPages)
@@ -255,7 +263,8 @@ TEST_P(WindowTexts, SoundPageCopyWindowAndReport)
 TEST_P(WindowTexts, WeekView)
 {
     addEvents();
-    Tweekviewform week(state.doc);
+    test::RecordingMessages weekMessages;
+    Tweekviewform week(state.doc, weekMessages);
     week.refresh();
     check(week, "weekviewform");
 }
@@ -302,6 +311,20 @@ TEST_P(WindowTexts, AdvancedWelcomeOptionsAndAbout)
     check(portcheck, "portcheckform");
     Taboutform about(settings, shell);
     check(about, "aboutform");
+}
+
+// The main window lays out its own tool bar and buttons (nothing to clip);
+// a screen reader must still find a name on each of them, the icon-only
+// tool buttons above all.
+TEST_P(WindowTexts, MainWindowNamesItsControls)
+{
+    Tmainform main(state, messages, shell);
+    main.hooks().projectSummary = [] { return false; };
+    main.updateCommands();
+    main.show();
+    ASSERT_TRUE(test::settle(&main));
+    EXPECT_TRUE(test::namelessControls(&main).empty())
+        << "mainform, controls without an accessible name:" << joined(test::namelessControls(&main));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, WindowTexts, ::testing::Values(9, 14),

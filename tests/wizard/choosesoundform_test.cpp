@@ -3,7 +3,7 @@
 #include "audio/audiosummary.h"
 #include "project/codepage.h"
 #include "wizard/myfilecopyform.h"
-#include "wizard/soundfolder.h"
+#include "edit/soundfolder.h"
 #include "wizard/wizardformfixture.h"
 #include "support/gui/waituntil.h"
 
@@ -23,6 +23,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 // The sound server's client library keeps the connection it failed to make
 // (a machine without a sound server, as CI) until the process ends; the leak
@@ -217,6 +218,22 @@ TEST_F(SoundPage, ThePathFieldAndTheShortcutsMoveTheBrowser)
     QTest::mouseClick(control<QToolButton>(form.get(), "lastAudioFolder"), Qt::LeftButton);
     EXPECT_EQ(form->currentFolder(), dir / "music/");
     EXPECT_EQ(messages.boxes.size(), 1u);
+}
+
+TEST_F(SoundPage, ANewProjectDoesNotOpenOnThePreviousProjectsFolder)
+{
+    fs::create_directory(dir / "last year");
+    writeMp3(dir / "last year/bell.mp3", 10);
+    std::ofstream(dir / "last year/bells.psf") << "a project";
+    ASSERT_TRUE(settings.record.lastAudioFolder.assign(dir / "last year/"));
+    openProject();
+    build(direct);
+    state.doc.record.hardware(2).programmed = 1;
+    showFor(kKindHardwareTrigger, 2, 0);
+    EXPECT_EQ(form->currentFolder(), state.doc.projectFolder);
+    // The last folder is one press away.
+    QTest::mouseClick(control<QToolButton>(form.get(), "lastAudioFolder"), Qt::LeftButton);
+    EXPECT_EQ(form->currentFolder(), dir / "last year/");
 }
 
 // The folder tree shows the folder the page opens on, also among hundreds of

@@ -2,6 +2,7 @@
 
 #include "wizard/wizardformfixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -42,6 +43,24 @@ TEST_F(Chooser, EachChoiceLeadsToItsPageOnEventOne)
             EXPECT_EQ(state.currentEvent, c.page == kPageEnd ? 40 : 1) << c.button;
             EXPECT_EQ(state.openOnFreeEvent, c.page != kPageEnd) << c.button;  // the page opens on a free event
         }
+    }
+    // The headings are reached by Tab, each before its button, and Enter follows them.
+    const char* order[] = {"Label2", "hardwarenext", "Label4", "schedulenext", "Label6", "rs485next", "cancelnext"};
+    for (std::size_t at = 0; at + 1 < std::size(order); at += 2) {
+        state.currentEvent = 40;
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(&form, "hardwarenext"));  // where the page starts
+        control<QWidget>(&form, order[0])->setFocus(Qt::TabFocusReason);  // as Tab enters the page's first control
+        for (std::size_t i = 0; i < at; ++i) {
+            ASSERT_EQ(QApplication::focusWidget()->objectName().toStdString(), order[i]);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        ASSERT_EQ(QApplication::focusWidget()->objectName().toStdString(), order[at]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(form.isVisible()) << order[at];
+        EXPECT_EQ(state.nextPage, cases[at / 2].page) << order[at];
     }
     EXPECT_TRUE(control<QLabel>(&form, "tip1")->text().startsWith("Select from either a Hardware Trigger"));
     EXPECT_TRUE(control<QLabel>(&form, "tip1")->text().endsWith("can be downloaded to the VORN Hardware."));

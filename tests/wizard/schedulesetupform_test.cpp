@@ -3,6 +3,7 @@
 #include "project/eventtime.h"
 #include "project/project.h"
 #include "support/runprogram.h"
+#include "support/gui/liketheprogram.h"
 #include "ui/starttimeedit.h"
 #include "wizard/wizardformfixture.h"
 
@@ -12,6 +13,8 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <filesystem>
 
@@ -207,6 +210,42 @@ TEST_F(TimerPage, AltKeysAreDistinctAndEnterGoesToNextNeverToReset)
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(control<QPushButton>(form.get(), "Button1")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_N));
     EXPECT_EQ(control<QPushButton>(form.get(), "Button2")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_C));
+}
+
+TEST_F(TimerPage, FocusShowsItsFrameAndReturnsWhereTheUserLeftItAfterTheSoundPage)
+{
+    test::likeTheProgram();  // every window as the program shows it
+    state.doc.record.timer(4) = {1, 3, 0x01, 6, 0, 0, 0, {}};
+    state.currentEvent = 4;
+    auto hasFrame = [](QWidget* w) {
+        QStyleOption option;
+        option.initFrom(w);
+        return w->hasFocus() && (option.state & QStyle::State_HasFocus)
+               && (option.state & QStyle::State_KeyboardFocusChange);
+    };
+    const struct {
+        const char* left;  // where the user was when the page went to the sound page
+    } cases[] = {{"timernumber"}, {"timerDESCRIPTION"}, {"cbFriday"}, {"Button1"}};
+    // The page opens on the number list, its focus frame showing.
+    showActive();
+    EXPECT_TRUE(hasFrame(list()));
+    form->hide();
+    for (const auto& c : cases) {
+        showActive();
+        QWidget* left = control<QWidget>(form.get(), c.left);
+        left->setFocus();
+        form->hide();  // NEXT > went to the sound page
+        showActive();  // and the sound page came back
+        EXPECT_EQ(QApplication::focusWidget(), left) << c.left;
+        EXPECT_TRUE(hasFrame(left)) << c.left;
+        form->hide();
+    }
+    // Another event opens on the number list.
+    control<QWidget>(form.get(), "timerDESCRIPTION")->setFocus();
+    form->hide();
+    state.currentEvent = 7;
+    showActive();
+    EXPECT_EQ(QApplication::focusWidget(), list());
 }
 
 TEST_F(TimerPage, TheStartTimeIsTakenOnEnterAndOnLeavingTheField)

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -143,13 +144,23 @@ TEST_F(HardwarePage, TheDescriptionHoldsWhatTheFileCanStore)
     form->show();
     choose(list(), 0);
     auto* memo = control<QPlainTextEdit>(form.get(), "triggerDESCRIPTION");
-    memo->setPlainText(QString(254, 'x'));
-    QTest::keyClicks(memo, "y");
-    EXPECT_EQ(memo->toPlainText(), QString(254, 'x'));
+    auto* count = control<QLabel>(form.get(), "triggerDESCRIPTIONcount");
+    memo->setPlainText(QString(250, 'x'));
+    EXPECT_EQ(count->text(), "250 of 254");
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClick(memo, Qt::Key_Return);  // a line break counts two
+    EXPECT_EQ(count->text(), "252 of 254");
+    // Typing stops at the limit with a beep, and no box takes the keys that follow.
+    QTest::keyClicks(memo, "yzw");
+    EXPECT_EQ(memo->toPlainText(), QString(250, 'x') + "\nyz");
     EXPECT_EQ(state.doc.record.hardware(1).description.length(), 254u);
+    EXPECT_EQ(count->text(), "254 of 254");
+    EXPECT_TRUE(boxTexts().empty());
+    EXPECT_EQ(messages.defaultBeeps, 1);
+    // A character the file cannot hold is still said in a box.
     memo->setPlainText("ok \u65E5");
-    EXPECT_EQ(memo->toPlainText(), QString(254, 'x'));
-    EXPECT_EQ(boxTexts(), (std::vector<std::string>{kDescriptionTooLongText, kDescriptionNotStorableText}));
+    EXPECT_EQ(memo->toPlainText(), QString(250, 'x') + "\nyz");
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{kDescriptionNotStorableText}));
 }
 
 }  // namespace

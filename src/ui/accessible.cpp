@@ -1,0 +1,39 @@
+#include "ui/accessible.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QLabel>
+#include <QWidget>
+#include <QtGlobal>
+
+namespace vorn {
+
+void nameByLabel(QLabel* label, QWidget* control)
+{
+    label->setBuddy(control);
+    if (auto* view = qobject_cast<QAbstractItemView*>(control)) {
+        QString name = label->text();
+        name.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QChar(1), QLatin1Char('&'));
+        view->setAccessibleName(name);
+        if (view->accessibleDescription().isEmpty())
+            view->setAccessibleDescription(view->toolTip());
+    }
+}
+
+void announce(QWidget* source, const QString& text)
+{
+    if (!source || text.isEmpty())
+        return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(source, text);
+    QAccessible::updateAccessibility(&event);
+#else
+    // Without announcements the text becomes the source's description and
+    // the change is sent as an alert, which screen readers speak.
+    source->setAccessibleDescription(text);
+    QAccessibleEvent alert(source, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+#endif
+}
+
+}  // namespace vorn
