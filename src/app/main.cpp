@@ -12,6 +12,9 @@
 #include "ui/services.h"
 #include "ui/crispframes.h"
 #include "ui/helpwindow.h"
+#include "ui/translation.h"
+#include "base/installlayout.h"
+#include "project/programlanguage.h"
 #include "ui/windowfit.h"
 #include "app/startupform.h"
 #include "download/compileform.h"
@@ -88,6 +91,9 @@ int main(int argc, char** argv)
     // Settings and application state.
     const std::string programFolder = withSeparator(QCoreApplication::applicationDirPath());
     vorn::Settings settings(vorn::settingsFilePath(programFolder), withSeparator(QDir::homePath()));
+    // The windows' language, before any window is made; vornctl stays English.
+    vorn::installTranslations(app, QString::fromStdString(vorn::translationsFolder(programFolder)),
+                              vorn::wantedLanguages(vorn::languageInSettingsFile(settings.path())));
     vorn::AppState state(settings);
     state.programFolder = programFolder;
 
