@@ -132,6 +132,24 @@ OpOutcome createProject(ProjectDocument& doc, const std::string& path, const Sum
     return written;
 }
 
+OpOutcome openProjectFile(ProjectDocument& doc, const std::string& path, bool missingIsInvalid)
+{
+    switch (loadProjectFile(path, doc.record)) {
+    case LoadResult::Ok:
+        break;
+    case LoadResult::NotFound:
+        return refused(missingIsInvalid ? kInvalidProjectFileText : kProjectNotFoundText);
+    case LoadResult::WrongSize:
+    case LoadResult::BadMagic:
+        return refused(kInvalidProjectFileText);
+    }
+    doc.projectOpen = true;
+    doc.projectPath = path;
+    doc.projectFolder = folderOf(path);
+    doc.readOnly = isReadOnlyFile(path);
+    return {};
+}
+
 OpOutcome setSummary(ProjectDocument& doc, const SummaryInput& input)
 {
     if (doc.readOnly)
