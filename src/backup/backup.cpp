@@ -51,19 +51,19 @@ std::string isoTime(const LocalDateTime& t)
 // download does; the observer sees every block.
 class BlockCounter : public TransferObserver {
 public:
-    BlockCounter(ReadObserver* observer, std::uint64_t total) : observer_(observer), total_(total) {}
+    BlockCounter(ProgressObserver* observer, std::uint64_t total) : observer_(observer), total_(total) {}
     void fileStarted(std::uint32_t) override {}
     void blockSent() override
     {
         ++done;
         if (observer_)
-            observer_->progress(done, total_);
+            observer_->progress(ProgressPhase::Transfer, done, total_);
     }
-    bool abortRequested() override { return observer_ && observer_->abortRequested(); }
+    bool abortRequested() override { return observer_ && observer_->cancelled(); }
     std::uint64_t done = 0;
 
 private:
-    ReadObserver* observer_;
+    ProgressObserver* observer_;
     std::uint64_t total_;
 };
 
@@ -108,7 +108,7 @@ std::string prepareBackupFolder(const std::string& folder, bool force)
 }
 
 BackupResult writeBackup(Link& link, const UnitSetup& unit, const std::string& folder, Pump& pump,
-                         ReadObserver* observer)
+                         ProgressObserver* observer)
 {
     BackupResult result;
     const LocalDateTime when = link.clock().localNow();
@@ -262,7 +262,7 @@ void BackupRun::refuse(const std::string& reason)
     record_.finish(false, reason);
 }
 
-BackupResult BackupRun::write(Pump& pump, ReadObserver* observer)
+BackupResult BackupRun::write(Pump& pump, ProgressObserver* observer)
 {
     const BackupResult b = writeBackup(link_, unit_, folder_, pump, observer);
     if (!b.complete && !folderExisted_) {
@@ -282,7 +282,7 @@ BackupResult BackupRun::write(Pump& pump, ReadObserver* observer)
 namespace {
 
 RestoreResult restoreImage(Link& link, const std::string& folder, const Manifest& manifest, Pump& pump,
-                           ReadObserver* observer)
+                           ProgressObserver* observer)
 {
     RestoreResult r;
     const std::string imagePath = folder + kImageFileName;
@@ -373,7 +373,7 @@ RestoreResult restoreImage(Link& link, const std::string& folder, const Manifest
 
 }  // namespace
 
-RestoreResult restoreBackup(Link& link, const std::string& folder, Pump& pump, ReadObserver* observer)
+RestoreResult restoreBackup(Link& link, const std::string& folder, Pump& pump, ProgressObserver* observer)
 {
     UnitRecord record(link, historyop::kRestore, folder);
     const Manifest manifest = readManifest(folder);

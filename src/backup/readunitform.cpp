@@ -147,7 +147,7 @@ void Treadunitform::say(const std::string& line)
     report_->appendPlainText(qs(line));
 }
 
-void Treadunitform::progress(std::uint64_t done, std::uint64_t total)
+void Treadunitform::progress(ProgressPhase, std::uint64_t done, std::uint64_t total)
 {
     display_->blocks(done, total);
 }

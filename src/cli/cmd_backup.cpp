@@ -26,7 +26,7 @@ namespace {
 
 // Progress, rate and time left on standard error when it is a terminal;
 // Ctrl+C asks the read to stop after its current block.
-class TerminalProgress : public ReadObserver {
+class TerminalProgress : public ProgressObserver {
 public:
     TerminalProgress(Clock& clock, const char* what)
         : clock_(clock), what_(what), show_(::isatty(STDERR_FILENO) != 0), start_(clock.nowMs())
@@ -38,7 +38,7 @@ public:
         if (drawn_)
             std::fprintf(stderr, "\r%*s\r", 79, "");
     }
-    void progress(std::uint64_t done, std::uint64_t total) override
+    void progress(ProgressPhase, std::uint64_t done, std::uint64_t total) override
     {
         if (!show_ || total == 0)
             return;
@@ -53,7 +53,7 @@ public:
         std::fprintf(stderr, "\r  %s %3d%%  %-50s", what_, pct, progressText(*rate_).c_str());
         std::fflush(stderr);
     }
-    bool abortRequested() override { return interruptRequested(); }
+    bool cancelled() override { return interruptRequested(); }
 
 private:
     Clock& clock_;

@@ -39,7 +39,7 @@ bool parseInt(const std::string& text, int& value)
 }
 
 // A percentage on standard error while a terminal watches; Ctrl+C stops.
-class TerminalConvertProgress : public ConvertObserver {
+class TerminalConvertProgress : public ProgressObserver {
 public:
     TerminalConvertProgress() : shown_(::isatty(STDERR_FILENO) == 1) {}
     ~TerminalConvertProgress() override
@@ -47,7 +47,7 @@ public:
         if (shown_ && last_ >= 0)
             std::fprintf(stderr, "\r%*s\r", 30, "");
     }
-    void progress(std::int64_t done, std::int64_t total) override
+    void progress(ProgressPhase, std::uint64_t done, std::uint64_t total) override
     {
         if (!shown_ || total <= 0)
             return;
@@ -58,7 +58,7 @@ public:
         std::fprintf(stderr, "\r  converting %3d%%", pct);
         std::fflush(stderr);
     }
-    bool cancelRequested() override { return interruptRequested(); }
+    bool cancelled() override { return interruptRequested(); }
 
 private:
     bool shown_;

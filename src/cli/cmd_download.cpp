@@ -267,11 +267,11 @@ struct OfflineRun {
 };
 
 // The verify's progress bar on standard error, redrawn once per whole per cent.
-class TerminalVerifyProgress : public VerifyObserver {
+class TerminalVerifyProgress : public ProgressObserver {
 public:
     explicit TerminalVerifyProgress(bool shown) : shown_(shown) {}
     ~TerminalVerifyProgress() override { clear(); }
-    void progress(std::uint64_t done, std::uint64_t total) override
+    void progress(ProgressPhase, std::uint64_t done, std::uint64_t total) override
     {
         if (!shown_ || total == 0)
             return;

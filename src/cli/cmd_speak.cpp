@@ -25,9 +25,9 @@ constexpr std::string_view kUsage =
     "  --lead-in  seconds of silence (0 to 5) before the sound\n"
     "  --force    replace an existing OUT.mp3 (a link there is replaced, never followed)\n";
 
-class StopOnInterrupt : public ConvertObserver {
+class StopOnInterrupt : public ProgressObserver {
 public:
-    bool cancelRequested() override { return interruptRequested(); }
+    bool cancelled() override { return interruptRequested(); }
 };
 
 }  // namespace

@@ -244,7 +244,7 @@ void Tstationform::setEraseProgress(int done, int total)
         progressinfo_->setText(QString::fromStdString(linktext::erasingText(done, total)));
 }
 
-void Tstationform::progress(std::uint64_t done, std::uint64_t total)
+void Tstationform::progress(ProgressPhase, std::uint64_t done, std::uint64_t total)
 {
     if (progress_->maximum() != static_cast<int>(total))
         progress_->setRange(0, static_cast<int>(total));

@@ -117,7 +117,7 @@ void Tverifyform::showEvent(QShowEvent* event)
     verifybut_->setFocus();
 }
 
-void Tverifyform::progress(std::uint64_t done, std::uint64_t total)
+void Tverifyform::progress(ProgressPhase, std::uint64_t done, std::uint64_t total)
 {
     display_->blocks(done, total);
 }
