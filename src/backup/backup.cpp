@@ -49,17 +49,22 @@ std::string isoTime(const LocalDateTime& t)
 
 // Erases the flash and sends the image's setup blocks and files as the
 // download does; the observer sees every block.
-class BlockCounter : public TransferObserver {
+class BlockCounter : public ProgressObserver {
 public:
     BlockCounter(ProgressObserver* observer, std::uint64_t total) : observer_(observer), total_(total) {}
-    void fileStarted(std::uint32_t) override {}
-    void blockSent() override
+    void progress(ProgressPhase phase, std::uint64_t blockOfFile, std::uint64_t) override
+    {
+        if (blockOfFile > 0)  // 0: a file starts
+            step(phase);
+    }
+    // One more block of the whole run.
+    void step(ProgressPhase phase)
     {
         ++done;
         if (observer_)
-            observer_->progress(ProgressPhase::Transfer, done, total_);
+            observer_->progress(phase, done, total_);
     }
-    bool abortRequested() override { return observer_ && observer_->cancelled(); }
+    bool cancelled() override { return observer_ && observer_->cancelled(); }
     std::uint64_t done = 0;
 
 private:
@@ -337,13 +342,13 @@ RestoreResult restoreImage(Link& link, const std::string& folder, const Manifest
                              std::span(image.data() + std::size_t(start) * kBlockSize, bytes), &counter);
     };
     if (!send(0, kSetupBytes)) {
-        r.cancelled = counter.abortRequested();
+        r.cancelled = counter.cancelled();
         r.message = r.cancelled ? backuptext::kRestoreCancelled : "The unit did not store the setup blocks.";
         return r;
     }
     for (const UnitFile& f : layout.files)
         if (!send(f.startBlock, f.size)) {
-            r.cancelled = counter.abortRequested();
+            r.cancelled = counter.cancelled();
             r.message = r.cancelled ? backuptext::kRestoreCancelled
                                     : "The unit did not store file " + std::to_string(f.index) + ".";
             return r;
@@ -359,9 +364,9 @@ RestoreResult restoreImage(Link& link, const std::string& folder, const Manifest
             return r;
         }
         ++r.blocksVerified;
-        counter.blockSent();
+        counter.step(ProgressPhase::Verify);
         pump.pump();
-        if (counter.abortRequested()) {
+        if (counter.cancelled()) {
             r.cancelled = true;
             r.message = backuptext::kCancelled;
             return r;

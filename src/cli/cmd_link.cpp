@@ -200,7 +200,7 @@ int cmdClock(const Args& args, std::ostream& out, std::ostream& err)
 }
 
 // The erase's 1024 commands as a count on standard error, on a terminal only.
-class EraseCount : public EraseObserver {
+class EraseCount : public ProgressObserver {
 public:
     EraseCount() : shown_(isatty(STDERR_FILENO) == 1) {}
     ~EraseCount() override
@@ -208,11 +208,12 @@ public:
         if (drawn_)
             std::fprintf(stderr, "\r%*s\r", 40, "");
     }
-    void eraseProgress(int done, int total) override
+    void progress(ProgressPhase, std::uint64_t done, std::uint64_t total) override
     {
         if (!shown_ || (done % 16 != 0 && done != total))
             return;
-        std::fprintf(stderr, "\r  erasing %4d/%d", done, total);
+        std::fprintf(stderr, "\r  erasing %4llu/%llu", static_cast<unsigned long long>(done),
+                     static_cast<unsigned long long>(total));
         std::fflush(stderr);
         drawn_ = true;
     }

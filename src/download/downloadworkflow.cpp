@@ -164,22 +164,17 @@ std::uint64_t unitMemoryBytes(const UnitStatus& status)
 }
 
 // Drives the file progress bar and hands the abort request to the transfer.
-class DownloadWorkflow::Observer : public TransferObserver {
+class DownloadWorkflow::Observer : public ProgressObserver {
 public:
     explicit Observer(DownloadWorkflow& w) : w_(w) {}
-    void fileStarted(std::uint32_t blocks) override
+    void progress(ProgressPhase, std::uint64_t done, std::uint64_t total) override
     {
-        blocks_ = static_cast<int>(blocks);
-        done_ = 0;
-        w_.report_.setFileProgress(0, blocks_);
+        w_.report_.setFileProgress(static_cast<int>(done), static_cast<int>(total));
     }
-    void blockSent() override { w_.report_.setFileProgress(++done_, blocks_); }
-    bool abortRequested() override { return w_.abortRequested_; }
+    bool cancelled() override { return w_.abortRequested_; }
 
 private:
     DownloadWorkflow& w_;
-    int blocks_ = 0;
-    int done_ = 0;
 };
 
 DownloadWorkflow::DownloadWorkflow(ProjectDocument& doc, Link& link, Clock& clock, Pump& pump, Messages& messages,
@@ -423,10 +418,13 @@ std::optional<DownloadOutcome> DownloadWorkflow::eraseStep(RunState&)
     // From the erase command on the unit may have lost its project, even
     // when it then goes silent: every failure from here says so.
     unitErased_ = true;
-    struct EraseProgress : EraseObserver {
+    struct EraseProgress : ProgressObserver {
         DownloadReport& report;
         explicit EraseProgress(DownloadReport& r) : report(r) {}
-        void eraseProgress(int done, int total) override { report.setEraseProgress(done, total); }
+        void progress(ProgressPhase, std::uint64_t done, std::uint64_t total) override
+        {
+            report.setEraseProgress(static_cast<int>(done), static_cast<int>(total));
+        }
     } eraseProgress(report_);
     if (!link_.eraseFlash(&eraseProgress)) {
         idle();
