@@ -192,13 +192,7 @@ void DownloadWorkflow::setActions(const DownloadActions& a)
 
 void DownloadWorkflow::idle(bool clockUpdateOffered)
 {
-    DownloadActions b = actions_;
-    b.busy = false;
-    b.downloadOffered = true;
-    b.closeAllowed = true;
-    b.closeAborts = false;
-    b.clockUpdateOffered = clockUpdateOffered;
-    setActions(b);
+    setActions(downloadActions(clockUpdateOffered ? DownloadPhase::EndedClockDiffers : DownloadPhase::Ended));
 }
 
 DownloadResult DownloadWorkflow::finish(DownloadOutcome outcome)
@@ -212,8 +206,7 @@ DownloadResult DownloadWorkflow::finish(DownloadOutcome outcome)
 bool DownloadWorkflow::prepare(const std::string& projectFolder)
 {
     folder_ = projectFolder;
-    DownloadActions b;  // download offered, close "CLOSE", update disabled
-    setActions(b);
+    setActions(downloadActions(DownloadPhase::Checking));
     PrecheckResult pre;
     try {
         pre = runPrechecks(doc_.record, report_, messages_, pump_, clock_);
@@ -225,19 +218,16 @@ bool DownloadWorkflow::prepare(const std::string& projectFolder)
     }
     precheckFailed_ = pre.failed;
     audioFileCount_ = pre.audioFileCount;
-    if (!precheckFailed_) {
-        b.downloadOffered = true;
-        nextPage_ = kPageEnd;
-    } else if (doc_.readOnly) {
-        b.downloadOffered = false;
-        nextPage_ = kPageEnd;
+    DownloadPhase phase = DownloadPhase::Ready;
+    nextPage_ = kPageEnd;
+    if (precheckFailed_ && doc_.readOnly) {
+        phase = DownloadPhase::IncompleteReadOnly;
         messages_.beep();
-    } else {
-        b.leadsToTriggerDetails = true;
-        b.downloadOffered = true;
+    } else if (precheckFailed_) {
+        phase = DownloadPhase::Incomplete;
         nextPage_ = kPageTriggerDetails;
     }
-    setActions(b);
+    setActions(downloadActions(phase));
     return !precheckFailed_;
 }
 
@@ -298,13 +288,7 @@ bool clockWithinTolerance(std::int64_t differenceSeconds)
 
 DownloadResult DownloadWorkflow::run()
 {
-    DownloadActions b = actions_;
-    b.busy = true;
-    b.downloadOffered = false;
-    b.clockUpdateOffered = false;
-    b.closeAllowed = true;
-    b.closeAborts = true;
-    setActions(b);
+    setActions(downloadActions(DownloadPhase::Running));
     report_.setText({});
     abortRequested_ = false;
 
@@ -551,12 +535,7 @@ bool DownloadWorkflow::compareClocks(const UnitStatus& unit)
                               - secondsFromCivil(pc.year, pc.month, pc.day, pc.hour, pc.minute, pc.second);
     if (clockWithinTolerance(diff) && u.weekday == pc.weekday)
         return true;
-    DownloadActions b = actions_;
-    b.downloadOffered = true;
-    b.clockUpdateOffered = true;
-    b.closeAllowed = true;
-    b.busy = false;
-    setActions(b);
+    idle(true);
     messages_.beep();
     messages_.show(MessageIcon::Warning, std::string(texts::kClockDiffers));
     return false;
@@ -570,10 +549,7 @@ bool DownloadWorkflow::synchronizeClock()
         report_.addLine(linktext::kUpdateSuccessful);
         return true;
     }
-    DownloadActions b = actions_;
-    b.busy = false;
-    b.clockUpdateOffered = true;
-    setActions(b);
+    idle(true);
     messages_.beep();
     report_.addLine(linktext::kNoConnection);
     addPortProblem(report_, link_);
