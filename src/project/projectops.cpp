@@ -132,17 +132,24 @@ OpOutcome createProject(ProjectDocument& doc, const std::string& path, const Sum
     return written;
 }
 
-OpOutcome openProjectFile(ProjectDocument& doc, const std::string& path, bool missingIsInvalid)
+const char* loadProblemText(LoadResult result, bool missingIsInvalid)
 {
-    switch (loadProjectFile(path, doc.record)) {
+    switch (result) {
     case LoadResult::Ok:
-        break;
+        return nullptr;
     case LoadResult::NotFound:
-        return refused(missingIsInvalid ? kInvalidProjectFileText : kProjectNotFoundText);
+        return missingIsInvalid ? kInvalidProjectFileText : kProjectNotFoundText;
     case LoadResult::WrongSize:
     case LoadResult::BadMagic:
-        return refused(kInvalidProjectFileText);
+        break;
     }
+    return kInvalidProjectFileText;
+}
+
+OpOutcome openProjectFile(ProjectDocument& doc, const std::string& path, bool missingIsInvalid)
+{
+    if (const char* problem = loadProblemText(loadProjectFile(path, doc.record), missingIsInvalid))
+        return refused(problem);
     doc.projectOpen = true;
     doc.projectPath = path;
     doc.projectFolder = folderOf(path);

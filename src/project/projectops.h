@@ -76,6 +76,8 @@ OpOutcome createProject(ProjectDocument& doc, const std::string& path, const Sum
 // and a file that is not a project (kInvalidProjectFileText); then doc is
 // not opened. Throws FileError when the file cannot be read.
 OpOutcome openProjectFile(ProjectDocument& doc, const std::string& path, bool missingIsInvalid = false);
+// What is said for a file that did not load (nullptr for Ok), as above.
+const char* loadProblemText(LoadResult result, bool missingIsInvalid = false);
 
 // Sets the summary and the memory size of the open project (the copy choice
 // stays as it was made) and saves. A read-only project is refused.
