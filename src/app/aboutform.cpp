@@ -2,7 +2,7 @@
 
 #include "buildconfig.h"
 
-#include "ui/services.h"
+#include "ui/shell.h"
 #include "project/makerinfo.h"
 #include "project/settings.h"
 

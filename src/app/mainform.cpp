@@ -3,6 +3,9 @@
 #include "backup/backuptexts.h"
 #include "base/pathparts.h"
 #include "edit/leavewarning.h"
+#include "ui/messagebox.h"
+#include "ui/projectfiledialog.h"
+#include "ui/shell.h"
 
 #include "link/linktexts.h"
 #include "project/codepage.h"

@@ -6,7 +6,10 @@
 #include "backup/compare.h"
 #include "project/codepage.h"
 #include "base/messages.h"
-#include "ui/services.h"
+#include "ui/fontscale.h"
+#include "ui/keyboard.h"
+#include "ui/tipspanel.h"
+#include "ui/working.h"
 
 #include <QCheckBox>
 #include <QDateTime>

@@ -5,7 +5,7 @@
 
 #include "base/systemclock.h"
 #include "convert/converter.h"
-#include "ui/services.h"
+#include "ui/working.h"
 
 #include <QDialog>
 

@@ -16,7 +16,10 @@
 #include "project/eventtime.h"
 #include "project/projectops.h"
 #include "ui/commandicons.h"
-#include "ui/services.h"
+#include "ui/fontscale.h"
+#include "ui/messagebox.h"
+#include "ui/tipspanel.h"
+#include "ui/working.h"
 #include "ui/windowfit.h"
 #include "ui/starttimeedit.h"
 

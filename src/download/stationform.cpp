@@ -4,7 +4,7 @@
 #include "link/linkhistory.h"
 #include "link/linktexts.h"
 #include "link/statustext.h"
-#include "ui/services.h"
+#include "ui/working.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

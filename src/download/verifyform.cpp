@@ -4,7 +4,9 @@
 #include "download/downloadtexts.h"
 #include "base/messages.h"
 #include "ui/elidedlabel.h"
-#include "ui/services.h"
+#include "ui/keyboard.h"
+#include "ui/tipspanel.h"
+#include "ui/working.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

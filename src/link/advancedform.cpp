@@ -1,6 +1,9 @@
 #include "link/advancedform.h"
 
-#include "ui/services.h"
+#include "ui/keyboard.h"
+#include "ui/messagebox.h"
+#include "ui/tipspanel.h"
+#include "ui/working.h"
 #include "link/link.h"
 #include "link/linktexts.h"
 #include "link/parportform.h"

@@ -2,7 +2,7 @@
 
 #include "schedule/weeklayout.h"
 #include "schedule/weekpicture_qt.h"
-#include "ui/services.h"
+#include "ui/working.h"
 
 #include <QHBoxLayout>
 #include <QHelpEvent>

@@ -1,6 +1,7 @@
 #include "ui/helpwindow.h"
 
-#include "ui/services.h"
+#include "ui/fontscale.h"
+#include "ui/shell.h"
 #include "ui/windowfit.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "base/systemclock.h"
-#include "ui/services.h"
+#include "ui/working.h"
 #include "edit/filecopy.h"
 #include "edit/soundbinding.h"
 

@@ -1,7 +1,7 @@
 #include "wizard/wizardwidgets_qt.h"
 
 #include "project/codepage.h"
-#include "ui/services.h"
+#include "ui/messagebox.h"
 #include "edit/wizardrules.h"
 
 #include <QComboBox>
