@@ -18,10 +18,6 @@ std::unique_ptr<PortSession> PortSession::open(const PortRequest& request, PortS
     std::unique_ptr<PortSession> s(new PortSession());
     if (request.simulated) {
         s->simulated_ = request.simulated(clock);
-        if (!s->simulated_) {
-            error = "the simulated unit cannot be made";
-            return nullptr;
-        }
         if (std::string problem = s->simulated_->problem(); !problem.empty()) {
             error = problem;
             return nullptr;

@@ -54,6 +54,7 @@ public:
     // The row (1..6) the unit hangs on.
     virtual void hangOn(int lpt) = 0;
 };
+// Makes the unit (never nothing) on the session's clock.
 using SimulatedPortFactory = std::function<std::unique_ptr<SimulatedPort>(Clock&)>;
 
 // What to open.
