@@ -2,8 +2,8 @@
 
 #include "buildconfig.h"
 
-#include "ui/services.h"
 #include "ui/translation.h"
+#include "ui/shell.h"
 #include "project/makerinfo.h"
 #include "project/settings.h"
 

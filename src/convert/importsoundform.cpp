@@ -3,7 +3,7 @@
 #include "convert/convertprogressform.h"
 #include "convert/importplan.h"
 #include "link/link.h"
-#include "ui/services.h"
+#include "ui/working.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,11 @@
 #include "project/newprojectform.h"
 
 #include "ui/altkeys.h"
-#include "ui/services.h"
 #include "ui/translation.h"
+#include "ui/projectfiledialog.h"
+#include "ui/shell.h"
+#include "ui/tipspanel.h"
+#include "ui/working.h"
 #include "base/readabletext.h"
 #include "base/clock.h"
 #include "project/codepage.h"

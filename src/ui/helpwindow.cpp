@@ -1,8 +1,9 @@
 #include "ui/helpwindow.h"
 
-#include "ui/services.h"
 #include "ui/translation.h"
 #include "project/programlanguage.h"
+#include "ui/fontscale.h"
+#include "ui/shell.h"
 #include "ui/windowfit.h"
 
 #include <QApplication>

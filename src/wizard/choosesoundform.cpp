@@ -2,6 +2,9 @@
 
 #include "convert/importsoundform.h"
 #include "convert/unitfit.h"
+#include "ui/shell.h"
+#include "ui/tipspanel.h"
+#include "ui/working.h"
 
 #include "audio/audiosummary.h"
 #include "project/codepage.h"

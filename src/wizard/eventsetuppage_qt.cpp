@@ -4,7 +4,9 @@
 
 #include "edit/incompleteline.h"
 #include "ui/altkeys.h"
-#include "ui/services.h"
+#include "ui/keyboard.h"
+#include "ui/messagebox.h"
+#include "ui/tipspanel.h"
 
 #include <QComboBox>
 #include <QGridLayout>
