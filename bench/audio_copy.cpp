@@ -46,10 +46,15 @@ bool run(std::vector<std::string> args)
     return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-class CountingObserver : public vorn::CopyObserver {
+class CountingObserver : public vorn::ProgressObserver {
 public:
-    void copyStarted(std::int64_t maximum) override { this->maximum = maximum; }
-    void copyAdvanced(std::int64_t) override { ++steps; }
+    void progress(vorn::ProgressPhase, std::uint64_t done, std::uint64_t total) override
+    {
+        if (done == 0)
+            maximum = static_cast<std::int64_t>(total);
+        else
+            ++steps;
+    }
     std::int64_t maximum = 0;
     long steps = 0;
 };

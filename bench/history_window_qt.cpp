@@ -11,7 +11,7 @@
 
 #include "history/historyform.h"
 #include "history/unitsform.h"
-#include "ui/services.h"
+#include "ui/messagebox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -28,6 +28,7 @@ if [ "$mode" = layout ]; then
     bin/vorn-console bin/vornctl
     share/vorn-console/HTMLHelp/default.htm share/vorn-console/HTMLHelp/overview.htm
     share/vorn-console/HTMLHelp/soundfiles.htm
+    share/vorn-console/translations/vorn-console_de.qm
     share/applications/vorn-console.desktop
     share/mime/packages/vorn-console.xml
     share/icons/hicolor/scalable/apps/vorn-console.svg

@@ -11,6 +11,9 @@ include(GNUInstallDirs)
 set(VORN_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(VORN_DATA_SUBDIR ${CMAKE_INSTALL_DATADIR}/vorn-console)
 
+# The translations of an installed program, as seen from the program's folder
+# (translations/translations.cmake installs them there).
+file(RELATIVE_PATH VORN_TRANSLATIONS_FROM_BINDIR /${CMAKE_INSTALL_BINDIR} /${VORN_DATA_SUBDIR}/translations)
 # The help pages of an installed program, as seen from the program's folder.
 file(RELATIVE_PATH VORN_HELP_FROM_BINDIR /${CMAKE_INSTALL_BINDIR} /${VORN_DATA_SUBDIR}/HTMLHelp)
 # The report's drawing program (vornctl-report), as seen from the program's folder.
@@ -99,7 +102,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils")
+# qt6-translations-l10n: Qt's own texts (standard buttons, file dialogs) in
+# the language of the program's translation.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, qt6-translations-l10n")
 include(CPack)
 
 # The installed layout and the MIME type, checked by installing into a

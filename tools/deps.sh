@@ -18,7 +18,9 @@ pkgs=(cmake ninja-build g++ libgtest-dev qt6-base-dev qt6-multimedia-dev qt6-svg
       # the fuzz targets (tools/fuzz.sh): clang with libFuzzer and the sanitizers
       clang libclang-rt-14-dev
       # the package checks: lintian and the AppStream metainfo validator
-      lintian appstream)
+      lintian appstream
+      # the windows' translations: lupdate/lrelease, their CMake functions, Qt's own translations
+      qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

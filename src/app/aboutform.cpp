@@ -2,7 +2,8 @@
 
 #include "buildconfig.h"
 
-#include "ui/services.h"
+#include "ui/translation.h"
+#include "ui/shell.h"
 #include "project/makerinfo.h"
 #include "project/settings.h"
 
@@ -29,7 +30,7 @@ Taboutform::Taboutform(Settings& settings, Shell& shell, QWidget* parent)
     : QDialog(parent), settings_(settings), shell_(shell)
 {
     setObjectName("aboutform");
-    setWindowTitle("About: VORN-Console");
+    setWindowTitle(tr("About: VORN-Console"));
 
     auto* name = new QLabel("VORN-Console", this);
     QFont big = name->font();
@@ -57,20 +58,20 @@ Taboutform::Taboutform(Settings& settings, Shell& shell, QWidget* parent)
     Label2_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(Label2_, &QLabel::linkActivated, this, [this] { open(QString("mailto:") + kMakerEmail); });
 
-    showwelcome_ = new QCheckBox("Enable/Show Welcome Dialog", this);
+    showwelcome_ = new QCheckBox(tr("Enable/Show Welcome Dialog"), this);
     showwelcome_->setObjectName("showwelcome");
-    showwelcome_->setToolTip("Enable to see the Welcome Dialog again at Program Startup");
+    showwelcome_->setToolTip(tr("Enable to see the Welcome Dialog again at Program Startup"));
     connect(showwelcome_, &QCheckBox::clicked, this, &Taboutform::showwelcomeClick);
 
-    Button1_ = new QPushButton("OK", this);
+    Button1_ = new QPushButton(tr("OK"), this);
     Button1_->setObjectName("Button1");
     Button1_->setDefault(true);
     connect(Button1_, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* facts = new QGridLayout;
-    facts->addWidget(new QLabel("Program Version:", this), 0, 0);
+    facts->addWidget(new QLabel(tr("Program Version:"), this), 0, 0);
     facts->addWidget(version_, 0, 1);
-    facts->addWidget(new QLabel("Release date:", this), 1, 0);
+    facts->addWidget(new QLabel(tr("Release date:"), this), 1, 0);
     facts->addWidget(released_, 1, 1);
     facts->setColumnStretch(1, 1);
 
@@ -96,7 +97,7 @@ Taboutform::Taboutform(Settings& settings, Shell& shell, QWidget* parent)
 
 void Taboutform::showEvent(QShowEvent* event)
 {
-    maker_->setText(kMakerText);
+    maker_->setText(coreText(kMakerText));
     version_->setText(QStringLiteral("V") + QString::fromLatin1(kVersion));  // the build's one version
     released_->setText(kReleaseDate);
     showwelcome_->setChecked(settings_.record.showWelcome == 1);

@@ -12,6 +12,9 @@
 #include "ui/services.h"
 #include "ui/crispframes.h"
 #include "ui/helpwindow.h"
+#include "ui/translation.h"
+#include "base/installlayout.h"
+#include "project/programlanguage.h"
 #include "ui/windowfit.h"
 #include "app/startupform.h"
 #include "download/compileform.h"
@@ -30,9 +33,10 @@
 #include "link/portaccess.h"
 #include "link/portbackends.h"
 #include "link/portcheck.h"
+#include "link/portsession.h"
 #include "link/unitlock.h"
 #include "project/settings.h"
-#include "sim/simulatedunit.h"
+#include "sim/simbackend.h"
 #include "edit/completeness.h"
 #include "details/triggerdetailsform.h"
 #include "schedule/weekviewform.h"
@@ -88,6 +92,9 @@ int main(int argc, char** argv)
     // Settings and application state.
     const std::string programFolder = withSeparator(QCoreApplication::applicationDirPath());
     vorn::Settings settings(vorn::settingsFilePath(programFolder), withSeparator(QDir::homePath()));
+    // The windows' language, before any window is made; vornctl stays English.
+    vorn::installTranslations(app, QString::fromStdString(vorn::translationsFolder(programFolder)),
+                              vorn::wantedLanguages(vorn::languageInSettingsFile(settings.path())));
     vorn::AppState state(settings);
     state.programFolder = programFolder;
 
@@ -112,33 +119,23 @@ int main(int argc, char** argv)
     // The unit is this program's while it runs: the simulated unit's folder is
     // locked for the whole run, a real port while it is the port in use.
     vorn::HostPortSystem portSystem;
-    std::unique_ptr<vorn::FileLock> unitLock;
-    std::unique_ptr<vorn::PortIo> port;
-    vorn::sim::SimulatedUnit* simulated = nullptr;
-    vorn::LockedPort* lockedPort = nullptr;
-    bool directAccess = false;
+    vorn::PortRequest portRequest;  // a real port on LPT1; the stored port follows once the settings are read
     if (commandLine.simulateUnit) {
-        auto unit = std::make_unique<vorn::sim::SimulatedUnit>(vorn::sim::SimConfig{}, clock);
-        std::string error;
-        if (!commandLine.simulateFolder.empty()) {
-            unitLock = vorn::lockSimulatedUnit(commandLine.simulateFolder, error).lock;
-            if (!unitLock || !unit->loadState(commandLine.simulateFolder, error)
-                || !unit->persistTo(commandLine.simulateFolder, error)) {
-                std::cerr << "vorn-console: " << error << '\n';
-                messages.beep();
-                messages.show(vorn::MessageIcon::Error, error);
-                return 1;
-            }
-        }
-        simulated = unit.get();
-        port = std::move(unit);
-    } else {
-        // Opened on LPT1; the stored port follows once the settings are read.
-        vorn::OpenedPort opened = vorn::openLockedPort(vorn::kLptTable[0], portSystem, vorn::portLockFolder());
-        directAccess = opened.backend == vorn::PortBackend::Direct;
-        port = std::move(opened.port);
-        lockedPort = dynamic_cast<vorn::LockedPort*>(port.get());
+        portRequest.simulated = vorn::sim::simulatedUnitFactory(vorn::sim::SimConfig{});
+        portRequest.simFolder = commandLine.simulateFolder;
     }
+    std::string portError;
+    std::unique_ptr<vorn::PortSession> portSession = vorn::PortSession::open(portRequest, portSystem, clock, portError);
+    if (!portSession) {
+        std::cerr << "vorn-console: " << portError << '\n';
+        messages.beep();
+        messages.show(vorn::MessageIcon::Error, portError);
+        return 1;
+    }
+    vorn::PortIo* port = &portSession->port();
+    const bool simulated = portSession->simulated();
+    vorn::LockedPort* lockedPort = portSession->lockedPort();
+    const bool directAccess = portSession->backend() == vorn::PortBackend::Direct;
     vorn::Link link(*port, clock, pump);
     // Every operation on the unit goes into the programming history; one
     // that cannot be written is said once, and the operation goes on.
@@ -166,10 +163,7 @@ int main(int argc, char** argv)
             messages.show(vorn::MessageIcon::Warning, busy + ".");
         }
         // A fresh simulated unit hangs on the port the user chose last.
-        if (simulated && commandLine.simulateFolder.empty()) {
-            if (int lpt = vorn::lptNumber(link.addresses()))
-                simulated->config().lpt = lpt;
-        }
+        portSession->followPort(link.addresses());
     };
     // The status bar names the port the program will use and how it is reached.
     hooks.portInUse = [&] { return vorn::portInUseText(link.addresses(), *port); };
@@ -265,12 +259,10 @@ int main(int argc, char** argv)
     mainform.resize(1024, 720);
     mainform.showMaximized();
     const int status = app.exec();
-    if (simulated && !commandLine.simulateFolder.empty()) {
-        std::string error;
-        if (!simulated->saveState(commandLine.simulateFolder, error)) {
-            std::cerr << "vorn-console: " << error << '\n';
-            return 1;
-        }
+    std::string error;
+    if (!portSession->finish(error)) {
+        std::cerr << "vorn-console: " << error << '\n';
+        return 1;
     }
     return status;
 }

@@ -3,10 +3,15 @@
 #include "backup/backuptexts.h"
 #include "base/pathparts.h"
 #include "edit/leavewarning.h"
+#include "ui/messagebox.h"
+#include "ui/projectfiledialog.h"
+#include "ui/shell.h"
 
 #include "link/linktexts.h"
 #include "project/codepage.h"
+#include "project/projectops.h"
 #include "ui/commandicons.h"
+#include "ui/keyboard.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -96,6 +101,8 @@ Tmainform::Tmainform(AppState& state, Messages& messages, Shell& shell, QWidget*
     buildToolBar();
     buildBigButtons();
     statusBar();  // shows the hints of the controls under the mouse
+    // Enter on a focused big button runs its command, as Space does.
+    enterPressesFocusedButton(this);
     // The port in use stays in sight, so the user always knows whether a real
     // unit is being programmed.
     portlabel = new QLabel(this);
@@ -505,13 +512,12 @@ void Tmainform::doOpenProject()
     if (!chosen)
         return;
     // A missing file, a wrong size and wrong magic texts all get the same
-    // message here; the record and the state stay as they were.
-    if (loadProjectFile(*chosen, state_.doc.record) != LoadResult::Ok) {
+    // message here; the state stays as it was.
+    if (const OpOutcome opened = openProjectFile(state_.doc, *chosen, true); !opened.ok()) {
         messages_.beep();
-        messages_.show(MessageIcon::Error, kInvalidProjectFileText);
+        messages_.show(MessageIcon::Error, opened.message);
         return;
     }
-    state_.doc.readOnly = isReadOnlyFile(*chosen);
     acceptOpenedProject(*chosen, kCaptionOpenedByDialog);
 }
 
@@ -523,28 +529,17 @@ void Tmainform::openProjectByPath(const std::string& path)
 void Tmainform::doOpenProjectByPath(const std::string& path)
 {
     state_.doc.projectPath = path;
-    switch (loadProjectFile(path, state_.doc.record)) {
-    case LoadResult::Ok:
-        break;
-    case LoadResult::NotFound:
+    if (const OpOutcome opened = openProjectFile(state_.doc, path); !opened.ok()) {
         messages_.beep();
-        messages_.show(MessageIcon::Error, kProjectNotFoundText);
-        return;
-    case LoadResult::WrongSize:
-    case LoadResult::BadMagic:
-        messages_.beep();
-        messages_.show(MessageIcon::Error, kInvalidProjectFileText);
+        messages_.show(MessageIcon::Error, opened.message);
         return;
     }
-    state_.doc.readOnly = isReadOnlyFile(path);
     acceptOpenedProject(path, kCaptionOpenedByPath);
 }
 
 void Tmainform::acceptOpenedProject(const std::string& path, const char* captionPrefix)
 {
-    ProjectDocument& doc = state_.doc;
-    doc.projectPath = path;
-    doc.projectOpen = true;
+    const ProjectDocument& doc = state_.doc;
     std::string suffix;
     if (doc.readOnly) {
         messages_.beep();
@@ -554,7 +549,6 @@ void Tmainform::acceptOpenedProject(const std::string& path, const char* caption
     setCaption(captionPrefix + path + suffix);
     if (const auto stored = nativeToStoredPath(path))
         state_.settings.addRecentProject(*stored);
-    doc.projectFolder = folderOf(path);
     if (const auto storedFolder = nativeToStoredPath(doc.projectFolder))
         state_.settings.record.lastProjectFolder.assign(*storedFolder);
     state_.settings.writeSettings();

@@ -7,7 +7,8 @@
 #include "base/systemclock.h"
 #include "project/appstate.h"
 #include "app/pageloop.h"
-#include "ui/services.h"
+#include "ui/shell.h"
+#include "ui/working.h"
 #include "base/messages.h"
 #include "project/projectmessages.h"
 

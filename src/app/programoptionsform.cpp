@@ -4,13 +4,19 @@
 #include "link/linktexts.h"
 #include "link/portcheck.h"
 #include "link/portcheckform.h"
+#include "project/programlanguage.h"
+#include "project/settings.h"
 #include "ui/altkeys.h"
+#include "ui/translation.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vorn {
 
@@ -57,6 +63,22 @@ Tprogramoptionsform::Tprogramoptionsform(Settings& settings, Link& link, Message
     detectColumn->addWidget(checkportsbut_);
     portRow->addLayout(detectColumn);
 
+    // The windows' language: the desktop's, or a shipped one by its own name.
+    auto* languageBox = new QGroupBox(coreText(kLanguageCaption), this);
+    language_ = new QComboBox(languageBox);
+    language_->setObjectName("language");
+    language_->setToolTip(coreText(kLanguageHint));
+    language_->addItem(coreText(kDesktopLanguageItem), QString());
+    for (const ShippedLanguage& l : kShippedLanguages)
+        language_->addItem(QString::fromUtf8(l.ownName), QString::fromLatin1(l.code));
+    connect(language_, &QComboBox::activated, this, &Tprogramoptionsform::languageChosen);
+    auto* nextStart = new QLabel(coreText(kLanguageAtNextStartText), languageBox);
+    nextStart->setObjectName("languagenote");
+    nextStart->setWordWrap(true);
+    auto* languageRow = new QHBoxLayout(languageBox);
+    languageRow->addWidget(language_);
+    languageRow->addWidget(nextStart, 1);
+
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(butcancel_);
@@ -67,18 +89,21 @@ Tprogramoptionsform::Tprogramoptionsform(Settings& settings, Link& link, Message
     layout->addWidget(tip1_);
     layout->addWidget(tip2_);
     layout->addLayout(portRow);
+    layout->addWidget(languageBox);
     layout->addStretch();
     layout->addLayout(bottom);
     // The size its content asks for, word-wrapped tips included.
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setTabOrder(portused_, detectbut_);
     setTabOrder(detectbut_, checkportsbut_);
-    setTabOrder(checkportsbut_, butcancel_);
+    setTabOrder(checkportsbut_, language_);
+    setTabOrder(language_, butcancel_);
 }
 
 void Tprogramoptionsform::showEvent(QShowEvent* event)
 {
     checkportsbut_->setEnabled(surveyor_ != nullptr);
+    language_->setCurrentIndex(std::max(0, language_->findData(QString::fromStdString(storedLanguage(settings_.record)))));
     PortChoiceDialog::showEvent(event);
 }
 
@@ -86,6 +111,12 @@ void Tprogramoptionsform::checkportsbutClick()
 {
     if (surveyor_)
         portcheckform_->runAndShow(*surveyor_, link_.addresses());
+}
+
+void Tprogramoptionsform::languageChosen(int index)
+{
+    storeLanguage(settings_.record, language_->itemData(index).toString().toStdString());
+    settings_.writeSettings();
 }
 
 void Tprogramoptionsform::setTips()

@@ -3,6 +3,8 @@
 
 #include "app/startupform.h"
 
+class QComboBox;
+
 namespace vorn {
 
 class Tportcheckform;
@@ -14,6 +16,9 @@ public:
 
     // Runs the port check and shows its lines.
     void checkportsbutClick();
+    // A language chosen (index into the list: the desktop's, then each
+    // shipped language): stored at once, in force from the next start.
+    void languageChosen(int index);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -22,6 +27,7 @@ protected:
 private:
     QPushButton* checkportsbut_ = nullptr;
     Tportcheckform* portcheckform_ = nullptr;
+    QComboBox* language_ = nullptr;
 };
 
 }  // namespace vorn

@@ -6,7 +6,7 @@
 #include "convert/importsoundform.h"
 #include "project/eventkinds.h"
 #include "base/readabletext.h"
-#include "ui/services.h"
+#include "ui/working.h"
 #include "edit/soundbinding.h"
 #include "edit/wizardrules.h"
 

@@ -1,6 +1,7 @@
 #include "app/startupform.h"
 
-#include "ui/services.h"
+#include "ui/tipspanel.h"
+#include "ui/working.h"
 #include "base/readabletext.h"
 #include "link/detect.h"
 #include "link/link.h"

@@ -50,21 +50,26 @@ std::string isoTime(const LocalDateTime& t)
 
 // Erases the flash and sends the image's setup blocks and files as the
 // download does; the observer sees every block.
-class BlockCounter : public TransferObserver {
+class BlockCounter : public ProgressObserver {
 public:
-    BlockCounter(ReadObserver* observer, std::uint64_t total) : observer_(observer), total_(total) {}
-    void fileStarted(std::uint32_t) override {}
-    void blockSent() override
+    BlockCounter(ProgressObserver* observer, std::uint64_t total) : observer_(observer), total_(total) {}
+    void progress(ProgressPhase phase, std::uint64_t blockOfFile, std::uint64_t) override
+    {
+        if (blockOfFile > 0)  // 0: a file starts
+            step(phase);
+    }
+    // One more block of the whole run.
+    void step(ProgressPhase phase)
     {
         ++done;
         if (observer_)
-            observer_->progress(done, total_);
+            observer_->progress(phase, done, total_);
     }
-    bool abortRequested() override { return observer_ && observer_->abortRequested(); }
+    bool cancelled() override { return observer_ && observer_->cancelled(); }
     std::uint64_t done = 0;
 
 private:
-    ReadObserver* observer_;
+    ProgressObserver* observer_;
     std::uint64_t total_;
 };
 
@@ -109,7 +114,7 @@ std::string prepareBackupFolder(const std::string& folder, bool force)
 }
 
 BackupResult writeBackup(Link& link, const UnitSetup& unit, const std::string& folder, Pump& pump,
-                         ReadObserver* observer)
+                         ProgressObserver* observer)
 {
     BackupResult result;
     const LocalDateTime when = link.clock().localNow();
@@ -263,7 +268,7 @@ void BackupRun::refuse(const std::string& reason)
     record_.finish(false, reason);
 }
 
-BackupResult BackupRun::write(Pump& pump, ReadObserver* observer)
+BackupResult BackupRun::write(Pump& pump, ProgressObserver* observer)
 {
     const BackupResult b = writeBackup(link_, unit_, folder_, pump, observer);
     if (!b.complete && !folderExisted_) {
@@ -283,7 +288,7 @@ BackupResult BackupRun::write(Pump& pump, ReadObserver* observer)
 namespace {
 
 RestoreResult restoreImage(Link& link, const std::string& folder, const Manifest& manifest, Pump& pump,
-                           ReadObserver* observer)
+                           ProgressObserver* observer)
 {
     RestoreResult r;
     const std::string imagePath = folder + kImageFileName;
@@ -338,13 +343,13 @@ RestoreResult restoreImage(Link& link, const std::string& folder, const Manifest
                              std::span(image.data() + std::size_t(start) * kBlockSize, bytes), &counter);
     };
     if (!send(0, kSetupBytes)) {
-        r.cancelled = counter.abortRequested();
+        r.cancelled = counter.cancelled();
         r.message = r.cancelled ? backuptext::kRestoreCancelled : "The unit did not store the setup blocks.";
         return r;
     }
     for (const UnitFile& f : layout.files)
         if (!send(f.startBlock, f.size)) {
-            r.cancelled = counter.abortRequested();
+            r.cancelled = counter.cancelled();
             r.message = r.cancelled ? backuptext::kRestoreCancelled
                                     : "The unit did not store file " + std::to_string(f.index) + ".";
             return r;
@@ -360,9 +365,9 @@ RestoreResult restoreImage(Link& link, const std::string& folder, const Manifest
             return r;
         }
         ++r.blocksVerified;
-        counter.blockSent();
+        counter.step(ProgressPhase::Verify);
         pump.pump();
-        if (counter.abortRequested()) {
+        if (counter.cancelled()) {
             r.cancelled = true;
             r.message = backuptext::kCancelled;
             return r;
@@ -374,7 +379,7 @@ RestoreResult restoreImage(Link& link, const std::string& folder, const Manifest
 
 }  // namespace
 
-RestoreResult restoreBackup(Link& link, const std::string& folder, Pump& pump, ReadObserver* observer)
+RestoreResult restoreBackup(Link& link, const std::string& folder, Pump& pump, ProgressObserver* observer)
 {
     UnitRecord record(link, historyop::kRestore, folder);
     const Manifest manifest = readManifest(folder);

@@ -42,7 +42,7 @@ struct BackupResult {
 // recovered project, then the manifest. Anything that fails leaves no
 // manifest; a partial image is removed.
 BackupResult writeBackup(Link& link, const UnitSetup& unit, const std::string& folder, Pump& pump,
-                         ReadObserver* observer = nullptr);
+                         ProgressObserver* observer = nullptr);
 
 // A backup as one operation of the history. Made before anything is read
 // (the "started" line), it reads and checks the unit's setup; write() writes
@@ -61,7 +61,7 @@ public:
     // The unit's setup; when it is not ok the finished line is written.
     const UnitSetup& unit() const { return unit_; }
     void refuse(const std::string& reason);
-    BackupResult write(Pump& pump, ReadObserver* observer = nullptr);
+    BackupResult write(Pump& pump, ProgressObserver* observer = nullptr);
 
 private:
     Link& link_;
@@ -96,6 +96,6 @@ struct RestoreResult {
 // sends the setup blocks and every file as the download does, then reads back
 // and compares every block of the image. The restore is one operation of
 // the history.
-RestoreResult restoreBackup(Link& link, const std::string& folder, Pump& pump, ReadObserver* observer = nullptr);
+RestoreResult restoreBackup(Link& link, const std::string& folder, Pump& pump, ProgressObserver* observer = nullptr);
 
 }  // namespace vorn

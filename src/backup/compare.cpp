@@ -160,7 +160,7 @@ Comparison compareSetups(std::span<const std::uint8_t> unitSetup, std::span<cons
 }
 
 Comparison compareWithUnit(const ProjectRecord& record, const std::string& projectPath, Link& link,
-                           const UnitSetup& unit, bool content, Pump& pump, ReadObserver* observer)
+                           const UnitSetup& unit, bool content, Pump& pump, ProgressObserver* observer)
 {
     Comparison c;
     try {
@@ -208,8 +208,8 @@ Comparison compareWithUnit(const ProjectRecord& record, const std::string& proje
                 ++done;
                 pump.pump();
                 if (observer) {
-                    observer->progress(done, total);
-                    if (observer->abortRequested()) {
+                    observer->progress(ProgressPhase::Verify, done, total);
+                    if (observer->cancelled()) {
                         c.ok = false;
                         c.message = backuptext::kCancelled;
                         return c;

@@ -31,6 +31,6 @@ Comparison compareSetups(std::span<const std::uint8_t> unitSetup, std::span<cons
 // in the same place and size from the unit and compares them with the
 // project's file.
 Comparison compareWithUnit(const ProjectRecord& record, const std::string& projectPath, Link& link,
-                           const UnitSetup& unit, bool content, Pump& pump, ReadObserver* observer = nullptr);
+                           const UnitSetup& unit, bool content, Pump& pump, ProgressObserver* observer = nullptr);
 
 }  // namespace vorn

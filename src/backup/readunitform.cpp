@@ -7,7 +7,11 @@
 #include "link/statustext.h"
 #include "project/codepage.h"
 #include "base/messages.h"
-#include "ui/services.h"
+#include "ui/fontscale.h"
+#include "ui/keyboard.h"
+#include "ui/tipspanel.h"
+#include "ui/projectfiledialog.h"
+#include "ui/working.h"
 
 #include "ui/altkeys.h"
 #include <QCheckBox>
@@ -150,7 +154,7 @@ void Treadunitform::say(const std::string& line)
     report_->appendPlainText(qs(line));
 }
 
-void Treadunitform::progress(std::uint64_t done, std::uint64_t total)
+void Treadunitform::progress(ProgressPhase, std::uint64_t done, std::uint64_t total)
 {
     display_->blocks(done, total);
 }

@@ -23,7 +23,7 @@ namespace vorn {
 
 class Messages;
 
-class Treadunitform : public JobDialog, private ReadObserver {
+class Treadunitform : public JobDialog, private ProgressObserver {
     Q_OBJECT
 public:
     enum class Mode { Read, Compare };
@@ -40,8 +40,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void progress(std::uint64_t done, std::uint64_t total) override;
-    bool abortRequested() override { return abortRequested_; }
+    void progress(ProgressPhase, std::uint64_t done, std::uint64_t total) override;
+    bool cancelled() override { return abortRequested_; }
     void runRead();
     void runCompare();
     void offerCancel();

@@ -189,7 +189,7 @@ UnitSetup readUnitSetup(Link& link)
 }
 
 ImageRead readUnitImage(Link& link, const UnitSetup& unit, const BlockSink& sink, Pump& pump,
-                        ReadObserver* observer)
+                        ProgressObserver* observer)
 {
     ImageRead r;
     r.total = unit.layout.blocksToRead();
@@ -212,7 +212,7 @@ ImageRead readUnitImage(Link& link, const UnitSetup& unit, const BlockSink& sink
         ++r.blocksRead;
     }
     if (observer)
-        observer->progress(r.blocksRead, r.total);
+        observer->progress(ProgressPhase::Read, r.blocksRead, r.total);
     std::vector<UnitFile> byPlace = unit.layout.files;
     std::sort(byPlace.begin(), byPlace.end(),
               [](const UnitFile& a, const UnitFile& c) { return a.startBlock < c.startBlock; });
@@ -230,8 +230,8 @@ ImageRead readUnitImage(Link& link, const UnitSetup& unit, const BlockSink& sink
             ++r.blocksRead;
             pump.pump();
             if (observer) {
-                observer->progress(r.blocksRead, r.total);
-                if (observer->abortRequested()) {
+                observer->progress(ProgressPhase::Read, r.blocksRead, r.total);
+                if (observer->cancelled()) {
                     r.outcome = ReadOutcome::Aborted;
                     r.message = backuptext::kCancelled;
                     return r;

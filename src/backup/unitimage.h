@@ -5,6 +5,7 @@
 
 #include "download/flashimage.h"
 #include "base/clock.h"
+#include "base/progress.h"
 #include "link/link.h"
 #include "link/unitstatus.h"
 
@@ -98,15 +99,6 @@ struct UnitSetup {
 // Reads the unit's status and its five setup blocks and checks them.
 UnitSetup readUnitSetup(Link& link);
 
-// How a read shows its progress and learns of Cancel.
-class ReadObserver {
-public:
-    virtual ~ReadObserver() = default;
-    virtual void progress(std::uint64_t done, std::uint64_t total) = 0;
-    // Asked after every block; true stops the read.
-    virtual bool abortRequested() { return false; }
-};
-
 // Takes each block read, in rising block order. May throw FileError.
 using BlockSink = std::function<void(std::uint64_t block, const Block& bytes)>;
 
@@ -124,7 +116,7 @@ struct ImageRead {
 // once per block. Stops at the first failed read, at Cancel, or when the
 // sink throws FileError.
 ImageRead readUnitImage(Link& link, const UnitSetup& unit, const BlockSink& sink, Pump& pump,
-                        ReadObserver* observer = nullptr);
+                        ProgressObserver* observer = nullptr);
 
 // Seconds a read of blocks takes at msPerBlock (the estimate before a read;
 // while it runs, ProgressRate gives the time left).

@@ -14,18 +14,30 @@ bool isFolder(const std::string& path)
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-}  // namespace
-
-std::string helpPagesFolder(const std::string& programFolder)
+// The folder name beside the program when it is there, else the installed one
+// (relative to the program's folder), else the one beside.
+std::string besideOrInstalled(const std::string& programFolder, const char* name, const char* installedFolder)
 {
     std::string folder = programFolder.empty() ? std::string("./") : programFolder;
     if (folder.back() != '/')
         folder += '/';
-    const std::string beside = folder + kHelpFolderName + "/";
+    const std::string beside = folder + name + "/";
     if (isFolder(beside))
         return beside;
-    const std::string installed = folder + kInstalledHelpFolder;
+    const std::string installed = folder + installedFolder;
     return isFolder(installed) ? installed : beside;
+}
+
+}  // namespace
+
+std::string helpPagesFolder(const std::string& programFolder)
+{
+    return besideOrInstalled(programFolder, kHelpFolderName, kInstalledHelpFolder);
+}
+
+std::string translationsFolder(const std::string& programFolder)
+{
+    return besideOrInstalled(programFolder, kTranslationsFolderName, kInstalledTranslationsFolder);
 }
 
 }  // namespace vorn

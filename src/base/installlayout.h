@@ -15,4 +15,13 @@ inline constexpr const char* kHelpFolderName = "HTMLHelp";
 // program, so that the desktop names the missing page.
 std::string helpPagesFolder(const std::string& programFolder);
 
+// Name of the translations' folder (the program's .qm files).
+inline constexpr const char* kTranslationsFolderName = "translations";
+
+// The folder of the program's translations, with a trailing '/', found as the
+// help pages are: "translations/" beside the program (a build folder), else
+// share/vorn-console/translations/ of the installed program, else the folder
+// beside the program (where nothing is found: the program stays English).
+std::string translationsFolder(const std::string& programFolder);
+
 }  // namespace vorn

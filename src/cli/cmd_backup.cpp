@@ -7,6 +7,7 @@
 #include "backup/compare.h"
 #include "link/statustext.h"
 #include "cli/portoptions.h"
+#include "cli/terminalprogress.h"
 #include "download/progressrate.h"
 #include "cli/projectcli.h"
 #include "base/fileerror.h"
@@ -27,44 +28,20 @@ namespace {
 
 // Progress, rate and time left on standard error when it is a terminal;
 // Ctrl+C asks the read to stop after its current block.
-class TerminalProgress : public ReadObserver {
-public:
-    TerminalProgress(Clock& clock, const char* what)
-        : clock_(clock), what_(what), show_(::isatty(STDERR_FILENO) != 0), start_(clock.nowMs())
-    {
-        installInterruptHandler();
-    }
-    ~TerminalProgress() override
-    {
-        if (drawn_)
-            std::fprintf(stderr, "\r%*s\r", 79, "");
-    }
-    void progress(std::uint64_t done, std::uint64_t total) override
-    {
-        if (!show_ || total == 0)
-            return;
-        if (!rate_ || rate_->total() != total * kBlockSize)
-            rate_.emplace(total * kBlockSize, start_);
-        rate_->update(clock_.nowMs(), done * kBlockSize);
-        const int pct = static_cast<int>(100 * done / total);
-        if (drawn_ && pct == lastPct_)
-            return;
-        lastPct_ = pct;
-        drawn_ = true;
-        std::fprintf(stderr, "\r  %s %3d%%  %-50s", what_, pct, progressText(*rate_).c_str());
-        std::fflush(stderr);
-    }
-    bool abortRequested() override { return interruptRequested(); }
-
-private:
-    Clock& clock_;
-    const char* what_;
-    bool show_;
-    std::int64_t start_;
-    std::optional<ProgressRate> rate_;
-    bool drawn_ = false;
-    int lastPct_ = -1;
-};
+TerminalProgress unitProgress(Clock& clock, const char* what)
+{
+    auto line = [&clock, what, start = clock.nowMs(), rate = std::optional<ProgressRate>()](
+                    std::uint64_t done, std::uint64_t total) mutable {
+        if (!rate || rate->total() != total * kBlockSize)
+            rate.emplace(total * kBlockSize, start);
+        rate->update(clock.nowMs(), done * kBlockSize);
+        char text[160];
+        std::snprintf(text, sizeof text, "  %s %3d%%  %-50s", what, static_cast<int>(100 * done / total),
+                      progressText(*rate).c_str());
+        return std::string(text);
+    };
+    return TerminalProgress(line, {.every = 0, .stopOnCtrlC = true});
+}
 
 // Port options, then the command's words and its own options.
 bool parseCommand(const Args& args, const std::vector<OptionDef>& known, PortOptions& options, CommandArgs& cmd,
@@ -162,7 +139,7 @@ int cmdBackup(const Args& args, std::ostream& out, std::ostream& err)
         }
         out << "Reading an image of " << blocks << " blocks (" << megabytes(blocks) << "): "
             << readTimeText(readSeconds(unit.layout.blocksToRead(), unit.msPerBlock)) << "\n" << std::flush;
-        TerminalProgress progress(s.clock(), "reading");
+        TerminalProgress progress = unitProgress(s.clock(), "reading");
         const BackupResult b = run.write(s.pump(), &progress);
         if (!b.complete) {
             err << "vornctl: " << terminalSafe(b.message) << "\n"
@@ -186,7 +163,7 @@ int cmdRestore(const Args& args, std::ostream& out, std::ostream& err)
         return 2;
     const std::string folder = folderArg(cmd.words[0]);
     return withUnit(options, out, err, [&](LinkSession& s) {
-        TerminalProgress progress(s.clock(), "restoring");
+        TerminalProgress progress = unitProgress(s.clock(), "restoring");
         const RestoreResult r = restoreBackup(s.link(), folder, s.pump(), &progress);
         if (!r.ok) {
             err << "vornctl: " << terminalSafe(r.message) << "\n";
@@ -213,7 +190,7 @@ int cmdDiff(const Args& args, std::ostream& out, std::ostream& err)
             err << "vornctl: " << terminalSafe(unit.message) << "\n";
             return 2;
         }
-        TerminalProgress progress(s.clock(), "comparing");
+        TerminalProgress progress = unitProgress(s.clock(), "comparing");
         const Comparison c =
             compareWithUnit(doc.record, doc.projectPath, s.link(), unit, cmd.has("--content"), s.pump(), &progress);
         if (!c.ok) {

@@ -1,5 +1,6 @@
 // vornctl convert: one recording to an MP3 the unit plays.
 #include "cli/convertcli.h"
+#include "cli/terminalprogress.h"
 
 #include "audio/audiosummary.h"
 #include "base/atomicfile.h"
@@ -37,33 +38,6 @@ bool parseInt(const std::string& text, int& value)
     auto [p, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() && p == end && !text.empty();
 }
-
-// A percentage on standard error while a terminal watches; Ctrl+C stops.
-class TerminalConvertProgress : public ConvertObserver {
-public:
-    TerminalConvertProgress() : shown_(::isatty(STDERR_FILENO) == 1) {}
-    ~TerminalConvertProgress() override
-    {
-        if (shown_ && last_ >= 0)
-            std::fprintf(stderr, "\r%*s\r", 30, "");
-    }
-    void progress(std::int64_t done, std::int64_t total) override
-    {
-        if (!shown_ || total <= 0)
-            return;
-        const int pct = static_cast<int>(done * 100 / total);
-        if (pct == last_)
-            return;
-        last_ = pct;
-        std::fprintf(stderr, "\r  converting %3d%%", pct);
-        std::fflush(stderr);
-    }
-    bool cancelRequested() override { return interruptRequested(); }
-
-private:
-    bool shown_;
-    int last_ = -1;
-};
 
 }  // namespace
 
@@ -133,7 +107,14 @@ bool runConversion(const std::string& input, const std::string& output, const Co
     installInterruptHandler();
     ConvertOutcome o;
     try {
-        TerminalConvertProgress progress;
+        // A percentage on standard error while a terminal watches; Ctrl+C stops.
+        TerminalProgress progress(
+            [](std::uint64_t done, std::uint64_t total) {
+                char text[40];
+                std::snprintf(text, sizeof text, "  converting %3d%%", static_cast<int>(done * 100 / total));
+                return std::string(text);
+            },
+            {.every = 0, .stopOnCtrlC = true});
         o = convertToMp3(input, output, settings, &progress);
     } catch (const FileError& e) {
         err << "vornctl: " << terminalSafe(e.what()) << "\n";

@@ -6,6 +6,7 @@
 
 #include "cli/portoptions.h"
 #include "cli/projectcli.h"
+#include "cli/terminalprogress.h"
 #include "download/demoproject.h"
 #include "download/downloadprogress.h"
 #include "download/downloadreport.h"
@@ -34,23 +35,6 @@
 namespace vorn::cli {
 
 namespace {
-
-// "[####....]": pos of max in width characters, for the progress lines on
-// standard error.
-std::string progressBar(long long pos, long long max, int width)
-{
-    int filled = max > 0 ? static_cast<int>(pos * width / max) : 0;
-    if (filled > width)
-        filled = width;
-    return "[" + std::string(filled, '#') + std::string(width - filled, '.') + "]";
-}
-
-// Blanks the progress line, so that the next text starts at its left edge.
-void eraseProgressLine()
-{
-    std::fprintf(stderr, "\r%*s\r", 79, "");
-    std::fflush(stderr);
-}
 
 // Status report lines on standard output, message boxes as lines, and the two
 // progress bars on standard error when it is a terminal.
@@ -266,43 +250,21 @@ struct OfflineRun {
     TerminalReport report;
 };
 
-// The verify's progress bar on standard error, redrawn once per whole per cent.
-class TerminalVerifyProgress : public VerifyObserver {
-public:
-    explicit TerminalVerifyProgress(bool shown) : shown_(shown) {}
-    ~TerminalVerifyProgress() override { clear(); }
-    void progress(std::uint64_t done, std::uint64_t total) override
-    {
-        if (!shown_ || total == 0)
-            return;
-        const int pct = static_cast<int>(100 * done / total);
-        if (pct == lastPct_)
-            return;
-        lastPct_ = pct;
-        std::fprintf(stderr, "\r  verify %s %llu/%llu blocks %3d%%", progressBar(pct, 100, 40).c_str(),
-                     static_cast<unsigned long long>(done), static_cast<unsigned long long>(total), pct);
-        std::fflush(stderr);
-        drawn_ = true;
-    }
-    void clear()
-    {
-        if (drawn_)
-            eraseProgressLine();
-        drawn_ = false;
-    }
-
-private:
-    bool shown_;
-    bool drawn_ = false;
-    int lastPct_ = -1;
-};
-
 // Verifies the unit against the project and prints the report; true when
 // every block matches.
 bool runVerify(const ProjectDocument& doc, LinkSession& session, std::ostream& out)
 {
     out << terminalSafeLines(verifyStartLine(doc)) << "\n" << std::flush;
-    TerminalVerifyProgress bar(isatty(STDERR_FILENO) == 1);
+    // The verify's progress bar, redrawn once per whole per cent.
+    TerminalProgress bar(
+        [](std::uint64_t done, std::uint64_t total) {
+            const int pct = static_cast<int>(100 * done / total);
+            char text[120];
+            std::snprintf(text, sizeof text, "  verify %s %llu/%llu blocks %3d%%", progressBar(pct, 100, 40).c_str(),
+                          static_cast<unsigned long long>(done), static_cast<unsigned long long>(total), pct);
+            return std::string(text);
+        },
+        {});
     VerifyResult result = verifyUnit(doc, session.link(), session.pump(), &bar);
     bar.clear();
     for (const auto& line : verifyReportLines(result, session.link().port().accessProblem()))

@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 #include "cli/numbers.h"
 #include "cli/portoptions.h"
+#include "cli/terminalprogress.h"
 #include "cli/unitnotes.h"
 #include "link/linkhistory.h"
 #include "link/detect.h"
@@ -199,35 +200,20 @@ int cmdClock(const Args& args, std::ostream& out, std::ostream& err)
     });
 }
 
-// The erase's 1024 commands as a count on standard error, on a terminal only.
-class EraseCount : public EraseObserver {
-public:
-    EraseCount() : shown_(isatty(STDERR_FILENO) == 1) {}
-    ~EraseCount() override
-    {
-        if (drawn_)
-            std::fprintf(stderr, "\r%*s\r", 40, "");
-    }
-    void eraseProgress(int done, int total) override
-    {
-        if (!shown_ || (done % 16 != 0 && done != total))
-            return;
-        std::fprintf(stderr, "\r  erasing %4d/%d", done, total);
-        std::fflush(stderr);
-        drawn_ = true;
-    }
-
-private:
-    bool shown_;
-    bool drawn_ = false;
-};
-
 int cmdErase(const Args& args, std::ostream& out, std::ostream& err)
 {
     return withSession(args, out, err, "erase", noArguments, [&](LinkSession& s, const Args&) {
         bool erased = false;
         {
-            EraseCount count;
+            // The erase's 1024 commands as a count on standard error, on a terminal only.
+            TerminalProgress count(
+                [](std::uint64_t done, std::uint64_t total) {
+                    char text[40];
+                    std::snprintf(text, sizeof text, "  erasing %4llu/%llu", static_cast<unsigned long long>(done),
+                                  static_cast<unsigned long long>(total));
+                    return std::string(text);
+                },
+                {.every = 16});
             erased = s.link().eraseFlash(&count);
         }
         if (!erased) {

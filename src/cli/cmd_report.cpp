@@ -13,6 +13,7 @@
 #include "base/fileerror.h"
 #include "project/project.h"
 #include "project/projectmessages.h"
+#include "project/projectops.h"
 #include "base/regularfile.h"
 #include "report/reporttexts.h"
 
@@ -99,15 +100,8 @@ int cmdReport(const Args& given, std::ostream& out, std::ostream& err)
 
     auto record = std::make_unique<ProjectRecord>();
     try {
-        switch (loadProjectFile(project, *record)) {
-        case LoadResult::Ok:
-            break;
-        case LoadResult::NotFound:
-            err << kProjectNotFoundText << "\n";
-            return 1;
-        case LoadResult::WrongSize:
-        case LoadResult::BadMagic:
-            err << kInvalidProjectFileText << "\n";
+        if (const char* problem = loadProblemText(loadProjectFile(project, *record))) {
+            err << problem << "\n";
             return 1;
         }
     } catch (const FileError& e) {

@@ -8,6 +8,7 @@
 #include "project/project.h"
 #include "project/projectjson.h"
 #include "project/projectmessages.h"
+#include "project/projectops.h"
 #include "edit/wizardrules.h"
 
 #include <cstdio>
@@ -119,15 +120,8 @@ int cmdShow(const Args& args, std::ostream& out, std::ostream& err)
 
     auto record = std::make_unique<ProjectRecord>();
     try {
-        switch (loadProjectFile(path, *record)) {
-        case LoadResult::Ok:
-            break;
-        case LoadResult::NotFound:
-            err << "vornctl: " << terminalSafe(path) << ": " << kProjectNotFoundText << "\n";
-            return 1;
-        case LoadResult::WrongSize:
-        case LoadResult::BadMagic:
-            err << "vornctl: " << terminalSafe(path) << ": " << kInvalidProjectFileText << "\n";
+        if (const char* problem = loadProblemText(loadProjectFile(path, *record))) {
+            err << "vornctl: " << terminalSafe(path) << ": " << problem << "\n";
             return 1;
         }
     } catch (const FileError& e) {

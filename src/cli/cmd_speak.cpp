@@ -2,6 +2,7 @@
 // chime before it; and the list of voices.
 #include "cli/commands.h"
 #include "cli/convertcli.h"
+#include "cli/terminalprogress.h"
 #include "cli/numbers.h"
 
 #include "base/atomicfile.h"
@@ -25,10 +26,6 @@ constexpr std::string_view kUsage =
     "  --lead-in  seconds of silence (0 to 5) before the sound\n"
     "  --force    replace an existing OUT.mp3 (a link there is replaced, never followed)\n";
 
-class StopOnInterrupt : public ConvertObserver {
-public:
-    bool cancelRequested() override { return interruptRequested(); }
-};
 
 }  // namespace
 
@@ -86,7 +83,8 @@ int cmdSpeak(const Args& args, std::ostream& out, std::ostream& err)
         const std::string output = absolutePath(a.words[1]);
         checkOutputFree(output, a.has("--force"));
         installInterruptHandler();
-        StopOnInterrupt stop;
+        TerminalProgress stop([](std::uint64_t, std::uint64_t) { return std::string(); },
+                              {.every = 0, .stopOnCtrlC = true, .shown = false});
         const ConvertOutcome o = makeAnnouncement(announcement, output, settings, &stop);
         if (o.cancelled) {
             err << "vornctl: speaking stopped; nothing was written\n";

@@ -3,6 +3,7 @@
 #include "cli/numbers.h"
 #include "link/linktexts.h"
 #include "link/portaccess.h"
+#include "sim/simbackend.h"
 #include "base/terminaltext.h"
 #include "buildconfig.h"
 
@@ -249,6 +250,9 @@ std::unique_ptr<LinkSession> LinkSession::open(const PortOptions& o, std::string
         }
     }
 
+    PortRequest request;
+    request.chosen = addresses;
+    request.lockChosenNow = use == PortUse::OnePort;
     if (o.kind == PortOptions::Kind::Simulated) {
         // A new unit gets the set-up given on the command line; a unit kept in
         // a folder keeps its own memory size, while options and port follow
@@ -256,49 +260,13 @@ std::unique_ptr<LinkSession> LinkSession::open(const PortOptions& o, std::string
         sim::SimConfig config = o.simFaults;
         if (o.simMemoryMB)
             config.memoryMB = *o.simMemoryMB;
-        if (o.simOptions)
-            config.options = *o.simOptions;
-        if (o.simLpt)
-            config.lpt = *o.simLpt;
-        auto unit = std::make_unique<sim::SimulatedUnit>(config, s->clock_);
-        if (!unit->traceError().empty()) {
-            error = unit->traceError();
-            return nullptr;
-        }
-        if (!o.simFolder.empty()) {
-            // A folder reached through a symbolic link is the unit the link
-            // leads to now: pointed elsewhere meanwhile (another unit plugged
-            // in), it must not receive this unit's state.
-            std::string folder = o.simFolder;
-            std::error_code ec;
-            if (std::filesystem::is_symlink(folder, ec))
-                if (auto target = std::filesystem::canonical(folder, ec); !ec)
-                    folder = target.string();
-            FileLock::Result locked = lockSimulatedUnit(folder, error);
-            if (!locked.lock)
-                return nullptr;
-            s->unitLock_ = std::move(locked.lock);
-            if (!unit->loadState(folder, error))
-                return nullptr;
-            s->simFolder_ = folder;
-            if (o.simOptions)
-                unit->config().options = *o.simOptions;
-            if (o.simLpt)
-                unit->config().lpt = *o.simLpt;
-            // Kept in the folder as it changes, so that a killed run leaves
-            // what a real unit would hold.
-            if (!unit->persistTo(folder, error))
-                return nullptr;
-        }
-        s->simulated_ = unit.get();
-        s->port_ = std::move(unit);
-    } else {
-        s->port_ = openLockedPort(addresses, s->system_, portLockFolder()).port;
-        s->lockedPort_ = dynamic_cast<LockedPort*>(s->port_.get());
-        if (s->lockedPort_ && use == PortUse::OnePort && !s->lockedPort_->acquire(addresses, error))
-            return nullptr;
+        request.simulated = sim::simulatedUnitFactory(config, o.simOptions, o.simLpt);
+        request.simFolder = o.simFolder;
     }
-    s->link_ = std::make_unique<Link>(*s->port_, s->clock_, *s->pumpInUse_, addresses);
+    s->port_ = PortSession::open(request, s->system_, s->clock_, error);
+    if (!s->port_)
+        return nullptr;
+    s->link_ = std::make_unique<Link>(s->port_->port(), s->clock_, *s->pumpInUse_, addresses);
     s->history_ = std::make_unique<HistoryLog>(defaultHistoryPath(), kVersion);
     s->history_->setFailureCallback([](const std::string& why) { std::cerr << "vornctl: " << terminalSafe(why) << "\n"; });
     s->link_->setHistory(s->history_.get());
@@ -311,14 +279,12 @@ std::string LinkSession::describe() const
 {
     // The desktop program's words for the port in use, then the backend's
     // own details (the simulated unit's folder and size, the device).
-    return portInUseText(link_->addresses(), *port_) + " [" + port_->describe() + "]";
+    return portInUseText(link_->addresses(), port_->port()) + " [" + port_->port().describe() + "]";
 }
 
 std::vector<PcPort> LinkSession::ports()
 {
-    if (simulated_)
-        return pcPorts(std::vector<KernelPort>{});
-    return pcPorts(system_);
+    return port_->ports(system_);
 }
 
 void LinkSession::prepareSettings()
@@ -331,9 +297,7 @@ void LinkSession::prepareSettings()
 
 bool LinkSession::finish(std::string& error)
 {
-    if (simulated_ && !simFolder_.empty())
-        return simulated_->saveState(simFolder_, error);
-    return true;
+    return port_->finish(error);
 }
 
 }  // namespace vorn::cli

@@ -8,7 +8,7 @@
 #include "link/link.h"
 #include "link/pcports.h"
 #include "link/portbackends.h"
-#include "link/unitlock.h"
+#include "link/portsession.h"
 #include "base/systemclock.h"
 #include "project/settings.h"
 #include "sim/simulatedunit.h"
@@ -66,10 +66,8 @@ public:
     Settings& settings() { return *settings_; }
     Clock& clock() { return clock_; }
     Pump& pump() { return *pumpInUse_; }
-    // The simulated unit when one is in use.
-    sim::SimulatedUnit* simulated() { return simulated_; }
     // The real port with its locks, when one is in use.
-    LockedPort* lockedPort() { return lockedPort_; }
+    LockedPort* lockedPort() { return port_->lockedPort(); }
     // The ports detection tries: the PC's ports, or the six rows for the
     // simulated unit.
     std::vector<PcPort> ports();
@@ -95,11 +93,7 @@ private:
     std::unique_ptr<Settings> settings_;
     bool settingsRead_ = false;
     std::string notice_;
-    std::unique_ptr<PortIo> port_;
-    sim::SimulatedUnit* simulated_ = nullptr;
-    LockedPort* lockedPort_ = nullptr;
-    std::unique_ptr<FileLock> unitLock_;  // the simulated unit's folder
-    std::string simFolder_;
+    std::unique_ptr<PortSession> port_;
     std::unique_ptr<Link> link_;
     std::unique_ptr<HistoryLog> history_;  // every unit operation of this run appends to it
 };

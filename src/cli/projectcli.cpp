@@ -7,6 +7,7 @@
 #include "cli/portoptions.h"
 #include "project/codepage.h"
 #include "project/projectlock.h"
+#include "project/projectops.h"
 #include "project/projectmessages.h"
 #include "project/eventkinds.h"
 
@@ -59,25 +60,17 @@ std::string absolutePath(const std::string& arg)
 bool openProject(const std::string& arg, ProjectDocument& doc, std::ostream& err)
 {
     const std::string path = absolutePath(arg);
-    LoadResult r;
+    OpOutcome opened;
     try {
-        r = loadProjectFile(path, doc.record);
+        opened = openProjectFile(doc, path);
     } catch (const FileError& e) {
         err << "vornctl: " << terminalSafe(e.what()) << "\n";
         return false;
     }
-    if (r == LoadResult::NotFound) {
-        err << "vornctl: " << terminalSafe(path) << ": " << kProjectNotFoundText << "\n";
+    if (!opened.ok()) {
+        err << "vornctl: " << terminalSafe(path) << ": " << opened.message << "\n";
         return false;
     }
-    if (r != LoadResult::Ok) {
-        err << "vornctl: " << terminalSafe(path) << ": " << kInvalidProjectFileText << "\n";
-        return false;
-    }
-    doc.projectOpen = true;
-    doc.projectPath = path;
-    doc.projectFolder = folderOf(path);
-    doc.readOnly = isReadOnlyFile(path);
     return true;
 }
 

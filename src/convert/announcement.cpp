@@ -50,7 +50,7 @@ std::string announcementFileName(const std::string& text, const std::string& fol
 }
 
 ConvertOutcome makeAnnouncement(const Announcement& a, const std::string& output, const ConvertSettings& settings,
-                                ConvertObserver* observer)
+                                ProgressObserver* observer)
 {
     if (const std::string problem = settingsProblem(settings); !problem.empty())
         throw ConvertError(kAnnouncementName, problem);

@@ -46,6 +46,6 @@ std::string announcementFileName(const std::string& text, const std::string& fol
 // Speaks and converts the announcement to output. Throws as announcementSound
 // and convertSoundToMp3 do; nothing is left at output then.
 ConvertOutcome makeAnnouncement(const Announcement& announcement, const std::string& output,
-                                const ConvertSettings& settings, ConvertObserver* observer = nullptr);
+                                const ConvertSettings& settings, ProgressObserver* observer = nullptr);
 
 }  // namespace vorn

@@ -414,7 +414,7 @@ struct Analysis {
 class Conversion {
 public:
     Conversion(const std::string& input, const std::string& output, const ConvertSettings& settings,
-               ConvertObserver* observer, const WriteFault& writeFault)
+               ProgressObserver* observer, const WriteFault& writeFault)
         : input_(input), output_(output), settings_(settings), observer_(observer), writeFault_(writeFault)
     {
     }
@@ -485,7 +485,7 @@ private:
         return outcome_;
     }
 
-    bool cancelled() { return observer_ && observer_->cancelRequested(); }
+    bool cancelled() { return observer_ && observer_->cancelled(); }
     ConvertOutcome cancelledOutcome()
     {
         ConvertOutcome o;
@@ -495,7 +495,7 @@ private:
     void progress()
     {
         if (observer_)
-            observer_->progress(done_, total_);
+            observer_->progress(ProgressPhase::Convert, static_cast<std::uint64_t>(done_), static_cast<std::uint64_t>(total_));
     }
 
     void checkSize(std::uint64_t bytes, bool estimated)
@@ -697,7 +697,7 @@ private:
     std::string input_;
     std::string output_;
     ConvertSettings settings_;
-    ConvertObserver* observer_;
+    ProgressObserver* observer_;
     WriteFault writeFault_;
     int inCh_ = 1;
     int outCh_ = 1;
@@ -724,14 +724,14 @@ SourceInfo probeSource(const std::string& path)
 }
 
 ConvertOutcome convertToMp3(const std::string& input, const std::string& output, const ConvertSettings& settings,
-                            ConvertObserver* observer, const WriteFault& writeFault)
+                            ProgressObserver* observer, const WriteFault& writeFault)
 {
     return Conversion(input, output, settings, observer, writeFault).run();
 }
 
 ConvertOutcome convertSoundToMp3(const MonoSound& sound, const std::string& name, const std::string& title,
                                  const std::string& output, const ConvertSettings& settings,
-                                 ConvertObserver* observer, const WriteFault& writeFault)
+                                 ProgressObserver* observer, const WriteFault& writeFault)
 {
     return Conversion(name, output, settings, observer, writeFault).run(sound, title);
 }

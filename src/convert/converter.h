@@ -6,6 +6,7 @@
 #pragma once
 
 #include "base/fileerror.h"
+#include "base/progress.h"
 #include "convert/convertsettings.h"
 
 #include <cstdint>
@@ -47,14 +48,9 @@ struct SourceInfo {
 // sample rate below kMinSourceRate, or holds no sound (0 s).
 SourceInfo probeSource(const std::string& path);
 
-class ConvertObserver {
-public:
-    virtual ~ConvertObserver() = default;
-    // done of total work units (frames read, over all passes); total 0 when unknown.
-    virtual void progress(std::int64_t done, std::int64_t total) { (void)done, (void)total; }
-    // Asked after every block; true stops the conversion, leaving nothing behind.
-    virtual bool cancelRequested() { return false; }
-};
+// A conversion says its progress in frames read, over all passes (total 0
+// when unknown); it is asked after every block whether to stop, and then
+// leaves nothing behind.
 
 struct ConvertOutcome {
     bool cancelled = false;
@@ -78,7 +74,7 @@ using WriteFault = std::function<void(std::size_t bytes)>;
 // is left at output then, and a file that stood there is unchanged. Returns
 // with cancelled set when the observer asked to stop, likewise leaving nothing.
 ConvertOutcome convertToMp3(const std::string& input, const std::string& output, const ConvertSettings& settings,
-                            ConvertObserver* observer = nullptr, const WriteFault& writeFault = {});
+                            ProgressObserver* observer = nullptr, const WriteFault& writeFault = {});
 
 // Sound already decoded: one channel of samples (nominally -1..1) at a rate.
 struct MonoSound {
@@ -92,7 +88,7 @@ struct MonoSound {
 // and leaves nothing behind as convertToMp3 does.
 ConvertOutcome convertSoundToMp3(const MonoSound& sound, const std::string& name, const std::string& title,
                                  const std::string& output, const ConvertSettings& settings,
-                                 ConvertObserver* observer = nullptr, const WriteFault& writeFault = {});
+                                 ProgressObserver* observer = nullptr, const WriteFault& writeFault = {});
 
 // A recording decoded as one channel (the mean of its channels) at rate,
 // resampled when its own rate differs. Throws ConvertError as probeSource

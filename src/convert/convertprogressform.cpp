@@ -114,7 +114,7 @@ void Tconvertprogressform::Timer1Timer()
         QDialog::reject();
 }
 
-void Tconvertprogressform::progress(std::int64_t done, std::int64_t total)
+void Tconvertprogressform::progress(ProgressPhase, std::uint64_t done, std::uint64_t total)
 {
     if (total > 0)
         ProgressBar1->setValue(static_cast<int>(done * kBarSteps / total));
@@ -122,7 +122,7 @@ void Tconvertprogressform::progress(std::int64_t done, std::int64_t total)
         ProgressBar1->setRange(0, 0);
 }
 
-bool Tconvertprogressform::cancelRequested()
+bool Tconvertprogressform::cancelled()
 {
     pump_.pump();
     return cancel_;

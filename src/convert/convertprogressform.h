@@ -5,7 +5,7 @@
 
 #include "base/systemclock.h"
 #include "convert/converter.h"
-#include "ui/services.h"
+#include "ui/working.h"
 
 #include <QDialog>
 
@@ -16,7 +16,7 @@ class QTimer;
 
 namespace vorn {
 
-class Tconvertprogressform : public QDialog, private ConvertObserver {
+class Tconvertprogressform : public QDialog, private ProgressObserver {
     Q_OBJECT
 public:
     explicit Tconvertprogressform(QWidget* parent = nullptr);
@@ -33,8 +33,8 @@ protected:
 
 private:
     void Timer1Timer();
-    void progress(std::int64_t done, std::int64_t total) override;
-    bool cancelRequested() override;
+    void progress(ProgressPhase, std::uint64_t done, std::uint64_t total) override;
+    bool cancelled() override;
 
     QLabel* lblFile;
     QProgressBar* ProgressBar1;

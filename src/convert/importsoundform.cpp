@@ -3,7 +3,8 @@
 #include "convert/convertprogressform.h"
 #include "convert/importplan.h"
 #include "link/link.h"
-#include "ui/services.h"
+#include "ui/projectfiledialog.h"
+#include "ui/working.h"
 
 #include <QCheckBox>
 #include <QComboBox>

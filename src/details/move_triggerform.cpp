@@ -6,7 +6,7 @@
 #include "base/messages.h"
 #include "project/projectops.h"
 #include "project/codepage.h"
-#include "ui/services.h"
+#include "ui/fontscale.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -18,7 +18,10 @@
 #include "ui/altkeys.h"
 #include "ui/commandicons.h"
 #include "ui/readablecolour.h"
-#include "ui/services.h"
+#include "ui/fontscale.h"
+#include "ui/messagebox.h"
+#include "ui/tipspanel.h"
+#include "ui/working.h"
 #include "ui/windowfit.h"
 #include "ui/starttimeedit.h"
 

@@ -35,18 +35,18 @@ bool olderThan(const struct stat& a, const struct stat& b)
     return a.st_mtim.tv_nsec < b.st_mtim.tv_nsec;
 }
 
-class Progress : public ConvertObserver {
+class Progress : public ProgressObserver {
 public:
     Progress(DownloadReport& report, Pump& pump, const std::function<bool()>& abort)
         : report_(report), pump_(pump), abort_(abort)
     {
     }
-    void progress(std::int64_t done, std::int64_t total) override
+    void progress(ProgressPhase, std::uint64_t done, std::uint64_t total) override
     {
         if (total > 0)
             report_.setFileProgress(static_cast<int>(done * 1000 / total), 1000);
     }
-    bool cancelRequested() override
+    bool cancelled() override
     {
         pump_.pump();
         return abort_ && abort_();

@@ -42,6 +42,43 @@ struct DownloadActions {
     bool operator==(const DownloadActions&) const = default;
 };
 
+// The moments of the workflow that decide what the user may do.
+enum class DownloadPhase {
+    Checking,            // the pre-check runs
+    Ready,               // the pre-check passed
+    Incomplete,          // the pre-check failed: the download button leads to the trigger details
+    IncompleteReadOnly,  // ... in a read-only project: nothing to download, nothing to mend
+    Running,             // the download runs: closing stops it
+    Ended,               // the download ended, however; it may run again
+    EndedClockDiffers,   // ... and the unit's clock may be updated
+};
+
+constexpr DownloadActions downloadActions(DownloadPhase phase)
+{
+    DownloadActions a;  // download offered, close allowed, nothing else
+    switch (phase) {
+    case DownloadPhase::Checking:
+    case DownloadPhase::Ready:
+    case DownloadPhase::Ended:
+        break;
+    case DownloadPhase::Incomplete:
+        a.leadsToTriggerDetails = true;
+        break;
+    case DownloadPhase::IncompleteReadOnly:
+        a.downloadOffered = false;
+        break;
+    case DownloadPhase::Running:
+        a.busy = true;
+        a.downloadOffered = false;
+        a.closeAborts = true;
+        break;
+    case DownloadPhase::EndedClockDiffers:
+        a.clockUpdateOffered = true;
+        break;
+    }
+    return a;
+}
+
 class DownloadActionsListener {
 public:
     virtual ~DownloadActionsListener() = default;

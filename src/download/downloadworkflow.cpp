@@ -164,22 +164,17 @@ std::uint64_t unitMemoryBytes(const UnitStatus& status)
 }
 
 // Drives the file progress bar and hands the abort request to the transfer.
-class DownloadWorkflow::Observer : public TransferObserver {
+class DownloadWorkflow::Observer : public ProgressObserver {
 public:
     explicit Observer(DownloadWorkflow& w) : w_(w) {}
-    void fileStarted(std::uint32_t blocks) override
+    void progress(ProgressPhase, std::uint64_t done, std::uint64_t total) override
     {
-        blocks_ = static_cast<int>(blocks);
-        done_ = 0;
-        w_.report_.setFileProgress(0, blocks_);
+        w_.report_.setFileProgress(static_cast<int>(done), static_cast<int>(total));
     }
-    void blockSent() override { w_.report_.setFileProgress(++done_, blocks_); }
-    bool abortRequested() override { return w_.abortRequested_; }
+    bool cancelled() override { return w_.abortRequested_; }
 
 private:
     DownloadWorkflow& w_;
-    int blocks_ = 0;
-    int done_ = 0;
 };
 
 DownloadWorkflow::DownloadWorkflow(ProjectDocument& doc, Link& link, Clock& clock, Pump& pump, Messages& messages,
@@ -197,13 +192,7 @@ void DownloadWorkflow::setActions(const DownloadActions& a)
 
 void DownloadWorkflow::idle(bool clockUpdateOffered)
 {
-    DownloadActions b = actions_;
-    b.busy = false;
-    b.downloadOffered = true;
-    b.closeAllowed = true;
-    b.closeAborts = false;
-    b.clockUpdateOffered = clockUpdateOffered;
-    setActions(b);
+    setActions(downloadActions(clockUpdateOffered ? DownloadPhase::EndedClockDiffers : DownloadPhase::Ended));
 }
 
 DownloadResult DownloadWorkflow::finish(DownloadOutcome outcome)
@@ -217,8 +206,7 @@ DownloadResult DownloadWorkflow::finish(DownloadOutcome outcome)
 bool DownloadWorkflow::prepare(const std::string& projectFolder)
 {
     folder_ = projectFolder;
-    DownloadActions b;  // download offered, close "CLOSE", update disabled
-    setActions(b);
+    setActions(downloadActions(DownloadPhase::Checking));
     PrecheckResult pre;
     try {
         pre = runPrechecks(doc_.record, report_, messages_, pump_, clock_);
@@ -230,19 +218,16 @@ bool DownloadWorkflow::prepare(const std::string& projectFolder)
     }
     precheckFailed_ = pre.failed;
     audioFileCount_ = pre.audioFileCount;
-    if (!precheckFailed_) {
-        b.downloadOffered = true;
-        nextPage_ = kPageEnd;
-    } else if (doc_.readOnly) {
-        b.downloadOffered = false;
-        nextPage_ = kPageEnd;
+    DownloadPhase phase = DownloadPhase::Ready;
+    nextPage_ = kPageEnd;
+    if (precheckFailed_ && doc_.readOnly) {
+        phase = DownloadPhase::IncompleteReadOnly;
         messages_.beep();
-    } else {
-        b.leadsToTriggerDetails = true;
-        b.downloadOffered = true;
+    } else if (precheckFailed_) {
+        phase = DownloadPhase::Incomplete;
         nextPage_ = kPageTriggerDetails;
     }
-    setActions(b);
+    setActions(downloadActions(phase));
     return !precheckFailed_;
 }
 
@@ -308,13 +293,7 @@ bool clockWithinTolerance(std::int64_t differenceSeconds)
 
 DownloadResult DownloadWorkflow::run()
 {
-    DownloadActions b = actions_;
-    b.busy = true;
-    b.downloadOffered = false;
-    b.clockUpdateOffered = false;
-    b.closeAllowed = true;
-    b.closeAborts = true;
-    setActions(b);
+    setActions(downloadActions(DownloadPhase::Running));
     report_.setText({});
     abortRequested_ = false;
 
@@ -428,10 +407,13 @@ std::optional<DownloadOutcome> DownloadWorkflow::eraseStep(RunState&)
     // From the erase command on the unit may have lost its project, even
     // when it then goes silent: every failure from here says so.
     unitErased_ = true;
-    struct EraseProgress : EraseObserver {
+    struct EraseProgress : ProgressObserver {
         DownloadReport& report;
         explicit EraseProgress(DownloadReport& r) : report(r) {}
-        void eraseProgress(int done, int total) override { report.setEraseProgress(done, total); }
+        void progress(ProgressPhase, std::uint64_t done, std::uint64_t total) override
+        {
+            report.setEraseProgress(static_cast<int>(done), static_cast<int>(total));
+        }
     } eraseProgress(report_);
     if (!link_.eraseFlash(&eraseProgress)) {
         idle();
@@ -558,12 +540,7 @@ bool DownloadWorkflow::compareClocks(const UnitStatus& unit)
                               - secondsFromCivil(pc.year, pc.month, pc.day, pc.hour, pc.minute, pc.second);
     if (clockWithinTolerance(diff) && u.weekday == pc.weekday)
         return true;
-    DownloadActions b = actions_;
-    b.downloadOffered = true;
-    b.clockUpdateOffered = true;
-    b.closeAllowed = true;
-    b.busy = false;
-    setActions(b);
+    idle(true);
     messages_.beep();
     messages_.show(MessageIcon::Warning, std::string(texts::kClockDiffers));
     return false;
@@ -577,10 +554,7 @@ bool DownloadWorkflow::synchronizeClock()
         report_.addLine(linktext::kUpdateSuccessful);
         return true;
     }
-    DownloadActions b = actions_;
-    b.busy = false;
-    b.clockUpdateOffered = true;
-    setActions(b);
+    idle(true);
     messages_.beep();
     report_.addLine(linktext::kNoConnection);
     addPortProblem(report_, link_);

@@ -38,7 +38,7 @@ std::string stationCountsText(const StationCounts& c)
 }
 
 Station::Station(ProjectDocument& doc, std::string projectFolder, Clock& clock, Pump& pump, Messages& messages,
-                 DownloadReport& report, VerifyObserver* verifyProgress)
+                 DownloadReport& report, ProgressObserver* verifyProgress)
     : doc_(doc),
       folder_(std::move(projectFolder)),
       clock_(clock),

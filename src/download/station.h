@@ -49,7 +49,7 @@ class Station {
 public:
     // The project is downloaded from projectFolder (with its trailing '/').
     Station(ProjectDocument& doc, std::string projectFolder, Clock& clock, Pump& pump, Messages& messages,
-            DownloadReport& report, VerifyObserver* verifyProgress = nullptr);
+            DownloadReport& report, ProgressObserver* verifyProgress = nullptr);
 
     // Looks once for a unit on link and programs it when it is a new one,
     // after checking that the project file on disk still builds the image
@@ -74,7 +74,7 @@ private:
     Pump& pump_;
     Messages& messages_;
     DownloadReport& report_;
-    VerifyObserver* verifyProgress_;
+    ProgressObserver* verifyProgress_;
     StationCounts counts_;
     std::set<std::string> done_;  // serial numbers programmed in this run
     std::string current_;         // the serial number of the unit handled last, while it stays connected

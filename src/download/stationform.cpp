@@ -5,7 +5,7 @@
 #include "link/linktexts.h"
 #include "link/statustext.h"
 #include "ui/accessible.h"
-#include "ui/services.h"
+#include "ui/working.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -246,7 +246,7 @@ void Tstationform::setEraseProgress(int done, int total)
         progressinfo_->setText(QString::fromStdString(linktext::erasingText(done, total)));
 }
 
-void Tstationform::progress(std::uint64_t done, std::uint64_t total)
+void Tstationform::progress(ProgressPhase, std::uint64_t done, std::uint64_t total)
 {
     if (progress_->maximum() != static_cast<int>(total))
         progress_->setRange(0, static_cast<int>(total));

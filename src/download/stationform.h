@@ -19,7 +19,7 @@ class QTimer;
 
 namespace vorn {
 
-class Tstationform : public QDialog, private DownloadReport, private Messages, private VerifyObserver {
+class Tstationform : public QDialog, private DownloadReport, private Messages, private ProgressObserver {
     Q_OBJECT
 public:
     Tstationform(ProjectDocument& doc, const std::string& projectFolder, Link& link, Messages& messages,
@@ -57,9 +57,9 @@ private:
     void beep() override {}
     void show(MessageIcon icon, const std::string& text) override;
     bool ask(MessageIcon icon, const std::string& text) override;
-    // VerifyObserver
-    void progress(std::uint64_t done, std::uint64_t total) override;
-    bool abortRequested() override { return station_.stopRequested(); }
+    // ProgressObserver
+    void progress(ProgressPhase, std::uint64_t done, std::uint64_t total) override;
+    bool cancelled() override { return station_.stopRequested(); }
 
     ProjectDocument& doc_;
     Link& link_;

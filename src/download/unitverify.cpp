@@ -138,10 +138,10 @@ std::vector<std::uint8_t> expectedSetupFile(const ProjectDocument& doc, const Im
 }
 
 namespace {
-VerifyResult verifyBlocks(const ProjectDocument& doc, Link& link, Pump& pump, VerifyObserver* observer);
+VerifyResult verifyBlocks(const ProjectDocument& doc, Link& link, Pump& pump, ProgressObserver* observer);
 }
 
-VerifyResult verifyUnit(const ProjectDocument& doc, Link& link, Pump& pump, VerifyObserver* observer)
+VerifyResult verifyUnit(const ProjectDocument& doc, Link& link, Pump& pump, ProgressObserver* observer)
 {
     UnitRecord history(link, historyop::kVerify, doc.projectPath);
     VerifyResult r = verifyBlocks(doc, link, pump, observer);
@@ -151,7 +151,7 @@ VerifyResult verifyUnit(const ProjectDocument& doc, Link& link, Pump& pump, Veri
 
 namespace {
 
-VerifyResult verifyBlocks(const ProjectDocument& doc, Link& link, Pump& pump, VerifyObserver* observer)
+VerifyResult verifyBlocks(const ProjectDocument& doc, Link& link, Pump& pump, ProgressObserver* observer)
 {
     VerifyResult r;
     r.projectName = fileNameOf(doc.projectPath);
@@ -219,14 +219,14 @@ VerifyResult verifyBlocks(const ProjectDocument& doc, Link& link, Pump& pump, Ve
         for (std::uint64_t k = 0; k < setupBlocks; ++k)
             compare(k, unitSetup.data() + k * kBlockSize);
         if (observer)
-            observer->progress(r.blocksCompared, r.totalBlocks);
+            observer->progress(ProgressPhase::Verify, r.blocksCompared, r.totalBlocks);
         if (noSetupFile) {
             r.outcome = VerifyOutcome::NoSetupFile;
             return r;
         }
 
         for (std::uint64_t k = setupBlocks; k < r.totalBlocks; ++k) {
-            if (observer && observer->abortRequested()) {
+            if (observer && observer->cancelled()) {
                 r.outcome = VerifyOutcome::Aborted;
                 r.failedBlock = k - 1;
                 return r;
@@ -238,7 +238,7 @@ VerifyResult verifyBlocks(const ProjectDocument& doc, Link& link, Pump& pump, Ve
             }
             compare(k, found.data());
             if (observer)
-                observer->progress(r.blocksCompared, r.totalBlocks);
+                observer->progress(ProgressPhase::Verify, r.blocksCompared, r.totalBlocks);
             pump.pump();
         }
         r.outcome = r.differingBlocks == 0 ? VerifyOutcome::Match : VerifyOutcome::Differs;

@@ -7,6 +7,7 @@
 
 #include "download/flashimage.h"
 #include "base/clock.h"
+#include "base/progress.h"
 #include "link/link.h"
 #include "project/project.h"
 
@@ -64,16 +65,6 @@ struct VerifyResult {
     bool matches() const { return outcome == VerifyOutcome::Match; }
 };
 
-// How a verify shows its progress and learns of an abort request.
-class VerifyObserver {
-public:
-    virtual ~VerifyObserver() = default;
-    // The image has total blocks; done of them have been compared.
-    virtual void progress(std::uint64_t done, std::uint64_t total) = 0;
-    // Read after every block; true stops the verify.
-    virtual bool abortRequested() { return false; }
-};
-
 // The expected image, one block at a time: the setup file from block 0, each
 // audio file from its start block, 0xFF everywhere else. Only one block and
 // one open file are held, whatever the image's size.
@@ -113,7 +104,7 @@ std::vector<std::uint8_t> expectedSetupFile(const ProjectDocument& doc, const Im
                                             std::span<const std::uint8_t> unitSetup);
 
 // Reads back and compares every block; pumps window messages once per block.
-VerifyResult verifyUnit(const ProjectDocument& doc, Link& link, Pump& pump, VerifyObserver* observer = nullptr);
+VerifyResult verifyUnit(const ProjectDocument& doc, Link& link, Pump& pump, ProgressObserver* observer = nullptr);
 
 // The report of a verify, one line each: the summary, then up to ten
 // differences, each naming what the block holds ("Block 1234, offset 17 (audio

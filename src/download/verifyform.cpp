@@ -4,7 +4,9 @@
 #include "download/downloadtexts.h"
 #include "base/messages.h"
 #include "ui/elidedlabel.h"
-#include "ui/services.h"
+#include "ui/keyboard.h"
+#include "ui/tipspanel.h"
+#include "ui/working.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -117,7 +119,7 @@ void Tverifyform::showEvent(QShowEvent* event)
     verifybut_->setFocus();
 }
 
-void Tverifyform::progress(std::uint64_t done, std::uint64_t total)
+void Tverifyform::progress(ProgressPhase, std::uint64_t done, std::uint64_t total)
 {
     display_->blocks(done, total);
 }

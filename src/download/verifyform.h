@@ -21,7 +21,7 @@ class ElidedLabel;
 
 class Messages;
 
-class Tverifyform : public JobDialog, private VerifyObserver {
+class Tverifyform : public JobDialog, private ProgressObserver {
     Q_OBJECT
 public:
     // pump: lets window messages run during the read-back, so that Abort works.
@@ -37,9 +37,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // VerifyObserver
-    void progress(std::uint64_t done, std::uint64_t total) override;
-    bool abortRequested() override { return abortRequested_; }
+    // ProgressObserver
+    void progress(ProgressPhase, std::uint64_t done, std::uint64_t total) override;
+    bool cancelled() override { return abortRequested_; }
 
     const ProjectDocument& doc_;
     Link& link_;

@@ -87,7 +87,7 @@ std::int64_t copyProgressMaximum(std::int64_t sizeBytes)
     return roundHalfEven(sizeBytes, kStepBytes);
 }
 
-CopyResult copyFileSafely(const std::string& source, const std::string& target, CopyObserver* observer,
+CopyResult copyFileSafely(const std::string& source, const std::string& target, ProgressObserver* observer,
                           CopySystem* system)
 {
     CopySystem plain;
@@ -130,7 +130,7 @@ CopyResult copyFileSafely(const std::string& source, const std::string& target, 
     const std::int64_t size = st.st_size;
     const std::int64_t maximum = copyProgressMaximum(size);
     if (observer)
-        observer->copyStarted(maximum);
+        observer->progress(ProgressPhase::Copy, 0, static_cast<std::uint64_t>(maximum));
 
     std::vector<char> buffer(static_cast<std::size_t>(kChunkBytes));
     std::int64_t copied = 0;
@@ -169,7 +169,8 @@ CopyResult copyFileSafely(const std::string& source, const std::string& target, 
         // One step after every 20 blocks, however many a chunk held.
         const std::int64_t reached = std::min(copied / kStepBytes, maximum);
         while (observer && position < reached)
-            observer->copyAdvanced(++position);
+            observer->progress(ProgressPhase::Copy, static_cast<std::uint64_t>(++position),
+                               static_cast<std::uint64_t>(maximum));
     }
 
     // The copy gets the source's permission bits and time stamps, and reaches

@@ -6,6 +6,8 @@
 // after every 20 blocks of 2048 bytes.
 #pragma once
 
+#include "base/progress.h"
+
 #include <sys/types.h>
 
 #include <cstddef>
@@ -32,16 +34,9 @@ struct CopyResult {
     std::string reason;    // on failure: why, in the system's words
 };
 
-// Told how the copy goes; the copy window moves its bar and lets window
-// messages run from here.
-class CopyObserver {
-public:
-    virtual ~CopyObserver() = default;
-    // Before the first byte: the bar runs from 0 to maximum.
-    virtual void copyStarted(std::int64_t maximum) = 0;
-    // After every 20 blocks: the bar's new position (at most maximum).
-    virtual void copyAdvanced(std::int64_t position) = 0;
-};
+// The copy tells its observer (0, maximum) before the first byte, then the
+// new position (at most maximum) after every 20 blocks; the copy window moves
+// its bar and lets window messages run from there.
 
 // The system calls of the copy's data path, so that tests can make them fail
 // (a full disk, an input/output error) also when they run as root.
@@ -59,7 +54,7 @@ public:
 // read, and a target that cannot be created, written, flushed or renamed into
 // place, fail with the file and the reason; the target is then left as it was
 // and no temporary file remains.
-CopyResult copyFileSafely(const std::string& source, const std::string& target, CopyObserver* observer = nullptr,
+CopyResult copyFileSafely(const std::string& source, const std::string& target, ProgressObserver* observer = nullptr,
                           CopySystem* system = nullptr);
 
 }  // namespace vorn

@@ -1,5 +1,7 @@
 #include "edit/soundfolder.h"
 
+#include "project/codepage.h"
+
 #include <algorithm>
 #include <cctype>
 #include <dirent.h>
@@ -99,10 +101,22 @@ bool holdsProject(const std::string& folder)
     return found;
 }
 
+// True when record binds a sound that lies directly in folder (ending in '/').
+bool bindsSoundFrom(const ProjectRecord& record, const std::string& folder)
+{
+    for (std::size_t k = 1; k <= kAudioSlots; ++k) {
+        const std::string path = toUtf8(record.audio(k).path);
+        if (path.size() > folder.size() && path.rfind(folder, 0) == 0
+            && path.find('/', folder.size()) == std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<std::string> soundPageFolder(const std::string& lastAudioFolder, const std::string& projectFolder,
-                                           const std::string& projectPath)
+                                           const std::string& projectPath, const ProjectRecord& record)
 {
     if (!isFolder(lastAudioFolder))
         return std::nullopt;
@@ -110,7 +124,7 @@ std::optional<std::string> soundPageFolder(const std::string& lastAudioFolder, c
     const std::string own = withSlash(projectFolder);
     const bool ownFolder = !projectPath.empty() && projectPath.rfind(last, 0) == 0
                            && projectPath.find('/', last.size()) == std::string::npos;
-    if (!ownFolder && last != own && holdsProject(last) && isFolder(own))
+    if (!ownFolder && last != own && holdsProject(last) && !bindsSoundFrom(record, last) && isFolder(own))
         return own;
     return last;
 }

@@ -1,6 +1,8 @@
 // The sound page's file list: the MP3 files of one folder.
 #pragma once
 
+#include "project/projectrecord.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,11 +32,11 @@ std::string noSuchFolderText(std::string_view typed);
 
 // The folder the sound page opens on: the folder a sound was last chosen
 // from, except where that is another project's folder (it holds a ".psf"
-// file and is not the folder of projectPath), which would offer the previous
-// project's sounds: then projectFolder. Nothing when the folder chosen does
-// not exist.
+// file, is not the folder of projectPath, and record binds no sound from
+// it), which would offer the previous project's sounds: then projectFolder.
+// Nothing when the folder chosen does not exist.
 std::optional<std::string> soundPageFolder(const std::string& lastAudioFolder, const std::string& projectFolder,
-                                           const std::string& projectPath);
+                                           const std::string& projectPath, const ProjectRecord& record);
 
 // The folder above folder ("/a/b/" gives "/a/"); the root stays the root.
 std::string parentFolder(const std::string& folder);

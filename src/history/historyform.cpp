@@ -8,7 +8,7 @@
 
 #include <QGuiApplication>
 #include "ui/altkeys.h"
-#include "ui/services.h"
+#include "ui/projectfiledialog.h"
 
 #include <QColor>
 #include <QComboBox>

@@ -1,6 +1,9 @@
 #include "link/advancedform.h"
 
-#include "ui/services.h"
+#include "ui/keyboard.h"
+#include "ui/messagebox.h"
+#include "ui/tipspanel.h"
+#include "ui/working.h"
 #include "link/link.h"
 #include "link/linktexts.h"
 #include "link/parportform.h"
@@ -37,11 +40,13 @@ constexpr const char* kTip1 =
 // The erase's progress in the dialog: the bar, the count beside it, and
 // window messages let through every few milliseconds, so that the dialog
 // repaints and the cursor moves while the 1024 commands go out.
-class EraseBar : public EraseObserver {
+class EraseBar : public ProgressObserver {
 public:
     EraseBar(QProgressBar* bar, QLabel* info) : bar_(bar), info_(info) { shown_.start(); }
-    void eraseProgress(int done, int total) override
+    void progress(ProgressPhase, std::uint64_t doneCount, std::uint64_t totalCount) override
     {
+        const int done = static_cast<int>(doneCount);
+        const int total = static_cast<int>(totalCount);
         if (bar_->maximum() != total)
             bar_->setRange(0, total);
         bar_->setValue(done);

@@ -276,7 +276,7 @@ bool Link::sendDataBlock()
     return receiveBlockReply(reply);
 }
 
-bool Link::sendFile(std::uint16_t startBlock, const std::string& path, TransferObserver* observer)
+bool Link::sendFile(std::uint16_t startBlock, const std::string& path, ProgressObserver* observer)
 {
     // A regular file only, opened so that the open cannot block (a FIFO in
     // the file's place is refused, not waited on).
@@ -305,7 +305,7 @@ bool Link::sendFile(std::uint16_t startBlock, const std::string& path, TransferO
     return sent;
 }
 
-bool Link::sendData(std::uint16_t startBlock, std::span<const std::uint8_t> bytes, TransferObserver* observer)
+bool Link::sendData(std::uint16_t startBlock, std::span<const std::uint8_t> bytes, ProgressObserver* observer)
 {
     if (bytes.size() > kMaxSendFileSize)
         return false;
@@ -318,7 +318,7 @@ bool Link::sendData(std::uint16_t startBlock, std::span<const std::uint8_t> byte
     });
 }
 
-bool Link::sendBlocks(std::uint16_t startBlock, std::uint32_t size, TransferObserver* observer,
+bool Link::sendBlocks(std::uint16_t startBlock, std::uint32_t size, ProgressObserver* observer,
                       const std::function<std::size_t()>& fillBlock)
 {
     const auto blocks = static_cast<std::uint32_t>((size + kBlockSize - 1) / kBlockSize);
@@ -334,16 +334,16 @@ bool Link::sendBlocks(std::uint16_t startBlock, std::uint32_t size, TransferObse
         return false;
 
     if (observer)
-        observer->fileStarted(blocks);
+        observer->progress(ProgressPhase::Transfer, 0, blocks);
     for (std::uint32_t b = 0; b < blocks; ++b) {
         const std::size_t got = fillBlock();
         std::memset(linkBuffer_.data() + got, 0xFF, kBlockSize - got);
         if (!sendDataBlock())
             return false;
         if (observer)
-            observer->blockSent();
+            observer->progress(ProgressPhase::Transfer, b + 1, blocks);
         pump_.pump();
-        if (observer && observer->abortRequested())
+        if (observer && observer->cancelled())
             return false;
     }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/clock.h"
+#include "base/progress.h"
 #include "link/portio.h"
 #include "link/unitstatus.h"
 
@@ -75,25 +76,6 @@ inline constexpr int kEraseStep = 16;
 
 using Block = std::array<std::uint8_t, kBlockSize>;
 
-// How a file transfer shows its progress and learns of an abort request.
-class TransferObserver {
-public:
-    virtual ~TransferObserver() = default;
-    // The write command was accepted; blocks data blocks follow.
-    virtual void fileStarted(std::uint32_t blocks) = 0;
-    // One more block was acknowledged.
-    virtual void blockSent() = 0;
-    // Read after every block; true ends the transfer (sendFile returns false).
-    virtual bool abortRequested() = 0;
-};
-
-// How the erase shows its progress over its 1024 commands.
-class EraseObserver {
-public:
-    virtual ~EraseObserver() = default;
-    // done of total erase commands were answered.
-    virtual void eraseProgress(int done, int total) = 0;
-};
 
 // Where fillClockRecord takes its moment from.
 enum class ClockSource { PcClock, ZeroDate };
@@ -135,14 +117,17 @@ public:
     bool sendCommand(std::uint8_t code, std::uint8_t parameter, std::uint8_t n);
     // Sends linkBuffer()[0..511] as one data block.
     bool sendDataBlock();
-    // Writes the whole file into flash from startBlock on. Throws FileError
+    // Writes the whole file into flash from startBlock on; observer hears
+    // (0, blocks) once the write command is accepted, then each block
+    // acknowledged, and is asked after every block whether to stop (then
+    // false is returned). Throws FileError
     // when the file cannot be opened or read, or is too large for the write
     // command (16 MiB or more); in that case nothing was sent.
-    bool sendFile(std::uint16_t startBlock, const std::string& path, TransferObserver* observer = nullptr);
+    bool sendFile(std::uint16_t startBlock, const std::string& path, ProgressObserver* observer = nullptr);
     // Writes bytes into flash from startBlock on, as sendFile writes a file
     // (false without sending anything for 16 MiB or more).
     bool sendData(std::uint16_t startBlock, std::span<const std::uint8_t> bytes,
-                  TransferObserver* observer = nullptr);
+                  ProgressObserver* observer = nullptr);
     // Reads one flash block into out (also on failure out may be partly filled).
     // Blocks beyond 65535, which a file written near the end of the 16-bit
     // start range reaches, carry bits 16..23 in the first parameter byte,
@@ -172,7 +157,7 @@ public:
     // "U" with the clock fields of unitStatus().
     bool setUnitClock();
     // The 1024 erase commands; stops at the first failure.
-    bool eraseFlash(EraseObserver* observer = nullptr);
+    bool eraseFlash(ProgressObserver* observer = nullptr);
     // Tries LPT1..LPT6 with the link test and returns the first that answers,
     // leaving it selected. When none answers, the port that was selected
     // before is selected again. The settings are not touched: detectUnit
@@ -207,7 +192,7 @@ private:
     void writeControl(std::uint8_t value);
     // The write command for size bytes, then the data blocks that fillBlock
     // puts into linkBuffer() (it returns how many bytes; the rest is padded).
-    bool sendBlocks(std::uint16_t startBlock, std::uint32_t size, TransferObserver* observer,
+    bool sendBlocks(std::uint16_t startBlock, std::uint32_t size, ProgressObserver* observer,
                     const std::function<std::size_t()>& fillBlock);
 
     PortIo& port_;

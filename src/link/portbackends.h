@@ -2,7 +2,8 @@
 //   direct port I/O (x86 Linux, needs root: ioperm, inb, outb),
 //   Linux ppdev (/dev/parportN, found by its base address),
 //   the empty port (no access: reads as nothing connected).
-// The simulated unit is not among them; it is only used when asked for.
+// The simulated unit is not among them; it is only used when asked for
+// (link/portsession.h holds the table of every backend).
 #pragma once
 
 #include "link/link.h"
@@ -112,7 +113,7 @@ private:
     PortAddresses chosen_;
 };
 
-enum class PortBackend { Direct, Ppdev, Empty };
+enum class PortBackend { Simulated, Direct, Ppdev, Empty };
 
 struct OpenedPort {
     std::unique_ptr<PortIo> port;

@@ -2,7 +2,7 @@
 
 #include "link/linktexts.h"
 #include "ui/altkeys.h"
-#include "ui/services.h"
+#include "ui/working.h"
 
 #include <QFont>
 #include <QHBoxLayout>

@@ -1,6 +1,9 @@
 #include "link/statusform.h"
 
-#include "ui/services.h"
+#include "ui/keyboard.h"
+#include "ui/shell.h"
+#include "ui/tipspanel.h"
+#include "ui/working.h"
 #include "link/clockdrift.h"
 #include "link/link.h"
 #include "link/linkhistory.h"

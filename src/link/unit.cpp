@@ -89,7 +89,7 @@ bool Link::setUnitClock()
     return ok;
 }
 
-bool Link::eraseFlash(EraseObserver* observer)
+bool Link::eraseFlash(ProgressObserver* observer)
 {
     UnitRecord record(*this, historyop::kErase);
     record.readUnitFirst();
@@ -102,7 +102,7 @@ bool Link::eraseFlash(EraseObserver* observer)
             return false;
         }
         if (observer)
-            observer->eraseProgress(k + 1, kEraseCount);
+            observer->progress(ProgressPhase::Erase, static_cast<std::uint64_t>(k + 1), kEraseCount);
     }
     record.finish(true, "");
     return true;

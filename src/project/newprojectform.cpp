@@ -1,7 +1,11 @@
 #include "project/newprojectform.h"
 
 #include "ui/altkeys.h"
-#include "ui/services.h"
+#include "ui/translation.h"
+#include "ui/projectfiledialog.h"
+#include "ui/shell.h"
+#include "ui/tipspanel.h"
+#include "ui/working.h"
 #include "base/readabletext.h"
 #include "base/clock.h"
 #include "project/codepage.h"
@@ -39,7 +43,8 @@ constexpr const char* kLastGoodProperty = "lastStorableText";
 // The memory list's items, in the order of the sizes.
 constexpr const auto& kMemoryItemKB = kMemorySizesKB;
 
-constexpr const char* kTipText =
+constexpr const char* kTipText = QT_TRANSLATE_NOOP(
+    "vorn::Tnewprojectform",
     "The summary describes your project: its title, subject, author and the other fields "
     "appear on the project report and help you find the project later. The title is "
     "proposed as the name of the project file.\n\n"
@@ -47,7 +52,7 @@ constexpr const char* kTipText =
     "Auto Detect. VORN-Console uses it to make sure that your triggers and audio files never "
     "need more memory than the hardware has.\n\n"
     "The copy choice is made once, when the project is created: when ticked, every audio file "
-    "you choose is copied into the project's folder.";
+    "you choose is copied into the project's folder.");
 
 std::string toLocal(const QString& path)
 {
@@ -112,13 +117,13 @@ Tnewprojectform::Tnewprojectform(AppState& state, Messages& messages, MemoryDete
       shell_(shell)
 {
     setObjectName("newprojectform");
-    setWindowTitle("Project Properties");
+    setWindowTitle(tr("Project Properties"));
     buildControls();
 }
 
 void Tnewprojectform::buildControls()
 {
-    auto* heading = new QLabel("Summary", this);
+    auto* heading = new QLabel(tr("Summary"), this);
     QFont headingFont = heading->font();
     headingFont.setBold(true);
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
@@ -145,32 +150,32 @@ void Tnewprojectform::buildControls()
     connect(smComments_, &QPlainTextEdit::textChanged, this, &Tnewprojectform::commentsChanged);
 
     auto* form = new QFormLayout;
-    form->addRow("Title", smTitle_);
-    form->addRow("Subject", smSubject_);
-    form->addRow("Author", smAuthor_);
-    form->addRow("Manager", smManager_);
-    form->addRow("Company", smCompany_);
-    form->addRow("Category", smCategory_);
-    form->addRow("Keywords", smKeywords_);
-    form->addRow("Comments", smComments_);
+    form->addRow(tr("Title"), smTitle_);
+    form->addRow(tr("Subject"), smSubject_);
+    form->addRow(tr("Author"), smAuthor_);
+    form->addRow(tr("Manager"), smManager_);
+    form->addRow(tr("Company"), smCompany_);
+    form->addRow(tr("Category"), smCategory_);
+    form->addRow(tr("Keywords"), smKeywords_);
+    form->addRow(tr("Comments"), smComments_);
 
     cbmemsize_ = new QComboBox(this);
     cbmemsize_->setObjectName("cbmemsize");
     cbmemsize_->setEditable(false);
-    cbmemsize_->setToolTip("Click to open drop-down list and select the default memory capacity of your VORN Hardware.");
+    cbmemsize_->setToolTip(tr("Click to open drop-down list and select the default memory capacity of your VORN Hardware."));
 
-    Button1_ = new QPushButton(captionWithKey("Auto Detect ...", 'D'), this);
+    Button1_ = new QPushButton(tr("Auto &Detect ..."), this);
     Button1_->setObjectName("Button1");
     Button1_->setAutoDefault(false);
-    Button1_->setToolTip("Auto Detect will search the default port \"as configured\" to search for the VORN "
-                         "Hardware, and detect the installed memory.");
+    Button1_->setToolTip(tr("Auto Detect will search the default port \"as configured\" to search for the VORN "
+                            "Hardware, and detect the installed memory."));
     connect(Button1_, &QPushButton::clicked, this, &Tnewprojectform::Button1Click);
 
-    cbcopyfiles_ = new QCheckBox(captionWithKey("Copy Audio Files to Project Folder?", 'F'), this);
+    cbcopyfiles_ = new QCheckBox(tr("Copy Audio &Files to Project Folder?"), this);
     cbcopyfiles_->setObjectName("cbcopyfiles");
-    cbcopyfiles_->setToolTip("Enable to Copy all associated Audio Files to the default Project Folder.");
+    cbcopyfiles_->setToolTip(tr("Enable to Copy all associated Audio Files to the default Project Folder."));
 
-    auto* memoryLabel = new QLabel("VORN Memory Available", this);
+    auto* memoryLabel = new QLabel(tr("VORN Memory Available"), this);
     memoryLabel->setBuddy(cbmemsize_);
     auto* memoryRow = new QHBoxLayout;
     memoryRow->addWidget(memoryLabel);
@@ -178,7 +183,7 @@ void Tnewprojectform::buildControls()
     memoryRow->addWidget(Button1_);
     memoryRow->addStretch();
 
-    Label10_ = new QLabel("<a href=\"overview.htm\">More info ...</a>", this);
+    Label10_ = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(QLatin1String(kHelpOverviewPage), tr("More info ...").toHtmlEscaped()), this);
     Label10_->setObjectName("Label10");
     Label10_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(Label10_, &QLabel::linkActivated, this, [this] {
@@ -194,10 +199,10 @@ void Tnewprojectform::buildControls()
     tips->setMinimumWidth(230);
     tips->setMaximumWidth(280);
 
-    butnext_ = new QPushButton(captionWithKey("NEXT >", 'N'), this);
+    butnext_ = new QPushButton(tr("&NEXT >"), this);
     butnext_->setObjectName("butnext");
     butnext_->setDefault(true);
-    butnext_->setToolTip("Click NEXT > to open the File Save As dialog");
+    butnext_->setToolTip(tr("Click NEXT > to open the File Save As dialog"));
     connect(butnext_, &QPushButton::clicked, this, [this] {
         // A file that cannot be written is reported here, and the dialog stays
         // open with everything the user typed, so another place can be chosen.
@@ -208,11 +213,11 @@ void Tnewprojectform::buildControls()
             messages_.show(MessageIcon::Error, asDesignedText(e.what()));
         }
     });
-    butcancel_ = new QPushButton(captionWithKey("CANCEL", 'C'), this);
+    butcancel_ = new QPushButton(tr("&CANCEL"), this);
     butcancel_->setObjectName("butcancel");
     butcancel_->setAutoDefault(false);
-    butcancel_->setToolTip("The CANCEL option will close this dialog AND discard any changes you made to this "
-                           "Project's properties");
+    butcancel_->setToolTip(tr("The CANCEL option will close this dialog AND discard any changes you made to this "
+                              "Project's properties"));
     connect(butcancel_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* left = new QVBoxLayout;
@@ -245,7 +250,7 @@ void Tnewprojectform::buildControls()
 void Tnewprojectform::prepare(bool editingProperties)
 {
     restoring_ = true;
-    tip1_->setText(kTipText);
+    tip1_->setText(tr(kTipText));
     for (QLineEdit* e : {smTitle_, smSubject_, smAuthor_, smManager_, smCompany_, smCategory_, smKeywords_}) {
         e->setMaxLength(kLineLimit);
         e->clear();
@@ -260,7 +265,7 @@ void Tnewprojectform::prepare(bool editingProperties)
 
     const ProjectRecord& r = doc_.record;
     if (doc_.projectOpen) {
-        setCaptionWithKey(butnext_, "CLOSE", 'L');
+        butnext_->setText(tr("C&LOSE"));
         cbcopyfiles_->setChecked(r.copyAudioFiles != 0);
         cbcopyfiles_->setEnabled(false);
         int item = -1;
@@ -280,7 +285,7 @@ void Tnewprojectform::prepare(bool editingProperties)
         // text from the file is shown and kept whole, never cut.
         commentsLimit_ = std::max<int>(kCommentsLimit, r.comments.length());
     } else {
-        setCaptionWithKey(butnext_, "NEXT >", 'N');
+        butnext_->setText(tr("&NEXT >"));
         cbcopyfiles_->setEnabled(true);
         cbcopyfiles_->setChecked(false);
         cbmemsize_->setCurrentIndex(kEmptyMemoryItem);
@@ -319,7 +324,7 @@ void Tnewprojectform::lineEdited(QLineEdit* edit)
     edit->setText(kept);
     edit->setCursorPosition(std::clamp(cursor, 0, static_cast<int>(kept.size())));
     messages_.beep();
-    messages_.show(MessageIcon::Error, kNotStorableText);
+    messages_.show(MessageIcon::Error, coreTextUtf8(kNotStorableText));
 }
 
 void Tnewprojectform::commentsChanged()
@@ -343,7 +348,7 @@ void Tnewprojectform::commentsChanged()
     restoring_ = false;
     if (fit == TextFit::NotStorable) {
         messages_.beep();
-        messages_.show(MessageIcon::Error, kNotStorableText);
+        messages_.show(MessageIcon::Error, coreTextUtf8(kNotStorableText));
     }
 }
 
@@ -395,7 +400,7 @@ void Tnewprojectform::butnextClick()
         return;
     if (cbmemsize_->currentIndex() == kEmptyMemoryItem) {
         messages_.beep();
-        messages_.show(MessageIcon::Error, kChooseMemoryText);
+        messages_.show(MessageIcon::Error, coreTextUtf8(kChooseMemoryText));
         return;
     }
 

@@ -2,6 +2,7 @@
 // copy choice, file name) and edits the summary of the open one.
 #pragma once
 
+#include "base/translatable.h"
 #include "project/appstate.h"
 #include "project/memorydetector.h"
 #include "project/summarytext.h"
@@ -28,9 +29,10 @@ class Shell;
 
 // Texts of this dialog that tests and other windows compare against.
 inline constexpr const char* kChooseMemoryText =
-    "Please select your VORN Hardware installed Memory Size, as\r\n"
-    "knowledge of the target hardware memory capacity ensures that\r\n"
-    "VORN-Console cannot exceed the VORN Hardware's installed memory during setup. ";
+    VORN_TR_NOOP("vorn",
+                 "Please select your VORN Hardware installed Memory Size, as\r\n"
+                 "knowledge of the target hardware memory capacity ensures that\r\n"
+                 "VORN-Console cannot exceed the VORN Hardware's installed memory during setup. ");
 
 // Memory list item (0..3) for a memory size the unit reports, or none.
 std::optional<int> memoryItemForUnitKB(std::uint16_t memoryKB);

@@ -132,6 +132,31 @@ OpOutcome createProject(ProjectDocument& doc, const std::string& path, const Sum
     return written;
 }
 
+const char* loadProblemText(LoadResult result, bool missingIsInvalid)
+{
+    switch (result) {
+    case LoadResult::Ok:
+        return nullptr;
+    case LoadResult::NotFound:
+        return missingIsInvalid ? kInvalidProjectFileText : kProjectNotFoundText;
+    case LoadResult::WrongSize:
+    case LoadResult::BadMagic:
+        break;
+    }
+    return kInvalidProjectFileText;
+}
+
+OpOutcome openProjectFile(ProjectDocument& doc, const std::string& path, bool missingIsInvalid)
+{
+    if (const char* problem = loadProblemText(loadProjectFile(path, doc.record), missingIsInvalid))
+        return refused(problem);
+    doc.projectOpen = true;
+    doc.projectPath = path;
+    doc.projectFolder = folderOf(path);
+    doc.readOnly = isReadOnlyFile(path);
+    return {};
+}
+
 OpOutcome setSummary(ProjectDocument& doc, const SummaryInput& input)
 {
     if (doc.readOnly)

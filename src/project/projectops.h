@@ -70,6 +70,15 @@ OpOutcome checkSummaryTexts(const SummaryTexts& texts, std::size_t commentsLimit
 // read-only file always. On a refusal doc is unchanged.
 OpOutcome createProject(ProjectDocument& doc, const std::string& path, const SummaryInput& input, bool replace);
 
+// Reads the project file at path into doc and opens it there: its path, its
+// folder, and whether the file is read-only. Refuses a missing file
+// (kProjectNotFoundText, or kInvalidProjectFileText with missingIsInvalid)
+// and a file that is not a project (kInvalidProjectFileText); then doc is
+// not opened. Throws FileError when the file cannot be read.
+OpOutcome openProjectFile(ProjectDocument& doc, const std::string& path, bool missingIsInvalid = false);
+// What is said for a file that did not load (nullptr for Ok), as above.
+const char* loadProblemText(LoadResult result, bool missingIsInvalid = false);
+
 // Sets the summary and the memory size of the open project (the copy choice
 // stays as it was made) and saves. A read-only project is refused.
 OpOutcome setSummary(ProjectDocument& doc, const SummaryInput& input);

@@ -16,7 +16,11 @@ struct SettingsRecord {
     U16le dataPort;
     U16le controlPort;
     U16le statusPort;
-    std::uint8_t reserved[5];
+    // The program's language (see programlanguage.h): two letters, or zeros
+    // for the desktop's. Older files hold zeros here; older programs never
+    // read these bytes.
+    char language[2];
+    std::uint8_t reserved[3];
     std::uint8_t showWelcome;
     CountedText<255> recent[5];       // recent[0] is the most recent
     CountedText<255> lastProjectFolder;

@@ -3,6 +3,7 @@
 // bytes with CR LF line breaks. The summary dialog and vornctl new share them.
 #pragma once
 
+#include "base/translatable.h"
 #include "project/projectrecord.h"
 
 #include <array>
@@ -21,9 +22,10 @@ inline constexpr std::size_t kDescriptionLimit = 254;
 // Said when a summary text (or a description in the details view) holds a
 // character that the file cannot store.
 inline constexpr const char* kNotStorableText =
-    "This text cannot be stored in the project file: it contains a character outside the "
-    "Windows-1252 character set (Western European letters, digits and signs).\r\n"
-    "Please use other characters.";
+    VORN_TR_NOOP("vorn",
+                 "This text cannot be stored in the project file: it contains a character outside the "
+                 "Windows-1252 character set (Western European letters, digits and signs).\r\n"
+                 "Please use other characters.");
 
 // Said when the path of a new project is longer than the settings can remember.
 inline constexpr const char* kProjectPathTooLongText =

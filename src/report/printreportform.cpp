@@ -7,7 +7,9 @@
 #include "base/regularfile.h"
 #include "report/reportpainter_qt.h"
 #include "report/reporttexts.h"
-#include "ui/services.h"
+#include "ui/messagebox.h"
+#include "ui/projectfiledialog.h"
+#include "ui/working.h"
 
 #include <QAction>
 #include <QComboBox>

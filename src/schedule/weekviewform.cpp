@@ -4,7 +4,8 @@
 #include "schedule/weekpicture_qt.h"
 #include "ui/accessible.h"
 #include "schedule/icalexport.h"
-#include "ui/services.h"
+#include "ui/projectfiledialog.h"
+#include "ui/working.h"
 
 #include "base/fileerror.h"
 #include "base/messages.h"

@@ -1,12 +1,16 @@
 #include "ui/helpwindow.h"
 
-#include "ui/services.h"
+#include "ui/translation.h"
+#include "project/programlanguage.h"
+#include "ui/fontscale.h"
+#include "ui/shell.h"
 #include "ui/windowfit.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QShortcut>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -100,18 +104,25 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(kHelpWindowName);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("VORN-Console Help"));
+    setWindowTitle(tr("VORN-Console Help"));
+
+    // The pages have no translations; a translated program says so once, above them.
+    auto* english = new QLabel(tr("The help pages are in English."), this);
+    english->setObjectName("helpinenglish");
+    english->setWordWrap(true);
+    english->setVisible(programLanguage() != QLatin1String(kSourceLanguage));
 
     browser_ = new QTextBrowser(this);
     browser_->setObjectName("helpbrowser");
+    browser_->setAccessibleName(tr("Help page"));
     browser_->setOpenExternalLinks(true);
-    back_ = new QPushButton(QStringLiteral("&Back"), this);
+    back_ = new QPushButton(tr("&Back"), this);
     back_->setObjectName("helpback");
-    forward_ = new QPushButton(QStringLiteral("&Forward"), this);
+    forward_ = new QPushButton(tr("&Forward"), this);
     forward_->setObjectName("helpforward");
-    contents_ = new QPushButton(QStringLiteral("C&ontents"), this);
+    contents_ = new QPushButton(tr("C&ontents"), this);
     contents_->setObjectName("helpcontents");
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName("helpclose");
     back_->setEnabled(false);
     forward_->setEnabled(false);
@@ -124,6 +135,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
+    layout->addWidget(english);
     layout->addWidget(browser_, 1);
 
     connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
@@ -137,7 +149,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = browser_->documentTitle();
-        setWindowTitle(title.isEmpty() ? QStringLiteral("VORN-Console Help") : title);
+        setWindowTitle(title.isEmpty() ? tr("VORN-Console Help") : title);
     });
 
     resize(scaled(this, 720), scaled(this, 620));

@@ -2,12 +2,15 @@
 
 #include "convert/importsoundform.h"
 #include "convert/unitfit.h"
+#include "ui/shell.h"
+#include "ui/tipspanel.h"
+#include "ui/working.h"
 
 #include "audio/audiosummary.h"
 #include "project/codepage.h"
 #include "ui/accessible.h"
 #include "ui/altkeys.h"
-#include "ui/services.h"
+#include "ui/projectfiledialog.h"
 #include "edit/soundfolder.h"
 #include "edit/wizardrules.h"
 #include "base/pathparts.h"
@@ -603,7 +606,8 @@ void Tchoosesoundform::formShow()
 
     updateFolderShortcuts();
     const std::string lastFolder = cp1252ToUtf8(state_.settings.record.lastAudioFolder.view());
-    if (const auto start = soundPageFolder(lastFolder, state_.doc.projectFolder, state_.doc.projectPath))
+    if (const auto start = soundPageFolder(lastFolder, state_.doc.projectFolder, state_.doc.projectPath,
+                                               state_.doc.record))
         moveToFolder(*start);
     else
         showFolderFiles(currentFolder_);  // the list is read afresh at every showing

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "audio/audioinfo.h"
-#include "ui/services.h"
+#include "ui/shell.h"
 #include "edit/soundbinding.h"
 #include "wizard/wizardwidgets_qt.h"
 

@@ -1,7 +1,8 @@
 #include "wizard/choosetriggertypeform.h"
 
 #include "ui/altkeys.h"
-#include "ui/services.h"
+#include "ui/keyboard.h"
+#include "ui/tipspanel.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,8 +1,12 @@
 #include "wizard/eventsetuppage_qt.h"
 
+#include "edit/wizardrules.h"
+
 #include "edit/incompleteline.h"
 #include "ui/altkeys.h"
-#include "ui/services.h"
+#include "ui/keyboard.h"
+#include "ui/messagebox.h"
+#include "ui/tipspanel.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -372,10 +376,18 @@ OpOutcome EventSetupPage::setFields(const EventFields& fields)
     return outcome;
 }
 
+// After a refusal the keys go on where the missing choice is made.
+void EventSetupPage::focusWhatIsMissing(const char* problem)
+{
+    if (problem == kNoPriorityText && priority_ && priority_->isEnabled())
+        priority_->setFocus(Qt::OtherFocusReason);
+}
+
 void EventSetupPage::Button1Click()
 {
     if (const char* problem = pageLeaveProblem(design_.kind, PageExit::Next, shown())) {
         refuse(problem);
+        focusWhatIsMissing(problem);
         return;
     }
     if (!saver_.save(state_.doc))
@@ -390,6 +402,7 @@ void EventSetupPage::Button2Click()
 {
     if (const char* problem = pageLeaveProblem(design_.kind, PageExit::Close, shown())) {
         refuse(problem, design_.closeUsesDefaultBeep);
+        focusWhatIsMissing(problem);
         return;
     }
     if (!saver_.save(state_.doc))

@@ -48,6 +48,7 @@ public:
     void eventHighlighted(int row);
     void resetClick();             // Button3Click / resetcleartriggerClick
     void priorityChange(int row);  // triggerPRIORITYChange / timerPRIORITYChange
+    void focusWhatIsMissing(const char* problem);
     void descriptionChange();      // triggerDESCRIPTIONChange / timerDESCRIPTIONChange
     void Button1Click();           // NEXT >
     void Button2Click();           // CLOSE

@@ -81,17 +81,15 @@ void Tmyfilecopyform::Timer1Timer()
     accept();
 }
 
-void Tmyfilecopyform::copyStarted(std::int64_t maximum)
+void Tmyfilecopyform::progress(ProgressPhase, std::uint64_t done, std::uint64_t total)
 {
-    const int top = static_cast<int>(std::min<std::int64_t>(maximum, std::numeric_limits<int>::max()));
-    ProgressBar1->setRange(0, top > 0 ? top : 1);
-    ProgressBar1->setValue(0);
-    pump_.pump();
-}
-
-void Tmyfilecopyform::copyAdvanced(std::int64_t position)
-{
-    ProgressBar1->setValue(static_cast<int>(std::min<std::int64_t>(position, ProgressBar1->maximum())));
+    if (done == 0) {  // the copy starts: the bar runs from 0 to total
+        const int top = static_cast<int>(std::min<std::uint64_t>(total, std::numeric_limits<int>::max()));
+        ProgressBar1->setRange(0, top > 0 ? top : 1);
+        ProgressBar1->setValue(0);
+    } else {
+        ProgressBar1->setValue(static_cast<int>(std::min<std::uint64_t>(done, ProgressBar1->maximum())));
+    }
     pump_.pump();
 }
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "base/systemclock.h"
-#include "ui/services.h"
+#include "ui/working.h"
 #include "edit/filecopy.h"
 #include "edit/soundbinding.h"
 
@@ -15,7 +15,7 @@ class QTimer;
 
 namespace vorn {
 
-class Tmyfilecopyform : public QDialog, public AudioCopier, private CopyObserver {
+class Tmyfilecopyform : public QDialog, public AudioCopier, private ProgressObserver {
     Q_OBJECT
 public:
     explicit Tmyfilecopyform(QWidget* parent = nullptr);
@@ -34,8 +34,7 @@ protected:
 private:
     void FormShow();
     void Timer1Timer();
-    void copyStarted(std::int64_t maximum) override;
-    void copyAdvanced(std::int64_t position) override;
+    void progress(ProgressPhase phase, std::uint64_t done, std::uint64_t total) override;
 
     QProgressBar* ProgressBar1;
     QTimer* Timer1;

@@ -3,7 +3,7 @@
 #include "project/eventfields.h"
 
 #include "project/codepage.h"
-#include "ui/services.h"
+#include "ui/messagebox.h"
 #include "edit/wizardrules.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "app/aboutform.h"
 
-#include "ui/services.h"
+#include "ui/shell.h"
 #include "project/settings.h"
 
 #include <gtest/gtest.h>

@@ -709,6 +709,25 @@ TEST_F(MainformTest, CaptionsHintsAndKeyboardOrder)
     EXPECT_NE(control("nameline"), nullptr);
 }
 
+TEST_F(MainformTest, EnterOnAFocusedBigButtonRunsItsCommandAsSpaceDoes)
+{
+    plugEverything();
+    int summaries = 0;
+    window_->hooks().projectSummary = [&] {
+        ++summaries;
+        return false;
+    };
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    auto* big = qobject_cast<QWidget*>(control("bignewbut"));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        big->setFocus();
+        const int before = summaries;
+        QTest::keyClick(big, key);
+        EXPECT_TRUE(test::waitUntil([&] { return summaries == before + 1; })) << key;
+    }
+}
+
 TEST_F(MainformTest, ExitClosesTheWindow)
 {
     window_->show();

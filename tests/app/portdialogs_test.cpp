@@ -2,7 +2,7 @@
 #include "app/programoptionsform.h"
 #include "app/startupform.h"
 
-#include "ui/services.h"
+#include "ui/shell.h"
 #include "link/fakeportsystem.h"
 #include "link/link.h"
 #include "link/linktexts.h"

@@ -223,9 +223,9 @@ TEST_F(BackupTest, RestoreCancelledWhileWritingSaysTheUnitIsIncomplete)
 {
     const std::string folder = out / "b6/";
     ASSERT_TRUE(backup(folder).complete);
-    struct CancelAfter : ReadObserver {
-        void progress(std::uint64_t done, std::uint64_t) override { last = done; }
-        bool abortRequested() override { return last >= 3; }
+    struct CancelAfter : ProgressObserver {
+        void progress(ProgressPhase, std::uint64_t done, std::uint64_t) override { last = done; }
+        bool cancelled() override { return last >= 3; }
         std::uint64_t last = 0;
     } observer;
     SimUnit target(clock);
@@ -240,9 +240,9 @@ TEST_F(BackupTest, RestoreCancelledWhileWritingSaysTheUnitIsIncomplete)
 // a folder that was there before stays.
 TEST_F(BackupTest, ACancelledBackupRemovesTheFolderItMade)
 {
-    struct CancelAtOnce : ReadObserver {
-        void progress(std::uint64_t, std::uint64_t) override {}
-        bool abortRequested() override { return true; }
+    struct CancelAtOnce : ProgressObserver {
+        void progress(ProgressPhase, std::uint64_t, std::uint64_t) override {}
+        bool cancelled() override { return true; }
     } cancel;
     for (const bool existed : {false, true}) {
         SCOPED_TRACE(existed);

@@ -118,14 +118,14 @@ struct ReadUnitImage : ::testing::Test {
     }
 };
 
-struct StopAfter : ReadObserver {
+struct StopAfter : ProgressObserver {
     std::uint64_t stopAt = 0, last = 0, total = 0;
-    void progress(std::uint64_t done, std::uint64_t t) override
+    void progress(ProgressPhase, std::uint64_t done, std::uint64_t t) override
     {
         last = done;
         total = t;
     }
-    bool abortRequested() override { return stopAt != 0 && last >= stopAt; }
+    bool cancelled() override { return stopAt != 0 && last >= stopAt; }
 };
 
 TEST_F(ReadUnitImage, ReadsExactlyTheBlocksTheFileTableCovers)

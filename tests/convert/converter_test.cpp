@@ -43,17 +43,17 @@ double encoderOverhead(const Mp3Facts& f)
     return (576.0 + 1152.0) / f.rate + f.frameSeconds;
 }
 
-class Recorder : public ConvertObserver {
+class Recorder : public ProgressObserver {
 public:
-    void progress(std::int64_t done, std::int64_t total) override
+    void progress(ProgressPhase, std::uint64_t done, std::uint64_t total) override
     {
         ++calls;
-        if (done < last)
+        if (static_cast<std::int64_t>(done) < last)
             monotonic = false;
-        last = done;
-        lastTotal = total;
+        last = static_cast<std::int64_t>(done);
+        lastTotal = static_cast<std::int64_t>(total);
     }
-    bool cancelRequested() override
+    bool cancelled() override
     {
         const int at = asked++;
         return cancelAt >= 0 && at >= cancelAt;

@@ -15,16 +15,16 @@ using namespace vorn::dltest;
 
 namespace {
 
-class Progress : public VerifyObserver {
+class Progress : public ProgressObserver {
 public:
-    void progress(std::uint64_t d, std::uint64_t t) override
+    void progress(ProgressPhase, std::uint64_t d, std::uint64_t t) override
     {
         EXPECT_GE(d, done);
         done = d;
         total = t;
         ++calls;
     }
-    bool abortRequested() override { return abortAfter >= 0 && done >= static_cast<std::uint64_t>(abortAfter); }
+    bool cancelled() override { return abortAfter >= 0 && done >= static_cast<std::uint64_t>(abortAfter); }
     std::uint64_t done = 0, total = 0;
     long calls = 0;
     long abortAfter = -1;
@@ -32,7 +32,7 @@ public:
 
 class UnitVerify : public DownloadedUnit, public ::testing::Test {
 protected:
-    VerifyResult verify(VerifyObserver* observer = nullptr) { return verifyUnit(doc, *link, pump, observer); }
+    VerifyResult verify(ProgressObserver* observer = nullptr) { return verifyUnit(doc, *link, pump, observer); }
     std::uint64_t imageBlocks() const { return startBlock(4) + 2; }  // four.mp3 (700 bytes) ends the image
 };
 

@@ -21,12 +21,15 @@ using wiztest::readBytes;
 using wiztest::TempFolder;
 namespace fs = std::filesystem;
 
-class RecordingObserver : public CopyObserver {
+class RecordingObserver : public ProgressObserver {
 public:
-    void copyStarted(std::int64_t max) override { maximum = max; }
-    void copyAdvanced(std::int64_t position) override
+    void progress(ProgressPhase, std::uint64_t done, std::uint64_t total) override
     {
-        positions.push_back(position);
+        if (done == 0) {
+            maximum = static_cast<std::int64_t>(total);
+            return;
+        }
+        positions.push_back(static_cast<std::int64_t>(done));
         if (onAdvance)
             onAdvance();
     }
@@ -163,7 +166,7 @@ TEST(CopyFileSafely, ReportsTheFileAndReasonAndLeavesTheTargetAsItWas)
     const struct {
         const char* what;
         CopySystem* system;
-        CopyObserver* observer;
+        ProgressObserver* observer;
         std::string file, reason;
     } midway[] = {
         {"disk full", &diskFull, nullptr, existing, std::strerror(ENOSPC)},

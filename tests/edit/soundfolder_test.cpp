@@ -67,21 +67,28 @@ TEST(SoundPageFolder, OpensOnTheLastFolderUnlessItIsAnotherProjectsFolder)
         std::filesystem::create_directory(f);
     std::ofstream(old + "bells.PSF") << "x";
     std::ofstream(own + "new.psf") << "x";
+    // A project that already took a sound from the old folder: the folder
+    // serves this project too.
+    ProjectRecord usesOld{};
+    ASSERT_TRUE(usesOld.audio(5).path.assign(old + "bell.mp3"));
+    const ProjectRecord none{};
     const struct {
         std::string last;
         std::string projectPath;
         std::optional<std::string> opens;
+        const ProjectRecord* record = nullptr;
     } cases[] = {
         {library, own + "new.psf", library},                 // a folder of sounds
         {old, own + "new.psf", own},                         // the previous project's folder
         {old.substr(0, old.size() - 1), own + "new.psf", own},
         {own, own + "new.psf", own},                         // this project's own folder
         {old, old + "bells.PSF", old},                       // this project, opened again
+        {old, own + "new.psf", old, &usesOld},                // a folder this project takes sounds from
         {dir / "gone/", own + "new.psf", std::nullopt},      // a folder no longer there
         {"", own + "new.psf", std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(soundPageFolder(c.last, own, c.projectPath), c.opens) << c.last << " " << c.projectPath;
+        EXPECT_EQ(soundPageFolder(c.last, own, c.projectPath, c.record ? *c.record : none), c.opens) << c.last << " " << c.projectPath;
 }
 
 TEST(ParentFolder, GoesUpOneLevelAndStopsAtTheRoot)

@@ -20,16 +20,17 @@ using namespace vorn;
 
 namespace {
 
-class Observer : public TransferObserver {
+class Observer : public ProgressObserver {
 public:
     explicit Observer(std::uint8_t abortAfter) : abortAfter_(abortAfter) {}
-    void fileStarted(std::uint32_t blocks) override
+    void progress(ProgressPhase, std::uint64_t done, std::uint64_t blocks) override
     {
         if (blocks > 3)
             __builtin_trap();  // the file below has three blocks
+        if (done > 0)
+            ++sent_;
     }
-    void blockSent() override { ++sent_; }
-    bool abortRequested() override { return abortAfter_ != 0 && sent_ >= abortAfter_; }
+    bool cancelled() override { return abortAfter_ != 0 && sent_ >= abortAfter_; }
 
 private:
     std::uint8_t abortAfter_;

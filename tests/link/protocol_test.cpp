@@ -163,13 +163,19 @@ TEST_F(ProtocolTest, WriteParametersForBlockFiveAndAThousandBytes)
     EXPECT_EQ(unit.received.size(), 13u + 2 * 515);
 }
 
-struct Observer : TransferObserver {
+// The transfer's start (done 0, with the blocks to come) and each block sent.
+struct Observer : ProgressObserver {
     std::uint32_t started = 0xFFFFFFFF;
     int sent = 0;
     int abortAfter = -1;
-    void fileStarted(std::uint32_t blocks) override { started = blocks; }
-    void blockSent() override { ++sent; }
-    bool abortRequested() override { return abortAfter >= 0 && sent >= abortAfter; }
+    void progress(ProgressPhase, std::uint64_t done, std::uint64_t total) override
+    {
+        if (done == 0)
+            started = static_cast<std::uint32_t>(total);
+        else
+            ++sent;
+    }
+    bool cancelled() override { return abortAfter >= 0 && sent >= abortAfter; }
 };
 
 TEST_F(ProtocolTest, PartialLastBlockIsPaddedWithFF)

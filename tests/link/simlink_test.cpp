@@ -172,12 +172,15 @@ TEST_F(SimLinkTest, UnitFunctionsRoundTrip)
     EXPECT_EQ(unit.playing(), 0);
 }
 
-struct Observer : TransferObserver {
+struct Observer : ProgressObserver {
     int sent = 0;
     int abortAfter = -1;
-    void fileStarted(std::uint32_t) override {}
-    void blockSent() override { ++sent; }
-    bool abortRequested() override { return abortAfter >= 0 && sent >= abortAfter; }
+    void progress(ProgressPhase, std::uint64_t done, std::uint64_t) override
+    {
+        if (done > 0)
+            ++sent;
+    }
+    bool cancelled() override { return abortAfter >= 0 && sent >= abortAfter; }
 };
 
 // Every failure the link knows ends with false, in fake time, without hanging.

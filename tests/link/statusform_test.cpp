@@ -2,7 +2,7 @@
 #include "link/parportform.h"
 #include "link/statusform.h"
 
-#include "ui/services.h"
+#include "ui/shell.h"
 #include "link/fakeportsystem.h"
 #include "link/link.h"
 #include "link/linktexts.h"

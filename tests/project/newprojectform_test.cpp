@@ -3,7 +3,8 @@
 
 #include "project/appstate.h"
 #include "ui/altkeys.h"
-#include "ui/services.h"
+#include "ui/projectfiledialog.h"
+#include "ui/shell.h"
 #include "link/link.h"
 #include "project/project.h"
 #include "project/settings.h"

@@ -425,3 +425,40 @@ TEST(ReleaseAudioFile, ReturnsTheSlotToItsNewProjectState)
     auto fresh = newRecord();
     EXPECT_EQ(bytesOf(*r), bytesOf(*fresh));
 }
+
+// Opening a project, as both programs do: what is opened and what is said.
+TEST(OpenProjectFile, OpensAProjectAndSaysWhyAnythingElseIsNot)
+{
+    TempFolder dir;
+    const std::string good = dir.file("good.psf");
+    createProjectFile(good, *newRecord());
+    const std::string shortFile = dir.file("short.psf");
+    const unsigned char byte = 0;
+    writeBytes(shortFile, &byte, 1);
+    const std::string missing = dir.file("missing.psf");
+    struct Case {
+        const char* what;
+        std::string path;
+        bool missingIsInvalid;
+        const char* message;  // nullptr: opened
+    };
+    const Case cases[] = {
+        {"a project", good, false, nullptr},
+        {"a file of the wrong size", shortFile, false, kInvalidProjectFileText},
+        {"a missing file", missing, false, kProjectNotFoundText},
+        {"a missing file, said as not a project", missing, true, kInvalidProjectFileText},
+    };
+    for (const Case& c : cases) {
+        ProjectDocument doc;
+        const OpOutcome opened = openProjectFile(doc, c.path, c.missingIsInvalid);
+        EXPECT_EQ(opened.ok(), c.message == nullptr) << c.what;
+        EXPECT_EQ(doc.projectOpen, c.message == nullptr) << c.what;
+        if (c.message) {
+            EXPECT_EQ(opened.message, c.message) << c.what;
+            continue;
+        }
+        EXPECT_EQ(doc.projectPath, c.path);
+        EXPECT_EQ(doc.projectFolder, dir.path() + "/");
+        EXPECT_FALSE(doc.readOnly);
+    }
+}

@@ -1,5 +1,5 @@
 #include "ui/helpwindow.h"
-#include "ui/services.h"
+#include "ui/shell.h"
 
 #include "support/recordingmessages.h"
 

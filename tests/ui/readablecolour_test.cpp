@@ -6,7 +6,7 @@
 #include "schedule/weekpicture_qt.h"
 #include "support/gui/darkpalette.h"
 #include "ui/readablecolour.h"
-#include "ui/services.h"
+#include "ui/tipspanel.h"
 
 #include <gtest/gtest.h>
 

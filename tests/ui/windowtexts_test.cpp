@@ -36,7 +36,10 @@
 #include "support/gui/textfits.h"
 #include "support/gui/waituntil.h"
 #include "support/recordingmessages.h"
-#include "ui/services.h"
+#include "ui/helpwindow.h"
+#include "ui/translation.h"
+#include "ui/shell.h"
+#include "ui/tipspanel.h"
 #include "wizard/choosesoundform.h"
 #include "wizard/choosetriggertypeform.h"
 #include "wizard/myfilecopyform.h"
@@ -326,6 +329,38 @@ TEST_P(WindowTexts, MainWindowNamesItsControls)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, WindowTexts, ::testing::Values(9, 14),
+                         [](const auto& info) { return "Points" + std::to_string(info.param); });
+
+// The translated windows in German, whose texts run longer than the English.
+class WindowTextsInGerman : public WindowTexts {
+protected:
+    WindowTextsInGerman() { installTranslations(*qApp, VORN_BINARY_DIR "/translations", {"de"}); }
+    ~WindowTextsInGerman() override { removeTranslations(); }
+};
+
+TEST_P(WindowTextsInGerman, AboutProjectPropertiesOptionsAndHelp)
+{
+    ASSERT_EQ(programLanguage(), "de");
+    LinkMemoryDetector detector(link);
+    Tnewprojectform project(state, messages, detector, clock, shell);
+    project.prepare(true);
+    EXPECT_EQ(project.windowTitle(), "Projekteigenschaften");
+    checkWhole(project, "newprojectform");
+    project.hide();
+    Taboutform about(settings, shell);
+    EXPECT_EQ(about.windowTitle(), QString::fromUtf8("Über: VORN-Console"));
+    checkWhole(about, "aboutform");
+    about.hide();
+    Tprogramoptionsform options(settings, link, messages);
+    checkWhole(options, "programoptionsform");
+    options.hide();
+    HelpWindow help;
+    help.showPage(QUrl::fromLocalFile(VORN_SOURCE_DIR "/HTMLHelp/" + QString::fromLatin1(kHelpStartPage)));
+    EXPECT_TRUE(help.findChild<QLabel*>("helpinenglish")->isVisibleTo(&help));
+    checkWhole(help, "helpwindow");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, WindowTextsInGerman, ::testing::Values(9, 14),
                          [](const auto& info) { return "Points" + std::to_string(info.param); });
 
 // Where the dialog cannot give the panel the height its text needs, the text

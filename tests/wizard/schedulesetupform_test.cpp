@@ -84,6 +84,8 @@ TEST_F(TimerPage, PickingATimerProgramsItAtMidnightWithoutDaysOrPriority)
     EXPECT_EQ(state.doc.record.timer(5).days, 0x10);
     click("Button1");
     EXPECT_EQ(boxTexts().back(), "No Priority was selected for this trigger!");
+    // The keys go on in the priority that is missing.
+    EXPECT_EQ(form->focusWidget(), control<QComboBox>(form.get(), "timerPRIORITY"));
     choose(control<QComboBox>(form.get(), "timerPRIORITY"), 9);
     click("Button1");
     EXPECT_FALSE(form->isVisible());

@@ -5,7 +5,7 @@
 
 #include "project/appstate.h"
 #include "support/recordingmessages.h"
-#include "ui/services.h"
+#include "ui/shell.h"
 #include "wizard/wizardfixture.h"
 
 #include <QComboBox>

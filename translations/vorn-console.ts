@@ -1,0 +1,209 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1">
+<context>
+    <name>QPrintPreviewDialog</name>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorn</name>
+    <message>
+        <source>VORN Hardware, makers of stand-alone audio players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select your VORN Hardware installed Memory Size, as<byte value="xd"/>
+knowledge of the target hardware memory capacity ensures that<byte value="xd"/>
+VORN-Console cannot exceed the VORN Hardware&apos;s installed memory during setup. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new language takes effect when VORN-Console is started next.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language of VORN-Console&apos;s windows. The help pages are in English.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This text cannot be stored in the project file: it contains a character outside the Windows-1252 character set (Western European letters, digits and signs).<byte value="xd"/>
+Please use other characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorn::HelpWindow</name>
+    <message>
+        <source>VORN-Console Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help pages are in English.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;ontents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Taboutform</name>
+    <message>
+        <source>About: VORN-Console</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable/Show Welcome Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to see the Welcome Dialog again at Program Startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Tconvertprogressform</name>
+    <message>
+        <source>Converting %1 to %2 . . .</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Tnewprojectform</name>
+    <message>
+        <source>The summary describes your project: its title, subject, author and the other fields appear on the project report and help you find the project later. The title is proposed as the name of the project file.
+
+Select the memory size installed in your VORN Hardware, or connect the hardware and use Auto Detect. VORN-Console uses it to make sure that your triggers and audio files never need more memory than the hardware has.
+
+The copy choice is made once, when the project is created: when ticked, every audio file you choose is copied into the project&apos;s folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to open drop-down list and select the default memory capacity of your VORN Hardware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto &amp;Detect ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Detect will search the default port &quot;as configured&quot; to search for the VORN Hardware, and detect the installed memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Audio &amp;Files to Project Folder?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to Copy all associated Audio Files to the default Project Folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VORN Memory Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More info ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;NEXT &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click NEXT &gt; to open the File Save As dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;CANCEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CANCEL option will close this dialog AND discard any changes you made to this Project&apos;s properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;LOSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,216 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>QPrintPreviewDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+</context>
+<context>
+    <name>vorn</name>
+    <message>
+        <source>VORN Hardware, makers of stand-alone audio players</source>
+        <translation>VORN Hardware, Hersteller eigenständiger Audio-Player</translation>
+    </message>
+    <message>
+        <source>Please select your VORN Hardware installed Memory Size, as<byte value="xd"/>
+knowledge of the target hardware memory capacity ensures that<byte value="xd"/>
+VORN-Console cannot exceed the VORN Hardware&apos;s installed memory during setup. </source>
+        <translation>Bitte wählen Sie die Größe des in Ihrer VORN Hardware eingebauten Speichers:<byte value="xd"/>
+Mit der Speichergröße der Zielhardware stellt VORN-Console sicher, dass<byte value="xd"/>
+die Einrichtung den eingebauten Speicher der VORN Hardware nicht überschreitet. </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Wie die Arbeitsumgebung</translation>
+    </message>
+    <message>
+        <source>A new language takes effect when VORN-Console is started next.</source>
+        <translation>Eine neue Sprache gilt ab dem nächsten Start von VORN-Console.</translation>
+    </message>
+    <message>
+        <source>The language of VORN-Console&apos;s windows. The help pages are in English.</source>
+        <translation>Die Sprache der Fenster von VORN-Console. Die Hilfeseiten gibt es nur auf Englisch.</translation>
+    </message>
+    <message>
+        <source>This text cannot be stored in the project file: it contains a character outside the Windows-1252 character set (Western European letters, digits and signs).<byte value="xd"/>
+Please use other characters.</source>
+        <translation>Dieser Text kann nicht in der Projektdatei gespeichert werden: Er enthält ein Zeichen außerhalb des Zeichensatzes Windows-1252 (westeuropäische Buchstaben, Ziffern und Zeichen).<byte value="xd"/>
+Bitte verwenden Sie andere Zeichen.</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::HelpWindow</name>
+    <message>
+        <source>VORN-Console Help</source>
+        <translation>VORN-Console-Hilfe</translation>
+    </message>
+    <message>
+        <source>The help pages are in English.</source>
+        <translation>Die Hilfeseiten gibt es nur auf Englisch.</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vor</translation>
+    </message>
+    <message>
+        <source>C&amp;ontents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Taboutform</name>
+    <message>
+        <source>About: VORN-Console</source>
+        <translation>Über: VORN-Console</translation>
+    </message>
+    <message>
+        <source>Enable/Show Welcome Dialog</source>
+        <translation>Begrüßungsdialog zeigen</translation>
+    </message>
+    <message>
+        <source>Enable to see the Welcome Dialog again at Program Startup</source>
+        <translation>Einschalten, um den Begrüßungsdialog beim Programmstart wieder zu sehen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Program Version:</source>
+        <translation>Programmversion:</translation>
+    </message>
+    <message>
+        <source>Release date:</source>
+        <translation>Erscheinungsdatum:</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Tconvertprogressform</name>
+    <message>
+        <source>Converting %1 to %2 . . .</source>
+        <translation>%1 wird in %2 umgewandelt . . .</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Tnewprojectform</name>
+    <message>
+        <source>The summary describes your project: its title, subject, author and the other fields appear on the project report and help you find the project later. The title is proposed as the name of the project file.
+
+Select the memory size installed in your VORN Hardware, or connect the hardware and use Auto Detect. VORN-Console uses it to make sure that your triggers and audio files never need more memory than the hardware has.
+
+The copy choice is made once, when the project is created: when ticked, every audio file you choose is copied into the project&apos;s folder.</source>
+        <translation>Die Zusammenfassung beschreibt Ihr Projekt: Titel, Thema, Autor und die anderen Felder erscheinen im Projektbericht und helfen Ihnen, das Projekt später wiederzufinden. Der Titel wird als Name der Projektdatei vorgeschlagen.
+
+Wählen Sie die in Ihrer VORN Hardware eingebaute Speichergröße, oder schließen Sie die Hardware an und verwenden Sie „Automatisch erkennen“. VORN-Console stellt damit sicher, dass Ihre Auslöser und Audiodateien nie mehr Speicher brauchen, als die Hardware hat.
+
+Das Kopieren wird einmal gewählt, wenn das Projekt angelegt wird: Ist es angekreuzt, wird jede Audiodatei, die Sie wählen, in den Ordner des Projekts kopiert.</translation>
+    </message>
+    <message>
+        <source>Project Properties</source>
+        <translation>Projekteigenschaften</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Manager</source>
+        <translation>Leitung</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Stichwörter</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>Click to open drop-down list and select the default memory capacity of your VORN Hardware.</source>
+        <translation>Klicken, um die Liste zu öffnen und die Speichergröße Ihrer VORN Hardware zu wählen.</translation>
+    </message>
+    <message>
+        <source>Auto &amp;Detect ...</source>
+        <translation>Automatisch &amp;erkennen ...</translation>
+    </message>
+    <message>
+        <source>Auto Detect will search the default port &quot;as configured&quot; to search for the VORN Hardware, and detect the installed memory.</source>
+        <translation>„Automatisch erkennen“ sucht die VORN Hardware am eingestellten Anschluss und erkennt ihren eingebauten Speicher.</translation>
+    </message>
+    <message>
+        <source>Copy Audio &amp;Files to Project Folder?</source>
+        <translation>Audiodateien in den Projektordner &amp;kopieren?</translation>
+    </message>
+    <message>
+        <source>Enable to Copy all associated Audio Files to the default Project Folder.</source>
+        <translation>Einschalten, um alle zugehörigen Audiodateien in den Projektordner zu kopieren.</translation>
+    </message>
+    <message>
+        <source>VORN Memory Available</source>
+        <translation>Verfügbarer VORN-Speicher</translation>
+    </message>
+    <message>
+        <source>More info ...</source>
+        <translation>Mehr dazu ...</translation>
+    </message>
+    <message>
+        <source>&amp;NEXT &gt;</source>
+        <translation>&amp;WEITER &gt;</translation>
+    </message>
+    <message>
+        <source>Click NEXT &gt; to open the File Save As dialog</source>
+        <translation>Klicken Sie auf WEITER &gt;, um den Dialog „Speichern unter“ zu öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;CANCEL</source>
+        <translation>&amp;ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>The CANCEL option will close this dialog AND discard any changes you made to this Project&apos;s properties</source>
+        <translation>ABBRECHEN schließt diesen Dialog UND verwirft alle Änderungen, die Sie an den Eigenschaften dieses Projekts vorgenommen haben</translation>
+    </message>
+    <message>
+        <source>C&amp;LOSE</source>
+        <translation>&amp;SCHLIESSEN</translation>
+    </message>
+</context>
+</TS>
