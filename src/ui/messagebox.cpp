@@ -4,6 +4,7 @@
 #include "base/readabletext.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -98,6 +99,11 @@ QMessageBox::StandardButton runBox(QWidget* owner, MessageIcon icon, const std::
     QMessageBox box(boxIcon, QString::fromLatin1(title), breakableText(captionText(text)), buttons, parent);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
+    // Wrapped from the start: the window fitter measures the box as it is
+    // shown, before the box sizes itself, and would otherwise see one line as
+    // wide as the whole text and put the box into a scroll area.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setWordWrap(true);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

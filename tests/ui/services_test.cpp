@@ -1,4 +1,5 @@
 #include "ui/services.h"
+#include "ui/windowfit.h"
 #include "base/fileerror.h"
 #include "download/downloadtexts.h"
 #include "support/gui/waituntil.h"
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -94,10 +96,12 @@ TEST(QtMessages, ALongTextWrapsWithinTheScreen)
     const std::string path = "/home/user/" + std::string(20, 'd') + "/" + std::string(160, 'x') + "/bell.wav";
     const std::string text = path + " is not MPEG audio (MP3): the VORN Hardware cannot play it. Please choose an "
                                     "MP3 file, or convert this one to MP3 first.";
+    fitWindowsWhenShown();  // as the program does, so that the box is fitted as it shows
     QtMessages messages;
     for (const bool question : {false, true}) {
         QRect box, screen, ok;
         QString shown;
+        bool scrolled = true;
         QTimer::singleShot(0, [&] {
             auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(b, nullptr);
@@ -106,6 +110,7 @@ TEST(QtMessages, ALongTextWrapsWithinTheScreen)
             QAbstractButton* button = b->buttons().front();
             ok = QRect(button->mapTo(b, QPoint(0, 0)), button->size());
             shown = b->text();
+            scrolled = b->findChild<QScrollArea*>() != nullptr;  // the fitter had to scroll it
             b->reject();
         });
         if (question)
@@ -113,6 +118,7 @@ TEST(QtMessages, ALongTextWrapsWithinTheScreen)
         else
             messages.show(MessageIcon::Error, text);
         EXPECT_LE(box.width(), screen.width()) << question;
+        EXPECT_FALSE(scrolled) << question;
         EXPECT_TRUE(QRect(QPoint(0, 0), box.size()).contains(ok)) << question;
         shown.remove(QChar(0x200B));
         EXPECT_EQ(shown.toStdString(), text);
