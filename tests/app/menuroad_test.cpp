@@ -18,6 +18,7 @@
 #include "support/recordingmessages.h"
 #include "ui/starttimeedit.h"
 #include "wizard/schedulesetupform.h"
+#include "support/gui/windowpump.h"
 
 #include <gtest/gtest.h>
 
@@ -40,19 +41,7 @@ namespace vorn {
 namespace {
 
 using namespace dltest;
-
-// Lets window messages run as the program's pump does, and lets the test act
-// between two blocks of a download.
-class WindowPump : public Pump {
-public:
-    void pump() override
-    {
-        QCoreApplication::processEvents();
-        if (hook)
-            hook();
-    }
-    std::function<void()> hook;
-};
+using test::WindowPump;
 
 class NoShell : public Shell {
 public:

@@ -7,6 +7,7 @@
 #include "link/advancedform.h"
 #include "link/parportform.h"
 #include "project/settings.h"
+#include "support/gui/windowpump.h"
 
 #include <gtest/gtest.h>
 
@@ -23,19 +24,7 @@ namespace vorn {
 namespace {
 
 using dltest::DownloadedUnit;
-
-// Lets window messages run during the read-back, as the program's pump does,
-// and gives the test a moment to click.
-class WindowPump : public Pump {
-public:
-    void pump() override
-    {
-        QCoreApplication::processEvents();
-        if (hook)
-            hook();
-    }
-    std::function<void()> hook;
-};
+using test::WindowPump;
 
 class VerifyForm : public DownloadedUnit, public ::testing::Test {
 protected:
