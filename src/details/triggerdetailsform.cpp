@@ -1295,7 +1295,7 @@ void Ttriggerdetailsform::descriptionChange(EventKind kind)
     // Typing stops at the limit with a beep; the counter says why, and no box
     // takes the next keys. A paste too long is said in a box.
     const bool tooLong = text.size() <= p.lastGoodDescription.size() + 1
-                         && descriptionRefusal(*fields.description) == kDescriptionTooLongText;
+                         && descriptionTooLong(*fields.description);
     OpOutcome outcome{};
     if (!tooLong) {
         // The keystrokes of one description are one step.
