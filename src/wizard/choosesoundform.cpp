@@ -1,5 +1,7 @@
 #include "wizard/choosesoundform.h"
 
+#include "wizard/previewplayer_qt.h"
+
 #include "convert/importsoundform.h"
 #include "convert/unitfit.h"
 #include "ui/shell.h"
@@ -15,10 +17,7 @@
 #include "base/pathparts.h"
 #include "base/readabletext.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -36,13 +35,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QStringListModel>
-#include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QStyle>
-#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QScrollBar>
@@ -65,7 +61,6 @@ constexpr const char* kFolderHint = "Double-click to open, close or explore fold
 constexpr const char* kFileHint = "Click on an MP3 audio file to associate with this trigger";
 constexpr const char* kMemoHint = "Shows the associated audio file name";
 constexpr const char* kMemoName = "Chosen audio file";  // the box above, for a screen reader
-constexpr const char* kPlayerHint = "Click to Play, Pause or Stop playback";
 constexpr const char* kApplyHint = "Click APPLY to close and open the Trigger Details Dialog";
 constexpr const char* kCloseHint = "Click CANCEL to return";
 constexpr const char* kHomeDriveText = "Home folder";
@@ -77,12 +72,6 @@ constexpr const char* kProjectFolderText = "Project";
 constexpr const char* kProjectFolderHint = "Project folder: the folder of the open project";
 constexpr const char* kLastFolderText = "Last used";
 constexpr const char* kLastFolderHint = "Last audio folder: the folder of the last file applied";
-// The preview player's state line.
-constexpr const char* kPlayerStopped = "Stopped";
-constexpr const char* kPlayerPlaying = "Playing";
-constexpr const char* kPlayerPaused = "Paused";
-constexpr const char* kNoSoundOutput = "No sound output was found: the preview cannot be heard on this computer.";
-constexpr const char* kPlayerFailed = "The preview cannot play: ";
 
 constexpr const char* kTip1 =
     "Please select a MP3 audio file to associate with this trigger. The file should comply with the \"MP3 "
@@ -94,9 +83,6 @@ constexpr const char* kTip3 =
     "MP3 files.";
 constexpr const char* kMoreInfo = "More info...";
 constexpr const char* kMoreInfoMp3 = "More Info on Working with .MP3 files";
-
-// The two pauses of 10 ms while the file list settles after a click.
-constexpr int kSettlePauseMs = 10;
 
 QString qs(const std::string& s)
 {
@@ -290,43 +276,11 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     detail->addLayout(figures);
 
     auto* playerLabel = new QLabel("Audio Playback", details);
-    MediaPlayer1 = new QWidget(details);
-    MediaPlayer1->setObjectName("MediaPlayer1");
-    MediaPlayer1->setToolTip(kPlayerHint);
-    auto* playerRow = new QHBoxLayout(MediaPlayer1);
-    playerRow->setContentsMargins(0, 0, 0, 0);
-    const struct {
-        QToolButton** button;
-        const char* name;
-        const char* text;
-        QStyle::StandardPixmap icon;
-        PlayerButton which;
-        char key;
-    } playerButtons[] = {{&playButton_, "Play", "Play", QStyle::SP_MediaPlay, PlayerButton::Play, 'P'},
-                         {&pauseButton_, "Pause", "Pause", QStyle::SP_MediaPause, PlayerButton::Pause, 'e'},
-                         {&stopButton_, "Stop", "Stop", QStyle::SP_MediaStop, PlayerButton::Stop, 'S'}};
-    for (const auto& b : playerButtons) {
-        auto* button = new QToolButton(MediaPlayer1);
-        button->setObjectName(b.name);
-        button->setText(captionWithKey(b.text, b.key));
-        button->setIcon(style()->standardIcon(b.icon));
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setToolTip(kPlayerHint);
-        button->setFocusPolicy(Qt::StrongFocus);
-        const PlayerButton which = b.which;
-        connect(button, &QToolButton::clicked, this, [this, which] { MediaPlayer1Click(which); });
-        playerRow->addWidget(button);
-        *b.button = button;
-    }
-    playerRow->addStretch();
-    playerState_ = new QLabel(details);
-    playerState_->setObjectName("playerState");
-    playerState_->setWordWrap(true);
-    setPlayerButtons(false);
+    player_ = new PreviewPlayer(details);
     detail->addSpacing(8);
     detail->addWidget(playerLabel);
-    detail->addWidget(MediaPlayer1);
-    detail->addWidget(playerState_);
+    detail->addWidget(player_->buttonRow());
+    detail->addWidget(player_->stateLine());
     detail->addStretch();
 
     butApply = new QPushButton(captionWithKey("APPLY", 'A'), this);
@@ -374,7 +328,8 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     main->addWidget(tips);
     resize(980, 620);
 
-    chainTabOrder({folderPath_, parentFolder_, projectFolder_, lastAudioFolder_, DriveComboBox1, DirectoryListBox1, FileListBox1, butImport, butSpeak, Memo1, playButton_, pauseButton_, stopButton_,
+    chainTabOrder({folderPath_, parentFolder_, projectFolder_, lastAudioFolder_, DriveComboBox1, DirectoryListBox1, FileListBox1, butImport, butSpeak, Memo1, player_->button(PlayerButton::Play),
+                   player_->button(PlayerButton::Pause), player_->button(PlayerButton::Stop),
                    butApply, butClose, tip2, tip4, tip5});
 
     connect(DriveComboBox1, &QComboBox::activated, this, &Tchoosesoundform::driveChosen);
@@ -626,15 +581,16 @@ void Tchoosesoundform::formShow()
             messages_.show(MessageIcon::Error, std::string(kAudioReadErrorText));
         }
         if (start.preview)
-            openPreview(start.path);
+            player_->open(start.path);
     }
     soundListBusy_ = false;
     FileListBox1->setFocus();
 }
 
-// A row chosen while another is being handled (its settling pauses let
-// the next click or arrow key in) is handled right after it, so that the
-// figures and APPLY always follow the highlighted file.
+// A row chosen while another is being handled (a message about the first
+// runs its own event loop, which lets the next click or arrow key in) is
+// handled right after it, so that the figures and APPLY always follow the
+// highlighted file.
 void Tchoosesoundform::FileListBox1Click(int row)
 {
     pendingRow_ = row;
@@ -652,14 +608,6 @@ void Tchoosesoundform::chooseFileRow(int row)
     if (soundListBusy_ || row < 0 || row >= fileNames_->rowCount())
         return;
     soundListBusy_ = true;
-    // Let the list settle: run, pause, run, run, pause, run.
-    QCoreApplication::processEvents();
-    QThread::msleep(kSettlePauseMs);
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    QThread::msleep(kSettlePauseMs);
-    QCoreApplication::processEvents();
-
     selectedSoundFile_ = currentFolder_ + fileNames_->index(row).data().toString().toStdString();
     SoundClick click;
     {
@@ -667,7 +615,6 @@ void Tchoosesoundform::chooseFileRow(int row)
         click = soundFileClicked(info_, selectedSoundFile_);
         if (click.isMp3) {
             showMemoPath(selectedSoundFile_);
-            previewFile_ = selectedSoundFile_;
             showBoxes(click.boxes);
             shownFigures_ = click.figures;
         }
@@ -685,7 +632,7 @@ void Tchoosesoundform::chooseFileRow(int row)
         Memo1->appendPlainText(qs(unitFitText(unfit)) + '\n' + kConvertOffer.data());
     }
     soundListBusy_ = false;
-    openPreview(previewFile_);
+    player_->open(selectedSoundFile_);
     butApply->setEnabled(true);
 }
 
@@ -705,7 +652,7 @@ void Tchoosesoundform::butApplyClick()
     // a full table ends the page as usual.
     if (lastBinding_.outcome == BindOutcome::PathRefused || lastBinding_.outcome == BindOutcome::CopyFailed
         || lastBinding_.outcome == BindOutcome::NotMpeg) {
-        openPreview(previewFile_);
+        player_->open(player_->file());
         return;
     }
     // A failed save is said; the record holds the binding all the same.
@@ -732,101 +679,20 @@ void Tchoosesoundform::reject()
     butCloseClick();
 }
 
-void Tchoosesoundform::done(int result)
-{
-    closePlayer();
-    WizardPage::done(result);
-}
-
-void Tchoosesoundform::setPlayerButtons(bool on)
-{
-    for (QToolButton* b : {playButton_, pauseButton_, stopButton_})
-        b->setEnabled(on);
-}
-
-void Tchoosesoundform::openPreview(const std::string& path)
-{
-    if (path.empty() || !QFileInfo(qs(path)).isFile())
-        return;
-    previewFile_ = path;
-    previewLoaded_ = false;
-    setPlayerButtons(true);
-    playerError_.clear();
-    showPlayerState();
-}
-
-void Tchoosesoundform::loadPreview()
-{
-    if (previewLoaded_)
-        return;
-    BusyCursor busy;
-    if (!player_) {
-        player_ = new QMediaPlayer(this);
-        audioOutput_ = new QAudioOutput(this);
-        player_->setAudioOutput(audioOutput_);
-        // The state line follows the player; an error stays on it until
-        // another file is loaded.
-        connect(player_, &QMediaPlayer::playbackStateChanged, this, [this] { showPlayerState(); });
-        connect(player_, &QMediaPlayer::errorOccurred, this, [this] {
-            playerError_ = QString::fromLatin1(kPlayerFailed) + player_->errorString();
-            showPlayerState();
-        });
-    }
-    player_->setSource(QUrl::fromLocalFile(qs(previewFile_)));
-    previewLoaded_ = true;
-}
-
 void Tchoosesoundform::closePlayer()
 {
-    if (player_ && previewLoaded_) {
-        player_->stop();
-        player_->setSource(QUrl());
-    }
-    previewLoaded_ = false;
-    playerError_.clear();
-    if (playButton_)
-        setPlayerButtons(false);
-    showPlayerState();
-}
-
-void Tchoosesoundform::showPlayerState()
-{
-    if (!playerState_)
-        return;
-    if (!playerError_.isEmpty()) {
-        playerState_->setText(playerError_);
-        return;
-    }
-    const QMediaPlayer::PlaybackState s =
-        player_ && previewLoaded_ ? player_->playbackState() : QMediaPlayer::StoppedState;
-    playerState_->setText(s == QMediaPlayer::PlayingState ? kPlayerPlaying
-                          : s == QMediaPlayer::PausedState ? kPlayerPaused
-                                                           : kPlayerStopped);
+    player_->close();
 }
 
 void Tchoosesoundform::MediaPlayer1Click(PlayerButton button)
 {
-    if (previewFile_.empty() || !playButton_->isEnabled())
-        return;
-    if (button == PlayerButton::Play)
-        loadPreview();
-    if (!previewLoaded_)
-        return;  // nothing plays yet: Pause and Stop have nothing to do
-    switch (button) {
-    case PlayerButton::Play:
-        if (QMediaDevices::defaultAudioOutput().isNull())
-            playerError_ = kNoSoundOutput;
-        player_->play();
-        break;
-    case PlayerButton::Pause:
-        player_->pause();
-        break;
-    case PlayerButton::Stop:
-        player_->stop();
-        player_->setPosition(0);
-        break;
-    }
-    showPlayerState();
+    player_->click(button);
+}
+
+void Tchoosesoundform::done(int result)
+{
+    closePlayer();
+    WizardPage::done(result);
 }
 
 void Tchoosesoundform::openSoundHelp()
