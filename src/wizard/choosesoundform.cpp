@@ -1,5 +1,6 @@
 #include "wizard/choosesoundform.h"
 
+#include "wizard/folderbrowser_qt.h"
 #include "wizard/previewplayer_qt.h"
 
 #include "convert/importsoundform.h"
@@ -24,7 +25,6 @@
 #include <QFileDialog>
 #include <QMimeData>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -37,11 +37,9 @@
 #include <QStringListModel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStorageInfo>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
-#include <QScrollBar>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -56,14 +54,11 @@ constexpr const char* kCaption = "Sound File Setup";
 constexpr const char* kTitle = "Sound File Selection";
 constexpr const char* kMemoHeading = "File:";
 
-constexpr const char* kDriveHint = "Open to select a Hard-drive or Network path";
-constexpr const char* kFolderHint = "Double-click to open, close or explore folders";
 constexpr const char* kFileHint = "Click on an MP3 audio file to associate with this trigger";
 constexpr const char* kMemoHint = "Shows the associated audio file name";
 constexpr const char* kMemoName = "Chosen audio file";  // the box above, for a screen reader
 constexpr const char* kApplyHint = "Click APPLY to close and open the Trigger Details Dialog";
 constexpr const char* kCloseHint = "Click CANCEL to return";
-constexpr const char* kHomeDriveText = "Home folder";
 constexpr const char* kFolderPathHint = "Type or paste the path of a folder, then press Enter to go there";
 // The shortcut buttons: a short caption, and what it leads to in the tip.
 constexpr const char* kParentFolderText = "Up";
@@ -89,25 +84,6 @@ QString qs(const std::string& s)
     return QString::fromStdString(s);
 }
 
-// Runs a handler for the events of one widget; the handler returns true for
-// an event it has dealt with, which then goes no further.
-class EventHook : public QObject {
-public:
-    EventHook(QObject* watched, std::function<bool(QEvent*)> handler) : QObject(watched), handler_(std::move(handler))
-    {
-        watched->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        return handler_(event) || QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<bool(QEvent*)> handler_;
-};
-
 constexpr const char* kImportButtonText = "Import Sound ...";
 constexpr const char* kImportHint =
     "Convert a recording (WAV, AIFF, FLAC, Ogg, Opus or MP3) into an MP3 file the VORN Hardware plays";
@@ -115,14 +91,6 @@ constexpr const char* kSpeakButtonText = "Speak Text ...";
 constexpr const char* kSpeakHint = "Make an announcement from typed text into an MP3 file the VORN Hardware plays";
 constexpr const char* kImportFilter = "Recordings (*.wav *.WAV *.aif *.aiff *.flac *.ogg *.oga *.opus *.mp3 *.MP3);;"
                                       "All files (*)";
-
-std::string withSeparator(const QString& folder)
-{
-    std::string f = folder.toStdString();
-    if (f.empty() || f.back() != '/')
-        f += '/';
-    return f;
-}
 
 QLineEdit* readOnlyBox(const char* name, QWidget* parent)
 {
@@ -194,15 +162,11 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     browse->addLayout(pathRow);
     browse->addLayout(jumps);
     auto* driveLabel = new QLabel("&Drive:", browser);
-    DriveComboBox1 = new QComboBox(browser);
-    DriveComboBox1->setObjectName("DriveComboBox1");
-    DriveComboBox1->setToolTip(kDriveHint);
+    browser_ = new FolderBrowser(browser, [this](const std::string& folder) { showFolderFiles(folder); });
+    DriveComboBox1 = browser_->drives();
     driveLabel->setBuddy(DriveComboBox1);
     auto* folderLabel = new QLabel("F&olders:", browser);
-    DirectoryListBox1 = new QTreeView(browser);
-    DirectoryListBox1->setObjectName("DirectoryListBox1");
-    DirectoryListBox1->setToolTip(kFolderHint);
-    DirectoryListBox1->setHeaderHidden(true);
+    DirectoryListBox1 = browser_->tree();
     nameByLabel(folderLabel, DirectoryListBox1);
     auto* fileLabel = new QLabel("MP3 &files:", browser);
     FileListBox1 = new QListView(browser);
@@ -233,12 +197,6 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     importRow->addStretch();
     browse->addLayout(importRow);
     setAcceptDrops(true);
-
-    folders_ = new QFileSystemModel(this);
-    folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    DirectoryListBox1->setModel(folders_);
-    for (int c = 1; c < folders_->columnCount(); ++c)
-        DirectoryListBox1->hideColumn(c);
 
     // The chosen file's figures and the preview player.
     auto* details = new QWidget(this);
@@ -332,7 +290,6 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
                    player_->button(PlayerButton::Pause), player_->button(PlayerButton::Stop),
                    butApply, butClose, tip2, tip4, tip5});
 
-    connect(DriveComboBox1, &QComboBox::activated, this, &Tchoosesoundform::driveChosen);
     // Enter in the path field goes to the typed folder and no further: it
     // never reaches the dialog's default button (APPLY).
     new EventHook(folderPath_, [this](QEvent* event) {
@@ -353,33 +310,6 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
         if (const auto f = lastAudioFolderShortcut())
             moveToFolder(*f);
     });
-    // The tree reads and sorts folders in the background: bring the current
-    // one into sight once its parents are there, and again after each sort
-    // that moves it, until the user takes the tree over.
-    const auto reveal = [this] {
-        if (!revealFolder_)
-            return;
-        const QModelIndex current = folders_->index(QDir::cleanPath(qs(currentFolder_)));
-        if (!current.isValid() || current == DirectoryListBox1->rootIndex())
-            return;
-        if (DirectoryListBox1->currentIndex() != current) {
-            const QSignalBlocker quiet(DirectoryListBox1->selectionModel());  // the files are listed already
-            DirectoryListBox1->setCurrentIndex(current);
-        }
-        DirectoryListBox1->scrollTo(current, QAbstractItemView::PositionAtCenter);
-    };
-    connect(folders_, &QFileSystemModel::directoryLoaded, this, reveal);
-    connect(folders_, &QAbstractItemModel::layoutChanged, this, reveal);
-    for (QObject* part : {static_cast<QObject*>(DirectoryListBox1), static_cast<QObject*>(DirectoryListBox1->viewport()),
-                          static_cast<QObject*>(DirectoryListBox1->verticalScrollBar())})
-        new EventHook(part, [this](QEvent* event) {
-            const QEvent::Type t = event->type();
-            if (t == QEvent::MouseButtonPress || t == QEvent::Wheel || t == QEvent::KeyPress)
-                revealFolder_ = false;
-            return false;
-        });
-    connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) { folderChosen(current); });
     // A choice is a selected row (by mouse or keys).
     connect(FileListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndexList chosen = FileListBox1->selectionModel()->selectedIndexes();
@@ -423,7 +353,7 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     // The import window without a recording opens on its Speak Text page.
     connect(butSpeak, &QPushButton::clicked, this, [this] { importSound(""); });
 
-    fillDrives();
+    browser_->fillDrives();
     moveToFolder(withSeparator(QDir::homePath()));
 }
 
@@ -432,66 +362,10 @@ Tchoosesoundform::~Tchoosesoundform()
     closePlayer();
 }
 
-void Tchoosesoundform::fillDrives()
-{
-    DriveComboBox1->clear();
-    const QString home = QDir::homePath();
-    DriveComboBox1->addItem(QStringLiteral("%1  (%2)").arg(kHomeDriveText, home), home);
-    QStringList roots;
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (!volume.isValid() || !volume.isReady())
-            continue;
-        const QString root = volume.rootPath();
-        if (roots.contains(root))
-            continue;
-        roots << root;
-    }
-    std::sort(roots.begin(), roots.end());
-    for (const QString& root : roots) {
-        const QString name = QStorageInfo(root).displayName();
-        DriveComboBox1->addItem(name.isEmpty() || name == root ? root : QStringLiteral("%1  (%2)").arg(root, name),
-                                root);
-    }
-}
-
 void Tchoosesoundform::moveToFolder(const std::string& folder)
 {
-    const QString path = QDir::cleanPath(qs(folder));
-    // The drive is the longest root that holds the folder.
-    int best = -1;
-    qsizetype bestLength = -1;
-    for (int i = 0; i < DriveComboBox1->count(); ++i) {
-        const QString root = DriveComboBox1->itemData(i).toString();
-        const bool holds = path == root || path.startsWith(root.endsWith('/') ? root : root + '/');
-        if (holds && root.size() > bestLength) {
-            best = i;
-            bestLength = root.size();
-        }
-    }
-    const QString root = best >= 0 ? DriveComboBox1->itemData(best).toString() : QStringLiteral("/");
-    if (best >= 0)
-        DriveComboBox1->setCurrentIndex(best);
-    revealFolder_ = true;
-    folders_->setRootPath(root);
-    DirectoryListBox1->setRootIndex(folders_->index(root));
-    const QModelIndex index = folders_->index(path);
-    if (index.isValid() && path != root) {
-        DirectoryListBox1->setCurrentIndex(index);  // shows the folder's files through folderChosen
-        DirectoryListBox1->scrollTo(index);
-    }
-    showFolderFiles(withSeparator(path));
-}
-
-void Tchoosesoundform::driveChosen(int index)
-{
-    if (index >= 0)
-        moveToFolder(withSeparator(DriveComboBox1->itemData(index).toString()));
-}
-
-void Tchoosesoundform::folderChosen(const QModelIndex& index)
-{
-    if (index.isValid())
-        showFolderFiles(withSeparator(folders_->filePath(index)));
+    browser_->moveTo(folder);
+    showFolderFiles(withSeparator(QDir::cleanPath(qs(folder))));
 }
 
 void Tchoosesoundform::showFolderFiles(const std::string& folder)

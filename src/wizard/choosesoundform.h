@@ -7,10 +7,9 @@
 #include "audio/audioinfo.h"
 #include "ui/shell.h"
 #include "edit/soundbinding.h"
+#include "wizard/folderbrowser_qt.h"
 #include "wizard/previewplayer_qt.h"
 #include "wizard/wizardwidgets_qt.h"
-
-#include <QModelIndex>
 
 #include <optional>
 #include <string>
@@ -19,7 +18,6 @@ class QDragEnterEvent;
 class QDropEvent;
 class QMimeData;
 class QComboBox;
-class QFileSystemModel;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -67,10 +65,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void fillDrives();
     void chooseFileRow(int row);
-    void driveChosen(int index);
-    void folderChosen(const QModelIndex& index);
     // The path field: goes to the folder typed there, or says that it does
     // not exist and changes nothing else.
     void folderPathEntered();
@@ -93,7 +88,6 @@ private:
     AudioFigures shownFigures_;  // the figures the boxes show, as APPLY stores them
     std::string selectedSoundFile_;
     std::string currentFolder_;
-    bool revealFolder_ = false;  // the tree follows the current folder until the user takes it over
     bool soundListBusy_ = false;
     int pendingRow_ = -1;  // a row chosen while another was being handled
     BindResult lastBinding_;
@@ -102,7 +96,6 @@ private:
     QTreeView* DirectoryListBox1 = nullptr;
     QListView* FileListBox1 = nullptr;
     QStringListModel* fileNames_ = nullptr;
-    QFileSystemModel* folders_ = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QLineEdit* cbfilesize = nullptr;
     QLineEdit* cbduration = nullptr;
@@ -114,6 +107,7 @@ private:
     QToolButton* projectFolder_ = nullptr;
     QToolButton* lastAudioFolder_ = nullptr;
     PreviewPlayer* player_ = nullptr;
+    FolderBrowser* browser_ = nullptr;
     QPushButton* butImport = nullptr;
     QPushButton* butSpeak = nullptr;
     QPushButton* butApply = nullptr;
