@@ -288,12 +288,14 @@ void DetailsGrid::selectSlot(int n)
     selecting_ = false;
 }
 
-void DetailsGrid::setCell(int slot, int column, const std::string& text)
+void DetailsGrid::setRowCells(int slot, const std::vector<std::string>& cells)
 {
-    const QString shown = qt(text);
-    QTableWidgetItem* it = item(slot - 1, column);
-    if (it->text() != shown)
-        it->setText(shown);
+    for (std::size_t c = 0; c < cells.size() && static_cast<int>(c) < columnCount(); ++c) {
+        const QString text = qt(cells[c]);
+        QTableWidgetItem* it = item(slot - 1, static_cast<int>(c));
+        if (it->text() != text)
+            it->setText(text);
+    }
 }
 
 }  // namespace vorn

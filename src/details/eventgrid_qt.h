@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QTableWidget>
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -49,12 +48,8 @@ public:
     int selectedSlot() const;
     // Selects the row of slot n without running the grid's click handler.
     void selectSlot(int n);
-    template <std::size_t N>
-    void setRowCells(int slot, const std::array<std::string, N>& cells)
-    {
-        for (std::size_t c = 0; c < N && static_cast<int>(c) < columnCount(); ++c)
-            setCell(slot, static_cast<int>(c), cells[c]);
-    }
+    // The row's cells from column 0 (Windows-1252), each set only when it changes.
+    void setRowCells(int slot, const std::vector<std::string>& cells);
     // The description column's cell of slot n (Windows-1252).
     void setDescription(int slot, const std::string& text);
     // What a screen reader hears on any cell of the row.
@@ -77,8 +72,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // One cell of slot n's row (Windows-1252), set only when it changes.
-    void setCell(int slot, int column, const std::string& text);
     // Asks for the pop-up menu at the selected row, as a right-click there does.
     void menuOnSelectedRow();
     bool selecting_ = false;

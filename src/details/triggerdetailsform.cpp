@@ -3,6 +3,7 @@
 #include "edit/completeness.h"
 #include "details/detailstexts.h"
 #include "details/griddrop_qt.h"
+#include "details/eventpanel.h"
 #include "details/gridtext.h"
 #include "edit/memoryusage.h"
 #include "details/move_rs485form.h"
@@ -107,89 +108,10 @@ QString memUsageStyle(const QPalette& palette)
         .arg(full.name(), text.name());
 }
 
-// A label, and the control it names for a screen reader.
-QLabel* label(const char* text, QWidget* parent, QWidget* buddy = nullptr)
-{
-    auto* l = new QLabel(qt(text), parent);
-    l->setBuddy(buddy);
-    return l;
-}
-
-// The lower part of a page's panel: the priority (where it stands here), the
-// description, and the file with its Browse button.
-QGridLayout* panelGrid(QWidget* parent, QComboBox* priority, QPlainTextEdit* description, QLabel* counter,
-                       QLineEdit* file, QPushButton* browse)
-{
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(5);
-    int row = 0;
-    if (priority) {
-        grid->addWidget(label(dt::kPriorityLabel, parent, priority), row, 0);
-        grid->addWidget(priority, row++, 1, Qt::AlignLeft);
-    }
-    grid->addWidget(label(dt::kDescriptionLabel, parent, description), row, 0, Qt::AlignTop);
-    file->setAccessibleName(qt(dt::kAudioFileLabel));
-    grid->addWidget(counter, row, 0, Qt::AlignBottom | Qt::AlignLeft);
-    grid->addWidget(description, row++, 1, 1, 2);
-    grid->addWidget(file, row, 0, 1, 2);
-    grid->addWidget(browse, row, 2);
-    grid->setColumnStretch(1, 1);
-    return grid;
-}
-
-// Ctrl+Z and the redo keys in a text field undo the field's own typing first;
-// once that is spent they reach the window and take back the saved change.
-class FieldUndoKeys : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::ShortcutOverride)
-            return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool undo = key->matches(QKeySequence::Undo);
-        const bool redo = key->matches(QKeySequence::Redo);
-        if (!undo && !redo)
-            return false;
-        bool own = true;
-        if (auto* line = qobject_cast<QLineEdit*>(watched))
-            own = undo ? line->isUndoAvailable() : line->isRedoAvailable();
-        else if (auto* text = qobject_cast<QPlainTextEdit*>(watched))
-            own = undo ? text->document()->isUndoAvailable() : text->document()->isRedoAvailable();
-        if (own)
-            return false;
-        event->ignore();  // not the field's: the window's shortcut takes it
-        return true;
-    }
-};
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // Ttriggerdetailsform
-
-struct Ttriggerdetailsform::PageControls {
-    EventKind kind;
-    DetailsGrid* grid = nullptr;
-    QComboBox* priority = nullptr;
-    QPlainTextEdit* description = nullptr;
-    QLabel* descriptionCount = nullptr;  // "12 of 254"
-    QLineEdit* fileToPlay = nullptr;
-    QPushButton* browse = nullptr;
-    QList<QWidget*> editControls;  // enabled for a slot in use
-    QMenu* popup = nullptr;
-    QAction* enable = nullptr;
-    QAction* remove = nullptr;
-    QAction* play = nullptr;
-    QAction* stop = nullptr;
-    QAction* reassign = nullptr;  // none on the timer page
-    QString lastGoodDescription;  // what the memo held before a refused change
-    int shownRow = 0;             // the slot the panel shows, and the one its edits change (0: none)
-    void (Ttriggerdetailsform::*showRow)(int) = nullptr;  // draws row n of the grid
-};
 
 Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& messages, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -217,15 +139,6 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     strip->setPixmap(stripPicture(strip->width(), strip->height()));
     strip->setScaledContents(true);
 
-    // Each page draws its grid's rows with its own function.
-    constexpr void (Ttriggerdetailsform::*kShowRow[3])(int) = {
-        &Ttriggerdetailsform::showTriggerRow, &Ttriggerdetailsform::showTimerRow, &Ttriggerdetailsform::showRs485Row};
-    for (const EventKindRow& row : kEventKinds) {
-        pages_[row.kind] = new PageControls;
-        pages_[row.kind]->kind = row.kind;
-        pages_[row.kind]->showRow = kShowRow[row.kind];
-    }
-
     // Undo and redo: items in every page's pop-up menu (enabled when there is
     // a step), and the keys, which are always there.
     const QKeySequence undoKey(Qt::CTRL | Qt::Key_Z), redoKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
@@ -252,23 +165,12 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     TriggerPageform_->setObjectName("TriggerPageform");
     TriggerPageform_->setAccessibleName(qt(dt::kCaption));
     TriggerPageform_->setGeometry(scaledRect(48, 8, 436, 414));
-    auto* hardwarePage = new QWidget;
-    hardwarePage->setObjectName("HardwareTabSheet");
-    auto* timerPage = new QWidget;
-    timerPage->setObjectName("ScheduleTabSheet");
-    auto* rs485Page = new QWidget;
-    rs485Page->setObjectName("RS485Tabsheet");
-    TriggerPageform_->addTab(hardwarePage, qt(dt::kHardwarePage));
-    TriggerPageform_->addTab(timerPage, qt(dt::kTimerPage));
-    TriggerPageform_->addTab(rs485Page, qt(dt::kRs485Page));
-    buildHardwarePage(hardwarePage);
-    buildTimerPage(timerPage);
-    buildRs485Page(rs485Page);
-    auto* fieldUndo = new FieldUndoKeys(this);
-    for (QLineEdit* field : findChildren<QLineEdit*>())
-        field->installEventFilter(fieldUndo);
-    for (QPlainTextEdit* field : findChildren<QPlainTextEdit*>())
-        field->installEventFilter(fieldUndo);
+    for (const EventKindRow& row : kEventKinds) {
+        pages_[row.kind] = new EventPage(row.kind, this, undo_, redo_);
+        TriggerPageform_->addTab(pages_[row.kind], pages_[row.kind]->title);
+        connectPage(*pages_[row.kind]);
+    }
+    installFieldUndoKeys(this);
     connect(TriggerPageform_, &QTabWidget::currentChanged, this, [this](int index) {
         if (!changingPage_)
             TriggerPageformChange(index);
@@ -320,15 +222,8 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     Button2_->setAutoDefault(false);
     connect(Button1_, &QPushButton::clicked, this, &Ttriggerdetailsform::Button1Click);
     connect(Button2_, &QPushButton::clicked, this, &Ttriggerdetailsform::Button2Click);
-    giveFreeKeys(this, {Button1_, Button2_, timerday_[0], timerday_[1], timerday_[2], timerday_[3], timerday_[4],
-                        timerday_[5], timerday_[6]});
-
-    // The priority lists never change: items "1" to "250".
-    QStringList priorities;
-    for (int i = 1; i <= kLowestPriority; ++i)
-        priorities << QString::number(i);
-    for (PageControls* p : pages_)
-        p->priority->addItems(priorities);
+    const auto& days = page(kKindTimer).days;
+    giveFreeKeys(this, {Button1_, Button2_, days[0], days[1], days[2], days[3], days[4], days[5], days[6]});
 
     // On a short screen the window may be lower than designed: the lists give
     // up the height, so that the tab bar and the buttons stay in sight and
@@ -352,17 +247,17 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
 
     auto afterMove = [this](EventKind kind) {
         return [this, kind](bool filesChanged) {
-            kind == kKindHardwareTrigger ? fillTriggerGrid() : fillRs485Grid();
+            fillGrid(kind);
             if (filesChanged)
                 updateMemoryUsage();
         };
     };
     move_triggerform_ = new Tmove_triggerform(
-        state_.doc, messages_, ReassignView{[this] { return Triggergrid_->selectedSlot(); }, afterMove(kKindHardwareTrigger),
+        state_.doc, messages_, ReassignView{[this] { return selectedTriggerRow(); }, afterMove(kKindHardwareTrigger),
                                          [this] { rememberChange(); }},
         this);
     move_rs485form_ = new Tmove_rs485form(
-        state_.doc, messages_, ReassignView{[this] { return rs485grid_->selectedSlot(); }, afterMove(kKindRs485Trigger),
+        state_.doc, messages_, ReassignView{[this] { return selectedRs485Row(); }, afterMove(kKindRs485Trigger),
                                          [this] { rememberChange(); }},
         this);
 
@@ -372,187 +267,16 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
                             [this, kind](int row, const std::string& file) { soundDropped(kind, row + 1, file); });
 }
 
-Ttriggerdetailsform::~Ttriggerdetailsform()
+Ttriggerdetailsform::~Ttriggerdetailsform() = default;
+
+void Ttriggerdetailsform::connectPage(EventPage& p)
 {
-    for (PageControls* p : pages_)
-        delete p;
-}
-
-void Ttriggerdetailsform::buildHardwarePage(QWidget* w)
-{
-    PageControls& p = page(kKindHardwareTrigger);
-    Triggergrid_ = new DetailsGrid("Triggergrid", static_cast<int>(kHardwareInputs), dt::kHardwareHeaders.data(),
-                                   dt::kHardwareWidths.data(), 5,
-                                   {{"16"}, {dt::kInverted, dt::kNormal}, {dt::kLoop, dt::kPulse}, {"250"}}, w);
-    Triggergrid_->setToolTip(qt(dt::kTriggerGridHint));
-    Triggergrid_->setAccessibleDescription(qt(dt::kTriggerGridHint));  // a view's description does not follow its tip
-    Triggergrid_->setAccessibleName(qt(dt::kHardwarePage));
-    p.grid = Triggergrid_;
-
-    invertONOFF_ = new RadioGroup("invertONOFF", qt(dt::kPolarityCaption),
-                                  {qt(dt::kPolarityItems[0]), qt(dt::kPolarityItems[1])}, w);
-    invertONOFF_->setToolTip(qt(dt::kPolarityHint));
-    inputtype_ = new RadioGroup("inputtype", qt(dt::kInputTypeCaption),
-                                {qt(dt::kInputTypeItems[0]), qt(dt::kInputTypeItems[1])}, w);
-    inputtype_->setToolTip(qt(dt::kInputTypeHint));
-    connect(invertONOFF_, &RadioGroup::itemClicked, this, &Ttriggerdetailsform::invertONOFFClick);
-    connect(invertONOFF_, &RadioGroup::entered, this, &Ttriggerdetailsform::invertONOFFClick);
-    connect(inputtype_, &RadioGroup::itemClicked, this, &Ttriggerdetailsform::inputtypeClick);
-
-    auto* v = new QVBoxLayout(w);
-    v->setContentsMargins(6, 6, 6, 6);
-    v->setSpacing(5);
-    v->addWidget(Triggergrid_, 1);
-    auto* groups = new QHBoxLayout;
-    groups->addWidget(invertONOFF_);
-    groups->addWidget(inputtype_);
-    v->addLayout(groups);
-
-    p.priority = new QComboBox(w);
-    p.priority->setObjectName("triggerpriority");
-    p.description = new QPlainTextEdit(w);
-    p.description->setObjectName("triggerDESCRIPTION");
-    p.descriptionCount = new QLabel(w);
-    p.descriptionCount->setObjectName("triggerDESCRIPTIONcount");
-    p.fileToPlay = new QLineEdit(w);
-    p.fileToPlay->setObjectName("triggerfiletoplay");
-    p.browse = new QPushButton(qt(dt::kBrowseCaption), w);
-    p.browse->setObjectName("trigbrowsebut");
-    p.editControls = {invertONOFF_, inputtype_, p.priority, p.description, p.browse};
-
-    v->addLayout(panelGrid(w, p.priority, p.description, p.descriptionCount, p.fileToPlay, p.browse));
-    buildPopup(p, kKindHardwareTrigger);
-}
-
-void Ttriggerdetailsform::buildTimerPage(QWidget* w)
-{
-    PageControls& p = page(kKindTimer);
-    timergrid_ = new DetailsGrid("timergrid", static_cast<int>(kEventSlots), dt::kTimerHeaders.data(),
-                                 dt::kTimerWidths.data(), 10,
-                                 {{"62"}, {"23:59"}, {dt::kDayActive}, {dt::kDayActive}, {dt::kDayActive},
-                                  {dt::kDayActive}, {dt::kDayActive}, {dt::kDayActive}, {dt::kDayActive}},
-                                 w);
-    timergrid_->setToolTip(qt(dt::kTimerGridHint));
-    timergrid_->setAccessibleDescription(qt(dt::kTimerGridHint));  // a view's description does not follow its tip
-    timergrid_->setAccessibleName(qt(dt::kTimerPage));
-    p.grid = timergrid_;
-
-    starttime_ = new StartTimeEdit(w);
-    starttime_->setObjectName("starttime");
-    starttime_->setToolTip(qt(dt::kStartTimeHint));
-    starttime_->setFixedWidth(scaled(this, 56));
-    connect(starttime_, &StartTimeEdit::applyRequested, this, &Ttriggerdetailsform::starttimeApply);
-    p.priority = new QComboBox(w);
-    p.priority->setObjectName("timerpriority");
-
-    auto* v = new QVBoxLayout(w);
-    v->setContentsMargins(6, 6, 6, 6);
-    v->setSpacing(5);
-    v->addWidget(timergrid_, 1);
-
-    auto* timeRow = new QHBoxLayout;
-    timeRow->addWidget(label(dt::kTimeLabel, w, starttime_));
-    timeRow->addWidget(starttime_);
-    timeRow->addSpacing(16);
-    timeRow->addWidget(label(dt::kPriorityLabel, w, p.priority));
-    timeRow->addWidget(p.priority);
-    timeRow->addStretch();
-    weekbut_ = new QPushButton(qt(dt::kWeekCaption), w);
-    weekbut_->setObjectName("weekbut");
-    weekbut_->setToolTip(qt(dt::kWeekHint));
-    weekbut_->setAutoDefault(false);
-    weekbut_->setVisible(false);
-    connect(weekbut_, &QPushButton::clicked, this, [this] {
-        const int n = weekCommand_ ? weekCommand_() : 0;
-        if (n < 1 || n > static_cast<int>(kEventSlots))
-            return;
-        showPage(kKindTimer);
-        state_.currentKind = kKindTimer;
-        page(kKindTimer).grid->selectSlot(n);
-        state_.currentEvent = static_cast<std::uint8_t>(n);
-        showPanel(kKindTimer);
-        lockReadOnlyControls();
-    });
-    timeRow->addWidget(weekbut_);
-    v->addLayout(timeRow);
-
-    v->addWidget(label(dt::kDaysLabel, w));
-    auto* dayRow = new QHBoxLayout;
-    dayRow->setSpacing(4);
-    for (int d = 0; d < 7; ++d) {
-        auto* box = new QCheckBox(qt(dt::kDayCaptions[d]), w);
-        box->setObjectName(QStringLiteral("timerday%1").arg(d + 1));
-        box->setToolTip(qt(dt::kDayHint));
-        connect(box, &QCheckBox::clicked, this, [this, d] { timerdayClick(d); });
-        timerday_[static_cast<std::size_t>(d)] = box;
-        dayRow->addWidget(box);
-    }
-    dayRow->addStretch();
-    v->addLayout(dayRow);
-
-    p.description = new QPlainTextEdit(w);
-    p.description->setObjectName("timerdescription");
-    p.descriptionCount = new QLabel(w);
-    p.descriptionCount->setObjectName("timerdescriptioncount");
-    p.fileToPlay = new QLineEdit(w);
-    p.fileToPlay->setObjectName("timerfiletoplay");
-    p.browse = new QPushButton(qt(dt::kBrowseCaption), w);
-    p.browse->setObjectName("timerbrowsebut");
-    p.editControls = {starttime_, p.priority, p.description, p.browse};
-    for (QCheckBox* box : timerday_)
-        p.editControls << box;
-
-    v->addLayout(panelGrid(w, nullptr, p.description, p.descriptionCount, p.fileToPlay, p.browse));  // priority is in the time row
-    buildPopup(p, kKindTimer);
-}
-
-void Ttriggerdetailsform::buildRs485Page(QWidget* w)
-{
-    PageControls& p = page(kKindRs485Trigger);
-    rs485grid_ = new DetailsGrid("rs485grid", static_cast<int>(kEventSlots), dt::kRs485Headers.data(),
-                                 dt::kRs485Widths.data(), 4, {{"62"}, {"62"}, {"250"}}, w);
-    rs485grid_->setAccessibleName(qt(dt::kRs485Page));
-    p.grid = rs485grid_;
-
-    p.priority = new QComboBox(w);
-    p.priority->setObjectName("rs485priority");
-    p.description = new QPlainTextEdit(w);
-    p.description->setObjectName("rs485description");
-    p.descriptionCount = new QLabel(w);
-    p.descriptionCount->setObjectName("rs485descriptioncount");
-    p.fileToPlay = new QLineEdit(w);
-    p.fileToPlay->setObjectName("rs485filetoplay");
-    p.browse = new QPushButton(qt(dt::kBrowseCaption), w);
-    p.browse->setObjectName("rs485browsebut");
-    p.editControls = {p.priority, p.description, p.browse};
-
-    auto* v = new QVBoxLayout(w);
-    v->setContentsMargins(6, 6, 6, 6);
-    v->setSpacing(5);
-    v->addWidget(rs485grid_, 1);
-    v->addLayout(panelGrid(w, p.priority, p.description, p.descriptionCount, p.fileToPlay, p.browse));
-    buildPopup(p, kKindRs485Trigger);
-}
-
-void Ttriggerdetailsform::buildPopup(PageControls& p, EventKind kind)
-{
-    // What the three pages' panels share.
-    p.priority->setToolTip(qt(dt::kPriorityHint));
-    p.priority->setMinimumContentsLength(3);
-    p.description->setToolTip(qt(dt::kDescriptionHint));
-    p.description->setTabChangesFocus(true);
-    p.description->setFixedHeight(scaled(this, kind == kKindTimer ? 44 : 56));
-    p.fileToPlay->setReadOnly(true);
-    p.fileToPlay->setFocusPolicy(Qt::ClickFocus);
-    p.fileToPlay->setToolTip(qt(dt::kFileHint));
-    p.browse->setToolTip(qt(dt::kBrowseHint));
-    p.browse->setAutoDefault(false);
+    const EventKind kind = p.kind;
     connect(p.priority, &QComboBox::activated, this, [this, kind] { priorityChange(kind); });
     connect(p.description, &QPlainTextEdit::textChanged, this, [this, kind] {
-        showDescriptionCount(page(kind));
+        page(kind).showDescriptionCount();
         descriptionChange(kind);
     });
-    showDescriptionCount(p);
     connect(p.browse, &QPushButton::clicked, this, &Ttriggerdetailsform::browseClick);
     connect(p.grid, &DetailsGrid::rowClicked, this, [this, kind] { gridClick(kind); });
     connect(p.grid, &DetailsGrid::rowDoubleClicked, this, [this, kind] { gridDblClick(kind); });
@@ -564,37 +288,6 @@ void Ttriggerdetailsform::buildPopup(PageControls& p, EventKind kind)
         if (n > 0 && isProgrammed(state_.doc.record, kind, static_cast<std::size_t>(n)))
             deleteClick(kind);
     });
-
-    // Pop-up menu: items in their order, all but Stop disabled at first.
-    static const char* const kMenuNames[3] = {"popuptriggers", "popupschedule", "popuprs485"};
-    static const char* const kEnableNames[3] = {"enableselectedtrigger", "EnableSchedule", "enableselectedrs485"};
-    static const char* const kDeleteNames[3] = {"DeleteSelectedTrigger", "DeleteSelectedSchedule",
-                                                "deleteselectedrs485"};
-    static const char* const kPlayNames[3] = {"PlaySelectedTrigger", "playselectedschedule", "playselectedrs485"};
-    static const char* const kStopNames[3] = {"StopPlay1", "StopPlay2", "stopplay3"};
-    static const char* const kReassignNames[3] = {"Movetoanothertriggerinput1", nullptr, "Movetoanotherrs485"};
-
-    p.popup = new QMenu(this);
-    p.popup->setObjectName(kMenuNames[kind]);
-    auto add = [&](const char* name, const char* caption, const QIcon& icon) {
-        QAction* a = p.popup->addAction(icon, qt(caption));
-        a->setObjectName(name);
-        a->setEnabled(false);
-        return a;
-    };
-    p.enable = add(kEnableNames[kind], kind == kKindTimer ? dt::kEnableSchedule : dt::kEnableTrigger,
-                   commandIcon("list-add", "enable"));
-    p.remove = add(kDeleteNames[kind], kind == kKindTimer ? dt::kDeleteSchedule : dt::kDeleteTrigger,
-                   commandIcon("edit-delete", "delete"));
-    p.play = add(kPlayNames[kind], dt::kTestPlayback, commandIcon("media-playback-start", "play"));
-    p.stop = add(kStopNames[kind], dt::kStopPlay, commandIcon("media-playback-stop", "stop"));
-    p.stop->setEnabled(true);
-    if (kReassignNames[kind])
-        p.reassign = add(kReassignNames[kind], dt::kReassign, commandIcon("go-jump", "reassign"));
-    p.popup->addSeparator();
-    p.popup->addAction(undo_);
-    p.popup->addAction(redo_);
-
     connect(p.stop, &QAction::triggered, this, &Ttriggerdetailsform::stopPlayClick);
     connect(p.enable, &QAction::triggered, this, [this, kind] { enableClick(kind); });
     connect(p.remove, &QAction::triggered, this, [this, kind] { deleteClick(kind); });
@@ -603,16 +296,21 @@ void Ttriggerdetailsform::buildPopup(PageControls& p, EventKind kind)
         connect(p.reassign, &QAction::triggered, this, &Ttriggerdetailsform::Movetoanothertriggerinput1Click);
     else if (kind == kKindRs485Trigger)
         connect(p.reassign, &QAction::triggered, this, &Ttriggerdetailsform::Movetoanotherrs485Click);
-}
-
-// --- Record access ---------------------------------------------------------------
-
-int Ttriggerdetailsform::audioFileCount() const
-{
-    int count = 0;
-    for (std::size_t k = 1; k <= kAudioSlots; ++k)
-        count += state_.doc.record.audio(k).path.empty() ? 0 : 1;
-    return count;
+    if (p.polarity) {
+        connect(p.polarity, &RadioGroup::itemClicked, this, &Ttriggerdetailsform::invertONOFFClick);
+        connect(p.polarity, &RadioGroup::entered, this, &Ttriggerdetailsform::invertONOFFClick);
+        connect(p.inputType, &RadioGroup::itemClicked, this, &Ttriggerdetailsform::inputtypeClick);
+    }
+    if (p.startTime) {
+        connect(p.startTime, &StartTimeEdit::applyRequested, this, &Ttriggerdetailsform::starttimeApply);
+        for (int d = 0; d < 7; ++d)
+            connect(p.days[static_cast<std::size_t>(d)], &QCheckBox::clicked, this, [this, d] { timerdayClick(d); });
+        connect(p.week, &QPushButton::clicked, this, [this] {
+            const int n = weekCommand_ ? weekCommand_() : 0;
+            if (n >= 1 && n <= static_cast<int>(kEventSlots))
+                goToEvent(kKindTimer, n);
+        });
+    }
 }
 
 // --- Opening -----------------------------------------------------------------
@@ -631,25 +329,15 @@ void Ttriggerdetailsform::FormShow()
         tip1_->setPlainText(tips);
     state_.nextPage = kPageEnd;
     saver_.reset();
-    // Undo takes back what this view changed: another project, or a change
-    // made in another window, ends the steps before it.
-    if (state_.doc.projectPath != leftPath_
-        || (!leftByBrowse_ && leftRecord_
-            && std::memcmp(leftRecord_.get(), &state_.doc.record, sizeof(ProjectRecord)) != 0))
-        history_.clear();
-    leftByBrowse_ = false;
-    history_.endRun();
+    history_.viewShown(state_.doc);
     if (state_.currentEvent == 0)
         state_.currentEvent = 1;
     Button1_->setEnabled(true);
 
-    initGrid(kKindHardwareTrigger);
-    fillTriggerGrid();
-    initGrid(kKindTimer);
-    fillTimerGrid();
-    initGrid(kKindRs485Trigger);
-    fillRs485Grid();
-
+    for (EventPage* p : pages_) {
+        p->clearGrid(state_.currentKind == p->kind ? state_.currentEvent : 1);
+        fillGrid(p->kind);
+    }
     const EventKind kind = state_.currentKind <= kKindRs485Trigger ? static_cast<EventKind>(state_.currentKind)
                                                                     : kKindHardwareTrigger;
     showPage(kind);
@@ -665,22 +353,20 @@ void Ttriggerdetailsform::showPage(EventKind kind)
     changingPage_ = false;
 }
 
-void Ttriggerdetailsform::initGrid(EventKind kind)
+void Ttriggerdetailsform::goToEvent(EventKind kind, int n)
 {
-    PageControls& p = page(kind);
-    for (int r = 0; r < p.grid->rowCount(); ++r) {
-        p.grid->item(r, 0)->setText(QString::number(r + 1));
-        for (int c = 1; c < p.grid->columnCount(); ++c)
-            p.grid->item(r, c)->setText(QString());
-    }
-    const int n = state_.currentKind == kind ? state_.currentEvent : 1;
-    p.grid->selectSlot(n >= 1 && n <= p.grid->rowCount() ? n : 1);
+    showPage(kind);
+    state_.currentKind = kind;
+    page(kind).grid->selectSlot(n);
+    state_.currentEvent = static_cast<std::uint8_t>(n);
+    showPanel(kind);
+    lockReadOnlyControls();
 }
 
 void Ttriggerdetailsform::setWeekCommand(std::function<int()> command)
 {
     weekCommand_ = std::move(command);
-    weekbut_->setVisible(bool(weekCommand_));
+    page(kKindTimer).week->setVisible(bool(weekCommand_));
 }
 
 void Ttriggerdetailsform::soundDropped(EventKind kind, int n, const std::string& file)
@@ -701,141 +387,53 @@ void Ttriggerdetailsform::soundDropped(EventKind kind, int n, const std::string&
 
 void Ttriggerdetailsform::selectFirstTrigger()
 {
-    Triggergrid_->selectSlot(1);
-    showTriggerPanel();  // the panel edits the row it shows selected
+    page(kKindHardwareTrigger).grid->selectSlot(1);
+    showPanel(kKindHardwareTrigger);  // the panel edits the row it shows selected
 }
 
 // --- Rows and panels ----------------------------------------------------------
 
-void Ttriggerdetailsform::showTriggerRow(int n)
+int Ttriggerdetailsform::selectedTriggerRow() const
 {
-    Triggergrid_->setRowCells(n, hardwareRowCells(state_.doc.record, static_cast<std::size_t>(n)));
-    Triggergrid_->setDescription(n, descriptionCell(state_.doc.record, kKindHardwareTrigger, static_cast<std::size_t>(n)));
-    Triggergrid_->setSpokenRow(n, spokenRow(state_.doc.record, kKindHardwareTrigger, static_cast<std::size_t>(n)));
+    return pages_[kKindHardwareTrigger]->grid->selectedSlot();
 }
 
-void Ttriggerdetailsform::showTimerRow(int n)
+int Ttriggerdetailsform::selectedRs485Row() const
 {
-    timergrid_->setRowCells(n, timerRowCells(state_.doc.record, static_cast<std::size_t>(n)));
-    timergrid_->setDescription(n, descriptionCell(state_.doc.record, kKindTimer, static_cast<std::size_t>(n)));
-    timergrid_->setSpokenRow(n, spokenRow(state_.doc.record, kKindTimer, static_cast<std::size_t>(n)));
-}
-
-void Ttriggerdetailsform::showRs485Row(int n)
-{
-    rs485grid_->setRowCells(n, rs485RowCells(state_.doc.record, static_cast<std::size_t>(n)));
-    rs485grid_->setDescription(n, descriptionCell(state_.doc.record, kKindRs485Trigger, static_cast<std::size_t>(n)));
-    rs485grid_->setSpokenRow(n, spokenRow(state_.doc.record, kKindRs485Trigger, static_cast<std::size_t>(n)));
+    return pages_[kKindRs485Trigger]->grid->selectedSlot();
 }
 
 void Ttriggerdetailsform::showRow(EventKind kind, int n)
 {
-    (this->*page(kind).showRow)(n);
+    page(kind).showRow(state_.doc.record, n);
 }
 
-void Ttriggerdetailsform::fillTriggerGrid()
+void Ttriggerdetailsform::fillGrid(EventKind kind)
 {
-    for (int n = 1; n <= static_cast<int>(kHardwareInputs); ++n)
-        showTriggerRow(n);
-    showTriggerPanel();
-}
-
-void Ttriggerdetailsform::fillTimerGrid()
-{
-    for (int n = 1; n <= static_cast<int>(kEventSlots); ++n)
-        showTimerRow(n);
-    showTimerPanel();
-}
-
-void Ttriggerdetailsform::fillRs485Grid()
-{
-    for (int n = 1; n <= static_cast<int>(kEventSlots); ++n)
-        showRs485Row(n);
-    showRs485Panel();
-}
-
-void Ttriggerdetailsform::setPopupStates(EventKind kind, bool inUse)
-{
-    PageControls& p = page(kind);
-    const bool editable = !state_.doc.readOnly;
-    p.remove->setEnabled(editable && inUse);
-    p.enable->setEnabled(editable && !inUse);
-    if (p.reassign)
-        p.reassign->setEnabled(editable && inUse);
+    for (int n = 1; n <= static_cast<int>(eventCount(kind)); ++n)
+        showRow(kind, n);
+    showPanel(kind);
 }
 
 void Ttriggerdetailsform::showPanel(EventKind kind)
 {
-    PageControls& p = page(kind);
+    EventPage& p = page(kind);
     const int row = p.shownRow = p.grid->selectedSlot();
     if (row < 1)
         return;
-    const ProjectRecord& r = state_.doc.record;
-    const auto slot = static_cast<std::size_t>(row);
-    const bool inUse = isProgrammed(r, kind, slot);
+    const EventPanel panel = eventPanel(state_.doc.record, kind, static_cast<std::size_t>(row));
     loading_ = true;
-    for (QWidget* w : p.editControls)
-        w->setEnabled(inUse);
-    if (inUse) {
-        const int prio = priorityOf(r, kind, slot);
-        p.priority->setCurrentIndex(prio >= 1 && prio <= kLowestPriority ? prio - 1 : -1);
-        const QString text = QString::fromStdString(memoDescription(descriptionOf(r, kind, slot)));
-        if (p.description->toPlainText() != text)
-            p.description->setPlainText(text);
-        p.fileToPlay->setText(qt(audioFilePath(r, audioIndexOf(r, kind, slot))));
-        if (kindRow(kind).hasPolarityAndInput) {
-            const auto& e = r.hardware(slot);
-            invertONOFF_->setItemIndex(e.polarity == 1 ? 1 : 0);
-            inputtype_->setItemIndex(e.inputType);
-        }
-        if (kindRow(kind).hasTimeAndDays) {
-            const auto& e = r.timer(slot);
-            starttime_->setFieldText(startTimeText(e.hour, e.minute));
-            for (std::size_t d = 0; d < timerday_.size(); ++d)
-                timerday_[d]->setChecked((e.days & kDayBits[d]) != 0);
-        }
-    } else {
-        p.priority->setCurrentIndex(0);
-        p.description->clear();
-        p.fileToPlay->clear();
-        if (kindRow(kind).hasTimeAndDays) {
-            for (QCheckBox* box : timerday_)
-                box->setChecked(false);
-            starttime_->setFieldText(std::string());
-        }
-    }
-    p.lastGoodDescription = p.description->toPlainText();
+    p.showPanel(panel);
     loading_ = false;
-    setPopupStates(kind, inUse);
-}
-
-void Ttriggerdetailsform::showTriggerPanel()
-{
-    showPanel(kKindHardwareTrigger);
-}
-
-void Ttriggerdetailsform::showTimerPanel()
-{
-    showPanel(kKindTimer);
-}
-
-void Ttriggerdetailsform::showRs485Panel()
-{
-    showPanel(kKindRs485Trigger);
+    p.setMenuStates(!state_.doc.readOnly, panel.inUse);
 }
 
 void Ttriggerdetailsform::lockReadOnlyControls()
 {
     if (!state_.doc.readOnly)
         return;
-    for (PageControls* p : pages_) {
-        for (QWidget* w : p->editControls)
-            w->setEnabled(false);
-        p->enable->setEnabled(false);
-        p->remove->setEnabled(false);
-        if (p->reassign)
-            p->reassign->setEnabled(false);
-    }
+    for (EventPage* p : pages_)
+        p->lockEdits();
     Button1_->setEnabled(false);
 }
 
@@ -873,7 +471,7 @@ void Ttriggerdetailsform::TriggerPageformChange(int index)
 
 void Ttriggerdetailsform::gridDblClick(EventKind kind)
 {
-    PageControls& p = page(kind);
+    EventPage& p = page(kind);
     const int n = p.grid->selectedSlot();
     if (n < 1)
         return;
@@ -892,7 +490,7 @@ void Ttriggerdetailsform::gridDblClick(EventKind kind)
 
 void Ttriggerdetailsform::popupOpening(EventKind kind, const QPoint& pos)
 {
-    PageControls& p = page(kind);
+    EventPage& p = page(kind);
     // The pop-up acts on the row it was opened on.
     const int row = p.grid->rowAt(pos.y());
     if (row >= 0 && row != p.grid->currentRow())
@@ -931,7 +529,7 @@ bool Ttriggerdetailsform::setFields(EventKind kind, int n, const EventFields& fi
 
 void Ttriggerdetailsform::deleteClick(EventKind kind)
 {
-    PageControls& p = page(kind);
+    EventPage& p = page(kind);
     const int n = p.grid->selectedSlot();
     if (n < 1 || state_.doc.readOnly)
         return;
@@ -966,13 +564,13 @@ void Ttriggerdetailsform::stopPlayClick()
 
 void Ttriggerdetailsform::Movetoanothertriggerinput1Click()
 {
-    if (!state_.doc.readOnly && Triggergrid_->selectedSlot() >= 1)
+    if (!state_.doc.readOnly && selectedTriggerRow() >= 1)
         move_triggerform_->exec();
 }
 
 void Ttriggerdetailsform::Movetoanotherrs485Click()
 {
-    if (!state_.doc.readOnly && rs485grid_->selectedSlot() >= 1)
+    if (!state_.doc.readOnly && selectedRs485Row() >= 1)
         move_rs485form_->exec();
 }
 
@@ -986,15 +584,15 @@ void Ttriggerdetailsform::invertONOFFClick()
     state_.currentEvent = static_cast<std::uint8_t>(n);
     rememberChange();
     EventFields fields;
-    fields.inverted = invertONOFF_->itemIndex() == 1;
+    fields.inverted = page(kKindHardwareTrigger).polarity->itemIndex() == 1;
     setFields(kKindHardwareTrigger, n, fields);
-    showTriggerPanel();
+    showPanel(kKindHardwareTrigger);
 }
 
 void Ttriggerdetailsform::inputtypeClick()
 {
     const int n = page(kKindHardwareTrigger).shownRow;
-    const int item = inputtype_->itemIndex();
+    const int item = page(kKindHardwareTrigger).inputType->itemIndex();
     if (loading_ || n < 1 || item < 0 || state_.doc.readOnly)
         return;
     rememberChange();
@@ -1005,7 +603,7 @@ void Ttriggerdetailsform::inputtypeClick()
 
 void Ttriggerdetailsform::priorityChange(EventKind kind)
 {
-    PageControls& p = page(kind);
+    EventPage& p = page(kind);
     const int n = p.shownRow;
     if (loading_ || n < 1 || state_.doc.readOnly)
         return;
@@ -1020,7 +618,7 @@ void Ttriggerdetailsform::priorityChange(EventKind kind)
 
 void Ttriggerdetailsform::descriptionChange(EventKind kind)
 {
-    PageControls& p = page(kind);
+    EventPage& p = page(kind);
     const int n = p.shownRow;
     if (loading_ || n < 1 || state_.doc.readOnly)
         return;
@@ -1039,13 +637,8 @@ void Ttriggerdetailsform::descriptionChange(EventKind kind)
     }
     if (tooLong || outcome.status == OpStatus::Refused) {
         // The memo keeps what it had, with the cursor where the typing was.
-        const QString kept = p.lastGoodDescription;
-        const int cursor = p.description->textCursor().position() - static_cast<int>(text.size() - kept.size());
         loading_ = true;
-        p.description->setPlainText(kept);
-        QTextCursor c = p.description->textCursor();
-        c.setPosition(std::clamp(cursor, 0, static_cast<int>(kept.size())));
-        p.description->setTextCursor(c);
+        p.keepDescription(p.lastGoodDescription);
         loading_ = false;
     } else {
         p.lastGoodDescription = text;
@@ -1058,11 +651,6 @@ void Ttriggerdetailsform::descriptionChange(EventKind kind)
     showRow(kind, n);
 }
 
-void Ttriggerdetailsform::showDescriptionCount(PageControls& p)
-{
-    p.descriptionCount->setText(qt(descriptionCountText(p.description->toPlainText().toStdString())));
-}
-
 void Ttriggerdetailsform::timerdayClick(int day)
 {
     const int n = page(kKindTimer).shownRow;
@@ -1071,23 +659,24 @@ void Ttriggerdetailsform::timerdayClick(int day)
     rememberChange();
     const std::uint8_t days = state_.doc.record.timer(static_cast<std::size_t>(n)).days;
     EventFields fields;
-    fields.days = toggleDay(days, static_cast<std::size_t>(day), timerday_[static_cast<std::size_t>(day)]->isChecked());
+    fields.days = toggleDay(days, static_cast<std::size_t>(day), page(kKindTimer).days[static_cast<std::size_t>(day)]->isChecked());
     setFields(kKindTimer, n, fields);
 }
 
 // Enter and leaving the field both apply to the timer the panel shows.
 void Ttriggerdetailsform::starttimeApply(bool /*byEnter*/)
 {
-    if (state_.doc.readOnly || !starttime_->isEnabled())
+    StartTimeEdit* starttime = page(kKindTimer).startTime;
+    if (state_.doc.readOnly || !starttime->isEnabled())
         return;
     const int n = page(kKindTimer).shownRow;
     if (n < 1 || n > static_cast<int>(kEventSlots))
         return;
-    const auto time = parseStartTime(starttime_->fieldText());
+    const auto time = parseStartTime(starttime->fieldText());
     if (!time) {
         messages_.beep();
         messages_.show(MessageIcon::Error, invalidStartTimeText());
-        starttime_->setFocus();
+        starttime->setFocus();
         return;
     }
     const TimerEntry& e = state_.doc.record.timer(static_cast<std::size_t>(n));
@@ -1096,7 +685,7 @@ void Ttriggerdetailsform::starttimeApply(bool /*byEnter*/)
     EventFields fields;
     fields.startTime = *time;
     setFields(kKindTimer, n, fields);
-    showTimerPanel();
+    showPanel(kKindTimer);
 }
 
 // --- Leaving -------------------------------------------------------------------------
@@ -1113,8 +702,16 @@ void Ttriggerdetailsform::browseClick()
     state_.returnPage = kReturnToDetails;
     state_.nextPage = kPageSound;
     rememberChange();  // the new file the sound page binds
-    leftByBrowse_ = true;
+    history_.viewLeavesForSound();
     done(QDialog::Accepted);
+}
+
+int Ttriggerdetailsform::audioFileCount() const
+{
+    int count = 0;
+    for (std::size_t k = 1; k <= kAudioSlots; ++k)
+        count += state_.doc.record.audio(k).path.empty() ? 0 : 1;
+    return count;
 }
 
 bool Ttriggerdetailsform::checkEventsComplete()
@@ -1128,21 +725,18 @@ bool Ttriggerdetailsform::checkEventsComplete()
         return false;
     if (!found)
         return true;
-    showPage(found->kind);
-    state_.currentKind = found->kind;
-    if (found->hidden)
+    if (found->hidden) {
+        showPage(found->kind);
+        state_.currentKind = found->kind;
         return false;
-    PageControls& p = page(found->kind);
-    p.grid->selectSlot(found->slot);
-    state_.currentEvent = found->slot;
-    showPanel(found->kind);
-    lockReadOnlyControls();
+    }
+    goToEvent(found->kind, found->slot);
     // The control that fixes the first thing the event lacks takes the focus.
-    QWidget* fix = p.browse;
-    if (priorityOf(state_.doc.record, found->kind, found->slot) == 0)
-        fix = p.priority;
-    else if (found->kind == kKindTimer && state_.doc.record.timer(found->slot).days == 0)
-        fix = timerday_[0];
+    EventPage& p = page(found->kind);
+    const PanelFix what = firstFix(state_.doc.record, found->kind, found->slot);
+    QWidget* fix = what == PanelFix::Priority ? p.priority
+                   : what == PanelFix::FirstDay ? static_cast<QWidget*>(p.days[0])
+                                                : p.browse;
     if (fix->isEnabled())
         fix->setFocus(Qt::OtherFocusReason);
     return false;
@@ -1218,8 +812,7 @@ void Ttriggerdetailsform::stepHistory(bool (UndoHistory::*step)(ProjectDocument&
 
 void Ttriggerdetailsform::done(int result)
 {
-    leftRecord_ = std::make_unique<ProjectRecord>(state_.doc.record);
-    leftPath_ = state_.doc.projectPath;
+    history_.viewLeft(state_.doc);
     QDialog::done(result);
 }
 

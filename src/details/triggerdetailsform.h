@@ -11,7 +11,7 @@
 #include "edit/undohistory.h"
 #include "project/appstate.h"
 
-#include "details/eventgrid_qt.h"
+#include "details/eventpage_qt.h"
 
 #include <QDialog>
 
@@ -48,12 +48,13 @@ public:
 
     // --- For the reassign dialogs and the main window --------------------
     // Redraw every row of a grid from the record, then that page's panel.
-    void fillTriggerGrid();
-    void fillTimerGrid();
-    void fillRs485Grid();
+    void fillGrid(EventKind kind);
+    void fillTriggerGrid() { fillGrid(kKindHardwareTrigger); }
+    void fillTimerGrid() { fillGrid(kKindTimer); }
+    void fillRs485Grid() { fillGrid(kKindRs485Trigger); }
     // The selected rows that the reassign dialogs move.
-    int selectedTriggerRow() const { return Triggergrid_->selectedSlot(); }
-    int selectedRs485Row() const { return rs485grid_->selectedSlot(); }
+    int selectedTriggerRow() const;
+    int selectedRs485Row() const;
     // Part of the main window's command refresh: row 1 of the hardware grid.
     void selectFirstTrigger();
     // Recomputes and shows the memory box and bar.
@@ -110,27 +111,14 @@ protected:
 private:
     // Puts one remembered record back (undo or redo) and shows it.
     void stepHistory(bool (UndoHistory::*step)(ProjectDocument&));
-    struct PageControls;  // one page's grid, panel controls and pop-up menu
-    // The description's counter: characters used of the most the file keeps.
-    void showDescriptionCount(PageControls& p);
-
-    void buildHardwarePage(QWidget* page);
-    void buildTimerPage(QWidget* page);
-    void buildRs485Page(QWidget* page);
-    void buildPopup(PageControls& p, EventKind kind);
-    PageControls& page(EventKind kind) { return *pages_[kind]; }
+    void connectPage(EventPage& p);
+    EventPage& page(EventKind kind) { return *pages_[kind]; }
 
     void FormShow();
-    void initGrid(EventKind kind);
-    void showTriggerRow(int n);
-    void showTimerRow(int n);
-    void showRs485Row(int n);
     void showRow(EventKind kind, int n);
-    void showTriggerPanel();
-    void showTimerPanel();
-    void showRs485Panel();
     void showPanel(EventKind kind);
-    void setPopupStates(EventKind kind, bool inUse);
+    // Shows event n of kind on its page, selected, with its panel.
+    void goToEvent(EventKind kind, int n);
     void lockReadOnlyControls();
     void showPage(EventKind kind);  // without the page change handler
 
@@ -159,32 +147,19 @@ private:
     bool changingPage_ = false; // the window shows a page: no page change handler
 
     QTabWidget* TriggerPageform_;
-    std::array<PageControls*, 3> pages_{};
-    DetailsGrid* Triggergrid_;
-    DetailsGrid* timergrid_;
-    DetailsGrid* rs485grid_;
-    RadioGroup* invertONOFF_;
-    RadioGroup* inputtype_;
-    StartTimeEdit* starttime_;
-    std::array<QCheckBox*, 7> timerday_{};
+    std::array<EventPage*, 3> pages_{};
     QPlainTextEdit* tip1_;
     QLineEdit* memusagebox_;
     QProgressBar* usagebar_;
     QPushButton* Button1_;
     QPushButton* Button2_;
 
-    QPushButton* weekbut_ = nullptr;
     std::function<int()> weekCommand_;
     std::function<bool(EventKind, std::size_t, const std::string&)> soundDropCommand_;
     void soundDropped(EventKind kind, int n, const std::string& file);
     QAction* undo_;
     QAction* redo_;
     UndoHistory history_;
-    // The record as the view left it, to tell on the next showing whether
-    // another window changed it (then the steps before are forgotten).
-    std::unique_ptr<ProjectRecord> leftRecord_;
-    std::string leftPath_;
-    bool leftByBrowse_ = false;  // the sound page's new file is the remembered step
 
     Tmove_triggerform* move_triggerform_;
     Tmove_rs485form* move_rs485form_;
