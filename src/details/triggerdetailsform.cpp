@@ -5,6 +5,8 @@
 #include "details/griddrop_qt.h"
 #include "details/eventpanel.h"
 #include "details/gridtext.h"
+#include "details/memorygauge_qt.h"
+#include "details/undocommands_qt.h"
 #include "edit/memoryusage.h"
 #include "details/move_rs485form.h"
 #include "details/move_triggerform.h"
@@ -96,18 +98,6 @@ QPixmap stripPicture(int width, int height)
     return pm;
 }
 
-// The memory box: the button face with its text; over full, a red box with
-// blue text, both of the palette's lightness so that the text reads.
-QString memUsageStyle(const QPalette& palette)
-{
-    const bool dark = palette.color(QPalette::Button).lightness() < 128;
-    const QColor full = QColor::fromHsl(kWarningHue, 255, dark ? 70 : 200);
-    const QColor text = readableOn(full, kBlueHue);
-    return QStringLiteral("QLineEdit { background-color: palette(button); color: palette(button-text); }"
-                          "QLineEdit[overFull=\"true\"] { background-color: %1; color: %2; }")
-        .arg(full.name(), text.name());
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -139,34 +129,18 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     strip->setPixmap(stripPicture(strip->width(), strip->height()));
     strip->setScaledContents(true);
 
-    // Undo and redo: items in every page's pop-up menu (enabled when there is
-    // a step), and the keys, which are always there.
-    const QKeySequence undoKey(Qt::CTRL | Qt::Key_Z), redoKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
-    undo_ = new QAction(commandIcon("edit-undo", "undo"),
-                        qt(dt::kUndo) + '\t' + undoKey.toString(QKeySequence::NativeText), this);
-    undo_->setObjectName("UndoChange");
-    redo_ = new QAction(commandIcon("edit-redo", "redo"),
-                        qt(dt::kRedo) + '\t' + redoKey.toString(QKeySequence::NativeText), this);
-    redo_->setObjectName("RedoChange");
-    connect(undo_, &QAction::triggered, this, &Ttriggerdetailsform::undoClick);
-    connect(redo_, &QAction::triggered, this, &Ttriggerdetailsform::redoClick);
-    const QKeySequence redoKeyToo(Qt::CTRL | Qt::Key_Y);
-    for (const auto& [key, slot] : {std::pair{undoKey, &Ttriggerdetailsform::undoClick},
-                                    std::pair{redoKey, &Ttriggerdetailsform::redoClick},
-                                    std::pair{redoKeyToo, &Ttriggerdetailsform::redoClick}}) {
-        auto* a = new QAction(this);
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
-        connect(a, &QAction::triggered, this, slot);
-    }
+    undo_ = new UndoCommands(this, state_.doc, messages_, [this] {
+        for (const EventKindRow& row : kEventKinds)
+            fillGrid(row.kind);
+        updateMemoryUsage();
+    });
 
     TriggerPageform_ = new QTabWidget(this);
     TriggerPageform_->setObjectName("TriggerPageform");
     TriggerPageform_->setAccessibleName(qt(dt::kCaption));
     TriggerPageform_->setGeometry(scaledRect(48, 8, 436, 414));
     for (const EventKindRow& row : kEventKinds) {
-        pages_[row.kind] = new EventPage(row.kind, this, undo_, redo_);
+        pages_[row.kind] = new EventPage(row.kind, this, undo_->undoItem(), undo_->redoItem());
         TriggerPageform_->addTab(pages_[row.kind], pages_[row.kind]->title);
         connectPage(*pages_[row.kind]);
     }
@@ -176,23 +150,11 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
             TriggerPageformChange(index);
     });
 
-    memusagebox_ = new QLineEdit(this);
-    memusagebox_->setObjectName("memusagebox");
-    memusagebox_->setReadOnly(true);
-    memusagebox_->setFocusPolicy(Qt::ClickFocus);
-    memusagebox_->setToolTip(qt(dt::kMemUsageHint));
-    memusagebox_->setAccessibleName(qt(dt::kMemUsageName));
-    memusagebox_->setGeometry(scaledRect(48, 430, 436, 24));
-    memusagebox_->setProperty("overFull", false);
-    memusagebox_->setStyleSheet(memUsageStyle(palette()));
-    usagebar_ = new QProgressBar(this);
-    usagebar_->setObjectName("usagebar");
-    usagebar_->setTextVisible(false);
-    usagebar_->setRange(0, 1);
-    usagebar_->setValue(0);
-    usagebar_->setToolTip(qt(dt::kMemUsageHint));
-    usagebar_->setAccessibleName(qt(dt::kMemUsageName));
-    usagebar_->setGeometry(scaledRect(48, 458, 436, 16));
+    memory_ = std::make_unique<MemoryGauge>(this);
+    QWidget* memoryBox = memory_->box();
+    QWidget* memoryBar = memory_->bar();
+    memoryBox->setGeometry(scaledRect(48, 430, 436, 24));
+    memoryBar->setGeometry(scaledRect(48, 458, 436, 16));
 
     auto* tips = tipsPanel(this);
     tips->setGeometry(scaledRect(492, 8, 199, 414));
@@ -234,12 +196,12 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     resize(minimumSize());
     for (QWidget* w : std::initializer_list<QWidget*>{strip, TriggerPageform_, tips})
         w->resize(w->width(), w->height() - mayBeShortBy);
-    for (QWidget* w : std::initializer_list<QWidget*>{memusagebox_, usagebar_, Button1_, Button2_})
+    for (QWidget* w : std::initializer_list<QWidget*>{memoryBox, memoryBar, Button1_, Button2_})
         w->move(w->x(), w->y() - mayBeShortBy);
     anchorToWindow(this, {{strip, kGrowHeight},
                           {TriggerPageform_, kGrowWidth | kGrowHeight},
-                          {memusagebox_, kGrowWidth | kFollowBottom},
-                          {usagebar_, kGrowWidth | kFollowBottom},
+                          {memoryBox, kGrowWidth | kFollowBottom},
+                          {memoryBar, kGrowWidth | kFollowBottom},
                           {tips, kFollowRight | kGrowHeight},
                           {Button1_, kFollowRight | kFollowBottom},
                           {Button2_, kFollowRight | kFollowBottom}});
@@ -329,7 +291,7 @@ void Ttriggerdetailsform::FormShow()
         tip1_->setPlainText(tips);
     state_.nextPage = kPageEnd;
     saver_.reset();
-    history_.viewShown(state_.doc);
+    undo_->history().viewShown(state_.doc);
     if (state_.currentEvent == 0)
         state_.currentEvent = 1;
     Button1_->setEnabled(true);
@@ -439,17 +401,7 @@ void Ttriggerdetailsform::lockReadOnlyControls()
 
 void Ttriggerdetailsform::updateMemoryUsage()
 {
-    const MemoryUsage u = vorn::updateMemoryUsage(state_.doc.record, messages_);
-    memusagebox_->setText(qt(u.text));
-    if (u.barMaximum)
-        usagebar_->setRange(0, std::max(1, *u.barMaximum));
-    if (u.barPosition)
-        usagebar_->setValue(std::clamp(*u.barPosition, 0, usagebar_->maximum()));
-    if (u.overFull && memusagebox_->property("overFull").toBool() != *u.overFull) {
-        memusagebox_->setProperty("overFull", *u.overFull);
-        memusagebox_->style()->unpolish(memusagebox_);
-        memusagebox_->style()->polish(memusagebox_);
-    }
+    memory_->show(vorn::updateMemoryUsage(state_.doc.record, messages_));
 }
 
 // --- Grid actions --------------------------------------------------------------
@@ -500,8 +452,7 @@ void Ttriggerdetailsform::popupOpening(EventKind kind, const QPoint& pos)
         return;
     state_.currentEvent = static_cast<std::uint8_t>(n);
     p.play->setEnabled(audioIndexOf(state_.doc.record, kind, static_cast<std::size_t>(n)) != 0);
-    undo_->setEnabled(!state_.doc.readOnly && history_.canUndo(state_.doc.record));
-    redo_->setEnabled(!state_.doc.readOnly && history_.canRedo(state_.doc.record));
+    undo_->updateItems();
     p.popup->popup(p.grid->viewport()->mapToGlobal(pos));
 }
 
@@ -702,7 +653,7 @@ void Ttriggerdetailsform::browseClick()
     state_.returnPage = kReturnToDetails;
     state_.nextPage = kPageSound;
     rememberChange();  // the new file the sound page binds
-    history_.viewLeavesForSound();
+    undo_->history().viewLeavesForSound();
     done(QDialog::Accepted);
 }
 
@@ -781,38 +732,22 @@ void TriggerDetailsPage::showPage()
 
 void Ttriggerdetailsform::rememberChange(const std::string& key)
 {
-    history_.remember(state_.doc.record, key);
+    undo_->history().remember(state_.doc.record, key);
 }
 
 void Ttriggerdetailsform::undoClick()
 {
-    stepHistory(&UndoHistory::undo);
+    undo_->undo();
 }
 
 void Ttriggerdetailsform::redoClick()
 {
-    stepHistory(&UndoHistory::redo);
-}
-
-void Ttriggerdetailsform::stepHistory(bool (UndoHistory::*step)(ProjectDocument&))
-{
-    if (state_.doc.readOnly)
-        return;
-    bool changed = false;
-    const bool saved = runCommand(messages_, [&] { changed = (history_.*step)(state_.doc); });
-    if (saved && !changed) {  // nothing to put back (a failed save was said, and the record changed)
-        messages_.defaultBeep();
-        return;
-    }
-    fillTriggerGrid();
-    fillTimerGrid();
-    fillRs485Grid();
-    updateMemoryUsage();
+    undo_->redo();
 }
 
 void Ttriggerdetailsform::done(int result)
 {
-    history_.viewLeft(state_.doc);
+    undo_->history().viewLeft(state_.doc);
     QDialog::done(result);
 }
 

@@ -8,7 +8,6 @@
 
 #include "project/editsaver.h"
 #include "project/eventfields.h"
-#include "edit/undohistory.h"
 #include "project/appstate.h"
 
 #include "details/eventpage_qt.h"
@@ -35,6 +34,8 @@ class QTabWidget;
 namespace vorn {
 
 class Link;
+class MemoryGauge;
+class UndoCommands;
 class Messages;
 class StartTimeEdit;
 class Tmove_rs485form;
@@ -109,8 +110,6 @@ protected:
     void reject() override;  // Escape acts as CLOSE
 
 private:
-    // Puts one remembered record back (undo or redo) and shows it.
-    void stepHistory(bool (UndoHistory::*step)(ProjectDocument&));
     void connectPage(EventPage& p);
     EventPage& page(EventKind kind) { return *pages_[kind]; }
 
@@ -149,17 +148,14 @@ private:
     QTabWidget* TriggerPageform_;
     std::array<EventPage*, 3> pages_{};
     QPlainTextEdit* tip1_;
-    QLineEdit* memusagebox_;
-    QProgressBar* usagebar_;
+    std::unique_ptr<MemoryGauge> memory_;
     QPushButton* Button1_;
     QPushButton* Button2_;
 
     std::function<int()> weekCommand_;
     std::function<bool(EventKind, std::size_t, const std::string&)> soundDropCommand_;
     void soundDropped(EventKind kind, int n, const std::string& file);
-    QAction* undo_;
-    QAction* redo_;
-    UndoHistory history_;
+    UndoCommands* undo_;
 
     Tmove_triggerform* move_triggerform_;
     Tmove_rs485form* move_rs485form_;
