@@ -3,68 +3,44 @@
 #include "edit/completeness.h"
 #include "details/detailstexts.h"
 #include "details/griddrop_qt.h"
-#include "details/eventpanel.h"
 #include "details/gridtext.h"
 #include "details/memorygauge_qt.h"
+#include "details/paneledits_qt.h"
 #include "details/undocommands_qt.h"
 #include "edit/memoryusage.h"
 #include "details/move_rs485form.h"
 #include "details/move_triggerform.h"
 #include "details/testplayback.h"
 #include "edit/incompleteline.h"
-#include "base/fileerror.h"
 #include "link/link.h"
 #include "project/codepage.h"
 #include "project/eventkinds.h"
-#include "project/eventtime.h"
 #include "project/projectops.h"
 #include "ui/altkeys.h"
-#include "ui/commandicons.h"
-#include "ui/readablecolour.h"
 #include "ui/fontscale.h"
 #include "ui/messagebox.h"
 #include "ui/tipspanel.h"
 #include "ui/working.h"
 #include "ui/windowfit.h"
-#include "ui/starttimeedit.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QContextMenuEvent>
-#include <QEvent>
-#include <QFocusEvent>
-#include <QFontMetricsF>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QProxyStyle>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
 #include <QShowEvent>
-#include <QStyle>
 #include <QTabWidget>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <initializer_list>
-#include <cmath>
-#include <cstring>
 #include <utility>
-#include <vector>
 
 namespace vorn {
 
@@ -139,6 +115,9 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     TriggerPageform_->setObjectName("TriggerPageform");
     TriggerPageform_->setAccessibleName(qt(dt::kCaption));
     TriggerPageform_->setGeometry(scaledRect(48, 8, 436, 414));
+    edits_ = new PanelEdits(
+        state_, saver_, messages_, pages_, [this](const std::string& key) { rememberChange(key); },
+        [this](EventKind kind, int n) { showRow(kind, n); }, this);
     for (const EventKindRow& row : kEventKinds) {
         pages_[row.kind] = new EventPage(row.kind, this, undo_->undoItem(), undo_->redoItem());
         TriggerPageform_->addTab(pages_[row.kind], pages_[row.kind]->title);
@@ -234,11 +213,6 @@ Ttriggerdetailsform::~Ttriggerdetailsform() = default;
 void Ttriggerdetailsform::connectPage(EventPage& p)
 {
     const EventKind kind = p.kind;
-    connect(p.priority, &QComboBox::activated, this, [this, kind] { priorityChange(kind); });
-    connect(p.description, &QPlainTextEdit::textChanged, this, [this, kind] {
-        page(kind).showDescriptionCount();
-        descriptionChange(kind);
-    });
     connect(p.browse, &QPushButton::clicked, this, &Ttriggerdetailsform::browseClick);
     connect(p.grid, &DetailsGrid::rowClicked, this, [this, kind] { gridClick(kind); });
     connect(p.grid, &DetailsGrid::rowDoubleClicked, this, [this, kind] { gridDblClick(kind); });
@@ -258,15 +232,8 @@ void Ttriggerdetailsform::connectPage(EventPage& p)
         connect(p.reassign, &QAction::triggered, this, &Ttriggerdetailsform::Movetoanothertriggerinput1Click);
     else if (kind == kKindRs485Trigger)
         connect(p.reassign, &QAction::triggered, this, &Ttriggerdetailsform::Movetoanotherrs485Click);
-    if (p.polarity) {
-        connect(p.polarity, &RadioGroup::itemClicked, this, &Ttriggerdetailsform::invertONOFFClick);
-        connect(p.polarity, &RadioGroup::entered, this, &Ttriggerdetailsform::invertONOFFClick);
-        connect(p.inputType, &RadioGroup::itemClicked, this, &Ttriggerdetailsform::inputtypeClick);
-    }
-    if (p.startTime) {
-        connect(p.startTime, &StartTimeEdit::applyRequested, this, &Ttriggerdetailsform::starttimeApply);
-        for (int d = 0; d < 7; ++d)
-            connect(p.days[static_cast<std::size_t>(d)], &QCheckBox::clicked, this, [this, d] { timerdayClick(d); });
+    edits_->connectPage(p);
+    if (p.week) {
         connect(p.week, &QPushButton::clicked, this, [this] {
             const int n = weekCommand_ ? weekCommand_() : 0;
             if (n >= 1 && n <= static_cast<int>(kEventSlots))
@@ -379,15 +346,7 @@ void Ttriggerdetailsform::fillGrid(EventKind kind)
 
 void Ttriggerdetailsform::showPanel(EventKind kind)
 {
-    EventPage& p = page(kind);
-    const int row = p.shownRow = p.grid->selectedSlot();
-    if (row < 1)
-        return;
-    const EventPanel panel = eventPanel(state_.doc.record, kind, static_cast<std::size_t>(row));
-    loading_ = true;
-    p.showPanel(panel);
-    loading_ = false;
-    p.setMenuStates(!state_.doc.readOnly, panel.inUse);
+    edits_->showPanel(kind);
 }
 
 void Ttriggerdetailsform::lockReadOnlyControls()
@@ -467,15 +426,8 @@ void Ttriggerdetailsform::enableClick(EventKind kind)
 void Ttriggerdetailsform::enableEvent(EventKind kind, int n)
 {
     rememberChange();
-    setFields(kind, n, EventFields{});
+    edits_->setFields(kind, n, EventFields{});
     showPanel(kind);
-}
-
-bool Ttriggerdetailsform::setFields(EventKind kind, int n, const EventFields& fields)
-{
-    const bool ok = saver_.show(setEventFields(state_.doc, kind, static_cast<std::size_t>(n), fields));
-    showRow(kind, n);
-    return ok;
 }
 
 void Ttriggerdetailsform::deleteClick(EventKind kind)
@@ -523,120 +475,6 @@ void Ttriggerdetailsform::Movetoanotherrs485Click()
 {
     if (!state_.doc.readOnly && selectedRs485Row() >= 1)
         move_rs485form_->exec();
-}
-
-// --- Panel edits ------------------------------------------------------------------
-
-void Ttriggerdetailsform::invertONOFFClick()
-{
-    const int n = page(kKindHardwareTrigger).shownRow;
-    if (loading_ || n < 1 || state_.doc.readOnly)
-        return;
-    state_.currentEvent = static_cast<std::uint8_t>(n);
-    rememberChange();
-    EventFields fields;
-    fields.inverted = page(kKindHardwareTrigger).polarity->itemIndex() == 1;
-    setFields(kKindHardwareTrigger, n, fields);
-    showPanel(kKindHardwareTrigger);
-}
-
-void Ttriggerdetailsform::inputtypeClick()
-{
-    const int n = page(kKindHardwareTrigger).shownRow;
-    const int item = page(kKindHardwareTrigger).inputType->itemIndex();
-    if (loading_ || n < 1 || item < 0 || state_.doc.readOnly)
-        return;
-    rememberChange();
-    EventFields fields;
-    fields.loop = item == 1;
-    setFields(kKindHardwareTrigger, n, fields);
-}
-
-void Ttriggerdetailsform::priorityChange(EventKind kind)
-{
-    EventPage& p = page(kind);
-    const int n = p.shownRow;
-    if (loading_ || n < 1 || state_.doc.readOnly)
-        return;
-    const auto value = parsePriority(p.priority->currentText().toStdString());
-    if (!value)
-        return;
-    rememberChange();
-    EventFields fields;
-    fields.priority = *value;
-    setFields(kind, n, fields);
-}
-
-void Ttriggerdetailsform::descriptionChange(EventKind kind)
-{
-    EventPage& p = page(kind);
-    const int n = p.shownRow;
-    if (loading_ || n < 1 || state_.doc.readOnly)
-        return;
-    const QString text = p.description->toPlainText();
-    EventFields fields;
-    fields.description = text.toStdString();
-    // Typing stops at the limit with a beep; the counter says why, and no box
-    // takes the next keys. A paste too long is said in a box.
-    const bool tooLong = text.size() <= p.lastGoodDescription.size() + 1
-                         && descriptionRefusal(*fields.description) == kDescriptionTooLongText;
-    OpOutcome outcome{};
-    if (!tooLong) {
-        // The keystrokes of one description are one step.
-        rememberChange("description " + std::to_string(kind) + " " + std::to_string(n));
-        outcome = setEventFields(state_.doc, kind, static_cast<std::size_t>(n), fields);
-    }
-    if (tooLong || outcome.status == OpStatus::Refused) {
-        // The memo keeps what it had, with the cursor where the typing was.
-        loading_ = true;
-        p.keepDescription(p.lastGoodDescription);
-        loading_ = false;
-    } else {
-        p.lastGoodDescription = text;
-    }
-    if (tooLong) {
-        messages_.defaultBeep();
-        return;
-    }
-    saver_.show(outcome);
-    showRow(kind, n);
-}
-
-void Ttriggerdetailsform::timerdayClick(int day)
-{
-    const int n = page(kKindTimer).shownRow;
-    if (n < 1 || day < 0 || day > 6 || state_.doc.readOnly)
-        return;
-    rememberChange();
-    const std::uint8_t days = state_.doc.record.timer(static_cast<std::size_t>(n)).days;
-    EventFields fields;
-    fields.days = toggleDay(days, static_cast<std::size_t>(day), page(kKindTimer).days[static_cast<std::size_t>(day)]->isChecked());
-    setFields(kKindTimer, n, fields);
-}
-
-// Enter and leaving the field both apply to the timer the panel shows.
-void Ttriggerdetailsform::starttimeApply(bool /*byEnter*/)
-{
-    StartTimeEdit* starttime = page(kKindTimer).startTime;
-    if (state_.doc.readOnly || !starttime->isEnabled())
-        return;
-    const int n = page(kKindTimer).shownRow;
-    if (n < 1 || n > static_cast<int>(kEventSlots))
-        return;
-    const auto time = parseStartTime(starttime->fieldText());
-    if (!time) {
-        messages_.beep();
-        messages_.show(MessageIcon::Error, invalidStartTimeText());
-        starttime->setFocus();
-        return;
-    }
-    const TimerEntry& e = state_.doc.record.timer(static_cast<std::size_t>(n));
-    if (!isProgrammed(e) || e.hour != time->hour || e.minute != time->minute)
-        rememberChange();
-    EventFields fields;
-    fields.startTime = *time;
-    setFields(kKindTimer, n, fields);
-    showPanel(kKindTimer);
 }
 
 // --- Leaving -------------------------------------------------------------------------

@@ -35,6 +35,7 @@ namespace vorn {
 
 class Link;
 class MemoryGauge;
+class PanelEdits;
 class UndoCommands;
 class Messages;
 class StartTimeEdit;
@@ -87,10 +88,6 @@ public:
 public slots:
     void TriggerPageformChange(int index);
 
-    void invertONOFFClick();
-    void inputtypeClick();
-    void timerdayClick(int day);  // 0 Monday .. 6 Sunday
-    void starttimeApply(bool byEnter);
 
     void stopPlayClick();
     void Movetoanothertriggerinput1Click();
@@ -128,21 +125,16 @@ private:
     void deleteClick(EventKind kind);
     void playClick(EventKind kind);
     void popupOpening(EventKind kind, const QPoint& pos);
-    void priorityChange(EventKind kind);
-    void descriptionChange(EventKind kind);
     bool closeChecked(std::uint8_t nextPage);
 
-    // Marks event n programmed (double-click, Enable), and the shared path of
-    // every panel edit: the operation, its outcome shown, the row redrawn.
+    // Marks event n programmed (double-click, Enable).
     void enableEvent(EventKind kind, int n);
-    bool setFields(EventKind kind, int n, const EventFields& fields);
     int audioFileCount() const;
 
     AppState& state_;
     Link& link_;
     Messages& messages_;
     EditSaver saver_;
-    bool loading_ = false;      // panels are being loaded: edits do not act
     bool changingPage_ = false; // the window shows a page: no page change handler
 
     QTabWidget* TriggerPageform_;
@@ -156,6 +148,7 @@ private:
     std::function<bool(EventKind, std::size_t, const std::string&)> soundDropCommand_;
     void soundDropped(EventKind kind, int n, const std::string& file);
     UndoCommands* undo_;
+    PanelEdits* edits_;
 
     Tmove_triggerform* move_triggerform_;
     Tmove_rs485form* move_rs485form_;
