@@ -3,14 +3,15 @@
 // edit controls of the selected slot under it, pop-up menus to enable, delete,
 // test-play and reassign, and the memory usage box. Page 4 of the main
 // window's page loop. Every change goes through the project's operations
-// (project/projectops.h); the window shows what they decided.
+// (project/projectops.h); the window shows what they decided. Each page is
+// an EventPage (details/eventpage_qt.h), its panel's edits are PanelEdits,
+// undo and redo are UndoCommands over the core undo history.
 #pragma once
 
+#include "details/eventpage_qt.h"
+#include "project/appstate.h"
 #include "project/editsaver.h"
 #include "project/eventfields.h"
-#include "project/appstate.h"
-
-#include "details/eventpage_qt.h"
 
 #include <QDialog>
 
@@ -19,15 +20,8 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QMenu;
 class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 class QTabWidget;
 
@@ -38,7 +32,6 @@ class MemoryGauge;
 class PanelEdits;
 class UndoCommands;
 class Messages;
-class StartTimeEdit;
 class Tmove_rs485form;
 class Tmove_triggerform;
 
@@ -87,7 +80,6 @@ public:
 
 public slots:
     void TriggerPageformChange(int index);
-
 
     void stopPlayClick();
     void Movetoanothertriggerinput1Click();
