@@ -4,72 +4,49 @@
 #include "details/detailstexts.h"
 #include "details/griddrop_qt.h"
 #include "details/gridtext.h"
+#include "details/memorygauge_qt.h"
+#include "details/paneledits_qt.h"
+#include "details/undocommands_qt.h"
 #include "edit/memoryusage.h"
 #include "details/move_rs485form.h"
 #include "details/move_triggerform.h"
 #include "details/testplayback.h"
 #include "edit/incompleteline.h"
-#include "base/fileerror.h"
 #include "link/link.h"
 #include "project/codepage.h"
 #include "project/eventkinds.h"
-#include "project/eventtime.h"
 #include "project/projectops.h"
 #include "ui/altkeys.h"
-#include "ui/commandicons.h"
-#include "ui/readablecolour.h"
 #include "ui/fontscale.h"
 #include "ui/messagebox.h"
 #include "ui/tipspanel.h"
 #include "ui/working.h"
 #include "ui/windowfit.h"
-#include "ui/starttimeedit.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QContextMenuEvent>
-#include <QEvent>
-#include <QFocusEvent>
-#include <QFontMetricsF>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QProxyStyle>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
 #include <QShowEvent>
-#include <QStyle>
 #include <QTabWidget>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <initializer_list>
-#include <cmath>
-#include <cstring>
 #include <utility>
-#include <vector>
 
 namespace vorn {
 
 namespace {
 
 namespace dt = detailstext;
-
-constexpr int kRowHeight = 22;
 
 // A text of this window (Windows-1252) on screen.
 QString qt(std::string_view cp1252)
@@ -97,364 +74,10 @@ QPixmap stripPicture(int width, int height)
     return pm;
 }
 
-// The memory box: the button face with its text; over full, a red box with
-// blue text, both of the palette's lightness so that the text reads.
-QString memUsageStyle(const QPalette& palette)
-{
-    const bool dark = palette.color(QPalette::Button).lightness() < 128;
-    const QColor full = QColor::fromHsl(kWarningHue, 255, dark ? 70 : 200);
-    const QColor text = readableOn(full, kBlueHue);
-    return QStringLiteral("QLineEdit { background-color: palette(button); color: palette(button-text); }"
-                          "QLineEdit[overFull=\"true\"] { background-color: %1; color: %2; }")
-        .arg(full.name(), text.name());
-}
-
-// The grids' cells keep a margin of one pixel, so that "Yes" fits the
-// designed day columns of 23 and 24 pixels.
-class GridStyle : public QProxyStyle {
-public:
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
-    {
-        if (metric == PM_FocusFrameHMargin)
-            return 0;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
-
-// Whole pixels that text takes in a line.
-int advance(const QFontMetricsF& fm, const char* text)
-{
-    return static_cast<int>(std::ceil(fm.horizontalAdvance(qt(text))));
-}
-
-// A label, and the control it names for a screen reader.
-QLabel* label(const char* text, QWidget* parent, QWidget* buddy = nullptr)
-{
-    auto* l = new QLabel(qt(text), parent);
-    l->setBuddy(buddy);
-    return l;
-}
-
-// The lower part of a page's panel: the priority (where it stands here), the
-// description, and the file with its Browse button.
-QGridLayout* panelGrid(QWidget* parent, QComboBox* priority, QPlainTextEdit* description, QLabel* counter,
-                       QLineEdit* file, QPushButton* browse)
-{
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(5);
-    int row = 0;
-    if (priority) {
-        grid->addWidget(label(dt::kPriorityLabel, parent, priority), row, 0);
-        grid->addWidget(priority, row++, 1, Qt::AlignLeft);
-    }
-    grid->addWidget(label(dt::kDescriptionLabel, parent, description), row, 0, Qt::AlignTop);
-    file->setAccessibleName(qt(dt::kAudioFileLabel));
-    grid->addWidget(counter, row, 0, Qt::AlignBottom | Qt::AlignLeft);
-    grid->addWidget(description, row++, 1, 1, 2);
-    grid->addWidget(file, row, 0, 1, 2);
-    grid->addWidget(browse, row, 2);
-    grid->setColumnStretch(1, 1);
-    return grid;
-}
-
-// Ctrl+Z and the redo keys in a text field undo the field's own typing first;
-// once that is spent they reach the window and take back the saved change.
-class FieldUndoKeys : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::ShortcutOverride)
-            return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool undo = key->matches(QKeySequence::Undo);
-        const bool redo = key->matches(QKeySequence::Redo);
-        if (!undo && !redo)
-            return false;
-        bool own = true;
-        if (auto* line = qobject_cast<QLineEdit*>(watched))
-            own = undo ? line->isUndoAvailable() : line->isRedoAvailable();
-        else if (auto* text = qobject_cast<QPlainTextEdit*>(watched))
-            own = undo ? text->document()->isUndoAvailable() : text->document()->isRedoAvailable();
-        if (own)
-            return false;
-        event->ignore();  // not the field's: the window's shortcut takes it
-        return true;
-    }
-};
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// RadioGroup
-
-RadioGroup::RadioGroup(const char* name, const QString& title, const QStringList& items, QWidget* parent)
-    : QGroupBox(title, parent), group_(new QButtonGroup(this))
-{
-    setObjectName(name);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(8, 2, 8, 4);
-    for (int i = 0; i < items.size(); ++i) {
-        auto* b = new QRadioButton(items[i], this);
-        b->setObjectName(QStringLiteral("%1_%2").arg(objectName()).arg(i));
-        b->installEventFilter(this);
-        group_->addButton(b, i);
-        row->addWidget(b);
-    }
-    connect(group_, &QButtonGroup::idClicked, this, &RadioGroup::itemClicked);
-}
-
-int RadioGroup::itemIndex() const
-{
-    return group_->checkedId();
-}
-
-void RadioGroup::setItemIndex(int index)
-{
-    QAbstractButton* b = group_->button(index);
-    if (b) {
-        b->setChecked(true);
-        return;
-    }
-    group_->setExclusive(false);
-    for (QAbstractButton* other : group_->buttons())
-        other->setChecked(false);
-    group_->setExclusive(true);
-}
-
-QList<QAbstractButton*> RadioGroup::buttons() const
-{
-    return group_->buttons();
-}
-
-bool RadioGroup::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // The group is entered from outside by the keyboard; a click is the
-        // click's own action.
-        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && isEnabled())
-            emit entered();
-    }
-    return QGroupBox::eventFilter(watched, event);
-}
-
-// ---------------------------------------------------------------------------
-// DetailsGrid
-
-DetailsGrid::DetailsGrid(const char* name, int slotCount, const char* const* headers, const int* widths, int columns,
-                         const std::vector<std::vector<const char*>>& widest, QWidget* parent)
-    : QTableWidget(slotCount, columns + 1, parent)
-{
-    setObjectName(name);
-    auto* gridStyle = new GridStyle;
-    gridStyle->setParent(this);
-    setStyle(gridStyle);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    verticalScrollBar()->setTracking(true);  // the grid follows the thumb while it is dragged
-    setTabKeyNavigation(false);               // Tab leaves the grid
-    setWordWrap(false);
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setMinimumSectionSize(scaled(this, kRowHeight));
-    verticalHeader()->setDefaultSectionSize(scaled(this, kRowHeight));
-    QHeaderView* h = horizontalHeader();
-    h->setSectionResizeMode(QHeaderView::Fixed);
-    h->setMinimumSectionSize(8);
-    h->setFixedHeight(scaled(this, kRowHeight));
-    h->setHighlightSections(false);
-    h->setSectionsClickable(false);
-    h->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-
-    // The designed widths, grown with the font; a column that is still too
-    // narrow for its heading or its widest text takes the difference from the
-    // last column (the file name), so the grid keeps its width.
-    const QFontMetricsF fm(font());
-    // The margins the style keeps beside a cell's text and a heading, and
-    // the grid line that a cell gives up.
-    const int cellPad = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
-    const int headerPad = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
-    std::vector<int> w(static_cast<std::size_t>(columns));
-    int designed = 0;
-    int total = 0;
-    for (int c = 0; c < columns; ++c) {
-        auto& width = w[static_cast<std::size_t>(c)];
-        width = scaled(this, widths[c]);
-        designed += width;
-        if (c == columns - 1)
-            break;
-        width = std::max(width, advance(fm, headers[c]) + headerPad);
-        if (static_cast<std::size_t>(c) < widest.size())
-            for (const char* sample : widest[static_cast<std::size_t>(c)])
-                width = std::max(width, advance(fm, sample) + cellPad);
-        total += width;
-    }
-    w.back() = std::max(designed - total, scaled(this, 60));
-    total += w.back();
-    for (int c = 0; c < columns; ++c) {
-        setHorizontalHeaderItem(c, new QTableWidgetItem(qt(headers[c])));
-        setColumnWidth(c, w[static_cast<std::size_t>(c)]);
-    }
-    columnsWidth_ = total;
-    fileWidth_ = w.back();
-    setHorizontalHeaderItem(columns, new QTableWidgetItem(qt(dt::kDescriptionLabel)));
-    setColumnHidden(columns, true);
-    h->setStretchLastSection(true);
-    // Column 0 is the fixed number column: it looks like the header.
-    const QBrush fixed = palette().brush(QPalette::Button);
-    for (int r = 0; r < slotCount; ++r) {
-        for (int c = 0; c <= columns; ++c) {
-            auto* item = new QTableWidgetItem;
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            if (c == 0) {
-                item->setBackground(fixed);
-                item->setTextAlignment(Qt::AlignCenter);
-            }
-            setItem(r, c, item);
-        }
-    }
-    // At least as wide as the columns and the scroll bar; wider, with the
-    // window, the last column visible takes the room. A file name too long
-    // for its column is shortened in the middle, so that its extension shows.
-    setMinimumWidth(total + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * frameWidth());
-    setTextElideMode(Qt::ElideMiddle);
-
-    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
-        if (!selecting_ && row != previousRow && row >= 0)
-            emit rowClicked();
-    });
-    connect(this, &QTableWidget::cellDoubleClicked, this, &DetailsGrid::rowDoubleClicked);
-}
-
-void DetailsGrid::keyPressEvent(QKeyEvent* event)
-{
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentRow() >= 0) {
-        emit rowDoubleClicked();
-        event->accept();
-        return;
-    }
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if ((event->key() == Qt::Key_Menu && mods == Qt::NoModifier)
-        || (event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
-        menuOnSelectedRow();
-        event->accept();
-        return;
-    }
-    if (event->key() == Qt::Key_Delete && mods == Qt::NoModifier && currentRow() >= 0) {
-        emit deleteRequested();
-        event->accept();
-        return;
-    }
-    QTableWidget::keyPressEvent(event);
-}
-
-bool DetailsGrid::viewportEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ContextMenu
-        && static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
-        menuOnSelectedRow();
-        event->accept();
-        return true;
-    }
-    return QTableWidget::viewportEvent(event);
-}
-
-void DetailsGrid::menuOnSelectedRow()
-{
-    if (currentRow() < 0 || QApplication::activePopupWidget())
-        return;  // no row, or the menu is open already
-    scrollToItem(item(currentRow(), 0));
-    emit customContextMenuRequested(visualRect(model()->index(currentRow(), 1)).center());
-}
-
-void DetailsGrid::resizeEvent(QResizeEvent* event)
-{
-    QTableWidget::resizeEvent(event);
-    // The description shows once there is room for it beside the designed
-    // columns; the file name column then keeps its own width.
-    const bool room = viewport()->width() - columnsWidth_ >= scaled(this, dt::kDescriptionMinWidth);
-    if (room == isColumnHidden(descriptionColumn())) {
-        setColumnHidden(descriptionColumn(), !room);
-        setColumnWidth(descriptionColumn() - 1, fileWidth_);
-    }
-}
-
-void DetailsGrid::setDescription(int slot, const std::string& text)
-{
-    QTableWidgetItem* it = item(slot - 1, descriptionColumn());
-    const QString shown = qt(text);
-    if (it->text() != shown)
-        it->setText(shown);
-}
-
-void DetailsGrid::setSpokenRow(int slot, const std::string& text)
-{
-    // Every cell of the row says the whole row: a screen reader that moves
-    // along it hears the event, whichever cell it lands on.
-    const QString spoken = qt(text);
-    for (int c = 0; c < columnCount(); ++c)
-        if (QTableWidgetItem* it = item(slot - 1, c); it && it->data(Qt::AccessibleTextRole).toString() != spoken)
-            it->setData(Qt::AccessibleTextRole, spoken);
-}
-
-int DetailsGrid::selectedSlot() const
-{
-    const int row = currentRow();
-    return row >= 0 ? row + 1 : 0;
-}
-
-void DetailsGrid::selectSlot(int n)
-{
-    if (n < 1 || n > rowCount())
-        return;
-    selecting_ = true;
-    setCurrentCell(n - 1, 0);
-    scrollToItem(item(n - 1, 0));
-    selecting_ = false;
-}
-
-template <std::size_t N>
-void DetailsGrid::setRowCells(int slot, const std::array<std::string, N>& cells)
-{
-    for (std::size_t c = 0; c < N && static_cast<int>(c) < columnCount(); ++c) {
-        const QString text = qt(cells[c]);
-        QTableWidgetItem* it = item(slot - 1, static_cast<int>(c));
-        if (it->text() != text)
-            it->setText(text);
-    }
-}
-
-// ---------------------------------------------------------------------------
 // Ttriggerdetailsform
-
-struct Ttriggerdetailsform::PageControls {
-    EventKind kind;
-    DetailsGrid* grid = nullptr;
-    QComboBox* priority = nullptr;
-    QPlainTextEdit* description = nullptr;
-    QLabel* descriptionCount = nullptr;  // "12 of 254"
-    QLineEdit* fileToPlay = nullptr;
-    QPushButton* browse = nullptr;
-    QList<QWidget*> editControls;  // enabled for a slot in use
-    QMenu* popup = nullptr;
-    QAction* enable = nullptr;
-    QAction* remove = nullptr;
-    QAction* play = nullptr;
-    QAction* stop = nullptr;
-    QAction* reassign = nullptr;  // none on the timer page
-    QString lastGoodDescription;  // what the memo held before a refused change
-    int shownRow = 0;             // the slot the panel shows, and the one its edits change (0: none)
-    void (Ttriggerdetailsform::*showRow)(int) = nullptr;  // draws row n of the grid
-};
 
 Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& messages, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -482,80 +105,35 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     strip->setPixmap(stripPicture(strip->width(), strip->height()));
     strip->setScaledContents(true);
 
-    // Each page draws its grid's rows with its own function.
-    constexpr void (Ttriggerdetailsform::*kShowRow[3])(int) = {
-        &Ttriggerdetailsform::showTriggerRow, &Ttriggerdetailsform::showTimerRow, &Ttriggerdetailsform::showRs485Row};
-    for (const EventKindRow& row : kEventKinds) {
-        pages_[row.kind] = new PageControls;
-        pages_[row.kind]->kind = row.kind;
-        pages_[row.kind]->showRow = kShowRow[row.kind];
-    }
-
-    // Undo and redo: items in every page's pop-up menu (enabled when there is
-    // a step), and the keys, which are always there.
-    const QKeySequence undoKey(Qt::CTRL | Qt::Key_Z), redoKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
-    undo_ = new QAction(commandIcon("edit-undo", "undo"),
-                        qt(dt::kUndo) + '\t' + undoKey.toString(QKeySequence::NativeText), this);
-    undo_->setObjectName("UndoChange");
-    redo_ = new QAction(commandIcon("edit-redo", "redo"),
-                        qt(dt::kRedo) + '\t' + redoKey.toString(QKeySequence::NativeText), this);
-    redo_->setObjectName("RedoChange");
-    connect(undo_, &QAction::triggered, this, &Ttriggerdetailsform::undoClick);
-    connect(redo_, &QAction::triggered, this, &Ttriggerdetailsform::redoClick);
-    const QKeySequence redoKeyToo(Qt::CTRL | Qt::Key_Y);
-    for (const auto& [key, slot] : {std::pair{undoKey, &Ttriggerdetailsform::undoClick},
-                                    std::pair{redoKey, &Ttriggerdetailsform::redoClick},
-                                    std::pair{redoKeyToo, &Ttriggerdetailsform::redoClick}}) {
-        auto* a = new QAction(this);
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
-        connect(a, &QAction::triggered, this, slot);
-    }
+    undo_ = new UndoCommands(this, state_.doc, messages_, [this] {
+        for (const EventKindRow& row : kEventKinds)
+            fillGrid(row.kind);
+        updateMemoryUsage();
+    });
 
     TriggerPageform_ = new QTabWidget(this);
     TriggerPageform_->setObjectName("TriggerPageform");
     TriggerPageform_->setAccessibleName(qt(dt::kCaption));
     TriggerPageform_->setGeometry(scaledRect(48, 8, 436, 414));
-    auto* hardwarePage = new QWidget;
-    hardwarePage->setObjectName("HardwareTabSheet");
-    auto* timerPage = new QWidget;
-    timerPage->setObjectName("ScheduleTabSheet");
-    auto* rs485Page = new QWidget;
-    rs485Page->setObjectName("RS485Tabsheet");
-    TriggerPageform_->addTab(hardwarePage, qt(dt::kHardwarePage));
-    TriggerPageform_->addTab(timerPage, qt(dt::kTimerPage));
-    TriggerPageform_->addTab(rs485Page, qt(dt::kRs485Page));
-    buildHardwarePage(hardwarePage);
-    buildTimerPage(timerPage);
-    buildRs485Page(rs485Page);
-    auto* fieldUndo = new FieldUndoKeys(this);
-    for (QLineEdit* field : findChildren<QLineEdit*>())
-        field->installEventFilter(fieldUndo);
-    for (QPlainTextEdit* field : findChildren<QPlainTextEdit*>())
-        field->installEventFilter(fieldUndo);
+    edits_ = new PanelEdits(
+        state_, saver_, messages_, pages_, [this](const std::string& key) { rememberChange(key); },
+        [this](EventKind kind, int n) { showRow(kind, n); }, this);
+    for (const EventKindRow& row : kEventKinds) {
+        pages_[row.kind] = new EventPage(row.kind, this, undo_->undoItem(), undo_->redoItem());
+        TriggerPageform_->addTab(pages_[row.kind], pages_[row.kind]->title);
+        connectPage(*pages_[row.kind]);
+    }
+    installFieldUndoKeys(this);
     connect(TriggerPageform_, &QTabWidget::currentChanged, this, [this](int index) {
         if (!changingPage_)
             TriggerPageformChange(index);
     });
 
-    memusagebox_ = new QLineEdit(this);
-    memusagebox_->setObjectName("memusagebox");
-    memusagebox_->setReadOnly(true);
-    memusagebox_->setFocusPolicy(Qt::ClickFocus);
-    memusagebox_->setToolTip(qt(dt::kMemUsageHint));
-    memusagebox_->setAccessibleName(qt(dt::kMemUsageName));
-    memusagebox_->setGeometry(scaledRect(48, 430, 436, 24));
-    memusagebox_->setProperty("overFull", false);
-    memusagebox_->setStyleSheet(memUsageStyle(palette()));
-    usagebar_ = new QProgressBar(this);
-    usagebar_->setObjectName("usagebar");
-    usagebar_->setTextVisible(false);
-    usagebar_->setRange(0, 1);
-    usagebar_->setValue(0);
-    usagebar_->setToolTip(qt(dt::kMemUsageHint));
-    usagebar_->setAccessibleName(qt(dt::kMemUsageName));
-    usagebar_->setGeometry(scaledRect(48, 458, 436, 16));
+    memory_ = std::make_unique<MemoryGauge>(this);
+    QWidget* memoryBox = memory_->box();
+    QWidget* memoryBar = memory_->bar();
+    memoryBox->setGeometry(scaledRect(48, 430, 436, 24));
+    memoryBar->setGeometry(scaledRect(48, 458, 436, 16));
 
     auto* tips = tipsPanel(this);
     tips->setGeometry(scaledRect(492, 8, 199, 414));
@@ -585,15 +163,8 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     Button2_->setAutoDefault(false);
     connect(Button1_, &QPushButton::clicked, this, &Ttriggerdetailsform::Button1Click);
     connect(Button2_, &QPushButton::clicked, this, &Ttriggerdetailsform::Button2Click);
-    giveFreeKeys(this, {Button1_, Button2_, timerday_[0], timerday_[1], timerday_[2], timerday_[3], timerday_[4],
-                        timerday_[5], timerday_[6]});
-
-    // The priority lists never change: items "1" to "250".
-    QStringList priorities;
-    for (int i = 1; i <= kLowestPriority; ++i)
-        priorities << QString::number(i);
-    for (PageControls* p : pages_)
-        p->priority->addItems(priorities);
+    const auto& days = page(kKindTimer).days;
+    giveFreeKeys(this, {Button1_, Button2_, days[0], days[1], days[2], days[3], days[4], days[5], days[6]});
 
     // On a short screen the window may be lower than designed: the lists give
     // up the height, so that the tab bar and the buttons stay in sight and
@@ -604,12 +175,12 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     resize(minimumSize());
     for (QWidget* w : std::initializer_list<QWidget*>{strip, TriggerPageform_, tips})
         w->resize(w->width(), w->height() - mayBeShortBy);
-    for (QWidget* w : std::initializer_list<QWidget*>{memusagebox_, usagebar_, Button1_, Button2_})
+    for (QWidget* w : std::initializer_list<QWidget*>{memoryBox, memoryBar, Button1_, Button2_})
         w->move(w->x(), w->y() - mayBeShortBy);
     anchorToWindow(this, {{strip, kGrowHeight},
                           {TriggerPageform_, kGrowWidth | kGrowHeight},
-                          {memusagebox_, kGrowWidth | kFollowBottom},
-                          {usagebar_, kGrowWidth | kFollowBottom},
+                          {memoryBox, kGrowWidth | kFollowBottom},
+                          {memoryBar, kGrowWidth | kFollowBottom},
                           {tips, kFollowRight | kGrowHeight},
                           {Button1_, kFollowRight | kFollowBottom},
                           {Button2_, kFollowRight | kFollowBottom}});
@@ -617,17 +188,17 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
 
     auto afterMove = [this](EventKind kind) {
         return [this, kind](bool filesChanged) {
-            kind == kKindHardwareTrigger ? fillTriggerGrid() : fillRs485Grid();
+            fillGrid(kind);
             if (filesChanged)
                 updateMemoryUsage();
         };
     };
     move_triggerform_ = new Tmove_triggerform(
-        state_.doc, messages_, ReassignView{[this] { return Triggergrid_->selectedSlot(); }, afterMove(kKindHardwareTrigger),
+        state_.doc, messages_, ReassignView{[this] { return selectedTriggerRow(); }, afterMove(kKindHardwareTrigger),
                                          [this] { rememberChange(); }},
         this);
     move_rs485form_ = new Tmove_rs485form(
-        state_.doc, messages_, ReassignView{[this] { return rs485grid_->selectedSlot(); }, afterMove(kKindRs485Trigger),
+        state_.doc, messages_, ReassignView{[this] { return selectedRs485Row(); }, afterMove(kKindRs485Trigger),
                                          [this] { rememberChange(); }},
         this);
 
@@ -637,187 +208,11 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
                             [this, kind](int row, const std::string& file) { soundDropped(kind, row + 1, file); });
 }
 
-Ttriggerdetailsform::~Ttriggerdetailsform()
+Ttriggerdetailsform::~Ttriggerdetailsform() = default;
+
+void Ttriggerdetailsform::connectPage(EventPage& p)
 {
-    for (PageControls* p : pages_)
-        delete p;
-}
-
-void Ttriggerdetailsform::buildHardwarePage(QWidget* w)
-{
-    PageControls& p = page(kKindHardwareTrigger);
-    Triggergrid_ = new DetailsGrid("Triggergrid", static_cast<int>(kHardwareInputs), dt::kHardwareHeaders.data(),
-                                   dt::kHardwareWidths.data(), 5,
-                                   {{"16"}, {dt::kInverted, dt::kNormal}, {dt::kLoop, dt::kPulse}, {"250"}}, w);
-    Triggergrid_->setToolTip(qt(dt::kTriggerGridHint));
-    Triggergrid_->setAccessibleDescription(qt(dt::kTriggerGridHint));  // a view's description does not follow its tip
-    Triggergrid_->setAccessibleName(qt(dt::kHardwarePage));
-    p.grid = Triggergrid_;
-
-    invertONOFF_ = new RadioGroup("invertONOFF", qt(dt::kPolarityCaption),
-                                  {qt(dt::kPolarityItems[0]), qt(dt::kPolarityItems[1])}, w);
-    invertONOFF_->setToolTip(qt(dt::kPolarityHint));
-    inputtype_ = new RadioGroup("inputtype", qt(dt::kInputTypeCaption),
-                                {qt(dt::kInputTypeItems[0]), qt(dt::kInputTypeItems[1])}, w);
-    inputtype_->setToolTip(qt(dt::kInputTypeHint));
-    connect(invertONOFF_, &RadioGroup::itemClicked, this, &Ttriggerdetailsform::invertONOFFClick);
-    connect(invertONOFF_, &RadioGroup::entered, this, &Ttriggerdetailsform::invertONOFFClick);
-    connect(inputtype_, &RadioGroup::itemClicked, this, &Ttriggerdetailsform::inputtypeClick);
-
-    auto* v = new QVBoxLayout(w);
-    v->setContentsMargins(6, 6, 6, 6);
-    v->setSpacing(5);
-    v->addWidget(Triggergrid_, 1);
-    auto* groups = new QHBoxLayout;
-    groups->addWidget(invertONOFF_);
-    groups->addWidget(inputtype_);
-    v->addLayout(groups);
-
-    p.priority = new QComboBox(w);
-    p.priority->setObjectName("triggerpriority");
-    p.description = new QPlainTextEdit(w);
-    p.description->setObjectName("triggerDESCRIPTION");
-    p.descriptionCount = new QLabel(w);
-    p.descriptionCount->setObjectName("triggerDESCRIPTIONcount");
-    p.fileToPlay = new QLineEdit(w);
-    p.fileToPlay->setObjectName("triggerfiletoplay");
-    p.browse = new QPushButton(qt(dt::kBrowseCaption), w);
-    p.browse->setObjectName("trigbrowsebut");
-    p.editControls = {invertONOFF_, inputtype_, p.priority, p.description, p.browse};
-
-    v->addLayout(panelGrid(w, p.priority, p.description, p.descriptionCount, p.fileToPlay, p.browse));
-    buildPopup(p, kKindHardwareTrigger);
-}
-
-void Ttriggerdetailsform::buildTimerPage(QWidget* w)
-{
-    PageControls& p = page(kKindTimer);
-    timergrid_ = new DetailsGrid("timergrid", static_cast<int>(kEventSlots), dt::kTimerHeaders.data(),
-                                 dt::kTimerWidths.data(), 10,
-                                 {{"62"}, {"23:59"}, {dt::kDayActive}, {dt::kDayActive}, {dt::kDayActive},
-                                  {dt::kDayActive}, {dt::kDayActive}, {dt::kDayActive}, {dt::kDayActive}},
-                                 w);
-    timergrid_->setToolTip(qt(dt::kTimerGridHint));
-    timergrid_->setAccessibleDescription(qt(dt::kTimerGridHint));  // a view's description does not follow its tip
-    timergrid_->setAccessibleName(qt(dt::kTimerPage));
-    p.grid = timergrid_;
-
-    starttime_ = new StartTimeEdit(w);
-    starttime_->setObjectName("starttime");
-    starttime_->setToolTip(qt(dt::kStartTimeHint));
-    starttime_->setFixedWidth(scaled(this, 56));
-    connect(starttime_, &StartTimeEdit::applyRequested, this, &Ttriggerdetailsform::starttimeApply);
-    p.priority = new QComboBox(w);
-    p.priority->setObjectName("timerpriority");
-
-    auto* v = new QVBoxLayout(w);
-    v->setContentsMargins(6, 6, 6, 6);
-    v->setSpacing(5);
-    v->addWidget(timergrid_, 1);
-
-    auto* timeRow = new QHBoxLayout;
-    timeRow->addWidget(label(dt::kTimeLabel, w, starttime_));
-    timeRow->addWidget(starttime_);
-    timeRow->addSpacing(16);
-    timeRow->addWidget(label(dt::kPriorityLabel, w, p.priority));
-    timeRow->addWidget(p.priority);
-    timeRow->addStretch();
-    weekbut_ = new QPushButton(qt(dt::kWeekCaption), w);
-    weekbut_->setObjectName("weekbut");
-    weekbut_->setToolTip(qt(dt::kWeekHint));
-    weekbut_->setAutoDefault(false);
-    weekbut_->setVisible(false);
-    connect(weekbut_, &QPushButton::clicked, this, [this] {
-        const int n = weekCommand_ ? weekCommand_() : 0;
-        if (n < 1 || n > static_cast<int>(kEventSlots))
-            return;
-        showPage(kKindTimer);
-        state_.currentKind = kKindTimer;
-        page(kKindTimer).grid->selectSlot(n);
-        state_.currentEvent = static_cast<std::uint8_t>(n);
-        showPanel(kKindTimer);
-        lockReadOnlyControls();
-    });
-    timeRow->addWidget(weekbut_);
-    v->addLayout(timeRow);
-
-    v->addWidget(label(dt::kDaysLabel, w));
-    auto* dayRow = new QHBoxLayout;
-    dayRow->setSpacing(4);
-    for (int d = 0; d < 7; ++d) {
-        auto* box = new QCheckBox(qt(dt::kDayCaptions[d]), w);
-        box->setObjectName(QStringLiteral("timerday%1").arg(d + 1));
-        box->setToolTip(qt(dt::kDayHint));
-        connect(box, &QCheckBox::clicked, this, [this, d] { timerdayClick(d); });
-        timerday_[static_cast<std::size_t>(d)] = box;
-        dayRow->addWidget(box);
-    }
-    dayRow->addStretch();
-    v->addLayout(dayRow);
-
-    p.description = new QPlainTextEdit(w);
-    p.description->setObjectName("timerdescription");
-    p.descriptionCount = new QLabel(w);
-    p.descriptionCount->setObjectName("timerdescriptioncount");
-    p.fileToPlay = new QLineEdit(w);
-    p.fileToPlay->setObjectName("timerfiletoplay");
-    p.browse = new QPushButton(qt(dt::kBrowseCaption), w);
-    p.browse->setObjectName("timerbrowsebut");
-    p.editControls = {starttime_, p.priority, p.description, p.browse};
-    for (QCheckBox* box : timerday_)
-        p.editControls << box;
-
-    v->addLayout(panelGrid(w, nullptr, p.description, p.descriptionCount, p.fileToPlay, p.browse));  // priority is in the time row
-    buildPopup(p, kKindTimer);
-}
-
-void Ttriggerdetailsform::buildRs485Page(QWidget* w)
-{
-    PageControls& p = page(kKindRs485Trigger);
-    rs485grid_ = new DetailsGrid("rs485grid", static_cast<int>(kEventSlots), dt::kRs485Headers.data(),
-                                 dt::kRs485Widths.data(), 4, {{"62"}, {"62"}, {"250"}}, w);
-    rs485grid_->setAccessibleName(qt(dt::kRs485Page));
-    p.grid = rs485grid_;
-
-    p.priority = new QComboBox(w);
-    p.priority->setObjectName("rs485priority");
-    p.description = new QPlainTextEdit(w);
-    p.description->setObjectName("rs485description");
-    p.descriptionCount = new QLabel(w);
-    p.descriptionCount->setObjectName("rs485descriptioncount");
-    p.fileToPlay = new QLineEdit(w);
-    p.fileToPlay->setObjectName("rs485filetoplay");
-    p.browse = new QPushButton(qt(dt::kBrowseCaption), w);
-    p.browse->setObjectName("rs485browsebut");
-    p.editControls = {p.priority, p.description, p.browse};
-
-    auto* v = new QVBoxLayout(w);
-    v->setContentsMargins(6, 6, 6, 6);
-    v->setSpacing(5);
-    v->addWidget(rs485grid_, 1);
-    v->addLayout(panelGrid(w, p.priority, p.description, p.descriptionCount, p.fileToPlay, p.browse));
-    buildPopup(p, kKindRs485Trigger);
-}
-
-void Ttriggerdetailsform::buildPopup(PageControls& p, EventKind kind)
-{
-    // What the three pages' panels share.
-    p.priority->setToolTip(qt(dt::kPriorityHint));
-    p.priority->setMinimumContentsLength(3);
-    p.description->setToolTip(qt(dt::kDescriptionHint));
-    p.description->setTabChangesFocus(true);
-    p.description->setFixedHeight(scaled(this, kind == kKindTimer ? 44 : 56));
-    p.fileToPlay->setReadOnly(true);
-    p.fileToPlay->setFocusPolicy(Qt::ClickFocus);
-    p.fileToPlay->setToolTip(qt(dt::kFileHint));
-    p.browse->setToolTip(qt(dt::kBrowseHint));
-    p.browse->setAutoDefault(false);
-    connect(p.priority, &QComboBox::activated, this, [this, kind] { priorityChange(kind); });
-    connect(p.description, &QPlainTextEdit::textChanged, this, [this, kind] {
-        showDescriptionCount(page(kind));
-        descriptionChange(kind);
-    });
-    showDescriptionCount(p);
+    const EventKind kind = p.kind;
     connect(p.browse, &QPushButton::clicked, this, &Ttriggerdetailsform::browseClick);
     connect(p.grid, &DetailsGrid::rowClicked, this, [this, kind] { gridClick(kind); });
     connect(p.grid, &DetailsGrid::rowDoubleClicked, this, [this, kind] { gridDblClick(kind); });
@@ -829,37 +224,6 @@ void Ttriggerdetailsform::buildPopup(PageControls& p, EventKind kind)
         if (n > 0 && isProgrammed(state_.doc.record, kind, static_cast<std::size_t>(n)))
             deleteClick(kind);
     });
-
-    // Pop-up menu: items in their order, all but Stop disabled at first.
-    static const char* const kMenuNames[3] = {"popuptriggers", "popupschedule", "popuprs485"};
-    static const char* const kEnableNames[3] = {"enableselectedtrigger", "EnableSchedule", "enableselectedrs485"};
-    static const char* const kDeleteNames[3] = {"DeleteSelectedTrigger", "DeleteSelectedSchedule",
-                                                "deleteselectedrs485"};
-    static const char* const kPlayNames[3] = {"PlaySelectedTrigger", "playselectedschedule", "playselectedrs485"};
-    static const char* const kStopNames[3] = {"StopPlay1", "StopPlay2", "stopplay3"};
-    static const char* const kReassignNames[3] = {"Movetoanothertriggerinput1", nullptr, "Movetoanotherrs485"};
-
-    p.popup = new QMenu(this);
-    p.popup->setObjectName(kMenuNames[kind]);
-    auto add = [&](const char* name, const char* caption, const QIcon& icon) {
-        QAction* a = p.popup->addAction(icon, qt(caption));
-        a->setObjectName(name);
-        a->setEnabled(false);
-        return a;
-    };
-    p.enable = add(kEnableNames[kind], kind == kKindTimer ? dt::kEnableSchedule : dt::kEnableTrigger,
-                   commandIcon("list-add", "enable"));
-    p.remove = add(kDeleteNames[kind], kind == kKindTimer ? dt::kDeleteSchedule : dt::kDeleteTrigger,
-                   commandIcon("edit-delete", "delete"));
-    p.play = add(kPlayNames[kind], dt::kTestPlayback, commandIcon("media-playback-start", "play"));
-    p.stop = add(kStopNames[kind], dt::kStopPlay, commandIcon("media-playback-stop", "stop"));
-    p.stop->setEnabled(true);
-    if (kReassignNames[kind])
-        p.reassign = add(kReassignNames[kind], dt::kReassign, commandIcon("go-jump", "reassign"));
-    p.popup->addSeparator();
-    p.popup->addAction(undo_);
-    p.popup->addAction(redo_);
-
     connect(p.stop, &QAction::triggered, this, &Ttriggerdetailsform::stopPlayClick);
     connect(p.enable, &QAction::triggered, this, [this, kind] { enableClick(kind); });
     connect(p.remove, &QAction::triggered, this, [this, kind] { deleteClick(kind); });
@@ -868,16 +232,14 @@ void Ttriggerdetailsform::buildPopup(PageControls& p, EventKind kind)
         connect(p.reassign, &QAction::triggered, this, &Ttriggerdetailsform::Movetoanothertriggerinput1Click);
     else if (kind == kKindRs485Trigger)
         connect(p.reassign, &QAction::triggered, this, &Ttriggerdetailsform::Movetoanotherrs485Click);
-}
-
-// --- Record access ---------------------------------------------------------------
-
-int Ttriggerdetailsform::audioFileCount() const
-{
-    int count = 0;
-    for (std::size_t k = 1; k <= kAudioSlots; ++k)
-        count += state_.doc.record.audio(k).path.empty() ? 0 : 1;
-    return count;
+    edits_->connectPage(p);
+    if (p.week) {
+        connect(p.week, &QPushButton::clicked, this, [this] {
+            const int n = weekCommand_ ? weekCommand_() : 0;
+            if (n >= 1 && n <= static_cast<int>(kEventSlots))
+                goToEvent(kKindTimer, n);
+        });
+    }
 }
 
 // --- Opening -----------------------------------------------------------------
@@ -896,25 +258,15 @@ void Ttriggerdetailsform::FormShow()
         tip1_->setPlainText(tips);
     state_.nextPage = kPageEnd;
     saver_.reset();
-    // Undo takes back what this view changed: another project, or a change
-    // made in another window, ends the steps before it.
-    if (state_.doc.projectPath != leftPath_
-        || (!leftByBrowse_ && leftRecord_
-            && std::memcmp(leftRecord_.get(), &state_.doc.record, sizeof(ProjectRecord)) != 0))
-        history_.clear();
-    leftByBrowse_ = false;
-    history_.endRun();
+    undo_->history().viewShown(state_.doc);
     if (state_.currentEvent == 0)
         state_.currentEvent = 1;
     Button1_->setEnabled(true);
 
-    initGrid(kKindHardwareTrigger);
-    fillTriggerGrid();
-    initGrid(kKindTimer);
-    fillTimerGrid();
-    initGrid(kKindRs485Trigger);
-    fillRs485Grid();
-
+    for (EventPage* p : pages_) {
+        p->clearGrid(state_.currentKind == p->kind ? state_.currentEvent : 1);
+        fillGrid(p->kind);
+    }
     const EventKind kind = state_.currentKind <= kKindRs485Trigger ? static_cast<EventKind>(state_.currentKind)
                                                                     : kKindHardwareTrigger;
     showPage(kind);
@@ -930,22 +282,20 @@ void Ttriggerdetailsform::showPage(EventKind kind)
     changingPage_ = false;
 }
 
-void Ttriggerdetailsform::initGrid(EventKind kind)
+void Ttriggerdetailsform::goToEvent(EventKind kind, int n)
 {
-    PageControls& p = page(kind);
-    for (int r = 0; r < p.grid->rowCount(); ++r) {
-        p.grid->item(r, 0)->setText(QString::number(r + 1));
-        for (int c = 1; c < p.grid->columnCount(); ++c)
-            p.grid->item(r, c)->setText(QString());
-    }
-    const int n = state_.currentKind == kind ? state_.currentEvent : 1;
-    p.grid->selectSlot(n >= 1 && n <= p.grid->rowCount() ? n : 1);
+    showPage(kind);
+    state_.currentKind = kind;
+    page(kind).grid->selectSlot(n);
+    state_.currentEvent = static_cast<std::uint8_t>(n);
+    showPanel(kind);
+    lockReadOnlyControls();
 }
 
 void Ttriggerdetailsform::setWeekCommand(std::function<int()> command)
 {
     weekCommand_ = std::move(command);
-    weekbut_->setVisible(bool(weekCommand_));
+    page(kKindTimer).week->setVisible(bool(weekCommand_));
 }
 
 void Ttriggerdetailsform::soundDropped(EventKind kind, int n, const std::string& file)
@@ -966,157 +316,51 @@ void Ttriggerdetailsform::soundDropped(EventKind kind, int n, const std::string&
 
 void Ttriggerdetailsform::selectFirstTrigger()
 {
-    Triggergrid_->selectSlot(1);
-    showTriggerPanel();  // the panel edits the row it shows selected
+    page(kKindHardwareTrigger).grid->selectSlot(1);
+    showPanel(kKindHardwareTrigger);  // the panel edits the row it shows selected
 }
 
 // --- Rows and panels ----------------------------------------------------------
 
-void Ttriggerdetailsform::showTriggerRow(int n)
+int Ttriggerdetailsform::selectedTriggerRow() const
 {
-    Triggergrid_->setRowCells(n, hardwareRowCells(state_.doc.record, static_cast<std::size_t>(n)));
-    Triggergrid_->setDescription(n, descriptionCell(state_.doc.record, kKindHardwareTrigger, static_cast<std::size_t>(n)));
-    Triggergrid_->setSpokenRow(n, spokenRow(state_.doc.record, kKindHardwareTrigger, static_cast<std::size_t>(n)));
+    return pages_[kKindHardwareTrigger]->grid->selectedSlot();
 }
 
-void Ttriggerdetailsform::showTimerRow(int n)
+int Ttriggerdetailsform::selectedRs485Row() const
 {
-    timergrid_->setRowCells(n, timerRowCells(state_.doc.record, static_cast<std::size_t>(n)));
-    timergrid_->setDescription(n, descriptionCell(state_.doc.record, kKindTimer, static_cast<std::size_t>(n)));
-    timergrid_->setSpokenRow(n, spokenRow(state_.doc.record, kKindTimer, static_cast<std::size_t>(n)));
-}
-
-void Ttriggerdetailsform::showRs485Row(int n)
-{
-    rs485grid_->setRowCells(n, rs485RowCells(state_.doc.record, static_cast<std::size_t>(n)));
-    rs485grid_->setDescription(n, descriptionCell(state_.doc.record, kKindRs485Trigger, static_cast<std::size_t>(n)));
-    rs485grid_->setSpokenRow(n, spokenRow(state_.doc.record, kKindRs485Trigger, static_cast<std::size_t>(n)));
+    return pages_[kKindRs485Trigger]->grid->selectedSlot();
 }
 
 void Ttriggerdetailsform::showRow(EventKind kind, int n)
 {
-    (this->*page(kind).showRow)(n);
+    page(kind).showRow(state_.doc.record, n);
 }
 
-void Ttriggerdetailsform::fillTriggerGrid()
+void Ttriggerdetailsform::fillGrid(EventKind kind)
 {
-    for (int n = 1; n <= static_cast<int>(kHardwareInputs); ++n)
-        showTriggerRow(n);
-    showTriggerPanel();
-}
-
-void Ttriggerdetailsform::fillTimerGrid()
-{
-    for (int n = 1; n <= static_cast<int>(kEventSlots); ++n)
-        showTimerRow(n);
-    showTimerPanel();
-}
-
-void Ttriggerdetailsform::fillRs485Grid()
-{
-    for (int n = 1; n <= static_cast<int>(kEventSlots); ++n)
-        showRs485Row(n);
-    showRs485Panel();
-}
-
-void Ttriggerdetailsform::setPopupStates(EventKind kind, bool inUse)
-{
-    PageControls& p = page(kind);
-    const bool editable = !state_.doc.readOnly;
-    p.remove->setEnabled(editable && inUse);
-    p.enable->setEnabled(editable && !inUse);
-    if (p.reassign)
-        p.reassign->setEnabled(editable && inUse);
+    for (int n = 1; n <= static_cast<int>(eventCount(kind)); ++n)
+        showRow(kind, n);
+    showPanel(kind);
 }
 
 void Ttriggerdetailsform::showPanel(EventKind kind)
 {
-    PageControls& p = page(kind);
-    const int row = p.shownRow = p.grid->selectedSlot();
-    if (row < 1)
-        return;
-    const ProjectRecord& r = state_.doc.record;
-    const auto slot = static_cast<std::size_t>(row);
-    const bool inUse = isProgrammed(r, kind, slot);
-    loading_ = true;
-    for (QWidget* w : p.editControls)
-        w->setEnabled(inUse);
-    if (inUse) {
-        const int prio = priorityOf(r, kind, slot);
-        p.priority->setCurrentIndex(prio >= 1 && prio <= kLowestPriority ? prio - 1 : -1);
-        const QString text = QString::fromStdString(memoDescription(descriptionOf(r, kind, slot)));
-        if (p.description->toPlainText() != text)
-            p.description->setPlainText(text);
-        p.fileToPlay->setText(qt(audioFilePath(r, audioIndexOf(r, kind, slot))));
-        if (kindRow(kind).hasPolarityAndInput) {
-            const auto& e = r.hardware(slot);
-            invertONOFF_->setItemIndex(e.polarity == 1 ? 1 : 0);
-            inputtype_->setItemIndex(e.inputType);
-        }
-        if (kindRow(kind).hasTimeAndDays) {
-            const auto& e = r.timer(slot);
-            starttime_->setFieldText(startTimeText(e.hour, e.minute));
-            for (std::size_t d = 0; d < timerday_.size(); ++d)
-                timerday_[d]->setChecked((e.days & kDayBits[d]) != 0);
-        }
-    } else {
-        p.priority->setCurrentIndex(0);
-        p.description->clear();
-        p.fileToPlay->clear();
-        if (kindRow(kind).hasTimeAndDays) {
-            for (QCheckBox* box : timerday_)
-                box->setChecked(false);
-            starttime_->setFieldText(std::string());
-        }
-    }
-    p.lastGoodDescription = p.description->toPlainText();
-    loading_ = false;
-    setPopupStates(kind, inUse);
-}
-
-void Ttriggerdetailsform::showTriggerPanel()
-{
-    showPanel(kKindHardwareTrigger);
-}
-
-void Ttriggerdetailsform::showTimerPanel()
-{
-    showPanel(kKindTimer);
-}
-
-void Ttriggerdetailsform::showRs485Panel()
-{
-    showPanel(kKindRs485Trigger);
+    edits_->showPanel(kind);
 }
 
 void Ttriggerdetailsform::lockReadOnlyControls()
 {
     if (!state_.doc.readOnly)
         return;
-    for (PageControls* p : pages_) {
-        for (QWidget* w : p->editControls)
-            w->setEnabled(false);
-        p->enable->setEnabled(false);
-        p->remove->setEnabled(false);
-        if (p->reassign)
-            p->reassign->setEnabled(false);
-    }
+    for (EventPage* p : pages_)
+        p->lockEdits();
     Button1_->setEnabled(false);
 }
 
 void Ttriggerdetailsform::updateMemoryUsage()
 {
-    const MemoryUsage u = vorn::updateMemoryUsage(state_.doc.record, messages_);
-    memusagebox_->setText(qt(u.text));
-    if (u.barMaximum)
-        usagebar_->setRange(0, std::max(1, *u.barMaximum));
-    if (u.barPosition)
-        usagebar_->setValue(std::clamp(*u.barPosition, 0, usagebar_->maximum()));
-    if (u.overFull && memusagebox_->property("overFull").toBool() != *u.overFull) {
-        memusagebox_->setProperty("overFull", *u.overFull);
-        memusagebox_->style()->unpolish(memusagebox_);
-        memusagebox_->style()->polish(memusagebox_);
-    }
+    memory_->show(vorn::updateMemoryUsage(state_.doc.record, messages_));
 }
 
 // --- Grid actions --------------------------------------------------------------
@@ -1138,7 +382,7 @@ void Ttriggerdetailsform::TriggerPageformChange(int index)
 
 void Ttriggerdetailsform::gridDblClick(EventKind kind)
 {
-    PageControls& p = page(kind);
+    EventPage& p = page(kind);
     const int n = p.grid->selectedSlot();
     if (n < 1)
         return;
@@ -1157,7 +401,7 @@ void Ttriggerdetailsform::gridDblClick(EventKind kind)
 
 void Ttriggerdetailsform::popupOpening(EventKind kind, const QPoint& pos)
 {
-    PageControls& p = page(kind);
+    EventPage& p = page(kind);
     // The pop-up acts on the row it was opened on.
     const int row = p.grid->rowAt(pos.y());
     if (row >= 0 && row != p.grid->currentRow())
@@ -1167,8 +411,7 @@ void Ttriggerdetailsform::popupOpening(EventKind kind, const QPoint& pos)
         return;
     state_.currentEvent = static_cast<std::uint8_t>(n);
     p.play->setEnabled(audioIndexOf(state_.doc.record, kind, static_cast<std::size_t>(n)) != 0);
-    undo_->setEnabled(!state_.doc.readOnly && history_.canUndo(state_.doc.record));
-    redo_->setEnabled(!state_.doc.readOnly && history_.canRedo(state_.doc.record));
+    undo_->updateItems();
     p.popup->popup(p.grid->viewport()->mapToGlobal(pos));
 }
 
@@ -1183,20 +426,13 @@ void Ttriggerdetailsform::enableClick(EventKind kind)
 void Ttriggerdetailsform::enableEvent(EventKind kind, int n)
 {
     rememberChange();
-    setFields(kind, n, EventFields{});
+    edits_->setFields(kind, n, EventFields{});
     showPanel(kind);
-}
-
-bool Ttriggerdetailsform::setFields(EventKind kind, int n, const EventFields& fields)
-{
-    const bool ok = saver_.show(setEventFields(state_.doc, kind, static_cast<std::size_t>(n), fields));
-    showRow(kind, n);
-    return ok;
 }
 
 void Ttriggerdetailsform::deleteClick(EventKind kind)
 {
-    PageControls& p = page(kind);
+    EventPage& p = page(kind);
     const int n = p.grid->selectedSlot();
     if (n < 1 || state_.doc.readOnly)
         return;
@@ -1231,137 +467,14 @@ void Ttriggerdetailsform::stopPlayClick()
 
 void Ttriggerdetailsform::Movetoanothertriggerinput1Click()
 {
-    if (!state_.doc.readOnly && Triggergrid_->selectedSlot() >= 1)
+    if (!state_.doc.readOnly && selectedTriggerRow() >= 1)
         move_triggerform_->exec();
 }
 
 void Ttriggerdetailsform::Movetoanotherrs485Click()
 {
-    if (!state_.doc.readOnly && rs485grid_->selectedSlot() >= 1)
+    if (!state_.doc.readOnly && selectedRs485Row() >= 1)
         move_rs485form_->exec();
-}
-
-// --- Panel edits ------------------------------------------------------------------
-
-void Ttriggerdetailsform::invertONOFFClick()
-{
-    const int n = page(kKindHardwareTrigger).shownRow;
-    if (loading_ || n < 1 || state_.doc.readOnly)
-        return;
-    state_.currentEvent = static_cast<std::uint8_t>(n);
-    rememberChange();
-    EventFields fields;
-    fields.inverted = invertONOFF_->itemIndex() == 1;
-    setFields(kKindHardwareTrigger, n, fields);
-    showTriggerPanel();
-}
-
-void Ttriggerdetailsform::inputtypeClick()
-{
-    const int n = page(kKindHardwareTrigger).shownRow;
-    const int item = inputtype_->itemIndex();
-    if (loading_ || n < 1 || item < 0 || state_.doc.readOnly)
-        return;
-    rememberChange();
-    EventFields fields;
-    fields.loop = item == 1;
-    setFields(kKindHardwareTrigger, n, fields);
-}
-
-void Ttriggerdetailsform::priorityChange(EventKind kind)
-{
-    PageControls& p = page(kind);
-    const int n = p.shownRow;
-    if (loading_ || n < 1 || state_.doc.readOnly)
-        return;
-    const auto value = parsePriority(p.priority->currentText().toStdString());
-    if (!value)
-        return;
-    rememberChange();
-    EventFields fields;
-    fields.priority = *value;
-    setFields(kind, n, fields);
-}
-
-void Ttriggerdetailsform::descriptionChange(EventKind kind)
-{
-    PageControls& p = page(kind);
-    const int n = p.shownRow;
-    if (loading_ || n < 1 || state_.doc.readOnly)
-        return;
-    const QString text = p.description->toPlainText();
-    EventFields fields;
-    fields.description = text.toStdString();
-    // Typing stops at the limit with a beep; the counter says why, and no box
-    // takes the next keys. A paste too long is said in a box.
-    const bool tooLong = text.size() <= p.lastGoodDescription.size() + 1
-                         && descriptionRefusal(*fields.description) == kDescriptionTooLongText;
-    OpOutcome outcome{};
-    if (!tooLong) {
-        // The keystrokes of one description are one step.
-        rememberChange("description " + std::to_string(kind) + " " + std::to_string(n));
-        outcome = setEventFields(state_.doc, kind, static_cast<std::size_t>(n), fields);
-    }
-    if (tooLong || outcome.status == OpStatus::Refused) {
-        // The memo keeps what it had, with the cursor where the typing was.
-        const QString kept = p.lastGoodDescription;
-        const int cursor = p.description->textCursor().position() - static_cast<int>(text.size() - kept.size());
-        loading_ = true;
-        p.description->setPlainText(kept);
-        QTextCursor c = p.description->textCursor();
-        c.setPosition(std::clamp(cursor, 0, static_cast<int>(kept.size())));
-        p.description->setTextCursor(c);
-        loading_ = false;
-    } else {
-        p.lastGoodDescription = text;
-    }
-    if (tooLong) {
-        messages_.defaultBeep();
-        return;
-    }
-    saver_.show(outcome);
-    showRow(kind, n);
-}
-
-void Ttriggerdetailsform::showDescriptionCount(PageControls& p)
-{
-    p.descriptionCount->setText(qt(descriptionCountText(p.description->toPlainText().toStdString())));
-}
-
-void Ttriggerdetailsform::timerdayClick(int day)
-{
-    const int n = page(kKindTimer).shownRow;
-    if (n < 1 || day < 0 || day > 6 || state_.doc.readOnly)
-        return;
-    rememberChange();
-    const std::uint8_t days = state_.doc.record.timer(static_cast<std::size_t>(n)).days;
-    EventFields fields;
-    fields.days = toggleDay(days, static_cast<std::size_t>(day), timerday_[static_cast<std::size_t>(day)]->isChecked());
-    setFields(kKindTimer, n, fields);
-}
-
-// Enter and leaving the field both apply to the timer the panel shows.
-void Ttriggerdetailsform::starttimeApply(bool /*byEnter*/)
-{
-    if (state_.doc.readOnly || !starttime_->isEnabled())
-        return;
-    const int n = page(kKindTimer).shownRow;
-    if (n < 1 || n > static_cast<int>(kEventSlots))
-        return;
-    const auto time = parseStartTime(starttime_->fieldText());
-    if (!time) {
-        messages_.beep();
-        messages_.show(MessageIcon::Error, invalidStartTimeText());
-        starttime_->setFocus();
-        return;
-    }
-    const TimerEntry& e = state_.doc.record.timer(static_cast<std::size_t>(n));
-    if (!isProgrammed(e) || e.hour != time->hour || e.minute != time->minute)
-        rememberChange();
-    EventFields fields;
-    fields.startTime = *time;
-    setFields(kKindTimer, n, fields);
-    showTimerPanel();
 }
 
 // --- Leaving -------------------------------------------------------------------------
@@ -1378,8 +491,16 @@ void Ttriggerdetailsform::browseClick()
     state_.returnPage = kReturnToDetails;
     state_.nextPage = kPageSound;
     rememberChange();  // the new file the sound page binds
-    leftByBrowse_ = true;
+    undo_->history().viewLeavesForSound();
     done(QDialog::Accepted);
+}
+
+int Ttriggerdetailsform::audioFileCount() const
+{
+    int count = 0;
+    for (std::size_t k = 1; k <= kAudioSlots; ++k)
+        count += state_.doc.record.audio(k).path.empty() ? 0 : 1;
+    return count;
 }
 
 bool Ttriggerdetailsform::checkEventsComplete()
@@ -1393,21 +514,18 @@ bool Ttriggerdetailsform::checkEventsComplete()
         return false;
     if (!found)
         return true;
-    showPage(found->kind);
-    state_.currentKind = found->kind;
-    if (found->hidden)
+    if (found->hidden) {
+        showPage(found->kind);
+        state_.currentKind = found->kind;
         return false;
-    PageControls& p = page(found->kind);
-    p.grid->selectSlot(found->slot);
-    state_.currentEvent = found->slot;
-    showPanel(found->kind);
-    lockReadOnlyControls();
+    }
+    goToEvent(found->kind, found->slot);
     // The control that fixes the first thing the event lacks takes the focus.
-    QWidget* fix = p.browse;
-    if (priorityOf(state_.doc.record, found->kind, found->slot) == 0)
-        fix = p.priority;
-    else if (found->kind == kKindTimer && state_.doc.record.timer(found->slot).days == 0)
-        fix = timerday_[0];
+    EventPage& p = page(found->kind);
+    const PanelFix what = firstFix(state_.doc.record, found->kind, found->slot);
+    QWidget* fix = what == PanelFix::Priority ? p.priority
+                   : what == PanelFix::FirstDay ? static_cast<QWidget*>(p.days[0])
+                                                : p.browse;
     if (fix->isEnabled())
         fix->setFocus(Qt::OtherFocusReason);
     return false;
@@ -1452,39 +570,22 @@ void TriggerDetailsPage::showPage()
 
 void Ttriggerdetailsform::rememberChange(const std::string& key)
 {
-    history_.remember(state_.doc.record, key);
+    undo_->history().remember(state_.doc.record, key);
 }
 
 void Ttriggerdetailsform::undoClick()
 {
-    stepHistory(&UndoHistory::undo);
+    undo_->undo();
 }
 
 void Ttriggerdetailsform::redoClick()
 {
-    stepHistory(&UndoHistory::redo);
-}
-
-void Ttriggerdetailsform::stepHistory(bool (UndoHistory::*step)(ProjectDocument&))
-{
-    if (state_.doc.readOnly)
-        return;
-    bool changed = false;
-    const bool saved = runCommand(messages_, [&] { changed = (history_.*step)(state_.doc); });
-    if (saved && !changed) {  // nothing to put back (a failed save was said, and the record changed)
-        messages_.defaultBeep();
-        return;
-    }
-    fillTriggerGrid();
-    fillTimerGrid();
-    fillRs485Grid();
-    updateMemoryUsage();
+    undo_->redo();
 }
 
 void Ttriggerdetailsform::done(int result)
 {
-    leftRecord_ = std::make_unique<ProjectRecord>(state_.doc.record);
-    leftPath_ = state_.doc.projectPath;
+    undo_->history().viewLeft(state_.doc);
     QDialog::done(result);
 }
 

@@ -3,109 +3,37 @@
 // edit controls of the selected slot under it, pop-up menus to enable, delete,
 // test-play and reassign, and the memory usage box. Page 4 of the main
 // window's page loop. Every change goes through the project's operations
-// (project/projectops.h); the window shows what they decided.
+// (project/projectops.h); the window shows what they decided. Each page is
+// an EventPage (details/eventpage_qt.h), its panel's edits are PanelEdits,
+// undo and redo are UndoCommands over the core undo history.
 #pragma once
 
+#include "details/eventpage_qt.h"
+#include "project/appstate.h"
 #include "project/editsaver.h"
 #include "project/eventfields.h"
-#include "edit/undohistory.h"
-#include "project/appstate.h"
 
 #include <QDialog>
-#include <QGroupBox>
-#include <QTableWidget>
 
 #include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-class QAbstractButton;
-class QAction;
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QMenu;
 class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 class QTabWidget;
 
 namespace vorn {
 
 class Link;
+class MemoryGauge;
+class PanelEdits;
+class UndoCommands;
 class Messages;
-class StartTimeEdit;
 class Tmove_rs485form;
 class Tmove_triggerform;
-
-// A titled group of radio buttons side by side; item -1 is none chosen.
-class RadioGroup : public QGroupBox {
-    Q_OBJECT
-public:
-    // The buttons are named name_0, name_1, ...
-    RadioGroup(const char* name, const QString& title, const QStringList& items, QWidget* parent = nullptr);
-    int itemIndex() const;
-    void setItemIndex(int index);  // no signal
-    QList<QAbstractButton*> buttons() const;
-
-signals:
-    void itemClicked(int index);  // the user chose an item
-    void entered();               // the keyboard moved the focus into the group
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QButtonGroup* group_;
-};
-
-// One of the view's grids: a header row, the slot number in column 0, one row
-// per slot (table row n - 1 is slot n), whole rows selected. A last column,
-// the description, shows when the grid is wide enough for it.
-class DetailsGrid : public QTableWidget {
-    Q_OBJECT
-public:
-    // widest: for each column but the last, the widest texts it shows.
-    DetailsGrid(const char* name, int slotCount, const char* const* headers, const int* widths, int columns,
-                const std::vector<std::vector<const char*>>& widest, QWidget* parent = nullptr);
-    // Slot of the selected row (1..), 0 when none.
-    int selectedSlot() const;
-    // Selects the row of slot n without running the grid's click handler.
-    void selectSlot(int n);
-    template <std::size_t N>
-    void setRowCells(int slot, const std::array<std::string, N>& cells);
-    // The description column's cell of slot n (Windows-1252).
-    void setDescription(int slot, const std::string& text);
-    // What a screen reader hears on any cell of the row.
-    void setSpokenRow(int slot, const std::string& text);
-    int descriptionColumn() const { return columnCount() - 1; }
-
-signals:
-    // The user (mouse or keyboard) moved the selection to another row.
-    void rowClicked();
-    // A double-click on a row, or Enter on the selected row.
-    void rowDoubleClicked();
-    // The Delete key on the selected row.
-    void deleteRequested();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    // The keyboard's context menu (the Menu key) opens on the selected row,
-    // not where the mouse pointer happens to be.
-    bool viewportEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    // Asks for the pop-up menu at the selected row, as a right-click there does.
-    void menuOnSelectedRow();
-    bool selecting_ = false;
-    int columnsWidth_ = 0;  // of the designed columns, the description's not counted
-    int fileWidth_ = 0;     // the file name column's own width
-};
 
 class Ttriggerdetailsform : public QDialog {
     Q_OBJECT
@@ -115,12 +43,13 @@ public:
 
     // --- For the reassign dialogs and the main window --------------------
     // Redraw every row of a grid from the record, then that page's panel.
-    void fillTriggerGrid();
-    void fillTimerGrid();
-    void fillRs485Grid();
+    void fillGrid(EventKind kind);
+    void fillTriggerGrid() { fillGrid(kKindHardwareTrigger); }
+    void fillTimerGrid() { fillGrid(kKindTimer); }
+    void fillRs485Grid() { fillGrid(kKindRs485Trigger); }
     // The selected rows that the reassign dialogs move.
-    int selectedTriggerRow() const { return Triggergrid_->selectedSlot(); }
-    int selectedRs485Row() const { return rs485grid_->selectedSlot(); }
+    int selectedTriggerRow() const;
+    int selectedRs485Row() const;
     // Part of the main window's command refresh: row 1 of the hardware grid.
     void selectFirstTrigger();
     // Recomputes and shows the memory box and bar.
@@ -152,11 +81,6 @@ public:
 public slots:
     void TriggerPageformChange(int index);
 
-    void invertONOFFClick();
-    void inputtypeClick();
-    void timerdayClick(int day);  // 0 Monday .. 6 Sunday
-    void starttimeApply(bool byEnter);
-
     void stopPlayClick();
     void Movetoanothertriggerinput1Click();
     void Movetoanotherrs485Click();
@@ -175,29 +99,14 @@ protected:
     void reject() override;  // Escape acts as CLOSE
 
 private:
-    // Puts one remembered record back (undo or redo) and shows it.
-    void stepHistory(bool (UndoHistory::*step)(ProjectDocument&));
-    struct PageControls;  // one page's grid, panel controls and pop-up menu
-    // The description's counter: characters used of the most the file keeps.
-    void showDescriptionCount(PageControls& p);
-
-    void buildHardwarePage(QWidget* page);
-    void buildTimerPage(QWidget* page);
-    void buildRs485Page(QWidget* page);
-    void buildPopup(PageControls& p, EventKind kind);
-    PageControls& page(EventKind kind) { return *pages_[kind]; }
+    void connectPage(EventPage& p);
+    EventPage& page(EventKind kind) { return *pages_[kind]; }
 
     void FormShow();
-    void initGrid(EventKind kind);
-    void showTriggerRow(int n);
-    void showTimerRow(int n);
-    void showRs485Row(int n);
     void showRow(EventKind kind, int n);
-    void showTriggerPanel();
-    void showTimerPanel();
-    void showRs485Panel();
     void showPanel(EventKind kind);
-    void setPopupStates(EventKind kind, bool inUse);
+    // Shows event n of kind on its page, selected, with its panel.
+    void goToEvent(EventKind kind, int n);
     void lockReadOnlyControls();
     void showPage(EventKind kind);  // without the page change handler
 
@@ -208,50 +117,30 @@ private:
     void deleteClick(EventKind kind);
     void playClick(EventKind kind);
     void popupOpening(EventKind kind, const QPoint& pos);
-    void priorityChange(EventKind kind);
-    void descriptionChange(EventKind kind);
     bool closeChecked(std::uint8_t nextPage);
 
-    // Marks event n programmed (double-click, Enable), and the shared path of
-    // every panel edit: the operation, its outcome shown, the row redrawn.
+    // Marks event n programmed (double-click, Enable).
     void enableEvent(EventKind kind, int n);
-    bool setFields(EventKind kind, int n, const EventFields& fields);
     int audioFileCount() const;
 
     AppState& state_;
     Link& link_;
     Messages& messages_;
     EditSaver saver_;
-    bool loading_ = false;      // panels are being loaded: edits do not act
     bool changingPage_ = false; // the window shows a page: no page change handler
 
     QTabWidget* TriggerPageform_;
-    std::array<PageControls*, 3> pages_{};
-    DetailsGrid* Triggergrid_;
-    DetailsGrid* timergrid_;
-    DetailsGrid* rs485grid_;
-    RadioGroup* invertONOFF_;
-    RadioGroup* inputtype_;
-    StartTimeEdit* starttime_;
-    std::array<QCheckBox*, 7> timerday_{};
+    std::array<EventPage*, 3> pages_{};
     QPlainTextEdit* tip1_;
-    QLineEdit* memusagebox_;
-    QProgressBar* usagebar_;
+    std::unique_ptr<MemoryGauge> memory_;
     QPushButton* Button1_;
     QPushButton* Button2_;
 
-    QPushButton* weekbut_ = nullptr;
     std::function<int()> weekCommand_;
     std::function<bool(EventKind, std::size_t, const std::string&)> soundDropCommand_;
     void soundDropped(EventKind kind, int n, const std::string& file);
-    QAction* undo_;
-    QAction* redo_;
-    UndoHistory history_;
-    // The record as the view left it, to tell on the next showing whether
-    // another window changed it (then the steps before are forgotten).
-    std::unique_ptr<ProjectRecord> leftRecord_;
-    std::string leftPath_;
-    bool leftByBrowse_ = false;  // the sound page's new file is the remembered step
+    UndoCommands* undo_;
+    PanelEdits* edits_;
 
     Tmove_triggerform* move_triggerform_;
     Tmove_rs485form* move_rs485form_;

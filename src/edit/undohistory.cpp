@@ -21,6 +21,20 @@ void UndoHistory::remember(const ProjectRecord& before, const std::string& key)
         undo_.pop_front();
 }
 
+void UndoHistory::viewLeft(const ProjectDocument& doc)
+{
+    leftRecord_ = std::make_unique<ProjectRecord>(doc.record);
+    leftPath_ = doc.projectPath;
+}
+
+void UndoHistory::viewShown(const ProjectDocument& doc)
+{
+    if (doc.projectPath != leftPath_ || (!leftForSound_ && leftRecord_ && differs(*leftRecord_, doc.record)))
+        clear();
+    leftForSound_ = false;
+    endRun();
+}
+
 void UndoHistory::clear()
 {
     undo_.clear();

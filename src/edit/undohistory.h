@@ -37,6 +37,14 @@ public:
     bool undo(ProjectDocument& doc);
     bool redo(ProjectDocument& doc);
 
+    // The steps belong to the view that makes them. It says when it closes
+    // (for the sound page first, whose new file is the step just remembered)
+    // and when it shows again: then another project, or a change made in
+    // another window meanwhile, ends the steps before, and a run of a key ends.
+    void viewLeavesForSound() { leftForSound_ = true; }
+    void viewLeft(const ProjectDocument& doc);
+    void viewShown(const ProjectDocument& doc);
+
 private:
     using Snapshot = std::unique_ptr<ProjectRecord>;
     static bool differs(const ProjectRecord& a, const ProjectRecord& b);
@@ -46,6 +54,10 @@ private:
     std::deque<Snapshot> undo_;  // oldest first
     std::deque<Snapshot> redo_;  // next redo last
     std::string lastKey_;
+    // The record and project as the view left them.
+    Snapshot leftRecord_;
+    std::string leftPath_;
+    bool leftForSound_ = false;
 };
 
 }  // namespace vorn

@@ -211,7 +211,8 @@ void TUnitsform::itemChanged(QStandardItem* item)
     if (error.empty())
         return;
     // Refused or not written: the cell shows what the registry holds.
-    const UnitInfo* known = readUnitRegistry(unitRegistryPath(path_)).find(serial);
+    const auto registry = readUnitRegistry(unitRegistryPath(path_));
+    const UnitInfo* known = registry.find(serial);
     const std::string kept = !known                         ? std::string()
                              : column == UnitColumn::Name ? known->name
                              : column == UnitColumn::Site ? known->site

@@ -49,6 +49,11 @@ const char* descriptionRefusal(std::string_view memoText)
     return utf8ToCp1252(memoText) ? kDescriptionTooLongText : kDescriptionNotStorableText;
 }
 
+bool descriptionTooLong(std::string_view memoText)
+{
+    return !storedDescription(memoText) && utf8ToCp1252(memoText);
+}
+
 std::string memoDescription(const CountedText<255>& stored)
 {
     std::string text = toUtf8(stored);

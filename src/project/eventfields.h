@@ -57,6 +57,9 @@ std::optional<std::string> storedDescription(std::string_view memoText);
 // Why a description cannot be stored: kDescriptionNotStorableText or
 // kDescriptionTooLongText; nullptr when storedDescription takes it.
 const char* descriptionRefusal(std::string_view memoText);
+// True when memoText cannot be stored only because it is too long (a text of
+// the code page past kDescriptionLimit): typing stops there without a box.
+bool descriptionTooLong(std::string_view memoText);
 // The counter beside a description memo: "12 of 254", the characters the
 // file keeps (a line break counts two) of the most it takes.
 std::string descriptionCountText(std::string_view memoText);

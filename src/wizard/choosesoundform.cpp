@@ -1,5 +1,8 @@
 #include "wizard/choosesoundform.h"
 
+#include "wizard/folderbrowser_qt.h"
+#include "wizard/previewplayer_qt.h"
+
 #include "convert/importsoundform.h"
 #include "convert/unitfit.h"
 #include "ui/shell.h"
@@ -16,16 +19,12 @@
 #include "base/pathparts.h"
 #include "base/readabletext.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -36,16 +35,11 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QStringListModel>
-#include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStorageInfo>
 #include <QStyle>
-#include <QThread>
 #include <QTimer>
 #include <QToolButton>
-#include <QScrollBar>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -60,15 +54,11 @@ constexpr const char* kCaption = "Sound File Setup";
 constexpr const char* kTitle = "Sound File Selection";
 constexpr const char* kMemoHeading = "File:";
 
-constexpr const char* kDriveHint = "Open to select a Hard-drive or Network path";
-constexpr const char* kFolderHint = "Double-click to open, close or explore folders";
 constexpr const char* kFileHint = "Click on an MP3 audio file to associate with this trigger";
 constexpr const char* kMemoHint = "Shows the associated audio file name";
 constexpr const char* kMemoName = "Chosen audio file";  // the box above, for a screen reader
-constexpr const char* kPlayerHint = "Click to Play, Pause or Stop playback";
 constexpr const char* kApplyHint = "Click APPLY to close and open the Trigger Details Dialog";
 constexpr const char* kCloseHint = "Click CANCEL to return";
-constexpr const char* kHomeDriveText = "Home folder";
 constexpr const char* kFolderPathHint = "Type or paste the path of a folder, then press Enter to go there";
 // The shortcut buttons: a short caption, and what it leads to in the tip.
 constexpr const char* kParentFolderText = "Up";
@@ -77,12 +67,6 @@ constexpr const char* kProjectFolderText = "Project";
 constexpr const char* kProjectFolderHint = "Project folder: the folder of the open project";
 constexpr const char* kLastFolderText = "Last used";
 constexpr const char* kLastFolderHint = "Last audio folder: the folder of the last file applied";
-// The preview player's state line.
-constexpr const char* kPlayerStopped = "Stopped";
-constexpr const char* kPlayerPlaying = "Playing";
-constexpr const char* kPlayerPaused = "Paused";
-constexpr const char* kNoSoundOutput = "No sound output was found: the preview cannot be heard on this computer.";
-constexpr const char* kPlayerFailed = "The preview cannot play: ";
 
 constexpr const char* kTip1 =
     "Please select a MP3 audio file to associate with this trigger. The file should comply with the \"MP3 "
@@ -95,32 +79,10 @@ constexpr const char* kTip3 =
 constexpr const char* kMoreInfo = "More info...";
 constexpr const char* kMoreInfoMp3 = "More Info on Working with .MP3 files";
 
-// The two pauses of 10 ms while the file list settles after a click.
-constexpr int kSettlePauseMs = 10;
-
 QString qs(const std::string& s)
 {
     return QString::fromStdString(s);
 }
-
-// Runs a handler for the events of one widget; the handler returns true for
-// an event it has dealt with, which then goes no further.
-class EventHook : public QObject {
-public:
-    EventHook(QObject* watched, std::function<bool(QEvent*)> handler) : QObject(watched), handler_(std::move(handler))
-    {
-        watched->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        return handler_(event) || QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<bool(QEvent*)> handler_;
-};
 
 constexpr const char* kImportButtonText = "Import Sound ...";
 constexpr const char* kImportHint =
@@ -129,14 +91,6 @@ constexpr const char* kSpeakButtonText = "Speak Text ...";
 constexpr const char* kSpeakHint = "Make an announcement from typed text into an MP3 file the VORN Hardware plays";
 constexpr const char* kImportFilter = "Recordings (*.wav *.WAV *.aif *.aiff *.flac *.ogg *.oga *.opus *.mp3 *.MP3);;"
                                       "All files (*)";
-
-std::string withSeparator(const QString& folder)
-{
-    std::string f = folder.toStdString();
-    if (f.empty() || f.back() != '/')
-        f += '/';
-    return f;
-}
 
 QLineEdit* readOnlyBox(const char* name, QWidget* parent)
 {
@@ -208,15 +162,11 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     browse->addLayout(pathRow);
     browse->addLayout(jumps);
     auto* driveLabel = new QLabel("&Drive:", browser);
-    DriveComboBox1 = new QComboBox(browser);
-    DriveComboBox1->setObjectName("DriveComboBox1");
-    DriveComboBox1->setToolTip(kDriveHint);
+    browser_ = new FolderBrowser(browser, [this](const std::string& folder) { showFolderFiles(folder); });
+    DriveComboBox1 = browser_->drives();
     driveLabel->setBuddy(DriveComboBox1);
     auto* folderLabel = new QLabel("F&olders:", browser);
-    DirectoryListBox1 = new QTreeView(browser);
-    DirectoryListBox1->setObjectName("DirectoryListBox1");
-    DirectoryListBox1->setToolTip(kFolderHint);
-    DirectoryListBox1->setHeaderHidden(true);
+    DirectoryListBox1 = browser_->tree();
     nameByLabel(folderLabel, DirectoryListBox1);
     auto* fileLabel = new QLabel("MP3 &files:", browser);
     FileListBox1 = new QListView(browser);
@@ -247,12 +197,6 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     importRow->addStretch();
     browse->addLayout(importRow);
     setAcceptDrops(true);
-
-    folders_ = new QFileSystemModel(this);
-    folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    DirectoryListBox1->setModel(folders_);
-    for (int c = 1; c < folders_->columnCount(); ++c)
-        DirectoryListBox1->hideColumn(c);
 
     // The chosen file's figures and the preview player.
     auto* details = new QWidget(this);
@@ -290,43 +234,11 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     detail->addLayout(figures);
 
     auto* playerLabel = new QLabel("Audio Playback", details);
-    MediaPlayer1 = new QWidget(details);
-    MediaPlayer1->setObjectName("MediaPlayer1");
-    MediaPlayer1->setToolTip(kPlayerHint);
-    auto* playerRow = new QHBoxLayout(MediaPlayer1);
-    playerRow->setContentsMargins(0, 0, 0, 0);
-    const struct {
-        QToolButton** button;
-        const char* name;
-        const char* text;
-        QStyle::StandardPixmap icon;
-        PlayerButton which;
-        char key;
-    } playerButtons[] = {{&playButton_, "Play", "Play", QStyle::SP_MediaPlay, PlayerButton::Play, 'P'},
-                         {&pauseButton_, "Pause", "Pause", QStyle::SP_MediaPause, PlayerButton::Pause, 'e'},
-                         {&stopButton_, "Stop", "Stop", QStyle::SP_MediaStop, PlayerButton::Stop, 'S'}};
-    for (const auto& b : playerButtons) {
-        auto* button = new QToolButton(MediaPlayer1);
-        button->setObjectName(b.name);
-        button->setText(captionWithKey(b.text, b.key));
-        button->setIcon(style()->standardIcon(b.icon));
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setToolTip(kPlayerHint);
-        button->setFocusPolicy(Qt::StrongFocus);
-        const PlayerButton which = b.which;
-        connect(button, &QToolButton::clicked, this, [this, which] { MediaPlayer1Click(which); });
-        playerRow->addWidget(button);
-        *b.button = button;
-    }
-    playerRow->addStretch();
-    playerState_ = new QLabel(details);
-    playerState_->setObjectName("playerState");
-    playerState_->setWordWrap(true);
-    setPlayerButtons(false);
+    player_ = new PreviewPlayer(details);
     detail->addSpacing(8);
     detail->addWidget(playerLabel);
-    detail->addWidget(MediaPlayer1);
-    detail->addWidget(playerState_);
+    detail->addWidget(player_->buttonRow());
+    detail->addWidget(player_->stateLine());
     detail->addStretch();
 
     butApply = new QPushButton(captionWithKey("APPLY", 'A'), this);
@@ -374,10 +286,10 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     main->addWidget(tips);
     resize(980, 620);
 
-    chainTabOrder({folderPath_, parentFolder_, projectFolder_, lastAudioFolder_, DriveComboBox1, DirectoryListBox1, FileListBox1, butImport, butSpeak, Memo1, playButton_, pauseButton_, stopButton_,
+    chainTabOrder({folderPath_, parentFolder_, projectFolder_, lastAudioFolder_, DriveComboBox1, DirectoryListBox1, FileListBox1, butImport, butSpeak, Memo1, player_->button(PlayerButton::Play),
+                   player_->button(PlayerButton::Pause), player_->button(PlayerButton::Stop),
                    butApply, butClose, tip2, tip4, tip5});
 
-    connect(DriveComboBox1, &QComboBox::activated, this, &Tchoosesoundform::driveChosen);
     // Enter in the path field goes to the typed folder and no further: it
     // never reaches the dialog's default button (APPLY).
     new EventHook(folderPath_, [this](QEvent* event) {
@@ -398,33 +310,6 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
         if (const auto f = lastAudioFolderShortcut())
             moveToFolder(*f);
     });
-    // The tree reads and sorts folders in the background: bring the current
-    // one into sight once its parents are there, and again after each sort
-    // that moves it, until the user takes the tree over.
-    const auto reveal = [this] {
-        if (!revealFolder_)
-            return;
-        const QModelIndex current = folders_->index(QDir::cleanPath(qs(currentFolder_)));
-        if (!current.isValid() || current == DirectoryListBox1->rootIndex())
-            return;
-        if (DirectoryListBox1->currentIndex() != current) {
-            const QSignalBlocker quiet(DirectoryListBox1->selectionModel());  // the files are listed already
-            DirectoryListBox1->setCurrentIndex(current);
-        }
-        DirectoryListBox1->scrollTo(current, QAbstractItemView::PositionAtCenter);
-    };
-    connect(folders_, &QFileSystemModel::directoryLoaded, this, reveal);
-    connect(folders_, &QAbstractItemModel::layoutChanged, this, reveal);
-    for (QObject* part : {static_cast<QObject*>(DirectoryListBox1), static_cast<QObject*>(DirectoryListBox1->viewport()),
-                          static_cast<QObject*>(DirectoryListBox1->verticalScrollBar())})
-        new EventHook(part, [this](QEvent* event) {
-            const QEvent::Type t = event->type();
-            if (t == QEvent::MouseButtonPress || t == QEvent::Wheel || t == QEvent::KeyPress)
-                revealFolder_ = false;
-            return false;
-        });
-    connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) { folderChosen(current); });
     // A choice is a selected row (by mouse or keys).
     connect(FileListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndexList chosen = FileListBox1->selectionModel()->selectedIndexes();
@@ -468,7 +353,7 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     // The import window without a recording opens on its Speak Text page.
     connect(butSpeak, &QPushButton::clicked, this, [this] { importSound(""); });
 
-    fillDrives();
+    browser_->fillDrives();
     moveToFolder(withSeparator(QDir::homePath()));
 }
 
@@ -477,66 +362,10 @@ Tchoosesoundform::~Tchoosesoundform()
     closePlayer();
 }
 
-void Tchoosesoundform::fillDrives()
-{
-    DriveComboBox1->clear();
-    const QString home = QDir::homePath();
-    DriveComboBox1->addItem(QStringLiteral("%1  (%2)").arg(kHomeDriveText, home), home);
-    QStringList roots;
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (!volume.isValid() || !volume.isReady())
-            continue;
-        const QString root = volume.rootPath();
-        if (roots.contains(root))
-            continue;
-        roots << root;
-    }
-    std::sort(roots.begin(), roots.end());
-    for (const QString& root : roots) {
-        const QString name = QStorageInfo(root).displayName();
-        DriveComboBox1->addItem(name.isEmpty() || name == root ? root : QStringLiteral("%1  (%2)").arg(root, name),
-                                root);
-    }
-}
-
 void Tchoosesoundform::moveToFolder(const std::string& folder)
 {
-    const QString path = QDir::cleanPath(qs(folder));
-    // The drive is the longest root that holds the folder.
-    int best = -1;
-    qsizetype bestLength = -1;
-    for (int i = 0; i < DriveComboBox1->count(); ++i) {
-        const QString root = DriveComboBox1->itemData(i).toString();
-        const bool holds = path == root || path.startsWith(root.endsWith('/') ? root : root + '/');
-        if (holds && root.size() > bestLength) {
-            best = i;
-            bestLength = root.size();
-        }
-    }
-    const QString root = best >= 0 ? DriveComboBox1->itemData(best).toString() : QStringLiteral("/");
-    if (best >= 0)
-        DriveComboBox1->setCurrentIndex(best);
-    revealFolder_ = true;
-    folders_->setRootPath(root);
-    DirectoryListBox1->setRootIndex(folders_->index(root));
-    const QModelIndex index = folders_->index(path);
-    if (index.isValid() && path != root) {
-        DirectoryListBox1->setCurrentIndex(index);  // shows the folder's files through folderChosen
-        DirectoryListBox1->scrollTo(index);
-    }
-    showFolderFiles(withSeparator(path));
-}
-
-void Tchoosesoundform::driveChosen(int index)
-{
-    if (index >= 0)
-        moveToFolder(withSeparator(DriveComboBox1->itemData(index).toString()));
-}
-
-void Tchoosesoundform::folderChosen(const QModelIndex& index)
-{
-    if (index.isValid())
-        showFolderFiles(withSeparator(folders_->filePath(index)));
+    browser_->moveTo(folder);
+    showFolderFiles(withSeparator(QDir::cleanPath(qs(folder))));
 }
 
 void Tchoosesoundform::showFolderFiles(const std::string& folder)
@@ -626,15 +455,16 @@ void Tchoosesoundform::formShow()
             messages_.show(MessageIcon::Error, std::string(kAudioReadErrorText));
         }
         if (start.preview)
-            openPreview(start.path);
+            player_->open(start.path);
     }
     soundListBusy_ = false;
     FileListBox1->setFocus();
 }
 
-// A row chosen while another is being handled (its settling pauses let
-// the next click or arrow key in) is handled right after it, so that the
-// figures and APPLY always follow the highlighted file.
+// A row chosen while another is being handled (a message about the first
+// runs its own event loop, which lets the next click or arrow key in) is
+// handled right after it, so that the figures and APPLY always follow the
+// highlighted file.
 void Tchoosesoundform::FileListBox1Click(int row)
 {
     pendingRow_ = row;
@@ -652,14 +482,6 @@ void Tchoosesoundform::chooseFileRow(int row)
     if (soundListBusy_ || row < 0 || row >= fileNames_->rowCount())
         return;
     soundListBusy_ = true;
-    // Let the list settle: run, pause, run, run, pause, run.
-    QCoreApplication::processEvents();
-    QThread::msleep(kSettlePauseMs);
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    QThread::msleep(kSettlePauseMs);
-    QCoreApplication::processEvents();
-
     selectedSoundFile_ = currentFolder_ + fileNames_->index(row).data().toString().toStdString();
     SoundClick click;
     {
@@ -667,7 +489,6 @@ void Tchoosesoundform::chooseFileRow(int row)
         click = soundFileClicked(info_, selectedSoundFile_);
         if (click.isMp3) {
             showMemoPath(selectedSoundFile_);
-            previewFile_ = selectedSoundFile_;
             showBoxes(click.boxes);
             shownFigures_ = click.figures;
         }
@@ -685,7 +506,7 @@ void Tchoosesoundform::chooseFileRow(int row)
         Memo1->appendPlainText(qs(unitFitText(unfit)) + '\n' + kConvertOffer.data());
     }
     soundListBusy_ = false;
-    openPreview(previewFile_);
+    player_->open(selectedSoundFile_);
     butApply->setEnabled(true);
 }
 
@@ -705,7 +526,7 @@ void Tchoosesoundform::butApplyClick()
     // a full table ends the page as usual.
     if (lastBinding_.outcome == BindOutcome::PathRefused || lastBinding_.outcome == BindOutcome::CopyFailed
         || lastBinding_.outcome == BindOutcome::NotMpeg) {
-        openPreview(previewFile_);
+        player_->open(player_->file());
         return;
     }
     // A failed save is said; the record holds the binding all the same.
@@ -732,101 +553,20 @@ void Tchoosesoundform::reject()
     butCloseClick();
 }
 
-void Tchoosesoundform::done(int result)
-{
-    closePlayer();
-    WizardPage::done(result);
-}
-
-void Tchoosesoundform::setPlayerButtons(bool on)
-{
-    for (QToolButton* b : {playButton_, pauseButton_, stopButton_})
-        b->setEnabled(on);
-}
-
-void Tchoosesoundform::openPreview(const std::string& path)
-{
-    if (path.empty() || !QFileInfo(qs(path)).isFile())
-        return;
-    previewFile_ = path;
-    previewLoaded_ = false;
-    setPlayerButtons(true);
-    playerError_.clear();
-    showPlayerState();
-}
-
-void Tchoosesoundform::loadPreview()
-{
-    if (previewLoaded_)
-        return;
-    BusyCursor busy;
-    if (!player_) {
-        player_ = new QMediaPlayer(this);
-        audioOutput_ = new QAudioOutput(this);
-        player_->setAudioOutput(audioOutput_);
-        // The state line follows the player; an error stays on it until
-        // another file is loaded.
-        connect(player_, &QMediaPlayer::playbackStateChanged, this, [this] { showPlayerState(); });
-        connect(player_, &QMediaPlayer::errorOccurred, this, [this] {
-            playerError_ = QString::fromLatin1(kPlayerFailed) + player_->errorString();
-            showPlayerState();
-        });
-    }
-    player_->setSource(QUrl::fromLocalFile(qs(previewFile_)));
-    previewLoaded_ = true;
-}
-
 void Tchoosesoundform::closePlayer()
 {
-    if (player_ && previewLoaded_) {
-        player_->stop();
-        player_->setSource(QUrl());
-    }
-    previewLoaded_ = false;
-    playerError_.clear();
-    if (playButton_)
-        setPlayerButtons(false);
-    showPlayerState();
-}
-
-void Tchoosesoundform::showPlayerState()
-{
-    if (!playerState_)
-        return;
-    if (!playerError_.isEmpty()) {
-        playerState_->setText(playerError_);
-        return;
-    }
-    const QMediaPlayer::PlaybackState s =
-        player_ && previewLoaded_ ? player_->playbackState() : QMediaPlayer::StoppedState;
-    playerState_->setText(s == QMediaPlayer::PlayingState ? kPlayerPlaying
-                          : s == QMediaPlayer::PausedState ? kPlayerPaused
-                                                           : kPlayerStopped);
+    player_->close();
 }
 
 void Tchoosesoundform::MediaPlayer1Click(PlayerButton button)
 {
-    if (previewFile_.empty() || !playButton_->isEnabled())
-        return;
-    if (button == PlayerButton::Play)
-        loadPreview();
-    if (!previewLoaded_)
-        return;  // nothing plays yet: Pause and Stop have nothing to do
-    switch (button) {
-    case PlayerButton::Play:
-        if (QMediaDevices::defaultAudioOutput().isNull())
-            playerError_ = kNoSoundOutput;
-        player_->play();
-        break;
-    case PlayerButton::Pause:
-        player_->pause();
-        break;
-    case PlayerButton::Stop:
-        player_->stop();
-        player_->setPosition(0);
-        break;
-    }
-    showPlayerState();
+    player_->click(button);
+}
+
+void Tchoosesoundform::done(int result)
+{
+    closePlayer();
+    WizardPage::done(result);
 }
 
 void Tchoosesoundform::openSoundHelp()

@@ -7,24 +7,21 @@
 #include "audio/audioinfo.h"
 #include "ui/shell.h"
 #include "edit/soundbinding.h"
+#include "wizard/folderbrowser_qt.h"
+#include "wizard/previewplayer_qt.h"
 #include "wizard/wizardwidgets_qt.h"
-
-#include <QModelIndex>
 
 #include <optional>
 #include <string>
 
-class QAudioOutput;
 class QDragEnterEvent;
 class QDropEvent;
 class QMimeData;
 class QComboBox;
-class QFileSystemModel;
 class QLabel;
 class QLineEdit;
 class QListView;
 class QStringListModel;
-class QMediaPlayer;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
@@ -44,7 +41,6 @@ public:
     void FileListBox1Click(int row);
     void butApplyClick();
     void butCloseClick();
-    enum class PlayerButton { Play, Pause, Stop };
     void MediaPlayer1Click(PlayerButton button);
 
     // The folder the tree shows and the file list lists.
@@ -69,10 +65,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void fillDrives();
     void chooseFileRow(int row);
-    void driveChosen(int index);
-    void folderChosen(const QModelIndex& index);
     // The path field: goes to the folder typed there, or says that it does
     // not exist and changes nothing else.
     void folderPathEntered();
@@ -84,13 +77,7 @@ private:
     void showFolderFiles(const std::string& folder);
     void showMemoPath(const std::string& path);
     void showBoxes(const SoundBoxes& boxes);
-    // Makes path the preview file and enables the player's buttons; the
-    // player loads it at the first Play, so browsing never waits for it.
-    void openPreview(const std::string& path);
-    void loadPreview();
     void closePlayer();
-    void showPlayerState();
-    void setPlayerButtons(bool on);
     void openSoundHelp();
     static std::string droppedFile(const QMimeData* data);
 
@@ -100,37 +87,27 @@ private:
 
     AudioFigures shownFigures_;  // the figures the boxes show, as APPLY stores them
     std::string selectedSoundFile_;
-    std::string previewFile_;
     std::string currentFolder_;
-    bool revealFolder_ = false;  // the tree follows the current folder until the user takes it over
     bool soundListBusy_ = false;
     int pendingRow_ = -1;  // a row chosen while another was being handled
-    bool previewLoaded_ = false;  // the player holds previewFile_
     BindResult lastBinding_;
 
     QComboBox* DriveComboBox1 = nullptr;
     QTreeView* DirectoryListBox1 = nullptr;
     QListView* FileListBox1 = nullptr;
     QStringListModel* fileNames_ = nullptr;
-    QFileSystemModel* folders_ = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QLineEdit* cbfilesize = nullptr;
     QLineEdit* cbduration = nullptr;
     QLineEdit* cbsamplerate = nullptr;
     QLineEdit* cbbitrate = nullptr;
     QLineEdit* cbstereo = nullptr;
-    QWidget* MediaPlayer1 = nullptr;
-    QToolButton* playButton_ = nullptr;
-    QToolButton* pauseButton_ = nullptr;
-    QToolButton* stopButton_ = nullptr;
     QLineEdit* folderPath_ = nullptr;
     QToolButton* parentFolder_ = nullptr;
     QToolButton* projectFolder_ = nullptr;
     QToolButton* lastAudioFolder_ = nullptr;
-    QLabel* playerState_ = nullptr;  // playing, paused, stopped, or why nothing is heard
-    QString playerError_;
-    QMediaPlayer* player_ = nullptr;
-    QAudioOutput* audioOutput_ = nullptr;
+    PreviewPlayer* player_ = nullptr;
+    FolderBrowser* browser_ = nullptr;
     QPushButton* butImport = nullptr;
     QPushButton* butSpeak = nullptr;
     QPushButton* butApply = nullptr;

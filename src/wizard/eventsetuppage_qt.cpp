@@ -18,6 +18,8 @@
 #include <QHideEvent>
 #include <QVBoxLayout>
 
+#include <string_view>
+
 namespace vorn {
 
 namespace {
@@ -342,9 +344,9 @@ void EventSetupPage::descriptionChange()
     fields.description = memo_->typed();
     // Typing stops at the limit with a beep; the counter says why, and no box
     // takes the next keys. A paste too long is said in a box.
-    if (memo_->gainedSinceKept() <= 1 && descriptionRefusal(*fields.description) == kDescriptionTooLongText) {
+    if (memo_->gainedSinceKept() <= 1 && descriptionTooLong(*fields.description)) {
         memo_->undoTyped();
-            messages_.defaultBeep();
+        messages_.defaultBeep();
         return;
     }
     const OpOutcome outcome = setEventFields(state_.doc, design_.kind, current(), fields);
@@ -379,7 +381,7 @@ OpOutcome EventSetupPage::setFields(const EventFields& fields)
 // After a refusal the keys go on where the missing choice is made.
 void EventSetupPage::focusWhatIsMissing(const char* problem)
 {
-    if (problem == kNoPriorityText && priority_ && priority_->isEnabled())
+    if (std::string_view(problem) == kNoPriorityText && priority_ && priority_->isEnabled())
         priority_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -125,4 +125,33 @@ TEST_F(UndoHistoryTest, AFailingSaveStillPutsTheRecordBack)
     EXPECT_TRUE(history.canRedo(doc.record));
 }
 
+// The steps live through the view's closing and showing again, unless the
+// record changed elsewhere meanwhile or another project is open.
+TEST_F(UndoHistoryTest, ShowingTheViewAgainKeepsItsStepsUnlessTheRecordChangedElsewhere)
+{
+    const struct {
+        const char* name;
+        bool forSound;  // the view left for the sound page
+        std::function<void()> meanwhile;
+        bool kept;
+    } cases[] = {
+        {"nothing changed", false, [] {}, true},
+        {"another window changed it", false, [&] { doc.record.hardware(2).priority = 7; }, false},
+        {"the sound page bound a file", true, [&] { doc.record.hardware(2).audioIndex = 2; }, true},
+        {"another project", true, [&] { doc.projectPath = dir / "other.psf"; }, false},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        UndoHistory view;
+        view.remember(doc.record);
+        doc.record.hardware(2).priority = 5;
+        if (c.forSound)
+            view.viewLeavesForSound();
+        view.viewLeft(doc);
+        c.meanwhile();
+        view.viewShown(doc);
+        EXPECT_EQ(view.canUndo(doc.record), c.kept) << c.name;
+    }
+}
+
 }  // namespace

@@ -24,6 +24,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
 
 // The sound server's client library keeps the connection it failed to make
 // (a machine without a sound server, as CI) until the process ends; the leak
@@ -155,6 +157,35 @@ TEST_F(SoundPage, ListsMp3FilesAndShowsTheClickedOnesFigures)
     EXPECT_TRUE(playerEnabled());
     click("butClose");
     EXPECT_EQ(state.nextPage, kPageTriggerDetails);
+}
+
+// A row chosen while the message about another is open (its event loop lets
+// the click in) is handled once that message is closed: the figures and
+// APPLY follow the highlighted file.
+TEST_F(SoundPage, ARowChosenWhileAMessageIsOpenIsHandledAfterIt)
+{
+    struct ClickDuringBox : test::RecordingMessages {
+        std::function<void()> during;
+        void show(MessageIcon icon, const std::string& text) override
+        {
+            RecordingMessages::show(icon, text);
+            if (auto click = std::exchange(during, nullptr))
+                click();
+        }
+    } boxes;
+    openProject();
+    form = std::make_unique<Tchoosesoundform>(state, boxes, shell, info, direct);
+    state.doc.record.hardware(2).programmed = 1;
+    showFor(kKindHardwareTrigger, 2, 0);
+    fs::remove(dir / "music/first.mp3");  // listed, but gone when it is read
+    boxes.during = [&] { clickFile("LOUD.MP3"); };
+    const QModelIndex first = list()->model()->index(static_cast<int>(listedFiles().indexOf("first.mp3")), 0);
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(first).center());
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(control<QPlainTextEdit>(form.get(), "Memo1")->toPlainText().toStdString(),
+              "File:\n" + (dir / "music/LOUD.MP3"));
+    EXPECT_EQ(box("cbstereo"), "Mono");
+    EXPECT_TRUE(control<QPushButton>(form.get(), "butApply")->isEnabled());
 }
 
 TEST_F(SoundPage, TheChosenFileFollowsTheKeyboardFocus)
