@@ -1,4 +1,5 @@
 #include "backup/backup.h"
+#include "link/statustext.h"
 
 #include "base/sha256.h"
 #include "base/atomicfile.h"
@@ -143,7 +144,7 @@ BackupResult writeBackup(Link& link, const UnitSetup& unit, const std::string& f
             return result;
         }
         image.commit();
-        result.blocks = next;
+        result.blocks = next;  // the last file's last block ends it: layout.imageBlocks()
         result.imageSha256 = imageSha.hexDigest();
     } catch (const FileError& e) {
         result.message = e.what();
@@ -163,7 +164,7 @@ BackupResult writeBackup(Link& link, const UnitSetup& unit, const std::string& f
         json.field("format", kManifestFormat);
         json.key("unit");
         json.beginObject();
-        json.field("identity", unitIdentity(unit.status));
+        json.field("identity", serialText(unit.status));
         json.field("memoryKB", static_cast<std::int64_t>(unitMemoryBytes(unit.status) / 1024));
         json.field("firmware",
                    std::to_string(unit.status.firmwareMajor) + "." + std::to_string(unit.status.firmwareMinor));

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstring>
 
 namespace vorn {
@@ -52,17 +53,9 @@ Parts rs485Parts(const std::uint8_t* e)
     return {"file " + std::to_string(e[1]), "priority " + std::to_string(e[2])};
 }
 
-struct Table {
-    std::size_t offset;
-    EventKind kind;
-    Parts (*parts)(const std::uint8_t*);
-};
-
-constexpr Table kTables[] = {
-    {kTriggerTableOffset, kKindHardwareTrigger, triggerParts},
-    {kTimerTableOffset, kKindTimer, timerParts},
-    {kRs485TableOffset, kKindRs485Trigger, rs485Parts},
-};
+// An entry's parts, in the order of kSetupEventTables.
+constexpr Parts (*kTableParts[])(const std::uint8_t*) = {triggerParts, timerParts, rs485Parts};
+static_assert(std::size(kTableParts) == std::size(kSetupEventTables));
 
 std::string joined(const Parts& parts)
 {
@@ -124,8 +117,10 @@ Comparison compareSetups(std::span<const std::uint8_t> unitSetup, std::span<cons
         return c;
     }
     c.ok = true;
-    for (const Table& t : kTables)
+    for (std::size_t table = 0; table < std::size(kSetupEventTables); ++table)
         for (std::size_t n = 1; n <= kEventSlots; ++n) {
+            const SetupEventTable& t = kSetupEventTables[table];
+            const auto parts = kTableParts[table];
             const std::uint8_t* u = entryAt(unitSetup, t.offset, n);
             const std::uint8_t* p = entryAt(projectSetup, t.offset, n);
             if (std::memcmp(u, p, kTableEntrySize) == 0)
@@ -133,7 +128,7 @@ Comparison compareSetups(std::span<const std::uint8_t> unitSetup, std::span<cons
             c.differs = true;
             std::string unitText = "not set up", projectText = "not set up";
             if (isSetUp(u) && isSetUp(p)) {
-                Parts a = t.parts(u), b = t.parts(p), da, db;
+                Parts a = parts(u), b = parts(p), da, db;
                 for (std::size_t k = 0; k < a.size(); ++k)
                     if (a[k] != b[k]) {
                         da.push_back(a[k]);
@@ -142,9 +137,9 @@ Comparison compareSetups(std::span<const std::uint8_t> unitSetup, std::span<cons
                 unitText = joined(da);
                 projectText = joined(db);
             } else if (isSetUp(u)) {
-                unitText = joined(t.parts(u));
+                unitText = joined(parts(u));
             } else {
-                projectText = joined(t.parts(p));
+                projectText = joined(parts(p));
             }
             c.lines.push_back(kindNameInSentence(t.kind) + " " + std::to_string(n) + ": unit " + unitText + ", project "
                               + projectText);

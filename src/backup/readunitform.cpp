@@ -4,18 +4,19 @@
 #include "backup/backup.h"
 #include "backup/backuptexts.h"
 #include "backup/compare.h"
+#include "link/statustext.h"
 #include "project/codepage.h"
 #include "base/messages.h"
 #include "ui/fontscale.h"
 #include "ui/keyboard.h"
 #include "ui/tipspanel.h"
+#include "ui/projectfiledialog.h"
 #include "ui/working.h"
 
 #include "ui/altkeys.h"
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,7 +68,7 @@ Treadunitform::Treadunitform(Mode mode, const ProjectDocument& doc, Link& link, 
         browse_->setObjectName("browsebut");
         browse_->setAutoDefault(false);
         connect(browse_, &QPushButton::clicked, this, [this] {
-            const QString dir = QFileDialog::getExistingDirectory(this, texts::kReadUnitCaption, folder_->text());
+            const QString dir = chooseFolder(this, texts::kReadUnitCaption, folder_->text());
             if (!dir.isEmpty())
                 folder_->setText(dir);
         });
@@ -195,16 +196,17 @@ void Treadunitform::runRead()
         messages_.beep();
         return;
     }
-    const std::uint64_t blocks = unit.layout.blocksToRead();
-    const std::string estimate = "Unit " + unitIdentity(unit.status) + ", project "
+    const std::uint64_t blocks = unit.layout.imageBlocks();
+    const std::string estimate = "Unit " + serialText(unit.status) + ", project "
                                  + cp1252ToUtf8(unit.layout.projectName) + ", "
-                                 + std::to_string(unit.layout.files.size()) + " files: " + std::to_string(blocks)
-                                 + " blocks (" + megabytes(blocks) + ") to read, "
-                                 + readTimeText(readSeconds(blocks, unit.msPerBlock)) + ".";
+                                 + std::to_string(unit.layout.files.size()) + " files: an image of "
+                                 + std::to_string(blocks) + " blocks (" + megabytes(blocks) + "), "
+                                 + readTimeText(readSeconds(unit.layout.blocksToRead(), unit.msPerBlock))
+                                 + " to read.";
     say(estimate);
     if (const std::string drift = clockDriftReportLine(link_.clockDrift()); !drift.empty())
         say(drift);
-    if (!messages_.ask(MessageIcon::Confirmation, estimate + texts::kReadQuestionEnd))
+    if (!messages_.askYesDefault(MessageIcon::Confirmation, estimate + texts::kReadQuestionEnd))
         return;
     offerCancel();
     const std::string refused = prepareBackupFolder(folder, false);

@@ -6,6 +6,7 @@
 #include "base/posixfile.h"
 #include "base/regularfile.h"
 #include "download/downloadworkflow.h"
+#include "link/statustext.h"
 #include "project/codepage.h"
 #include "project/project.h"
 
@@ -100,20 +101,6 @@ void eventsFromSetup(std::span<const std::uint8_t> setup, ProjectRecord& record)
     }
 }
 
-std::string unitIdentity(const UnitStatus& status)
-{
-    std::string text;
-    for (char c : status.productCode)
-        if (c > 0x20 && c < 0x7F)
-            text += c;
-    if (text.empty())
-        text = "unit";
-    text += ' ';
-    for (std::uint8_t b : status.serialBytes)
-        text += twoDigits(b);
-    return text;
-}
-
 Recovery recoverProject(const std::string& imagePath, const UnitStatus& status, const std::string& folder,
                         const LocalDateTime& when)
 {
@@ -134,7 +121,7 @@ Recovery recoverProject(const std::string& imagePath, const UnitStatus& status, 
         record.downloadStamp.set(layout.stamp);
         record.title.assign(layout.projectName.substr(0, 100));
         const std::string line = "Recovered on " + shortDateText(when) + " " + longTimeText(when) + " from the unit "
-                                 + unitIdentity(status) + " (downloaded " + cp1252ToUtf8(layout.dateText) + ").";
+                                 + serialText(status) + " (downloaded " + cp1252ToUtf8(layout.dateText) + ").";
         if (!assignUtf8(record.comments, line))
             record.comments.assign(line.substr(0, 255));
         eventsFromSetup(setup, record);

@@ -27,10 +27,6 @@ std::string recoveredProjectName(const SetupLayout& layout);
 // The events of the setup file's three tables, into a record that was reset.
 void eventsFromSetup(std::span<const std::uint8_t> setup, ProjectRecord& record);
 
-// "VORN-MP3 0000000102030405": the unit's product code and serial number,
-// printable characters only.
-std::string unitIdentity(const UnitStatus& status);
-
 struct Recovery {
     bool ok = false;
     std::string message;          // why not

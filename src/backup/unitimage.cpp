@@ -33,18 +33,6 @@ std::string paddedText(std::span<const std::uint8_t> setup, std::size_t first, s
     return text;
 }
 
-struct EventTable {
-    std::size_t offset;
-    EventKind kind;           // named in messages
-    std::size_t audioByte;    // where the entry names its audio file
-};
-
-constexpr EventTable kEventTables[] = {
-    {kTriggerTableOffset, kKindHardwareTrigger, 1},
-    {kTimerTableOffset, kKindTimer, 3},
-    {kRs485TableOffset, kKindRs485Trigger, 1},
-};
-
 std::string blocksText(std::uint64_t first, std::uint64_t end)
 {
     return "blocks " + std::to_string(first) + " to " + std::to_string(end - 1);
@@ -112,7 +100,7 @@ SetupLayout checkUnitSetup(std::span<const std::uint8_t> setup, std::uint64_t me
                            + std::to_string(byPlace[k].index) + " ("
                            + blocksText(byPlace[k].startBlock, byPlace[k].endBlock()) + ") overlap.");
 
-    for (const EventTable& t : kEventTables)
+    for (const SetupEventTable& t : kSetupEventTables)
         for (std::size_t n = 1; n <= kEventSlots; ++n) {
             const std::uint8_t* e = setup.data() + t.offset + n * kTableEntrySize;
             const std::uint8_t audio = e[t.audioByte];

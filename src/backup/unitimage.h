@@ -41,6 +41,10 @@ struct SetupLayout {
     std::string projectName;  // the project file's name (Windows-1252 bytes), trailing blanks removed
     // Setup blocks and file blocks: what a backup reads.
     std::uint64_t blocksToRead() const { return kSetupBlocks + fileBlocks; }
+    // The blocks of a backup's image: block 0 to the last block of any file,
+    // the erased ones between files included. The read question, vornctl and
+    // the manifest all give this count.
+    std::uint64_t imageBlocks() const { return endBlock; }
 };
 
 // Checks the five setup blocks against a memory of memoryBytes: erased flash,

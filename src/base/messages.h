@@ -21,6 +21,11 @@ public:
     virtual void show(MessageIcon icon, const std::string& text) = 0;
     // A modal box with Yes and No buttons; true when the answer is Yes.
     virtual bool ask(MessageIcon icon, const std::string& text) = 0;
+    // The same question before a deliberate action that loses nothing (a
+    // read of the unit): Yes is its default button, where ask() with the
+    // Confirmation icon defaults to No. Where boxes have no default button
+    // it is ask().
+    virtual bool askYesDefault(MessageIcon icon, const std::string& text) { return ask(icon, text); }
 };
 
 }  // namespace vorn

@@ -5,6 +5,7 @@
 #include "cli/unitnotes.h"
 #include "backup/backup.h"
 #include "backup/compare.h"
+#include "link/statustext.h"
 #include "cli/portoptions.h"
 #include "cli/terminalprogress.h"
 #include "download/progressrate.h"
@@ -126,8 +127,8 @@ int cmdBackup(const Args& args, std::ostream& out, std::ostream& err)
             err << "vornctl: " << terminalSafe(refused) << "\n";
             return 1;
         }
-        const std::uint64_t blocks = unit.layout.blocksToRead();
-        out << "Unit: " << terminalSafe(unitIdentity(unit.status)) << ", project "
+        const std::uint64_t blocks = unit.layout.imageBlocks();
+        out << "Unit: " << terminalSafe(serialText(unit.status)) << ", project "
             << terminalSafe(cp1252ToUtf8(unit.layout.projectName)) << ", " << unit.layout.files.size() << " files\n";
         printUnitNotes(s.link(), out, err);
         if (!unit.layout.emptyEntries.empty()) {
@@ -136,8 +137,8 @@ int cmdBackup(const Args& args, std::ostream& out, std::ostream& err)
                 out << (i ? ", " : " ") << unit.layout.emptyEntries[i];
             out << "\n";
         }
-        out << "Reading " << blocks << " blocks (" << megabytes(blocks) << "): "
-            << readTimeText(readSeconds(blocks, unit.msPerBlock)) << "\n" << std::flush;
+        out << "Reading an image of " << blocks << " blocks (" << megabytes(blocks) << "): "
+            << readTimeText(readSeconds(unit.layout.blocksToRead(), unit.msPerBlock)) << "\n" << std::flush;
         TerminalProgress progress = unitProgress(s.clock(), "reading");
         const BackupResult b = run.write(s.pump(), &progress);
         if (!b.complete) {

@@ -3,13 +3,13 @@
 #include "convert/convertprogressform.h"
 #include "convert/importplan.h"
 #include "link/link.h"
+#include "ui/projectfiledialog.h"
 #include "ui/working.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -402,7 +402,7 @@ void Timportsoundform::showAdvanced(bool on)
 
 void Timportsoundform::butChimeClick()
 {
-    const QString chosen = QFileDialog::getOpenFileName(this, kChimeCaption, qs(folder_), kChimeFilter);
+    const QString chosen = chooseOpenFile(this, kChimeCaption, qs(folder_), kChimeFilter);
     if (!chosen.isEmpty())
         edChime->setText(chosen);
 }

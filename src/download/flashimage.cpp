@@ -182,6 +182,35 @@ std::uint64_t reservedBlocks(std::uint64_t size)
     return static_cast<std::uint64_t>(roundHalfEven(static_cast<std::int64_t>(size), kBlockSize)) + 1;
 }
 
+std::string setupByteOwner(std::size_t at)
+{
+    // Entry 0 of a table is its marker, the entry after the last its closing
+    // zero bytes; between them, entry n belongs to event or file n.
+    auto entry = [&](std::size_t offset, const std::string& table, const std::string& nth) -> std::string {
+        const std::size_t n = (at - offset) / kTableEntrySize;
+        if (n == 0)
+            return "the " + table + " table's marker";
+        if (n > kAudioSlots)
+            return "the end of the " + table + " table";
+        return nth + std::to_string(n);
+    };
+    if (at < kTriggerTableOffset)
+        return entry(kFileTableOffset, "file", "the place and size of audio file ");
+    for (const SetupEventTable& t : kSetupEventTables)
+        if (at >= t.offset && at < t.offset + kBlockSize) {
+            const std::string kind = kindNameInSentence(t.kind);
+            const std::string owner = entry(t.offset, kind, kind + " ");
+            return owner.starts_with("the ") ? owner : owner + "'s settings";
+        }
+    if (at < kDateLineOffset)
+        return "the download stamp";
+    if (at < kProjectNameOffset)
+        return "the date line";
+    if (at < kProjectNameOffset + kPaddedTextSize)
+        return "the project's file name";
+    return "the end of the setup file";
+}
+
 std::uint64_t writtenBlocks(std::uint64_t size)
 {
     return (size + kBlockSize - 1) / kBlockSize;

@@ -6,6 +6,7 @@
 #include "base/atomicfile.h"
 #include "base/clock.h"
 #include "link/link.h"
+#include "project/eventkinds.h"
 #include "project/project.h"
 
 #include <cstddef>
@@ -41,6 +42,18 @@ inline constexpr std::string_view kFileTableTag = "FATTABLE";
 inline constexpr std::string_view kTriggerTableTag = "TRIGGERS";
 inline constexpr std::string_view kTimerTableTag = "TIMERS  ";
 inline constexpr std::string_view kRs485TableTag = "RS485   ";
+// The three event tables: where each lies, the kind of its events, and the
+// byte of an entry that names the audio file the event plays.
+struct SetupEventTable {
+    std::size_t offset;
+    EventKind kind;
+    std::size_t audioByte;
+};
+inline constexpr SetupEventTable kSetupEventTables[] = {
+    {kTriggerTableOffset, kKindHardwareTrigger, 1},
+    {kTimerTableOffset, kKindTimer, 3},
+    {kRs485TableOffset, kKindRs485Trigger, 1},
+};
 // Byte 0 of a used file table entry ("F"); an empty entry is all zero.
 inline constexpr std::uint8_t kFileEntryUsed = 0x46;
 // Hardware trigger entry, byte 0.
@@ -51,6 +64,11 @@ inline constexpr std::uint8_t kTriggerLoop = 0x02;
 inline constexpr std::size_t kDateLineOffset = kStampOffset + 2;
 inline constexpr std::size_t kProjectNameOffset = kDateLineOffset + kPaddedTextSize;
 inline constexpr const char* kReadBackFileName = "readfile.dat";
+
+// What byte `at` of the setup file holds, in words: "timer 2's settings",
+// "the place and size of audio file 3", "the download stamp", "the project's
+// file name", ...
+std::string setupByteOwner(std::size_t at);
 
 // Last three characters of a path, lower case ("" when shorter).
 std::string lowerExtension(std::string_view path);

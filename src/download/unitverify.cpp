@@ -34,13 +34,18 @@ std::string hexByte(std::uint8_t b)
     return std::string("0x") + kHex[b >> 4] + kHex[b & 0x0F];
 }
 
-std::string partText(int part)
+// What the differing byte belongs to: the event or file whose setup bytes
+// hold it, the audio file (by entry and name), or the unused blocks.
+std::string ownerText(const BlockDifference& d, const std::vector<std::string>& audioFileNames)
 {
-    if (part == kPartSetupFile)
-        return "setup file";
-    if (part == kPartUnused)
+    if (d.part == kPartSetupFile)
+        return "setup file: " + setupByteOwner(static_cast<std::size_t>(d.block * kBlockSize + d.offset));
+    if (d.part == kPartUnused)
         return "unused";
-    return "audio file " + std::to_string(part);
+    std::string text = "audio file " + std::to_string(d.part);
+    if (d.part >= 1 && std::size_t(d.part) <= audioFileNames.size() && !audioFileNames[d.part - 1].empty())
+        text += ", " + audioFileNames[d.part - 1];
+    return text;
 }
 
 // The two stamp bytes whose value is the project's stamp: the unit's own
@@ -158,6 +163,10 @@ VerifyResult verifyBlocks(const ProjectDocument& doc, Link& link, Pump& pump, Pr
         }
         const ImagePlan plan = planImage(doc.record);
         const std::uint64_t memory = unitMemoryBytes(link.unitStatus());
+        r.audioFileNames.resize(kAudioSlots);
+        for (const AudioPlacement& f : plan.files)
+            if (f.index >= 1 && f.index <= kAudioSlots)
+                r.audioFileNames[f.index - 1] = fileNameOf(f.path);
         if (const AudioPlacement* bad = plan.firstUndescribable()) {
             r.outcome = VerifyOutcome::ImageRefused;
             r.errorText = std::string(texts::kFileTooLargeStart) + bad->path
@@ -293,7 +302,7 @@ std::vector<std::string> verifyReportLines(const VerifyResult& r, const std::str
         lines.push_back(std::string(texts::kVerifyFirstTen));
     for (const BlockDifference& d : r.differences)
         lines.push_back("Block " + std::to_string(d.block) + ", offset " + std::to_string(d.offset) + " ("
-                        + partText(d.part) + "): expected " + hexByte(d.expected) + ", found " + hexByte(d.found));
+                        + ownerText(d, r.audioFileNames) + "): expected " + hexByte(d.expected) + ", found " + hexByte(d.found));
     return lines;
 }
 

@@ -60,6 +60,8 @@ struct VerifyResult {
     std::uint16_t unitStamp = 0, projectStamp = 0;
     // SHA-256 of the expected image, when all of it was compared (Match, Differs).
     std::string imageSha256;
+    // The file name of each audio entry's file (entry i at i - 1), as the plan gives them.
+    std::vector<std::string> audioFileNames;
     bool matches() const { return outcome == VerifyOutcome::Match; }
 };
 
@@ -105,7 +107,9 @@ std::vector<std::uint8_t> expectedSetupFile(const ProjectDocument& doc, const Im
 VerifyResult verifyUnit(const ProjectDocument& doc, Link& link, Pump& pump, ProgressObserver* observer = nullptr);
 
 // The report of a verify, one line each: the summary, then up to ten
-// differences ("Block 1234, offset 17 (audio file 3): expected 0x5A, found 0x5B").
+// differences, each naming what the block holds ("Block 1234, offset 17 (audio
+// file 3, bell.mp3): expected 0x5A, found 0x5B", "Block 2, offset 18 (timer 2's
+// settings): ...").
 // portProblem: why the program cannot reach the port, if that is so; it
 // follows a connection failure.
 std::vector<std::string> verifyReportLines(const VerifyResult& result, const std::string& portProblem = "");

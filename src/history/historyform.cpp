@@ -8,11 +8,11 @@
 
 #include <QGuiApplication>
 #include "ui/altkeys.h"
+#include "ui/projectfiledialog.h"
 
 #include <QColor>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -316,8 +316,8 @@ void THistoryform::exportbutClick()
     if (chooseExportPath) {
         path = chooseExportPath();
     } else {
-        const QString chosen = QFileDialog::getSaveFileName(this, "Export CSV", QDir::homePath() + "/history.csv",
-                                                            "CSV files (*.csv);;All files (*)");
+        const QString chosen = chooseSaveFile(this, "Export CSV", QDir::homePath() + "/history.csv",
+                                             "CSV files (*.csv);;All files (*)");
         if (!chosen.isEmpty())
             path = chosen.toStdString();
     }

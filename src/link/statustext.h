@@ -20,7 +20,8 @@ std::string optionText(bool installed);
 std::string memorySizeText(std::uint16_t memoryKB);
 // "v 2.1".
 std::string firmwareText(std::uint8_t major, std::uint8_t minor);
-// The eight serial bytes in decimal, run together.
+// The eight serial bytes in decimal, run together: the unit's identity
+// wherever the program names a unit (status, history, backup, read dialog).
 std::string serialText(const UnitStatus& status);
 // The eight product-code characters (up to the first NUL byte, if any).
 std::string productCodeText(const UnitStatus& status);

@@ -8,6 +8,7 @@
 #include "report/reportpainter_qt.h"
 #include "report/reporttexts.h"
 #include "ui/messagebox.h"
+#include "ui/projectfiledialog.h"
 #include "ui/working.h"
 
 #include <QAction>
@@ -43,6 +44,7 @@ std::optional<std::string> askPdfPath(QWidget* parent, const std::string& sugges
     dialog.setNameFilter(QString::fromLatin1(report::kPdfFileFilter));
     dialog.setDefaultSuffix(QString::fromLatin1(report::kPdfFileSuffix));
     dialog.selectFile(QString::fromStdString(suggested));
+    sizeFileDialog(dialog, QStringLiteral("PDF document"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first().toStdString();

@@ -4,6 +4,7 @@
 #include "schedule/weekpicture_qt.h"
 #include "ui/accessible.h"
 #include "schedule/icalexport.h"
+#include "ui/projectfiledialog.h"
 #include "ui/working.h"
 
 #include "base/fileerror.h"
@@ -11,7 +12,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -341,7 +341,7 @@ void Tweekviewform::exportCalendar()
         path = chooseCalendarPath();
     } else {
         const QString stem = QFileInfo(QString::fromStdString(doc_.projectPath)).completeBaseName();
-        const QString chosen = QFileDialog::getSaveFileName(
+        const QString chosen = chooseSaveFile(
             this, QStringLiteral("Export Calendar"),
             QDir::homePath() + QLatin1Char('/') + (stem.isEmpty() ? QStringLiteral("timers") : stem) + ".ics",
             QStringLiteral("iCalendar files (*.ics);;All files (*)"));

@@ -4,6 +4,7 @@
 #include "base/readabletext.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -29,6 +30,40 @@ void QtMessages::beep()
 }
 
 namespace {
+
+// A word that no blank breaks (a deep path) would keep the box as wide as the
+// screen or wider, with its buttons cut off. Such a word gets invisible break
+// chances (zero-width spaces) after each "/" and at least every kBreakEvery
+// characters, so that the box wraps it like any other text.
+QString breakableText(const QString& text)
+{
+    constexpr qsizetype kLongWord = 40, kBreakEvery = 30;
+    constexpr QChar kBreak(0x200B);
+    QString out;
+    out.reserve(text.size() + text.size() / kBreakEvery);
+    qsizetype i = 0;
+    while (i < text.size()) {
+        qsizetype end = i;
+        while (end < text.size() && !text[end].isSpace())
+            ++end;
+        if (end - i <= kLongWord) {
+            out += text.mid(i, end - i);
+        } else {
+            qsizetype run = 0;
+            for (qsizetype k = i; k < end; ++k) {
+                out += text[k];
+                if (k + 1 < end && (text[k] == u'/' || ++run >= kBreakEvery)) {
+                    out += kBreak;
+                    run = 0;
+                }
+            }
+        }
+        for (; end < text.size() && text[end].isSpace(); ++end)
+            out += text[end];
+        i = end;
+    }
+    return out;
+}
 
 // A modal box with the icon's symbol and title and the given buttons; returns
 // the button pressed.
@@ -61,9 +96,14 @@ QMessageBox::StandardButton runBox(QWidget* owner, MessageIcon icon, const std::
     QWidget* parent = QApplication::activeModalWidget();
     if (!parent)
         parent = owner ? owner : QApplication::activeWindow();
-    QMessageBox box(boxIcon, QString::fromLatin1(title), captionText(text), buttons, parent);
+    QMessageBox box(boxIcon, QString::fromLatin1(title), breakableText(captionText(text)), buttons, parent);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
+    // Wrapped from the start: the window fitter measures the box as it is
+    // shown, before the box sizes itself, and would otherwise see one line as
+    // wide as the whole text and put the box into a scroll area.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setWordWrap(true);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -80,6 +120,11 @@ bool QtMessages::ask(MessageIcon icon, const std::string& text)
 {
     const auto defaultButton = icon == MessageIcon::Confirmation ? QMessageBox::No : QMessageBox::NoButton;
     return runBox(parent_, icon, text, QMessageBox::Yes | QMessageBox::No, defaultButton) == QMessageBox::Yes;
+}
+
+bool QtMessages::askYesDefault(MessageIcon icon, const std::string& text)
+{
+    return runBox(parent_, icon, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 bool runCommand(Messages& messages, const std::function<void()>& command)

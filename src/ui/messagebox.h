@@ -25,6 +25,7 @@ public:
     void beep() override;
     void show(MessageIcon icon, const std::string& text) override;
     bool ask(MessageIcon icon, const std::string& text) override;
+    bool askYesDefault(MessageIcon icon, const std::string& text) override;
 
 private:
     QWidget* parent_;

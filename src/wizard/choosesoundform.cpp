@@ -13,6 +13,7 @@
 #include "project/codepage.h"
 #include "ui/accessible.h"
 #include "ui/altkeys.h"
+#include "ui/projectfiledialog.h"
 #include "edit/soundfolder.h"
 #include "edit/wizardrules.h"
 #include "base/pathparts.h"
@@ -22,7 +23,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QMimeData>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -580,7 +580,7 @@ namespace vorn {
 
 void Tchoosesoundform::butImportClick()
 {
-    const QString chosen = QFileDialog::getOpenFileName(this, kImportButtonText, qs(currentFolder_), kImportFilter);
+    const QString chosen = chooseOpenFile(this, kImportButtonText, qs(currentFolder_), kImportFilter);
     if (!chosen.isEmpty())
         importSound(chosen.toStdString());
 }

@@ -68,7 +68,7 @@ TEST_F(BackupTest, RecoveredProjectDownloadsToTheSameFlash)
     EXPECT_EQ(r.title.view(), "show.psf");
     EXPECT_EQ(r.memorySizeKB.get(), 8192);
     EXPECT_EQ(r.downloadStamp.get(), doc.record.downloadStamp.get());
-    EXPECT_TRUE(r.comments.view().starts_with("Recovered on 16/12/2026 10:15:30 from the unit VORN-MP3 0000000102030405 "
+    EXPECT_TRUE(r.comments.view().starts_with("Recovered on 16/12/2026 10:15:30 from the unit 00012345 "
                                               "(downloaded 16/12/2026 10:15:30)."))
         << r.comments.view();
     EXPECT_EQ(r.author.view(), "");

@@ -1,6 +1,7 @@
 // The read-back and compare windows against a simulated unit.
 #include "backup/readunitform.h"
 
+#include "backup/backup.h"
 #include "backup/backupfixture.h"
 
 #include <gtest/gtest.h>
@@ -42,14 +43,21 @@ TEST(Readunitform, ReadsAfterTheEstimateAndOffersTheRecoveredProject)
     QTest::mouseClick(start, Qt::LeftButton);
     EXPECT_EQ(close->text(), closeText);  // nothing read: no Cancel
     ASSERT_EQ(messages.boxes.size(), 1u);
-    EXPECT_TRUE(messages.boxes[0].text.find("blocks (") != std::string::npos) << messages.boxes[0].text;
     EXPECT_TRUE(messages.boxes[0].text.ends_with("Read the unit now?"));
+    EXPECT_TRUE(messages.boxes[0].yesDefault);  // a read loses nothing: Enter reads
     EXPECT_FALSE(std::filesystem::exists(out / "b"));
 
     messages.answers = {true, true};  // read, then open the project
     QTest::mouseClick(start, Qt::LeftButton);
     EXPECT_TRUE(report->toPlainText().contains("Backup complete: ")) << report->toPlainText().toStdString();
     EXPECT_TRUE(std::filesystem::exists(out / "b/manifest.json"));
+    // The question names the unit as the status and the history do, and gives
+    // the image's block count that the manifest then records.
+    const Manifest manifest = readManifest(out / "b/");
+    EXPECT_EQ(manifest.unit, "00012345");
+    EXPECT_TRUE(messages.boxes[0].text.starts_with("Unit 00012345, project show.psf, 3 files: an image of "
+                                                    + std::to_string(manifest.blocks) + " blocks ("))
+        << messages.boxes[0].text;
     EXPECT_EQ(opened, out / "b/show.psf");
     EXPECT_FALSE(form.running());
     EXPECT_EQ(close->text(), closeText);  // Close again, with its key

@@ -13,6 +13,7 @@
 #include "sim/simulatedunit.h"
 #include "support/fakeclock.h"
 #include "support/recordingmessages.h"
+#include "support/gui/windowpump.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -32,19 +33,6 @@ using namespace vorn::test;
 using namespace vorn::dltest;
 
 namespace {
-
-// Lets window messages run, as the desktop program's pump does, and gives the
-// test a look at the dialog between blocks.
-class WindowPump : public Pump {
-public:
-    void pump() override
-    {
-        QCoreApplication::processEvents();
-        if (hook)
-            hook();
-    }
-    std::function<void()> hook;
-};
 
 class CompileFormTest : public ::testing::Test {
 protected:

@@ -48,6 +48,29 @@ TEST(FlashImage, ReserveIsNearestBlocksPlusOne)
     EXPECT_EQ(stampValue(0xFF, 0xFF), 65280);
 }
 
+// Every byte of the setup file is said as the event, file or field it belongs to.
+TEST(FlashImage, SetupBytesAreNamedByWhatTheyHold)
+{
+    const std::pair<std::size_t, const char*> cases[] = {
+        {0, "the file table's marker"},
+        {3 * 8 + 4, "the place and size of audio file 3"},
+        {62 * 8 + 7, "the place and size of audio file 62"},
+        {63 * 8, "the end of the file table"},
+        {512 + 7, "the hardware trigger table's marker"},
+        {512 + 16 * 8, "hardware trigger 16's settings"},
+        {1024 + 2 * 8 + 2, "timer 2's settings"},
+        {1536 + 62 * 8, "RS-485 trigger 62's settings"},
+        {1536 + 63 * 8 + 7, "the end of the RS-485 trigger table"},
+        {2049, "the download stamp"},
+        {2050, "the date line"},
+        {2150, "the project's file name"},
+        {2249, "the project's file name"},
+        {2250, "the end of the setup file"},
+    };
+    for (const auto& [at, owner] : cases)
+        EXPECT_EQ(setupByteOwner(at), owner) << "byte " << at;
+}
+
 TEST(FlashImage, AudioFileUsedForWavIsItsMp3Namesake)
 {
     EXPECT_EQ(audioFileUsed("/a/song.mp3"), "/a/song.mp3");

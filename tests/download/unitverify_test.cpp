@@ -99,7 +99,7 @@ TEST_F(UnitVerify, FlippedBitDeepInAnAudioFileIsMissedByTheDownloadButFoundHere)
     EXPECT_EQ(lines[0],
               "Verify failed! Blocks that differ from the project: 1 of " + std::to_string(imageBlocks()) + ".");
     char text[128];
-    std::snprintf(text, sizeof text, "Block %llu, offset 301 (audio file 2): expected 0x%02X, found 0x%02X",
+    std::snprintf(text, sizeof text, "Block %llu, offset 301 (audio file 2, two.mp3): expected 0x%02X, found 0x%02X",
                   static_cast<unsigned long long>(block), expected, found);
     EXPECT_EQ(lines[2], text);
 }
@@ -141,7 +141,7 @@ TEST_F(UnitVerify, UnitNeverDownloadedHoldsNoSetupFile)
     std::vector<std::string> lines = verifyReportLines(r);
     EXPECT_EQ(lines[0], "The VORN Hardware holds no setup file: its flash is erased or it was never downloaded.");
     EXPECT_EQ(lines[1], "Verify failed! Blocks that differ from the project: 5 of 5 (the setup file's blocks only).");
-    EXPECT_EQ(lines[3], "Block 0, offset 0 (setup file): expected 0x46, found 0xFF");
+    EXPECT_EQ(lines[3], "Block 0, offset 0 (setup file: the file table's marker): expected 0x46, found 0xFF");
 }
 
 // What happens to a downloaded unit or its project before the verify, and
@@ -153,6 +153,7 @@ struct ChangeCase {
     std::uint64_t firstBlock;  // of the first difference (Differs only)
     std::uint32_t firstOffset;
     int part;
+    const char* owner;  // what the report says the first difference belongs to
 };
 
 class UnitVerifyChange : public UnitVerify, public ::testing::WithParamInterface<ChangeCase> {};
@@ -170,34 +171,42 @@ TEST_P(UnitVerifyChange, Reports)
     EXPECT_EQ(r.differences[0].block, c.firstBlock);
     EXPECT_EQ(r.differences[0].offset, c.firstOffset);
     EXPECT_EQ(r.differences[0].part, c.part);
+    const std::vector<std::string> lines = verifyReportLines(r);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_NE(lines[lines.size() - r.differences.size()].find(std::string("(") + c.owner + "): expected"),
+              std::string::npos)
+        << lines[lines.size() - r.differences.size()];
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, UnitVerifyChange,
     ::testing::Values(
-        ChangeCase{"Nothing", [](DownloadedUnit&) {}, VerifyOutcome::Match, 0, 0, 0},
+        ChangeCase{"Nothing", [](DownloadedUnit&) {}, VerifyOutcome::Match, 0, 0, 0, ""},
         // Trigger 2's priority is byte 2 of its entry at 512 + 8 x 2.
         ChangeCase{"TriggerEditedAfterTheDownload", [](DownloadedUnit& u) { u.doc.record.hardware(2).priority = 9; },
-                   VerifyOutcome::Differs, 1, 8 * 2 + 2, kPartSetupFile},
+                   VerifyOutcome::Differs, 1, 8 * 2 + 2, kPartSetupFile,
+                   "setup file: hardware trigger 2's settings"},
         ChangeCase{"ProjectHoldsAnotherStamp",
                    [](DownloadedUnit& u) { u.doc.record.downloadStamp.set(u.doc.record.downloadStamp.get() ^ 1); },
-                   VerifyOutcome::Differs, 4, 0, kPartSetupFile},
+                   VerifyOutcome::Differs, 4, 0, kPartSetupFile, "setup file: the download stamp"},
         ChangeCase{"ProjectFileRenamed", [](DownloadedUnit& u) { u.doc.projectPath = u.dir / "foyer.psf"; },
-                   VerifyOutcome::Differs, 4, 102, kPartSetupFile},
+                   VerifyOutcome::Differs, 4, 102, kPartSetupFile,
+                   "setup file: the project's file name"},
         // Both files start with the same frame header: they differ from byte 4.
         ChangeCase{"AudioFileReplacedBySameSize",
-                   [](DownloadedUnit& u) { makeFile(u.dir / "four.mp3", 700, 9); }, VerifyOutcome::Differs, 146, 4, 4},
+                   [](DownloadedUnit& u) { makeFile(u.dir / "four.mp3", 700, 9); }, VerifyOutcome::Differs, 146, 4, 4,
+                   "audio file 4, four.mp3"},
         ChangeCase{"AudioFileMissing", [](DownloadedUnit& u) { std::remove((u.dir / "two.mp3").c_str()); },
-                   VerifyOutcome::FileError, 0, 0, 0},
+                   VerifyOutcome::FileError, 0, 0, 0, ""},
         ChangeCase{"UnitUnplugged", [](DownloadedUnit& u) { u.unit->config().absent = true; },
-                   VerifyOutcome::NoConnection, 0, 0, 0},
+                   VerifyOutcome::NoConnection, 0, 0, 0, ""},
         ChangeCase{"UnitStopsAnsweringDuringTheReadBack",
                    [](DownloadedUnit& u) {
                        u.unit->config().silentAfterBytes = u.unit->bytesToPc() + u.unit->bytesFromPc() + 40 * 530;
                    },
-                   VerifyOutcome::ReadFailed, 0, 0, 0},
+                   VerifyOutcome::ReadFailed, 0, 0, 0, ""},
         ChangeCase{"ProjectLargerThanTheUnit", [](DownloadedUnit& u) { makeFile(u.dir / "two.mp3", 9u << 20, 2); },
-                   VerifyOutcome::ImageRefused, 0, 0, 0}),
+                   VerifyOutcome::ImageRefused, 0, 0, 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UnitVerify, AbortStopsAfterTheCurrentBlock)

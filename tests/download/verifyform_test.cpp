@@ -7,6 +7,7 @@
 #include "link/advancedform.h"
 #include "link/parportform.h"
 #include "project/settings.h"
+#include "support/gui/windowpump.h"
 
 #include <gtest/gtest.h>
 
@@ -23,19 +24,7 @@ namespace vorn {
 namespace {
 
 using dltest::DownloadedUnit;
-
-// Lets window messages run during the read-back, as the program's pump does,
-// and gives the test a moment to click.
-class WindowPump : public Pump {
-public:
-    void pump() override
-    {
-        QCoreApplication::processEvents();
-        if (hook)
-            hook();
-    }
-    std::function<void()> hook;
-};
+using test::WindowPump;
 
 class VerifyForm : public DownloadedUnit, public ::testing::Test {
 protected:
@@ -71,7 +60,7 @@ TEST_F(VerifyForm, CleanUnitThenAFlippedBitWithItsBlockAndOffset)
     flipFlashBit(block * 512 + 77);
     QTest::mouseClick(button("verifybut"), Qt::LeftButton);
     EXPECT_EQ(form->lastResult().outcome, VerifyOutcome::Differs);
-    EXPECT_TRUE(report().contains(QString("\nBlock %1, offset 77 (audio file 2): expected ").arg(block)))
+    EXPECT_TRUE(report().contains(QString("\nBlock %1, offset 77 (audio file 2, two.mp3): expected ").arg(block)))
         << report().toStdString();
     EXPECT_EQ(messages.beeps, 1);
     EXPECT_TRUE(messages.boxes.empty());

@@ -1,4 +1,5 @@
 #include "ui/services.h"
+#include "ui/windowfit.h"
 #include "base/fileerror.h"
 #include "download/downloadtexts.h"
 #include "support/gui/waituntil.h"
@@ -12,10 +13,15 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <QMetaObject>
 #include <QTimer>
@@ -81,6 +87,94 @@ TEST(QtMessages, ShowsADesignedDoubleAmpersandAsOne)
     EXPECT_EQ(shown, "/data/R&&D/a.psf: Permission denied");
     EXPECT_EQ(captionText("VORN Tests && Initialization"), "VORN Tests & Initialization");
     EXPECT_EQ(captionText("A && B && C & D"), "A & B & C & D");
+}
+
+// A long refusal (a deep path that no blank breaks, then a sentence) wraps
+// inside the screen and keeps its OK button in view; its text stays whole.
+TEST(QtMessages, ALongTextWrapsWithinTheScreen)
+{
+    const std::string path = "/home/user/" + std::string(20, 'd') + "/" + std::string(160, 'x') + "/bell.wav";
+    const std::string text = path + " is not MPEG audio (MP3): the VORN Hardware cannot play it. Please choose an "
+                                    "MP3 file, or convert this one to MP3 first.";
+    fitWindowsWhenShown();  // as the program does, so that the box is fitted as it shows
+    QtMessages messages;
+    for (const bool question : {false, true}) {
+        QRect box, screen, ok;
+        QString shown;
+        bool scrolled = true;
+        QTimer::singleShot(0, [&] {
+            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(b, nullptr);
+            box = b->frameGeometry();
+            screen = b->screen()->availableGeometry();
+            QAbstractButton* button = b->buttons().front();
+            ok = QRect(button->mapTo(b, QPoint(0, 0)), button->size());
+            shown = b->text();
+            scrolled = b->findChild<QScrollArea*>() != nullptr;  // the fitter had to scroll it
+            b->reject();
+        });
+        if (question)
+            messages.askYesDefault(MessageIcon::Confirmation, text);
+        else
+            messages.show(MessageIcon::Error, text);
+        EXPECT_LE(box.width(), screen.width()) << question;
+        EXPECT_FALSE(scrolled) << question;
+        EXPECT_TRUE(QRect(QPoint(0, 0), box.size()).contains(ok)) << question;
+        shown.remove(QChar(0x200B));
+        EXPECT_EQ(shown.toStdString(), text);
+    }
+}
+
+// Before a deliberate, harmless action Yes is the default button; before one
+// that cannot be taken back, No.
+TEST(QtMessages, TheDefaultAnswerIsYesOnlyWhenAskedSo)
+{
+    QtMessages messages;
+    for (const bool yesDefault : {false, true}) {
+        QString pressed;
+        QTimer::singleShot(0, [&] {
+            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(b, nullptr);
+            ASSERT_NE(b->defaultButton(), nullptr);
+            pressed = b->defaultButton()->text();
+            b->defaultButton()->click();
+        });
+        const bool yes = yesDefault ? messages.askYesDefault(MessageIcon::Confirmation, "Read the unit now?")
+                                    : messages.ask(MessageIcon::Confirmation, "Erase the unit?");
+        EXPECT_EQ(yes, yesDefault) << pressed.toStdString();
+    }
+}
+
+// Every file dialog of the program gives the Name column the room that the
+// other columns leave, so that long file names can be read.
+TEST(FileDialogs, TheNameColumnHasRoom)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path();
+    const std::pair<const char*, std::function<void()>> dialogs[] = {
+        {"open", [&] { chooseOpenFile(nullptr, "Open", folder, "All files (*)"); }},
+        {"save", [&] { chooseSaveFile(nullptr, "Save", folder + "/a.csv", "CSV files (*.csv)"); }},
+        {"folder", [&] { chooseFolder(nullptr, "Folder", folder); }},
+    };
+    for (const auto& [name, open] : dialogs) {
+        int nameColumn = 0, others = 0, charWidth = 1;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            ASSERT_NE(list, nullptr);
+            test::waitUntil([&] { return list->header()->sectionSize(0) > list->header()->defaultSectionSize(); });
+            nameColumn = list->header()->sectionSize(0);
+            for (int column = 1; column < list->header()->count(); ++column)
+                others += list->header()->sectionSize(column);
+            charWidth = QFontMetrics(dialog->font()).averageCharWidth();
+            dialog->reject();
+        });
+        open();
+        EXPECT_GE(nameColumn, 40 * charWidth) << name;
+        EXPECT_GE(nameColumn, others) << name;
+    }
 }
 
 // Opens nothing: the opener fails at once, later, or cannot be started.

@@ -710,6 +710,10 @@ TEST(DISABLED_WindowShots, QuestionsAndRefusals)
     doc.record.timer(3) = {1, 5, 0, 0, 0, 0, 0, {}};
     box("quitquestion", MessageIcon::Confirmation, leaveProjectQuestion(doc, true), true);
     box("notmpegrefused", MessageIcon::Error, dir / "music/renamed.mp3" + kNotMpegAudioText, false);
+    box("notmpeglongpath", MessageIcon::Error,
+        "/home/school/Recordings/" + std::string(3, 'x') + "/announcements-for-the-autumn-term-2026-final-version/"
+            "fire-alarm-trigger-recorded-in-the-main-hall-with-the-new-microphone.wav" + kNotMpegAudioText,
+        false);
 
     test::FakeClock clock;
     test::CountingPump pump;
