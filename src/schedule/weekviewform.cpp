@@ -340,10 +340,14 @@ void Tweekviewform::exportCalendar()
     if (chooseCalendarPath) {
         path = chooseCalendarPath();
     } else {
+        // Proposed beside the project, named after it.
         const QString stem = QFileInfo(QString::fromStdString(doc_.projectPath)).completeBaseName();
+        const QString folder = doc_.projectFolder.empty() || !QFileInfo(QString::fromStdString(doc_.projectFolder)).isDir()
+                                   ? QDir::homePath() + QLatin1Char('/')
+                                   : QString::fromStdString(doc_.projectFolder);
         const QString chosen = chooseSaveFile(
             this, QStringLiteral("Export Calendar"),
-            QDir::homePath() + QLatin1Char('/') + (stem.isEmpty() ? QStringLiteral("timers") : stem) + ".ics",
+            folder + (stem.isEmpty() ? QStringLiteral("timers") : stem) + ".ics",
             QStringLiteral("iCalendar files (*.ics);;All files (*)"));
         if (!chosen.isEmpty())
             path = chosen.toStdString();
