@@ -63,7 +63,23 @@ public:
         out_ << std::flush;
         lines = text;
     }
-    void setTotalProgress(int position, int maximum) override
+    void progress(ProgressPhase phase, std::uint64_t done, std::uint64_t total) override
+    {
+        const int d = static_cast<int>(done), t = static_cast<int>(total);
+        switch (phase) {
+        case ProgressPhase::Download:
+            totalProgress(d, t);
+            break;
+        case ProgressPhase::Erase:
+            eraseProgress(d, t);
+            break;
+        default:
+            fileProgress(d, t);
+            break;
+        }
+    }
+
+    void totalProgress(int position, int maximum)
     {
         // Without a terminal: one plain line for each file sent.
         if (!progress_ && bytes_ && position > total_ && position > 0 && bytes_->rate())
@@ -73,7 +89,7 @@ public:
         totalMax_ = maximum;
         drawBar();
     }
-    void setFileProgress(int position, int maximum) override
+    void fileProgress(int position, int maximum)
     {
         file_ = position;
         fileMax_ = maximum;
@@ -81,7 +97,7 @@ public:
             bytes_->fileProgress(position, maximum, clock_->nowMs());
         drawBar();
     }
-    void setEraseProgress(int done, int total) override
+    void eraseProgress(int done, int total)
     {
         if (!progress_)
             return;
