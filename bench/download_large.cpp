@@ -29,8 +29,11 @@ public:
         for (const auto& l : lines)
             addLine(l);
     }
-    void setTotalProgress(int, int) override {}
-    void setFileProgress(int, int) override { ++fileSteps; }
+    void progress(ProgressPhase phase, std::uint64_t, std::uint64_t) override
+    {
+        if (phase != ProgressPhase::Download && phase != ProgressPhase::Erase)
+            ++fileSteps;
+    }
     void beep() override {}
     void show(MessageIcon, const std::string& text) override { std::printf("  box: %s\n", text.c_str()); }
     bool ask(MessageIcon icon, const std::string& text) override

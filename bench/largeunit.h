@@ -26,8 +26,6 @@ class NoReport : public DownloadReport {
 public:
     void addLine(const std::string&) override {}
     void setText(const std::vector<std::string>&) override {}
-    void setTotalProgress(int, int) override {}
-    void setFileProgress(int, int) override {}
 };
 
 inline sim::SimConfig largeUnitConfig()

@@ -54,6 +54,7 @@ bool bindDroppedSound(AppState& state, Messages& messages, AudioCopier& copier, 
     request.event = n;
     request.file = mp3;
     request.figures = click.figures;
+    request.playable = playabilityOf(click);  // analysed once, above
     const BindResult result = bindAudioFile(doc, request, messages, copier);
     if (result.outcome == BindOutcome::SaveFailed) {
         messages.beep();

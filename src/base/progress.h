@@ -6,7 +6,15 @@
 
 namespace vorn {
 
-enum class ProgressPhase { Transfer, Erase, Read, Verify, Convert, Copy };
+enum class ProgressPhase {
+    Transfer,  // blocks of the file being sent
+    Erase,
+    Read,
+    Verify,
+    Convert,
+    Copy,
+    Download,  // the whole download: one step per file sent
+};
 
 class ProgressObserver {
 public:

@@ -40,7 +40,22 @@ namespace {
 // progress bars on standard error when it is a terminal.
 class TerminalReport : public DownloadReport, public Messages {
 public:
-    TerminalReport(std::ostream& out, bool progress) : out_(out), progress_(progress) {}
+    TerminalReport(std::ostream& out, bool progress)
+        : out_(out),
+          progress_(progress),
+          fileBar_([this](std::uint64_t, std::uint64_t) { return fileLine(); }, {.shown = progress}),
+          eraseBar_(
+              [](std::uint64_t done, std::uint64_t total) {
+                  char text[120];
+                  std::snprintf(text, sizeof text, "  erase %s %4llu/%llu",
+                                progressBar(static_cast<long long>(done), static_cast<long long>(total), 40).c_str(),
+                                static_cast<unsigned long long>(done), static_cast<unsigned long long>(total));
+                  return std::string(text);
+              },
+              // 1024 commands: redrawn every 16th and at the end.
+              {.every = 16, .shown = progress})
+    {
+    }
     ~TerminalReport() override { clearBar(); }
 
     void addLine(const std::string& line) override
@@ -63,7 +78,23 @@ public:
         out_ << std::flush;
         lines = text;
     }
-    void setTotalProgress(int position, int maximum) override
+    void progress(ProgressPhase phase, std::uint64_t done, std::uint64_t total) override
+    {
+        const int d = static_cast<int>(done), t = static_cast<int>(total);
+        switch (phase) {
+        case ProgressPhase::Download:
+            totalProgress(d, t);
+            break;
+        case ProgressPhase::Erase:
+            eraseProgress(done, total);
+            break;
+        default:
+            fileProgress(d, t);
+            break;
+        }
+    }
+
+    void totalProgress(int position, int maximum)
     {
         // Without a terminal: one plain line for each file sent.
         if (!progress_ && bytes_ && position > total_ && position > 0 && bytes_->rate())
@@ -73,7 +104,7 @@ public:
         totalMax_ = maximum;
         drawBar();
     }
-    void setFileProgress(int position, int maximum) override
+    void fileProgress(int position, int maximum)
     {
         file_ = position;
         fileMax_ = maximum;
@@ -81,18 +112,11 @@ public:
             bytes_->fileProgress(position, maximum, clock_->nowMs());
         drawBar();
     }
-    void setEraseProgress(int done, int total) override
+    void eraseProgress(std::uint64_t done, std::uint64_t total)
     {
-        if (!progress_)
-            return;
-        // 1024 commands: redrawn every 16th and at the end.
-        if (done % 16 != 0 && done != total)
-            return;
-        std::fprintf(stderr, "\r  erase %s %4d/%d", progressBar(done, total, 40).c_str(), done, total);
-        std::fflush(stderr);
-        shown_ = true;
+        eraseBar_.progress(ProgressPhase::Erase, done, total);
         if (done == total)
-            clearBar();
+            eraseBar_.clear();
     }
 
     // From here on the bars show the bytes of the whole download, the rate
@@ -135,41 +159,45 @@ public:
     bool successHeld = false;  // it came and was kept back
 
 private:
+    // Redrawn at most once per whole per cent of the file, so a large
+    // transfer costs nothing noticeable, and whenever the next file starts.
     void drawBar()
     {
-        if (!progress_ || totalMax_ <= 0)
+        if (totalMax_ <= 0)
             return;
-        // Redraw at most once per whole per cent of the file, so a large
-        // transfer costs nothing noticeable.
-        int pct = fileMax_ > 0 ? static_cast<int>(100LL * file_ / fileMax_) : 0;
-        if (shown_ && pct == lastPct_ && total_ == lastTotal_)
-            return;
-        lastPct_ = pct;
+        if (total_ != lastTotal_)
+            fileBar_.redrawNext();
         lastTotal_ = total_;
+        // An unknown file size draws as 0 %.
+        fileBar_.progress(ProgressPhase::Transfer, static_cast<std::uint64_t>(file_),
+                          static_cast<std::uint64_t>(fileMax_ > 0 ? fileMax_ : 1));
+    }
+    std::string fileLine() const
+    {
+        const int pct = fileMax_ > 0 ? static_cast<int>(100LL * file_ / fileMax_) : 0;
         std::string rate;
         if (bytes_ && bytes_->rate())
             rate = "  " + progressText(*bytes_->rate());
-        std::fprintf(stderr, "\r  file %d/%d %s %3d%%%s\033[K", std::min(total_ + 1, totalMax_), totalMax_,
-                     progressBar(file_, fileMax_, 20).c_str(), pct, rate.c_str());
-        std::fflush(stderr);
-        shown_ = true;
+        char text[200];
+        std::snprintf(text, sizeof text, "  file %d/%d %s %3d%%%s\033[K", std::min(total_ + 1, totalMax_), totalMax_,
+                      progressBar(file_, fileMax_, 20).c_str(), pct, rate.c_str());
+        return text;
     }
     void clearBar()
     {
-        if (shown_)
-            eraseProgressLine();
-        shown_ = false;
+        fileBar_.clear();
+        eraseBar_.clear();
     }
 
     std::ostream& out_;
     std::ostream& err_ = std::cerr;
     bool progress_;
-    bool shown_ = false;
+    TerminalProgress fileBar_, eraseBar_;
     std::unique_ptr<DownloadProgress> bytes_;
     Clock* clock_ = nullptr;
     std::int64_t startMs_ = 0;
     int total_ = 0, totalMax_ = 0, file_ = 0, fileMax_ = 0;
-    int lastPct_ = -1, lastTotal_ = -1;
+    int lastTotal_ = -1;
 };
 
 // The link's waits call this between bytes, as the dialog's waits let its

@@ -32,8 +32,6 @@ public:
     explicit QuietReport(std::ostream& out) : out_(out) {}
     void addLine(const std::string&) override {}
     void setText(const std::vector<std::string>&) override {}
-    void setTotalProgress(int, int) override {}
-    void setFileProgress(int, int) override {}
     void beep() override {}
     void show(MessageIcon, const std::string& text) override
     {

@@ -68,6 +68,7 @@ void TerminalProgress::clear()
     if (drawn_)
         eraseProgressLine();
     drawn_ = false;
+    lastPercent_ = -1;
 }
 
 }  // namespace vorn::cli

@@ -33,8 +33,10 @@ public:
 
     void progress(ProgressPhase phase, std::uint64_t done, std::uint64_t total) override;
     bool cancelled() override;
-    // Blanks the line now (when drawn).
+    // Blanks the line now (when drawn); the next step draws it again.
     void clear();
+    // The next step draws, even within the same per cent (its text changed).
+    void redrawNext() { lastPercent_ = -1; }
 
 private:
     Line line_;

@@ -303,14 +303,30 @@ void Tcompileform::setText(const std::vector<std::string>& lines)
     resultinfo_->setPlainText(list.join('\n'));
 }
 
-void Tcompileform::setTotalProgress(int position, int maximum)
+void Tcompileform::progress(ProgressPhase phase, std::uint64_t done, std::uint64_t total)
+{
+    const int d = static_cast<int>(done), t = static_cast<int>(total);
+    switch (phase) {
+    case ProgressPhase::Download:
+        showTotalProgress(d, t);
+        break;
+    case ProgressPhase::Erase:
+        showEraseProgress(d, t);
+        break;
+    default:
+        showFileProgress(d, t);
+        break;
+    }
+}
+
+void Tcompileform::showTotalProgress(int position, int maximum)
 {
     if (Totalprogress_->maximum() != maximum)
         Totalprogress_->setRange(0, maximum);
     Totalprogress_->setValue(position);
 }
 
-void Tcompileform::setFileProgress(int position, int maximum)
+void Tcompileform::showFileProgress(int position, int maximum)
 {
     if (Fileprogress_->maximum() != maximum)
         Fileprogress_->setRange(0, maximum);
@@ -323,7 +339,7 @@ void Tcompileform::setFileProgress(int position, int maximum)
     }
 }
 
-void Tcompileform::setEraseProgress(int done, int total)
+void Tcompileform::showEraseProgress(int done, int total)
 {
     if (Fileprogress_->maximum() != total)
         Fileprogress_->setRange(0, total);

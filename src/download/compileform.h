@@ -53,9 +53,10 @@ private:
     // DownloadReport
     void addLine(const std::string& line) override;
     void setText(const std::vector<std::string>& lines) override;
-    void setTotalProgress(int position, int maximum) override;
-    void setFileProgress(int position, int maximum) override;
-    void setEraseProgress(int done, int total) override;
+    void progress(ProgressPhase phase, std::uint64_t done, std::uint64_t total) override;
+    void showTotalProgress(int position, int maximum);
+    void showFileProgress(int position, int maximum);
+    void showEraseProgress(int done, int total);
     // DownloadActionsListener: the buttons show what the workflow allows.
     void actionsChanged(const DownloadActions& actions) override;
     void showRate(bool force);

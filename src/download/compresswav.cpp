@@ -41,10 +41,10 @@ public:
         : report_(report), pump_(pump), abort_(abort)
     {
     }
-    void progress(ProgressPhase, std::uint64_t done, std::uint64_t total) override
+    void progress(ProgressPhase phase, std::uint64_t done, std::uint64_t total) override
     {
         if (total > 0)
-            report_.setFileProgress(static_cast<int>(done * 1000 / total), 1000);
+            report_.progress(phase, done * 1000 / total, 1000);
     }
     bool cancelled() override
     {
@@ -100,7 +100,7 @@ CompressResult compressWavEntries(const ProjectRecord& record, DownloadReport& r
     CompressResult result;
     for (const WavToCompress& w : wavEntriesToCompress(record)) {
         report.setText({std::string(texts::kCompressing) + fileNameOf(w.wav) + std::string(texts::kEllipsis)});
-        report.setFileProgress(0, 1000);
+        report.progress(ProgressPhase::Convert, 0, 1000);
         pump.pump();
         Progress progress(report, pump, abortRequested);
         try {

@@ -1,31 +1,24 @@
 // How the compile and download workflow shows its progress: the status report
-// and the progress bars. The dialog implements it with its controls, vornctl
+// and, through ProgressObserver, the progress bars (Download: the whole
+// download; Transfer and Convert: the file being sent or compressed; Erase). The dialog implements it with its controls, vornctl
 // with the terminal, tests with a recorder. Beeps and message boxes go through
 // Messages; what the user may do next is told apart (DownloadActionsListener).
 #pragma once
+
+#include "base/progress.h"
 
 #include <string>
 #include <vector>
 
 namespace vorn {
 
-class DownloadReport {
+class DownloadReport : public ProgressObserver {
 public:
     virtual ~DownloadReport() = default;
     // Appends one line to the status report.
     virtual void addLine(const std::string& line) = 0;
     // Replaces the whole status report by these lines.
     virtual void setText(const std::vector<std::string>& lines) = 0;
-    // Total progress: one step per file (the setup file and each audio file).
-    virtual void setTotalProgress(int position, int maximum) = 0;
-    // File progress: one step per 512-byte block of the file being sent.
-    virtual void setFileProgress(int position, int maximum) = 0;
-    // Erase progress: done of total erase commands answered.
-    virtual void setEraseProgress(int done, int total)
-    {
-        (void)done;
-        (void)total;
-    }
 };
 
 // What the user may do at each moment of the workflow. The workflow decides;

@@ -82,8 +82,8 @@ PrecheckResult runPrechecks(const ProjectRecord& record, DownloadReport& report,
 {
     PrecheckResult result;
     report.setText({});
-    report.setTotalProgress(0, 1);
-    report.setFileProgress(0, 1);
+    report.progress(ProgressPhase::Download, 0, 1);
+    report.progress(ProgressPhase::Transfer, 0, 1);
 
     // An event in use without an audio file, per slot hardware trigger
     // first, then RS-485 trigger, then timer.
@@ -163,13 +163,14 @@ std::uint64_t unitMemoryBytes(const UnitStatus& status)
     return (status.memoryKB == 0xFFFF ? 65536ull : status.memoryKB) * 1024ull;
 }
 
-// Drives the file progress bar and hands the abort request to the transfer.
+// Passes the link's progress on to the report and hands the abort request to
+// the link.
 class DownloadWorkflow::Observer : public ProgressObserver {
 public:
     explicit Observer(DownloadWorkflow& w) : w_(w) {}
-    void progress(ProgressPhase, std::uint64_t done, std::uint64_t total) override
+    void progress(ProgressPhase phase, std::uint64_t done, std::uint64_t total) override
     {
-        w_.report_.setFileProgress(static_cast<int>(done), static_cast<int>(total));
+        w_.report_.progress(phase, done, total);
     }
     bool cancelled() override { return w_.abortRequested_; }
 
@@ -262,8 +263,8 @@ struct DownloadWorkflow::RunState {
     std::optional<SetupFileBuild> setup;  // the setup file built for this run
     std::unique_ptr<ReplacementFile> readBack;
     bool readBackMade = false;            // "readfile.dat" is made by the read-back step only
-    int totalSteps = 1;                   // the setup file and each audio file
-    int totalDone = 0;
+    std::uint64_t totalSteps = 1;         // the setup file and each audio file
+    std::uint64_t totalDone = 0;
 
     // The scratch files are read under this run's own names and put in
     // place ("temp1.dat", "readfile.dat") however the download ends, so that
@@ -394,9 +395,9 @@ std::optional<DownloadOutcome> DownloadWorkflow::buildStep(RunState& run)
     // holds its project.
     run.readBack = std::make_unique<ReplacementFile>(folder_ + kReadBackFileName);
 
-    run.totalSteps = audioFileCount_ + 1;
-    report_.setTotalProgress(0, run.totalSteps);
-    report_.setFileProgress(0, 1);
+    run.totalSteps = static_cast<std::uint64_t>(audioFileCount_) + 1;
+    report_.progress(ProgressPhase::Download, 0, run.totalSteps);
+    report_.progress(ProgressPhase::Transfer, 0, 1);
     return std::nullopt;
 }
 
@@ -407,12 +408,14 @@ std::optional<DownloadOutcome> DownloadWorkflow::eraseStep(RunState&)
     // From the erase command on the unit may have lost its project, even
     // when it then goes silent: every failure from here says so.
     unitErased_ = true;
+    // The erase is not stopped halfway: a report that would stop other work
+    // sees only its progress.
     struct EraseProgress : ProgressObserver {
         DownloadReport& report;
         explicit EraseProgress(DownloadReport& r) : report(r) {}
-        void progress(ProgressPhase, std::uint64_t done, std::uint64_t total) override
+        void progress(ProgressPhase phase, std::uint64_t done, std::uint64_t total) override
         {
-            report.setEraseProgress(static_cast<int>(done), static_cast<int>(total));
+            report.progress(phase, done, total);
         }
     } eraseProgress(report_);
     if (!link_.eraseFlash(&eraseProgress)) {
@@ -433,7 +436,7 @@ std::optional<DownloadOutcome> DownloadWorkflow::sendSetupStep(RunState& run)
     Observer observer(*this);
     if (!link_.sendFile(0, run.setup->writtenPath, &observer))
         return transferFailed();
-    report_.setTotalProgress(++run.totalDone, run.totalSteps);
+    report_.progress(ProgressPhase::Download, ++run.totalDone, run.totalSteps);
     return std::nullopt;
 }
 
@@ -450,7 +453,7 @@ std::optional<DownloadOutcome> DownloadWorkflow::sendFilesStep(RunState& run)
         pump_.pump();
         if (!link_.sendFile(start, used, &observer))
             return transferFailed();
-        report_.setTotalProgress(++run.totalDone, run.totalSteps);
+        report_.progress(ProgressPhase::Download, ++run.totalDone, run.totalSteps);
     }
     return std::nullopt;
 }

@@ -210,7 +210,7 @@ void Tstationform::poll()
         timer_->start();
 }
 
-void Tstationform::setFileProgress(int position, int maximum)
+void Tstationform::showFileProgress(int position, int maximum)
 {
     if (!QApplication::overrideCursor()) {
         QApplication::setOverrideCursor(Qt::BusyCursor);
@@ -237,16 +237,33 @@ void Tstationform::setFileProgress(int position, int maximum)
     }
 }
 
-void Tstationform::setEraseProgress(int done, int total)
+void Tstationform::showEraseProgress(int done, int total)
 {
-    setFileProgress(0, 1);
+    showFileProgress(0, 1);
     progress_->setRange(0, total);
     progress_->setValue(done);
     if (done % 64 == 0 || done == total)
         progressinfo_->setText(QString::fromStdString(linktext::erasingText(done, total)));
 }
 
-void Tstationform::progress(ProgressPhase, std::uint64_t done, std::uint64_t total)
+void Tstationform::progress(ProgressPhase phase, std::uint64_t done, std::uint64_t total)
+{
+    switch (phase) {
+    case ProgressPhase::Download:
+        break;  // the station shows one bar: the file's
+    case ProgressPhase::Erase:
+        showEraseProgress(static_cast<int>(done), static_cast<int>(total));
+        break;
+    case ProgressPhase::Verify:
+        showVerifyProgress(done, total);
+        break;
+    default:
+        showFileProgress(static_cast<int>(done), static_cast<int>(total));
+        break;
+    }
+}
+
+void Tstationform::showVerifyProgress(std::uint64_t done, std::uint64_t total)
 {
     if (progress_->maximum() != static_cast<int>(total))
         progress_->setRange(0, static_cast<int>(total));

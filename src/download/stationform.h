@@ -19,7 +19,7 @@ class QTimer;
 
 namespace vorn {
 
-class Tstationform : public QDialog, private DownloadReport, private Messages, private ProgressObserver {
+class Tstationform : public QDialog, private DownloadReport, private Messages {
     Q_OBJECT
 public:
     Tstationform(ProjectDocument& doc, const std::string& projectFolder, Link& link, Messages& messages,
@@ -50,16 +50,16 @@ private:
     // DownloadReport
     void addLine(const std::string&) override {}
     void setText(const std::vector<std::string>&) override {}
-    void setTotalProgress(int, int) override {}
-    void setFileProgress(int position, int maximum) override;
-    void setEraseProgress(int done, int total) override;
+    // The download's progress and the verify's; cancelled() stops the verify.
+    void progress(ProgressPhase phase, std::uint64_t done, std::uint64_t total) override;
+    bool cancelled() override { return station_.stopRequested(); }
+    void showFileProgress(int position, int maximum);
+    void showEraseProgress(int done, int total);
+    void showVerifyProgress(std::uint64_t done, std::uint64_t total);
     // Messages: the download's beeps stay quiet; boxes become notes.
     void beep() override {}
     void show(MessageIcon icon, const std::string& text) override;
     bool ask(MessageIcon icon, const std::string& text) override;
-    // ProgressObserver
-    void progress(ProgressPhase, std::uint64_t done, std::uint64_t total) override;
-    bool cancelled() override { return station_.stopRequested(); }
 
     ProjectDocument& doc_;
     Link& link_;

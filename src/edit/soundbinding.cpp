@@ -172,6 +172,13 @@ BindingPlan planBinding(const ProjectDocument& doc, const BindRequest& request)
     return plan;
 }
 
+Playability playabilityOf(const SoundClick& click)
+{
+    if (click.readFailed)
+        return Playability::Unreadable;
+    return click.validMpeg ? Playability::Mpeg : Playability::NotMpeg;
+}
+
 BindResult bindAudioFile(ProjectDocument& doc, const BindRequest& request, Messages& messages, AudioCopier& copier)
 {
     const BindingPlan plan = planBinding(doc, request);
@@ -179,7 +186,8 @@ BindResult bindAudioFile(ProjectDocument& doc, const BindRequest& request, Messa
     result.outcome = plan.outcome;
     if (plan.outcome == BindOutcome::InvalidRequest)
         return result;
-    if (checkPlayable(request.file) == Playability::NotMpeg) {
+    const Playability playable = request.playable ? *request.playable : checkPlayable(request.file);
+    if (playable == Playability::NotMpeg) {
         result.outcome = BindOutcome::NotMpeg;
         result.message = request.file + kNotMpegAudioText;
         messages.beep();

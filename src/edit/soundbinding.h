@@ -24,6 +24,7 @@
 #pragma once
 
 #include "audio/audioinfo.h"
+#include "audio/playablefile.h"
 #include "project/appstate.h"
 #include "base/messages.h"
 #include "project/project.h"
@@ -33,6 +34,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vorn {
@@ -102,6 +104,8 @@ struct SoundClick {
     bool readFailed = false;  // beep, then the audio summary's read error text
 };
 SoundClick soundFileClicked(TAudioInfo& info, const std::string& path);
+// Whether the unit can play a clicked ".mp3" file, as its analysis found.
+Playability playabilityOf(const SoundClick& click);
 
 enum class ReplaceAnswer {
     Ask,  // beep and ask through Messages::ask
@@ -114,6 +118,9 @@ struct BindRequest {
     std::size_t event = 1;          // 1..16 for hardware triggers, 1..62 otherwise
     std::string file;               // the chosen file, a path of this system
     AudioFigures figures;           // what the entry keeps about the file
+    // The file's analysis when the caller made one (playabilityOf); without
+    // it the binding analyses the file itself.
+    std::optional<Playability> playable;
     ReplaceAnswer replace = ReplaceAnswer::Ask;
 };
 

@@ -134,13 +134,16 @@ public:
         lines = text;
         events.push_back("text");
     }
-    void setTotalProgress(int position, int maximum) override
+    void progress(ProgressPhase phase, std::uint64_t done, std::uint64_t total) override
     {
-        total = position;
-        totalMax = maximum;
-    }
-    void setFileProgress(int position, int maximum) override
-    {
+        const int position = static_cast<int>(done), maximum = static_cast<int>(total);
+        if (phase == ProgressPhase::Erase)
+            return;
+        if (phase == ProgressPhase::Download) {
+            this->total = position;
+            totalMax = maximum;
+            return;
+        }
         file = position;
         fileMax = maximum;
         if (position == 0)

@@ -315,6 +315,47 @@ TEST_F(SoundBinding, WhatIsNoFileAtTheCopysNameIsRefusedAndLeftAlone)
     EXPECT_EQ(projectFile(), before);
 }
 
+// The analysis of a clicked file is passed on to the binding, which then
+// does not read the file again: it decides by what the click found.
+TEST_F(SoundBinding, TheClickAnalysisDecidesTheBinding)
+{
+    open(false);
+    program(kKindHardwareTrigger, 1);
+    TAudioInfo info;
+    const std::string mp3 = writeMp3(dir / "music/a.mp3");
+    const std::string noise = wiztest::writeNoise(dir / "music/noise.mp3");
+    const SoundClick mp3Click = soundFileClicked(info, mp3);
+    const SoundClick noiseClick = soundFileClicked(info, noise);
+    SoundClick unreadable;
+    unreadable.isMp3 = unreadable.readFailed = true;
+    EXPECT_EQ(playabilityOf(mp3Click), Playability::Mpeg);
+    EXPECT_EQ(playabilityOf(noiseClick), Playability::NotMpeg);
+    EXPECT_EQ(playabilityOf(unreadable), Playability::Unreadable);
+
+    // Both files swap contents after the click: the click's findings stand.
+    fs::rename(mp3, dir / "music/swap");
+    fs::rename(noise, mp3);
+    fs::rename(dir / "music/swap", noise);
+    struct Case {
+        const std::string& file;
+        const SoundClick& click;
+        BindOutcome outcome;
+    } const cases[] = {
+        {mp3, mp3Click, BindOutcome::Bound},
+        {noise, noiseClick, BindOutcome::NotMpeg},
+    };
+    for (const Case& c : cases) {
+        BindRequest request;
+        request.kind = kKindHardwareTrigger;
+        request.event = 1;
+        request.file = c.file;
+        request.figures = c.click.figures;
+        request.playable = playabilityOf(c.click);
+        EXPECT_EQ(bindAudioFile(doc, request, messages, copier).outcome, c.outcome) << c.file;
+    }
+    EXPECT_EQ(path(1), mp3);
+}
+
 // A file that is not MPEG audio shows no figures and is refused: the unit
 // could not play it. The event keeps its file; nothing is saved.
 TEST_F(SoundBinding, AFileThatIsNotMpegAudioIsRefused)
