@@ -14,9 +14,11 @@
 #include "sim/simulatedunit.h"
 #include "support/fakeclock.h"
 #include "support/gui/clickinmodal.h"
+#include "support/gui/liketheprogram.h"
 #include "support/gui/waituntil.h"
 #include "support/recordingmessages.h"
 #include "ui/starttimeedit.h"
+#include "wizard/choosesoundform.h"
 #include "wizard/schedulesetupform.h"
 #include "support/gui/windowpump.h"
 
@@ -24,6 +26,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -32,6 +35,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 
 #include <functional>
@@ -76,6 +81,7 @@ protected:
         mainform.pages().registerPage(kPageDownload, compilePage);
         mainform.pages().registerPage(kPageTriggerDetails, detailsPage);
         mainform.pages().registerPage(kPageTimer, schedulesetupform);
+        mainform.pages().registerPage(kPageSound, choosesoundform);
         mainform.show();
         QCoreApplication::processEvents();  // the start-up the window queues once it shows
         mainform.openProjectByPath(dir / "bells.psf");
@@ -109,6 +115,9 @@ protected:
     TriggerDetailsPage detailsPage{triggerdetailsform};
     Tschedulesetupform schedulesetupform{state, messages, &mainform};
     Tweekviewform weekviewform{state.doc, messages, &mainform};
+    TAudioInfo audioInfo;
+    DirectCopier copier;
+    Tchoosesoundform choosesoundform{state, messages, shell, audioInfo, copier, &mainform};
 };
 
 // Triggers > New Schedule: the arrow keys pass over numbers without storing
@@ -163,6 +172,47 @@ TEST_F(MenuRoad, NewScheduleBrowsesByKeysReadsPmAndAsksBeforeAReset)
     ASSERT_EQ(loadProjectFile(dir / "bells.psf", saved), LoadResult::Ok);
     for (std::size_t t : {3, 4, 5})
         EXPECT_EQ(saved.timer(t).programmed, 0) << t;
+}
+
+// Triggers > New Schedule, NEXT > to the sound page and back: the keys go on
+// where the user left them, and the control shows its focus frame.
+TEST_F(MenuRoad, BackFromTheSoundPageTheFocusIsWhereTheUserLeftIt)
+{
+    test::likeTheProgram();  // every window as the program shows it
+    ASSERT_TRUE(state.doc.projectOpen);
+    QWidget* returnedTo = nullptr;
+    bool frameShown = false;
+    test::actInModal("schedulesetupform", [&](QWidget* page) {
+        auto* list = page->findChild<QComboBox*>("timernumber");
+        ASSERT_NE(list, nullptr);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_Up);  // timer 1, set up and complete
+        ASSERT_EQ(state.currentEvent, 1);
+        auto* friday = page->findChild<QCheckBox*>("cbFriday");
+        ASSERT_NE(friday, nullptr);
+        QTest::keyClick(page, Qt::Key_Tab);  // the keyboard moved the focus at least once
+        friday->setFocus(Qt::TabFocusReason);
+        test::actInModal("choosesoundform", [&](QWidget* sound) {
+            test::actInModal("schedulesetupform", [&](QWidget* again) {
+                returnedTo = QApplication::focusWidget();
+                QStyleOption option;
+                if (returnedTo) {
+                    option.initFrom(returnedTo);
+                    frameShown = (option.state & QStyle::State_HasFocus)
+                                 && (option.state & QStyle::State_KeyboardFocusChange);
+                }
+                QTest::mouseClick(again->findChild<QPushButton*>("Button2"), Qt::LeftButton);  // CLOSE
+            });
+            QTest::mouseClick(sound->findChild<QPushButton*>("butClose"), Qt::LeftButton);  // CANCEL
+        });
+        QTest::keyClick(page, Qt::Key_N, Qt::AltModifier);  // NEXT >
+    });
+    command("Schedule1")->trigger();
+    ASSERT_NE(returnedTo, nullptr);
+    EXPECT_EQ(returnedTo->objectName(), "cbFriday");
+    EXPECT_TRUE(frameShown);
+    EXPECT_TRUE(messages.boxes.empty()) << messages.boxes[0].text;
 }
 
 // Triggers > Week: two bells at the same minute play by their priorities.
