@@ -74,6 +74,76 @@ Please use other characters.</source>
     </message>
 </context>
 <context>
+    <name>vorn::PortChoiceDialog</name>
+    <message>
+        <source>Detect will search all the installed/configured ports on your PC to find the VORN Hardware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detect ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the Port to which the VORN Hardware is connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorn::TStartupForm</name>
+    <message>
+        <source>Before you continue, please select the default hardware port that will be used to communicate with the VORN Hardware (This setting can always be changed again, by selecting the Options Menu, and Ports);</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you are not sure to which Port your Hardware is connected to, please use the Detect option provided below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VORN-Console sets up, configures and programs your VORN Hardware. Working with it takes three steps:
+
+1. Create a new project file (&quot;.psf&quot;). It holds your whole configuration and can be re-opened later to edit and reconfigure it.
+
+2. Use the Trigger Setup Wizard to create hardware triggers, scheduled (timed) triggers or RS-485 triggered playback, each with its own MP3 file.
+
+3. When you are satisfied, download the project to the VORN Hardware.
+
+Projects can be prepared without the VORN Hardware connected and downloaded later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to CLOSE and return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show Welcome Dialog again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This dialog can be shown again at Startup, if enabled from the Help Menu: About VORN - Console</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VORN Hardware Interface Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vorn::Taboutform</name>
     <message>
         <source>About: VORN-Console</source>

@@ -77,6 +77,84 @@ Bitte verwenden Sie andere Zeichen.</translation>
     </message>
 </context>
 <context>
+    <name>vorn::PortChoiceDialog</name>
+    <message>
+        <source>Detect will search all the installed/configured ports on your PC to find the VORN Hardware</source>
+        <translation>„Erkennen“ durchsucht alle eingerichteten Anschlüsse Ihres PCs nach der VORN Hardware</translation>
+    </message>
+    <message>
+        <source>Port Used</source>
+        <translation>Verwendeter Anschluss</translation>
+    </message>
+    <message>
+        <source>Detect ...</source>
+        <translation>Erkennen ...</translation>
+    </message>
+    <message>
+        <source>Please select the Port to which the VORN Hardware is connected.</source>
+        <translation>Bitte wählen Sie den Anschluss, an dem die VORN Hardware angeschlossen ist.</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::TStartupForm</name>
+    <message>
+        <source>Before you continue, please select the default hardware port that will be used to communicate with the VORN Hardware (This setting can always be changed again, by selecting the Options Menu, and Ports);</source>
+        <translation>Bitte wählen Sie, bevor Sie fortfahren, den Anschluss, über den VORN-Console mit der VORN Hardware spricht (diese Einstellung lässt sich jederzeit im Menü „Optionen“ unter „Anschlüsse“ wieder ändern);</translation>
+    </message>
+    <message>
+        <source>If you are not sure to which Port your Hardware is connected to, please use the Detect option provided below.</source>
+        <translation>Wenn Sie nicht wissen, an welchem Anschluss Ihre Hardware angeschlossen ist, verwenden Sie bitte „Erkennen“ unten.</translation>
+    </message>
+    <message>
+        <source>VORN-Console sets up, configures and programs your VORN Hardware. Working with it takes three steps:
+
+1. Create a new project file (&quot;.psf&quot;). It holds your whole configuration and can be re-opened later to edit and reconfigure it.
+
+2. Use the Trigger Setup Wizard to create hardware triggers, scheduled (timed) triggers or RS-485 triggered playback, each with its own MP3 file.
+
+3. When you are satisfied, download the project to the VORN Hardware.
+
+Projects can be prepared without the VORN Hardware connected and downloaded later.</source>
+        <translation>VORN-Console richtet Ihre VORN Hardware ein, konfiguriert und programmiert sie. Die Arbeit damit geht in drei Schritten:
+
+1. Legen Sie eine neue Projektdatei („.psf“) an. Sie enthält Ihre ganze Konfiguration und lässt sich später wieder öffnen, um sie zu bearbeiten und neu zu konfigurieren.
+
+2. Legen Sie mit dem Auslöser-Assistenten Hardware-Auslöser, zeitgesteuerte Auslöser (Zeitgeber) oder über RS-485 ausgelöste Wiedergaben an, jede mit ihrer eigenen MP3-Datei.
+
+3. Wenn alles passt, übertragen Sie das Projekt auf die VORN Hardware.
+
+Projekte lassen sich ohne angeschlossene VORN Hardware vorbereiten und später übertragen.</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>SCHLIESSEN</translation>
+    </message>
+    <message>
+        <source>Click to CLOSE and return</source>
+        <translation>Klicken, um zu SCHLIESSEN und zurückzukehren</translation>
+    </message>
+    <message>
+        <source>Do not show Welcome Dialog again</source>
+        <translation>Begrüßungsdialog nicht mehr zeigen</translation>
+    </message>
+    <message>
+        <source>This dialog can be shown again at Startup, if enabled from the Help Menu: About VORN - Console</source>
+        <translation>Dieser Dialog lässt sich beim Programmstart wieder zeigen, wenn Sie ihn im Menü „Hilfe“ unter „Über VORN - Console“ einschalten</translation>
+    </message>
+    <message>
+        <source>Welcome to:</source>
+        <translation>Willkommen bei:</translation>
+    </message>
+    <message>
+        <source>VORN Hardware Interface Setup</source>
+        <translation>Einrichtung der Verbindung zur VORN Hardware</translation>
+    </message>
+</context>
+<context>
     <name>vorn::Taboutform</name>
     <message>
         <source>About: VORN-Console</source>

@@ -360,6 +360,19 @@ TEST_P(WindowTextsInGerman, AboutProjectPropertiesOptionsAndHelp)
     checkWhole(help, "helpwindow");
 }
 
+TEST_P(WindowTextsInGerman, Welcome)
+{
+    ASSERT_EQ(programLanguage(), "de");
+    test::FakePortSystem pc;
+    pc.kernelPort(0, 0x378);
+    pc.kernelPort(1, 0xD010);
+    PortSurveyor surveyor(pc, "");
+    TStartupForm welcome(settings, link, messages);
+    welcome.setPortSurveyor(surveyor);
+    EXPECT_EQ(welcome.windowTitle(), "Willkommen");
+    checkWhole(welcome, "StartupForm");
+}
+
 INSTANTIATE_TEST_SUITE_P(Fonts, WindowTextsInGerman, ::testing::Values(9, 14),
                          [](const auto& info) { return "Points" + std::to_string(info.param); });
 
