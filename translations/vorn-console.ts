@@ -41,6 +41,14 @@ VORN-Console cannot exceed the VORN Hardware&apos;s installed memory during setu
 Please use other characters.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Read Project from Unit ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Compare with Unit ...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorn::HelpWindow</name>
@@ -174,6 +182,169 @@ Projects can be prepared without the VORN Hardware connected and downloaded late
     <name>vorn::Tconvertprogressform</name>
     <message>
         <source>Converting %1 to %2 . . .</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Tmainform</name>
+    <message>
+        <source>&amp;Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prin&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Triggers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Setup Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... New Hardware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... New Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... New Serial RS-485</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Trigger Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hardware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;History ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Units ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Advanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About VORN - Console</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a New Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Existing Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Current Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Current Project Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview Print Project Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Project Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Setup Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Trigger(s) Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compile and Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a New Project ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open an Existing Project ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the New Trigger Wizard ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open and shows Trigger Details...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compile and Download ...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -44,6 +44,14 @@ Please use other characters.</source>
         <translation>Dieser Text kann nicht in der Projektdatei gespeichert werden: Er enthält ein Zeichen außerhalb des Zeichensatzes Windows-1252 (westeuropäische Buchstaben, Ziffern und Zeichen).<byte value="xd"/>
 Bitte verwenden Sie andere Zeichen.</translation>
     </message>
+    <message>
+        <source>&amp;Read Project from Unit ...</source>
+        <translation>Projekt aus dem Gerät &amp;lesen ...</translation>
+    </message>
+    <message>
+        <source>&amp;Compare with Unit ...</source>
+        <translation>Mit dem Gerät ver&amp;gleichen ...</translation>
+    </message>
 </context>
 <context>
     <name>vorn::HelpWindow</name>
@@ -119,7 +127,7 @@ Projects can be prepared without the VORN Hardware connected and downloaded late
 
 1. Legen Sie eine neue Projektdatei („.psf“) an. Sie enthält Ihre ganze Konfiguration und lässt sich später wieder öffnen, um sie zu bearbeiten und neu zu konfigurieren.
 
-2. Legen Sie mit dem Auslöser-Assistenten Hardware-Auslöser, zeitgesteuerte Auslöser (Zeitgeber) oder über RS-485 ausgelöste Wiedergaben an, jede mit ihrer eigenen MP3-Datei.
+2. Legen Sie mit dem Auslöser-Einrichtungsassistenten Hardware-Auslöser, zeitgesteuerte Auslöser (Zeitgeber) oder über RS-485 ausgelöste Wiedergaben an, jede mit ihrer eigenen MP3-Datei.
 
 3. Wenn alles passt, übertragen Sie das Projekt auf die VORN Hardware.
 
@@ -186,6 +194,169 @@ Projekte lassen sich ohne angeschlossene VORN Hardware vorbereiten und später �
     <message>
         <source>Converting %1 to %2 . . .</source>
         <translation>%1 wird in %2 umgewandelt . . .</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Tmainform</name>
+    <message>
+        <source>&amp;Project</source>
+        <translation>&amp;Projekt</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Eigenschaften</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Print Preview</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Triggers</source>
+        <translation>&amp;Auslöser</translation>
+    </message>
+    <message>
+        <source>&amp;Setup Wizard</source>
+        <translation>Einrichtungs-&amp;Assistent</translation>
+    </message>
+    <message>
+        <source>... New Hardware</source>
+        <translation>... Neu: Hardware</translation>
+    </message>
+    <message>
+        <source>... New Schedule</source>
+        <translation>... Neu: Zeitplan</translation>
+    </message>
+    <message>
+        <source>... New Serial RS-485</source>
+        <translation>... Neu: Seriell RS-485</translation>
+    </message>
+    <message>
+        <source>&amp;Trigger Details</source>
+        <translation>Auslöser-&amp;Details</translation>
+    </message>
+    <message>
+        <source>&amp;Week</source>
+        <translation>&amp;Woche</translation>
+    </message>
+    <message>
+        <source>&amp;Hardware</source>
+        <translation>Hard&amp;ware</translation>
+    </message>
+    <message>
+        <source>&amp;Status</source>
+        <translation>&amp;Status</translation>
+    </message>
+    <message>
+        <source>&amp;Download</source>
+        <translation>Ü&amp;bertragen</translation>
+    </message>
+    <message>
+        <source>&amp;History ...</source>
+        <translation>&amp;Verlauf ...</translation>
+    </message>
+    <message>
+        <source>&amp;Units ...</source>
+        <translation>Ge&amp;räte ...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Ports</source>
+        <translation>&amp;Anschlüsse</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced</source>
+        <translation>&amp;Erweitert</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About VORN - Console</source>
+        <translation>Ü&amp;ber VORN - Console</translation>
+    </message>
+    <message>
+        <source>Create a New Project</source>
+        <translation>Ein neues Projekt anlegen</translation>
+    </message>
+    <message>
+        <source>Open Existing Project</source>
+        <translation>Ein vorhandenes Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Close Current Project</source>
+        <translation>Das aktuelle Projekt schließen</translation>
+    </message>
+    <message>
+        <source>Display Current Project Properties</source>
+        <translation>Die Eigenschaften des aktuellen Projekts zeigen</translation>
+    </message>
+    <message>
+        <source>Preview Print Project Details</source>
+        <translation>Druckvorschau der Projektdetails</translation>
+    </message>
+    <message>
+        <source>Print Project Details</source>
+        <translation>Die Projektdetails drucken</translation>
+    </message>
+    <message>
+        <source>Trigger Setup Wizard</source>
+        <translation>Auslöser-Einrichtungsassistent</translation>
+    </message>
+    <message>
+        <source>Show Trigger(s) Details</source>
+        <translation>Details der Auslöser zeigen</translation>
+    </message>
+    <message>
+        <source>Compile and Download</source>
+        <translation>Kompilieren und übertragen</translation>
+    </message>
+    <message>
+        <source>Create a New Project ...</source>
+        <translation>Ein neues Projekt anlegen ...</translation>
+    </message>
+    <message>
+        <source>Open an Existing Project ...</source>
+        <translation>Ein vorhandenes Projekt öffnen ...</translation>
+    </message>
+    <message>
+        <source>Open the New Trigger Wizard ...</source>
+        <translation>Assistent für neue Auslöser ...</translation>
+    </message>
+    <message>
+        <source>Open and shows Trigger Details...</source>
+        <translation>Details der Auslöser öffnen ...</translation>
+    </message>
+    <message>
+        <source>Compile and Download ...</source>
+        <translation>Kompilieren und übertragen ...</translation>
     </message>
 </context>
 <context>

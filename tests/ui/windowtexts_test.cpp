@@ -53,6 +53,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMenuBar>
 #include <QToolButton>
 
 #include <QApplication>
@@ -371,6 +372,21 @@ TEST_P(WindowTextsInGerman, Welcome)
     welcome.setPortSurveyor(surveyor);
     EXPECT_EQ(welcome.windowTitle(), "Willkommen");
     checkWhole(welcome, "StartupForm");
+}
+
+TEST_P(WindowTextsInGerman, MainWindow)
+{
+    ASSERT_EQ(programLanguage(), "de");
+    Tmainform main(state, messages, shell);
+    main.hooks().projectSummary = [] { return false; };
+    main.updateCommands();
+    main.show();
+    ASSERT_TRUE(test::settle(&main));
+    EXPECT_EQ(main.findChild<QPushButton*>("bignewbut")->text(), "Ein neues Projekt anlegen ...");
+    EXPECT_GE(main.menuBar()->width(), main.menuBar()->sizeHint().width()) << "a menu title is out of sight";
+    EXPECT_TRUE(test::unreadableTexts(&main).empty()) << joined(test::unreadableTexts(&main));
+    EXPECT_TRUE(test::clippedTexts(&main).empty()) << joined(test::clippedTexts(&main));
+    EXPECT_TRUE(test::namelessControls(&main).empty()) << joined(test::namelessControls(&main));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, WindowTextsInGerman, ::testing::Values(9, 14),
