@@ -99,6 +99,10 @@ Please use other characters.</source>
         <source>Please select the Port to which the VORN Hardware is connected.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Click to select the Port to which the VORN Hardware is connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorn::TStartupForm</name>
@@ -444,6 +448,33 @@ The copy choice is made once, when the project is created: when ticked, every au
     </message>
     <message>
         <source>C&amp;LOSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Tprogramoptionsform</name>
+    <message>
+        <source>The VORN Hardware is connected to one of your PC&apos;s parallel (printer) ports with a standard printer cable. Choosing the right port lets VORN-Console communicate with the VORN Hardware; with the wrong port every attempt to reach it ends with an error message. Use Detect to check that the VORN Hardware is connected and powered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you are not sure to which port your Hardware is connected to, please use the Detect option provided below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The OK option will close this dialog and return to the VORN-Console desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VORN Hardware Interface Setup</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -102,6 +102,10 @@ Bitte verwenden Sie andere Zeichen.</translation>
         <source>Please select the Port to which the VORN Hardware is connected.</source>
         <translation>Bitte wählen Sie den Anschluss, an dem die VORN Hardware angeschlossen ist.</translation>
     </message>
+    <message>
+        <source>Click to select the Port to which the VORN Hardware is connected.</source>
+        <translation>Klicken, um den Anschluss zu wählen, an dem die VORN Hardware angeschlossen ist.</translation>
+    </message>
 </context>
 <context>
     <name>vorn::TStartupForm</name>
@@ -460,6 +464,33 @@ Das Kopieren wird einmal gewählt, wenn das Projekt angelegt wird: Ist es angekr
     <message>
         <source>C&amp;LOSE</source>
         <translation>&amp;SCHLIESSEN</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Tprogramoptionsform</name>
+    <message>
+        <source>The VORN Hardware is connected to one of your PC&apos;s parallel (printer) ports with a standard printer cable. Choosing the right port lets VORN-Console communicate with the VORN Hardware; with the wrong port every attempt to reach it ends with an error message. Use Detect to check that the VORN Hardware is connected and powered.</source>
+        <translation>Die VORN Hardware ist mit einem gewöhnlichen Druckerkabel an einen der parallelen (Drucker-)Anschlüsse Ihres PCs angeschlossen. Mit dem richtigen Anschluss kann VORN-Console mit der VORN Hardware sprechen; mit dem falschen endet jeder Versuch, sie zu erreichen, mit einer Fehlermeldung. Prüfen Sie mit „Erkennen“, ob die VORN Hardware angeschlossen und eingeschaltet ist.</translation>
+    </message>
+    <message>
+        <source>If you are not sure to which port your Hardware is connected to, please use the Detect option provided below.</source>
+        <translation>Wenn Sie nicht wissen, an welchem Anschluss Ihre Hardware angeschlossen ist, verwenden Sie bitte „Erkennen“ unten.</translation>
+    </message>
+    <message>
+        <source>Program Options</source>
+        <translation>Programmoptionen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The OK option will close this dialog and return to the VORN-Console desktop</source>
+        <translation>OK schließt diesen Dialog und kehrt zur Oberfläche von VORN-Console zurück</translation>
+    </message>
+    <message>
+        <source>VORN Hardware Interface Setup</source>
+        <translation>Einrichtung der Verbindung zur VORN Hardware</translation>
     </message>
 </context>
 </TS>

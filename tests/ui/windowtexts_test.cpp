@@ -353,6 +353,7 @@ TEST_P(WindowTextsInGerman, AboutProjectPropertiesOptionsAndHelp)
     checkWhole(about, "aboutform");
     about.hide();
     Tprogramoptionsform options(settings, link, messages);
+    EXPECT_EQ(options.windowTitle(), "Programmoptionen");
     checkWhole(options, "programoptionsform");
     options.hide();
     HelpWindow help;
