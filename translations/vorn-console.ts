@@ -41,6 +41,14 @@ VORN-Console cannot exceed the VORN Hardware&apos;s installed memory during setu
 Please use other characters.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Read Project from Unit ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Compare with Unit ...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorn::HelpWindow</name>
@@ -70,6 +78,80 @@ Please use other characters.</source>
     </message>
     <message>
         <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorn::PortChoiceDialog</name>
+    <message>
+        <source>Detect will search all the installed/configured ports on your PC to find the VORN Hardware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detect ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the Port to which the VORN Hardware is connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to select the Port to which the VORN Hardware is connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorn::TStartupForm</name>
+    <message>
+        <source>Before you continue, please select the default hardware port that will be used to communicate with the VORN Hardware (This setting can always be changed again, by selecting the Options Menu, and Ports);</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you are not sure to which Port your Hardware is connected to, please use the Detect option provided below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VORN-Console sets up, configures and programs your VORN Hardware. Working with it takes three steps:
+
+1. Create a new project file (&quot;.psf&quot;). It holds your whole configuration and can be re-opened later to edit and reconfigure it.
+
+2. Use the Trigger Setup Wizard to create hardware triggers, scheduled (timed) triggers or RS-485 triggered playback, each with its own MP3 file.
+
+3. When you are satisfied, download the project to the VORN Hardware.
+
+Projects can be prepared without the VORN Hardware connected and downloaded later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to CLOSE and return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show Welcome Dialog again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This dialog can be shown again at Startup, if enabled from the Help Menu: About VORN - Console</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VORN Hardware Interface Setup</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -104,6 +186,169 @@ Please use other characters.</source>
     <name>vorn::Tconvertprogressform</name>
     <message>
         <source>Converting %1 to %2 . . .</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Tmainform</name>
+    <message>
+        <source>&amp;Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prin&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Triggers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Setup Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... New Hardware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... New Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... New Serial RS-485</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Trigger Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hardware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;History ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Units ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Advanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About VORN - Console</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a New Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Existing Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Current Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Current Project Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview Print Project Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Project Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Setup Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Trigger(s) Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compile and Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a New Project ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open an Existing Project ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the New Trigger Wizard ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open and shows Trigger Details...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compile and Download ...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -203,6 +448,33 @@ The copy choice is made once, when the project is created: when ticked, every au
     </message>
     <message>
         <source>C&amp;LOSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Tprogramoptionsform</name>
+    <message>
+        <source>The VORN Hardware is connected to one of your PC&apos;s parallel (printer) ports with a standard printer cable. Choosing the right port lets VORN-Console communicate with the VORN Hardware; with the wrong port every attempt to reach it ends with an error message. Use Detect to check that the VORN Hardware is connected and powered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you are not sure to which port your Hardware is connected to, please use the Detect option provided below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The OK option will close this dialog and return to the VORN-Console desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VORN Hardware Interface Setup</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -44,6 +44,14 @@ Please use other characters.</source>
         <translation>Dieser Text kann nicht in der Projektdatei gespeichert werden: Er enthält ein Zeichen außerhalb des Zeichensatzes Windows-1252 (westeuropäische Buchstaben, Ziffern und Zeichen).<byte value="xd"/>
 Bitte verwenden Sie andere Zeichen.</translation>
     </message>
+    <message>
+        <source>&amp;Read Project from Unit ...</source>
+        <translation>Projekt aus dem Gerät &amp;lesen ...</translation>
+    </message>
+    <message>
+        <source>&amp;Compare with Unit ...</source>
+        <translation>Mit dem Gerät ver&amp;gleichen ...</translation>
+    </message>
 </context>
 <context>
     <name>vorn::HelpWindow</name>
@@ -74,6 +82,88 @@ Bitte verwenden Sie andere Zeichen.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::PortChoiceDialog</name>
+    <message>
+        <source>Detect will search all the installed/configured ports on your PC to find the VORN Hardware</source>
+        <translation>„Erkennen“ durchsucht alle eingerichteten Anschlüsse Ihres PCs nach der VORN Hardware</translation>
+    </message>
+    <message>
+        <source>Port Used</source>
+        <translation>Verwendeter Anschluss</translation>
+    </message>
+    <message>
+        <source>Detect ...</source>
+        <translation>Erkennen ...</translation>
+    </message>
+    <message>
+        <source>Please select the Port to which the VORN Hardware is connected.</source>
+        <translation>Bitte wählen Sie den Anschluss, an dem die VORN Hardware angeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Click to select the Port to which the VORN Hardware is connected.</source>
+        <translation>Klicken, um den Anschluss zu wählen, an dem die VORN Hardware angeschlossen ist.</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::TStartupForm</name>
+    <message>
+        <source>Before you continue, please select the default hardware port that will be used to communicate with the VORN Hardware (This setting can always be changed again, by selecting the Options Menu, and Ports);</source>
+        <translation>Bitte wählen Sie, bevor Sie fortfahren, den Anschluss, über den VORN-Console mit der VORN Hardware spricht (diese Einstellung lässt sich jederzeit im Menü „Optionen“ unter „Anschlüsse“ wieder ändern);</translation>
+    </message>
+    <message>
+        <source>If you are not sure to which Port your Hardware is connected to, please use the Detect option provided below.</source>
+        <translation>Wenn Sie nicht wissen, an welchem Anschluss Ihre Hardware angeschlossen ist, verwenden Sie bitte „Erkennen“ unten.</translation>
+    </message>
+    <message>
+        <source>VORN-Console sets up, configures and programs your VORN Hardware. Working with it takes three steps:
+
+1. Create a new project file (&quot;.psf&quot;). It holds your whole configuration and can be re-opened later to edit and reconfigure it.
+
+2. Use the Trigger Setup Wizard to create hardware triggers, scheduled (timed) triggers or RS-485 triggered playback, each with its own MP3 file.
+
+3. When you are satisfied, download the project to the VORN Hardware.
+
+Projects can be prepared without the VORN Hardware connected and downloaded later.</source>
+        <translation>VORN-Console richtet Ihre VORN Hardware ein, konfiguriert und programmiert sie. Die Arbeit damit geht in drei Schritten:
+
+1. Legen Sie eine neue Projektdatei („.psf“) an. Sie enthält Ihre ganze Konfiguration und lässt sich später wieder öffnen, um sie zu bearbeiten und neu zu konfigurieren.
+
+2. Legen Sie mit dem Auslöser-Einrichtungsassistenten Hardware-Auslöser, zeitgesteuerte Auslöser (Zeitgeber) oder über RS-485 ausgelöste Wiedergaben an, jede mit ihrer eigenen MP3-Datei.
+
+3. Wenn alles passt, übertragen Sie das Projekt auf die VORN Hardware.
+
+Projekte lassen sich ohne angeschlossene VORN Hardware vorbereiten und später übertragen.</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>SCHLIESSEN</translation>
+    </message>
+    <message>
+        <source>Click to CLOSE and return</source>
+        <translation>Klicken, um zu SCHLIESSEN und zurückzukehren</translation>
+    </message>
+    <message>
+        <source>Do not show Welcome Dialog again</source>
+        <translation>Begrüßungsdialog nicht mehr zeigen</translation>
+    </message>
+    <message>
+        <source>This dialog can be shown again at Startup, if enabled from the Help Menu: About VORN - Console</source>
+        <translation>Dieser Dialog lässt sich beim Programmstart wieder zeigen, wenn Sie ihn im Menü „Hilfe“ unter „Über VORN - Console“ einschalten</translation>
+    </message>
+    <message>
+        <source>Welcome to:</source>
+        <translation>Willkommen bei:</translation>
+    </message>
+    <message>
+        <source>VORN Hardware Interface Setup</source>
+        <translation>Einrichtung der Verbindung zur VORN Hardware</translation>
     </message>
 </context>
 <context>
@@ -108,6 +198,169 @@ Bitte verwenden Sie andere Zeichen.</translation>
     <message>
         <source>Converting %1 to %2 . . .</source>
         <translation>%1 wird in %2 umgewandelt . . .</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Tmainform</name>
+    <message>
+        <source>&amp;Project</source>
+        <translation>&amp;Projekt</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Eigenschaften</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Print Preview</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>Prin&amp;t</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Triggers</source>
+        <translation>&amp;Auslöser</translation>
+    </message>
+    <message>
+        <source>&amp;Setup Wizard</source>
+        <translation>Einrichtungs-&amp;Assistent</translation>
+    </message>
+    <message>
+        <source>... New Hardware</source>
+        <translation>... Neu: Hardware</translation>
+    </message>
+    <message>
+        <source>... New Schedule</source>
+        <translation>... Neu: Zeitplan</translation>
+    </message>
+    <message>
+        <source>... New Serial RS-485</source>
+        <translation>... Neu: Seriell RS-485</translation>
+    </message>
+    <message>
+        <source>&amp;Trigger Details</source>
+        <translation>Auslöser-&amp;Details</translation>
+    </message>
+    <message>
+        <source>&amp;Week</source>
+        <translation>&amp;Woche</translation>
+    </message>
+    <message>
+        <source>&amp;Hardware</source>
+        <translation>Hard&amp;ware</translation>
+    </message>
+    <message>
+        <source>&amp;Status</source>
+        <translation>&amp;Status</translation>
+    </message>
+    <message>
+        <source>&amp;Download</source>
+        <translation>Ü&amp;bertragen</translation>
+    </message>
+    <message>
+        <source>&amp;History ...</source>
+        <translation>&amp;Verlauf ...</translation>
+    </message>
+    <message>
+        <source>&amp;Units ...</source>
+        <translation>Ge&amp;räte ...</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Ports</source>
+        <translation>&amp;Anschlüsse</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced</source>
+        <translation>&amp;Erweitert</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About VORN - Console</source>
+        <translation>Ü&amp;ber VORN - Console</translation>
+    </message>
+    <message>
+        <source>Create a New Project</source>
+        <translation>Ein neues Projekt anlegen</translation>
+    </message>
+    <message>
+        <source>Open Existing Project</source>
+        <translation>Ein vorhandenes Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Close Current Project</source>
+        <translation>Das aktuelle Projekt schließen</translation>
+    </message>
+    <message>
+        <source>Display Current Project Properties</source>
+        <translation>Die Eigenschaften des aktuellen Projekts zeigen</translation>
+    </message>
+    <message>
+        <source>Preview Print Project Details</source>
+        <translation>Druckvorschau der Projektdetails</translation>
+    </message>
+    <message>
+        <source>Print Project Details</source>
+        <translation>Die Projektdetails drucken</translation>
+    </message>
+    <message>
+        <source>Trigger Setup Wizard</source>
+        <translation>Auslöser-Einrichtungsassistent</translation>
+    </message>
+    <message>
+        <source>Show Trigger(s) Details</source>
+        <translation>Details der Auslöser zeigen</translation>
+    </message>
+    <message>
+        <source>Compile and Download</source>
+        <translation>Kompilieren und übertragen</translation>
+    </message>
+    <message>
+        <source>Create a New Project ...</source>
+        <translation>Ein neues Projekt anlegen ...</translation>
+    </message>
+    <message>
+        <source>Open an Existing Project ...</source>
+        <translation>Ein vorhandenes Projekt öffnen ...</translation>
+    </message>
+    <message>
+        <source>Open the New Trigger Wizard ...</source>
+        <translation>Assistent für neue Auslöser ...</translation>
+    </message>
+    <message>
+        <source>Open and shows Trigger Details...</source>
+        <translation>Details der Auslöser öffnen ...</translation>
+    </message>
+    <message>
+        <source>Compile and Download ...</source>
+        <translation>Kompilieren und übertragen ...</translation>
     </message>
 </context>
 <context>
@@ -211,6 +464,33 @@ Das Kopieren wird einmal gewählt, wenn das Projekt angelegt wird: Ist es angekr
     <message>
         <source>C&amp;LOSE</source>
         <translation>&amp;SCHLIESSEN</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Tprogramoptionsform</name>
+    <message>
+        <source>The VORN Hardware is connected to one of your PC&apos;s parallel (printer) ports with a standard printer cable. Choosing the right port lets VORN-Console communicate with the VORN Hardware; with the wrong port every attempt to reach it ends with an error message. Use Detect to check that the VORN Hardware is connected and powered.</source>
+        <translation>Die VORN Hardware ist mit einem gewöhnlichen Druckerkabel an einen der parallelen (Drucker-)Anschlüsse Ihres PCs angeschlossen. Mit dem richtigen Anschluss kann VORN-Console mit der VORN Hardware sprechen; mit dem falschen endet jeder Versuch, sie zu erreichen, mit einer Fehlermeldung. Prüfen Sie mit „Erkennen“, ob die VORN Hardware angeschlossen und eingeschaltet ist.</translation>
+    </message>
+    <message>
+        <source>If you are not sure to which port your Hardware is connected to, please use the Detect option provided below.</source>
+        <translation>Wenn Sie nicht wissen, an welchem Anschluss Ihre Hardware angeschlossen ist, verwenden Sie bitte „Erkennen“ unten.</translation>
+    </message>
+    <message>
+        <source>Program Options</source>
+        <translation>Programmoptionen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The OK option will close this dialog and return to the VORN-Console desktop</source>
+        <translation>OK schließt diesen Dialog und kehrt zur Oberfläche von VORN-Console zurück</translation>
+    </message>
+    <message>
+        <source>VORN Hardware Interface Setup</source>
+        <translation>Einrichtung der Verbindung zur VORN Hardware</translation>
     </message>
 </context>
 </TS>

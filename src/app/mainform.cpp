@@ -1,5 +1,7 @@
 #include "app/mainform.h"
 
+#include "ui/translation.h"
+
 #include "backup/backuptexts.h"
 #include "base/pathparts.h"
 #include "edit/leavewarning.h"
@@ -100,6 +102,8 @@ Tmainform::Tmainform(AppState& state, Messages& messages, Shell& shell, QWidget*
     buildMenu();
     buildToolBar();
     buildBigButtons();
+    // Every menu title in sight, in languages with longer titles too.
+    setMinimumWidth(menuBar()->sizeHint().width());
     statusBar();  // shows the hints of the controls under the mouse
     // Enter on a focused big button runs its command, as Space does.
     enterPressesFocusedButton(this);
@@ -123,9 +127,9 @@ Tmainform::Tmainform(AppState& state, Messages& messages, Shell& shell, QWidget*
 
 Tmainform::~Tmainform() = default;
 
-QAction* Tmainform::addCommand(QMenu* menu, const char* name, const char* caption, std::function<void()> body)
+QAction* Tmainform::addCommand(QMenu* menu, const char* name, const QString& caption, std::function<void()> body)
 {
-    auto* action = new QAction(QString::fromLatin1(caption), this);
+    auto* action = new QAction(caption, this);
     action->setObjectName(QString::fromLatin1(name));
     menu->addAction(action);
     connect(action, &QAction::triggered, this, [this, body = std::move(body)] { command(body); });
@@ -137,21 +141,21 @@ void Tmainform::buildMenu()
     QMenuBar* bar = menuBar();
     bar->setObjectName("MainMenu1");
 
-    QMenu* project = bar->addMenu("&Project");
+    QMenu* project = bar->addMenu(tr("&Project"));
     project->setObjectName("Project1");
-    New1 = addCommand(project, "New1", "&New", [this] { newProject(); });
-    Open1 = addCommand(project, "Open1", "&Open", [this] { openProject(); });
-    Close1 = addCommand(project, "Close1", "&Close", [this] { closeProject(); });
+    New1 = addCommand(project, "New1", tr("&New"), [this] { newProject(); });
+    Open1 = addCommand(project, "Open1", tr("&Open"), [this] { openProject(); });
+    Close1 = addCommand(project, "Close1", tr("&Close"), [this] { closeProject(); });
     project->addSeparator();
-    Properties1 = addCommand(project, "Properties1", "&Properties", [this] { showProperties(); });
+    Properties1 = addCommand(project, "Properties1", tr("&Properties"), [this] { showProperties(); });
     project->addSeparator();
-    Print1 = project->addMenu("&Print");
+    Print1 = project->addMenu(tr("&Print"));
     Print1->setObjectName("Print1");
-    Printpre1 = addCommand(Print1, "Printpre1", "&Print Preview", [this] {
+    Printpre1 = addCommand(Print1, "Printpre1", tr("&Print Preview"), [this] {
         if (hooks_.printPreview)
             hooks_.printPreview();
     });
-    Printt1 = addCommand(Print1, "Printt1", "Prin&t", [this] {
+    Printt1 = addCommand(Print1, "Printt1", tr("Prin&t"), [this] {
         if (hooks_.print)
             hooks_.print();
     });
@@ -162,64 +166,65 @@ void Tmainform::buildMenu()
     for (int k = 0; k < 5; ++k)
         menufile[k] = addCommand(project, kRecentNames[k], kRecentDesignCaptions[k], [this, k] { openRecent(k + 1); });
     project->addSeparator();
-    Exit1 = addCommand(project, "Exit1", "&Exit", [this] { close(); });
+    Exit1 = addCommand(project, "Exit1", tr("&Exit"), [this] { close(); });
 
-    Triggers1 = bar->addMenu("&Triggers");
+    Triggers1 = bar->addMenu(tr("&Triggers"));
     Triggers1->setObjectName("Triggers1");
-    SetupWizard1 = addCommand(Triggers1, "SetupWizard1", "&Setup Wizard", [this] { runPages(kPageTriggerChooser); });
+    SetupWizard1 =
+        addCommand(Triggers1, "SetupWizard1", tr("&Setup Wizard"), [this] { runPages(kPageTriggerChooser); });
     HardwareTriggers1 =
-        addCommand(Triggers1, "HardwareTriggers1", "... New Hardware", [this] { newEvent(kPageHardwareTrigger); });
-    Schedule1 = addCommand(Triggers1, "Schedule1", "... New Schedule", [this] { newEvent(kPageTimer); });
+        addCommand(Triggers1, "HardwareTriggers1", tr("... New Hardware"), [this] { newEvent(kPageHardwareTrigger); });
+    Schedule1 = addCommand(Triggers1, "Schedule1", tr("... New Schedule"), [this] { newEvent(kPageTimer); });
     SerialRS4851 =
-        addCommand(Triggers1, "SerialRS4851", "... New Serial RS-485", [this] { newEvent(kPageRs485Trigger); });
+        addCommand(Triggers1, "SerialRS4851", tr("... New Serial RS-485"), [this] { newEvent(kPageRs485Trigger); });
     Triggers1->addSeparator();
     TriggerDetails1 =
-        addCommand(Triggers1, "TriggerDetails1", "&Trigger Details", [this] { runPages(kPageTriggerDetails); });
-    Week1 = addCommand(Triggers1, "Week1", "&Week", [this] {
+        addCommand(Triggers1, "TriggerDetails1", tr("&Trigger Details"), [this] { runPages(kPageTriggerDetails); });
+    Week1 = addCommand(Triggers1, "Week1", tr("&Week"), [this] {
         if (hooks_.weekView)
             hooks_.weekView();
     });
 
-    QMenu* hardware = bar->addMenu("&Hardware");
+    QMenu* hardware = bar->addMenu(tr("&Hardware"));
     hardware->setObjectName("Hardware1");
-    HardwareStatus1 = addCommand(hardware, "HardwareStatus1", "&Status", [this] {
+    HardwareStatus1 = addCommand(hardware, "HardwareStatus1", tr("&Status"), [this] {
         if (hooks_.hardwareStatus)
             hooks_.hardwareStatus();
     });
-    Download1 = addCommand(hardware, "Download1", "&Download", [this] { runPages(kPageDownload); });
+    Download1 = addCommand(hardware, "Download1", tr("&Download"), [this] { runPages(kPageDownload); });
     hardware->addSeparator();
-    ReadUnit1 = addCommand(hardware, "ReadUnit1", texts::kReadUnitMenu, [this] {
+    ReadUnit1 = addCommand(hardware, "ReadUnit1", coreText(texts::kReadUnitMenu), [this] {
         if (hooks_.readUnit)
             hooks_.readUnit();
     });
-    CompareUnit1 = addCommand(hardware, "CompareUnit1", texts::kCompareUnitMenu, [this] {
+    CompareUnit1 = addCommand(hardware, "CompareUnit1", coreText(texts::kCompareUnitMenu), [this] {
         if (hooks_.compareUnit)
             hooks_.compareUnit();
     });
-    History1 = addCommand(hardware, "History1", "&History ...", [this] {
+    History1 = addCommand(hardware, "History1", tr("&History ..."), [this] {
         if (hooks_.history)
             hooks_.history();
     });
-    Units1 = addCommand(hardware, "Units1", "&Units ...", [this] {
+    Units1 = addCommand(hardware, "Units1", tr("&Units ..."), [this] {
         if (hooks_.units)
             hooks_.units();
     });
 
-    QMenu* options = bar->addMenu("&Options");
+    QMenu* options = bar->addMenu(tr("&Options"));
     options->setObjectName("Options1");
-    Ports1 = addCommand(options, "Ports1", "&Ports", [this] {
+    Ports1 = addCommand(options, "Ports1", tr("&Ports"), [this] {
         if (hooks_.portOptions)
             hooks_.portOptions();
     });
-    Advanced1 = addCommand(options, "Advanced1", "&Advanced", [this] {
+    Advanced1 = addCommand(options, "Advanced1", tr("&Advanced"), [this] {
         if (hooks_.advanced)
             hooks_.advanced();
     });
 
-    QMenu* help = bar->addMenu("&Help");
+    QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName("Help1");
-    Help2 = addCommand(help, "Help2", "&Help", [this] { showHelp(); });
-    About1 = addCommand(help, "About1", "&About VORN - Console", [this] {
+    Help2 = addCommand(help, "Help2", tr("&Help"), [this] { showHelp(); });
+    About1 = addCommand(help, "About1", tr("&About VORN - Console"), [this] {
         if (hooks_.about)
             hooks_.about();
     });
@@ -241,9 +246,9 @@ QToolButton* Tmainform::addToolButton(const char* name, const char* hint, const 
     auto* button = new QToolButton(ToolBar1);
     button->setObjectName(QString::fromLatin1(name));
     button->setIcon(icon);
-    button->setToolTip(QString::fromLatin1(hint));
-    button->setStatusTip(QString::fromLatin1(hint));
-    button->setAccessibleName(QString::fromLatin1(hint));  // it shows only its icon
+    button->setToolTip(tr(hint));
+    button->setStatusTip(tr(hint));
+    button->setAccessibleName(tr(hint));  // it shows only its icon
     ToolBar1->addWidget(button);
     connect(button, &QToolButton::clicked, this, [this, body = std::move(body)] { command(body); });
     return button;
@@ -266,24 +271,24 @@ void Tmainform::buildToolBar()
         bool separatorAfter;
     };
     const Tool tools[] = {
-        {toolbutnew, "toolbutnew", "Create a New Project", New1, commandIcon("document-new", "new"),
+        {toolbutnew, "toolbutnew", QT_TR_NOOP("Create a New Project"), New1, commandIcon("document-new", "new"),
          [this] { newProject(); }, false},
-        {toolbutopen, "toolbutopen", "Open Existing Project", Open1, commandIcon("document-open", "open"),
-         [this] { openProject(); }, false},
-        {toolbutclose, "toolbutclose", "Close Current Project", Close1, commandIcon("document-close", "close"),
-         [this] { closeProject(); }, true},
-        {toolbutproperties, "toolbutproperties", "Display Current Project Properties", Properties1,
+        {toolbutopen, "toolbutopen", QT_TR_NOOP("Open Existing Project"), Open1,
+         commandIcon("document-open", "open"), [this] { openProject(); }, false},
+        {toolbutclose, "toolbutclose", QT_TR_NOOP("Close Current Project"), Close1,
+         commandIcon("document-close", "close"), [this] { closeProject(); }, true},
+        {toolbutproperties, "toolbutproperties", QT_TR_NOOP("Display Current Project Properties"), Properties1,
          commandIcon("document-properties", "properties"), [this] { showProperties(); }, true},
-        {toolbutpreview, "toolbutpreview", "Preview Print Project Details", Printpre1,
+        {toolbutpreview, "toolbutpreview", QT_TR_NOOP("Preview Print Project Details"), Printpre1,
          commandIcon("document-print-preview", "preview"), [this] { Printpre1->trigger(); }, false},
-        {toolbutprint, "toolbutprint", "Print Project Details", Printt1, commandIcon("document-print", "print"),
-         [this] { Printt1->trigger(); }, true},
-        {toolbutwizard, "toolbutwizard", "Trigger Setup Wizard", SetupWizard1, commandIcon("tools-wizard", "wizard"),
-         [this] { runPages(kPageTriggerChooser); }, false},
-        {toolbuttrigsall, "toolbuttrigsall", "Show Trigger(s) Details", TriggerDetails1,
+        {toolbutprint, "toolbutprint", QT_TR_NOOP("Print Project Details"), Printt1,
+         commandIcon("document-print", "print"), [this] { Printt1->trigger(); }, true},
+        {toolbutwizard, "toolbutwizard", QT_TR_NOOP("Trigger Setup Wizard"), SetupWizard1,
+         commandIcon("tools-wizard", "wizard"), [this] { runPages(kPageTriggerChooser); }, false},
+        {toolbuttrigsall, "toolbuttrigsall", QT_TR_NOOP("Show Trigger(s) Details"), TriggerDetails1,
          commandIcon("view-list-details", "details"), [this] { runPages(kPageTriggerDetails); }, false},
-        {toolbutdownload, "toolbutdownload", "Compile and Download", Download1, commandIcon("", "download"),
-         [this] { runPages(kPageDownload); }, false},
+        {toolbutdownload, "toolbutdownload", QT_TR_NOOP("Compile and Download"), Download1,
+         commandIcon("", "download"), [this] { runPages(kPageDownload); }, false},
     };
     for (const Tool& t : tools) {
         t.button = addToolButton(t.name, t.hint, t.icon, t.body);
@@ -293,12 +298,12 @@ void Tmainform::buildToolBar()
     }
 }
 
-QPushButton* Tmainform::addBigButton(const char* name, const char* hint, std::function<void()> body)
+QPushButton* Tmainform::addBigButton(const char* name, const QString& hint, std::function<void()> body)
 {
-    auto* button = new QPushButton(QString::fromLatin1(hint));
+    auto* button = new QPushButton(hint);
     button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(QString::fromLatin1(hint));
-    button->setStatusTip(QString::fromLatin1(hint));
+    button->setToolTip(hint);
+    button->setStatusTip(hint);
     button->setMinimumSize(320, 48);
     connect(button, &QPushButton::clicked, this, [this, body = std::move(body)] { command(body); });
     return button;
@@ -311,13 +316,13 @@ void Tmainform::buildBigButtons()
     auto* column = new QVBoxLayout(picture);
     column->setContentsMargins(32, 32, 32, 32);
     column->setSpacing(16);
-    bignewbut = addBigButton("bignewbut", "Create a New Project ...", [this] { newProject(); });
-    bigopenbut = addBigButton("bigopenbut", "Open an Existing Project ...", [this] { openProject(); });
+    bignewbut = addBigButton("bignewbut", tr("Create a New Project ..."), [this] { newProject(); });
+    bigopenbut = addBigButton("bigopenbut", tr("Open an Existing Project ..."), [this] { openProject(); });
     bigwizardbut =
-        addBigButton("bigwizardbut", "Open the New Trigger Wizard ...", [this] { runPages(kPageTriggerChooser); });
-    bigtriggerdetailsbut = addBigButton("bigtriggerdetailsbut", "Open and shows Trigger Details...",
+        addBigButton("bigwizardbut", tr("Open the New Trigger Wizard ..."), [this] { runPages(kPageTriggerChooser); });
+    bigtriggerdetailsbut = addBigButton("bigtriggerdetailsbut", tr("Open and shows Trigger Details..."),
                                         [this] { runPages(kPageTriggerDetails); });
-    bigcompilebut = addBigButton("bigcompilebut", "Compile and Download ...", [this] { runPages(kPageDownload); });
+    bigcompilebut = addBigButton("bigcompilebut", tr("Compile and Download ..."), [this] { runPages(kPageDownload); });
     QPushButton* order[] = {bignewbut, bigopenbut, bigwizardbut, bigtriggerdetailsbut, bigcompilebut};
     for (QPushButton* b : order)
         column->addWidget(b, 0, Qt::AlignLeft);

@@ -121,9 +121,9 @@ private:
     void buildMenu();
     void buildToolBar();
     void buildBigButtons();
-    QAction* addCommand(QMenu* menu, const char* name, const char* caption, std::function<void()> command);
+    QAction* addCommand(QMenu* menu, const char* name, const QString& caption, std::function<void()> command);
     QToolButton* addToolButton(const char* name, const char* hint, const QIcon& icon, std::function<void()> command);
-    QPushButton* addBigButton(const char* name, const char* hint, std::function<void()> command);
+    QPushButton* addBigButton(const char* name, const QString& hint, std::function<void()> command);
     void command(const std::function<void()>& body);
     // After a command: the window is active again with the keyboard focus on
     // one of its enabled controls, and the status bar names the port in use.

@@ -22,27 +22,31 @@ namespace vorn {
 
 namespace {
 
-constexpr const char* kOptionsTip1 =
+constexpr const char* kOptionsTip1 = QT_TRANSLATE_NOOP(
+    "vorn::Tprogramoptionsform",
     "The VORN Hardware is connected to one of your PC's parallel (printer) ports with a standard printer "
     "cable. Choosing the right port lets VORN-Console communicate with the VORN Hardware; with the wrong port "
     "every attempt to reach it ends with an error message. Use Detect to check that the VORN Hardware is "
-    "connected and powered.";
-constexpr const char* kOptionsTip2 =
+    "connected and powered.");
+constexpr const char* kOptionsTip2 = QT_TRANSLATE_NOOP(
+    "vorn::Tprogramoptionsform",
     "If you are not sure to which port your Hardware is connected to, please use the Detect option provided "
-    "below.";
+    "below.");
 
 }  // namespace
 
 Tprogramoptionsform::Tprogramoptionsform(Settings& settings, Link& link, Messages& messages, QWidget* parent)
-    : PortChoiceDialog(settings, link, messages, "Click to select the Port to which the VORN Hardware is connected.",
+    : PortChoiceDialog(settings, link, messages,
+                       QT_TRANSLATE_NOOP("vorn::PortChoiceDialog",
+                                         "Click to select the Port to which the VORN Hardware is connected."),
                        2, parent)
 {
     setObjectName("programoptionsform");
-    setWindowTitle("Program Options");
-    butcancel_->setText("OK");
-    butcancel_->setToolTip("The OK option will close this dialog and return to the VORN-Console desktop");
+    setWindowTitle(tr("Program Options"));
+    butcancel_->setText(tr("OK"));
+    butcancel_->setToolTip(tr("The OK option will close this dialog and return to the VORN-Console desktop"));
 
-    auto* title = new QLabel("VORN Hardware Interface Setup", this);
+    auto* title = new QLabel(tr("VORN Hardware Interface Setup"), this);
     QFont f = title->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.2);
@@ -121,8 +125,8 @@ void Tprogramoptionsform::languageChosen(int index)
 
 void Tprogramoptionsform::setTips()
 {
-    tip1_->setText(kOptionsTip1);
-    tip2_->setText(kOptionsTip2);
+    tip1_->setText(tr(kOptionsTip1));
+    tip2_->setText(tr(kOptionsTip2));
 }
 
 }  // namespace vorn

@@ -34,17 +34,21 @@ namespace vorn {
 
 namespace {
 
-constexpr const char* kDetectHint =
-    "Detect will search all the installed/configured ports on your PC to find the VORN Hardware";
+constexpr const char* kDetectHint = QT_TRANSLATE_NOOP(
+    "vorn::PortChoiceDialog",
+    "Detect will search all the installed/configured ports on your PC to find the VORN Hardware");
 
-constexpr const char* kWelcomeTip1 =
+constexpr const char* kWelcomeTip1 = QT_TRANSLATE_NOOP(
+    "vorn::TStartupForm",
     "Before you continue, please select the default hardware port that will be used to communicate with the "
-    "VORN Hardware (This setting can always be changed again, by selecting the Options Menu, and Ports);";
-constexpr const char* kWelcomeTip2 =
+    "VORN Hardware (This setting can always be changed again, by selecting the Options Menu, and Ports);");
+constexpr const char* kWelcomeTip2 = QT_TRANSLATE_NOOP(
+    "vorn::TStartupForm",
     "If you are not sure to which Port your Hardware is connected to, please use the Detect option provided "
-    "below.";
+    "below.");
 
-constexpr const char* kIntroduction =
+constexpr const char* kIntroduction = QT_TRANSLATE_NOOP(
+    "vorn::TStartupForm",
     "VORN-Console sets up, configures and programs your VORN Hardware. Working with it takes three steps:\n"
     "\n"
     "1. Create a new project file (\".psf\"). It holds your whole configuration and can be re-opened later "
@@ -55,7 +59,7 @@ constexpr const char* kIntroduction =
     "\n"
     "3. When you are satisfied, download the project to the VORN Hardware.\n"
     "\n"
-    "Projects can be prepared without the VORN Hardware connected and downloaded later.";
+    "Projects can be prepared without the VORN Hardware connected and downloaded later.");
 
 QLabel* heading(const QString& text, QWidget* parent, double scale)
 {
@@ -73,9 +77,9 @@ PortChoiceDialog::PortChoiceDialog(Settings& settings, Link& link, Messages& mes
                                    int columns, QWidget* parent)
     : QDialog(parent), settings_(settings), link_(link), messages_(messages)
 {
-    portused_ = new QGroupBox("Port Used", this);
+    portused_ = new QGroupBox(tr("Port Used"), this);
     portused_->setObjectName("portused");
-    portused_->setToolTip(portHint);
+    portused_->setToolTip(tr(portHint));
     portItems_ = new QButtonGroup(this);
     auto* column = new QVBoxLayout(portused_);
     auto* grid = new QGridLayout;
@@ -97,10 +101,10 @@ PortChoiceDialog::PortChoiceDialog(Settings& settings, Link& link, Messages& mes
     connect(portItems_, &QButtonGroup::idClicked, this, &PortChoiceDialog::portusedClick);
     ports_ = pcPorts(std::vector<KernelPort>{});
 
-    detectbut_ = new QPushButton("Detect ...", this);
+    detectbut_ = new QPushButton(tr("Detect ..."), this);
     detectbut_->setObjectName("detectbut");
     detectbut_->setAutoDefault(false);
-    detectbut_->setToolTip(kDetectHint);
+    detectbut_->setToolTip(tr(kDetectHint));
     connect(detectbut_, &QPushButton::clicked, this, &PortChoiceDialog::detectbutClick);
 
     butcancel_ = new QPushButton(this);
@@ -239,28 +243,30 @@ void PortChoiceDialog::detectbutClick()
 }
 
 TStartupForm::TStartupForm(Settings& settings, Link& link, Messages& messages, QWidget* parent)
-    : PortChoiceDialog(settings, link, messages, "Please select the Port to which the VORN Hardware is connected.",
+    : PortChoiceDialog(settings, link, messages,
+                       QT_TRANSLATE_NOOP("vorn::PortChoiceDialog",
+                                         "Please select the Port to which the VORN Hardware is connected."),
                        1, parent)
 {
     setObjectName("StartupForm");
-    setWindowTitle("Welcome");
-    butcancel_->setText("CLOSE");
-    butcancel_->setToolTip("Click to CLOSE and return");
+    setWindowTitle(tr("Welcome"));
+    butcancel_->setText(tr("CLOSE"));
+    butcancel_->setToolTip(tr("Click to CLOSE and return"));
 
-    auto* intro = new QPlainTextEdit(kIntroduction, this);
+    auto* intro = new QPlainTextEdit(tr(kIntroduction), this);
     intro->setObjectName("introduction");
     intro->setReadOnly(true);
     intro->setFocusPolicy(Qt::NoFocus);
     intro->setMinimumSize(340, 300);
 
-    CheckBox1_ = new QCheckBox("Do not show Welcome Dialog again", this);
+    CheckBox1_ = new QCheckBox(tr("Do not show Welcome Dialog again"), this);
     CheckBox1_->setObjectName("CheckBox1");
     CheckBox1_->setToolTip(
-        "This dialog can be shown again at Startup, if enabled from the Help Menu: About VORN - Console");
+        tr("This dialog can be shown again at Startup, if enabled from the Help Menu: About VORN - Console"));
     connect(CheckBox1_, &QCheckBox::clicked, this, &TStartupForm::CheckBox1Click);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(heading("Welcome to:", this, 1.2));
+    left->addWidget(heading(tr("Welcome to:"), this, 1.2));
     left->addWidget(heading("VORN-Console", this, 1.8));
     left->addWidget(intro, 1);
 
@@ -273,7 +279,7 @@ TStartupForm::TStartupForm(Settings& settings, Link& link, Messages& messages, Q
     portRow->addStretch();
 
     auto* right = new QVBoxLayout;
-    right->addWidget(heading("VORN Hardware Interface Setup", this, 1.2));
+    right->addWidget(heading(tr("VORN Hardware Interface Setup"), this, 1.2));
     right->addWidget(tip1_);
     right->addWidget(tip2_);
     right->addLayout(portRow);
@@ -302,8 +308,8 @@ TStartupForm::TStartupForm(Settings& settings, Link& link, Messages& messages, Q
 
 void TStartupForm::setTips()
 {
-    tip1_->setText(kWelcomeTip1);
-    tip2_->setText(kWelcomeTip2);
+    tip1_->setText(tr(kWelcomeTip1));
+    tip2_->setText(tr(kWelcomeTip2));
 }
 
 void TStartupForm::CheckBox1Click(bool checked)

@@ -1,10 +1,12 @@
 // Texts of the windows that read a unit back and compare it with a project.
 #pragma once
 
+#include "base/translatable.h"
+
 namespace vorn::texts {
 
-inline constexpr const char* kReadUnitMenu = "&Read Project from Unit ...";
-inline constexpr const char* kCompareUnitMenu = "&Compare with Unit ...";
+inline constexpr const char* kReadUnitMenu = VORN_TR_NOOP("vorn", "&Read Project from Unit ...");
+inline constexpr const char* kCompareUnitMenu = VORN_TR_NOOP("vorn", "&Compare with Unit ...");
 inline constexpr const char* kReadUnitCaption = "Read Project from Unit";
 inline constexpr const char* kCompareUnitCaption = "Compare with Unit";
 inline constexpr const char* kBackupFolderLabel = "Backup &folder:";

@@ -53,6 +53,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMenuBar>
 #include <QToolButton>
 
 #include <QApplication>
@@ -352,12 +353,41 @@ TEST_P(WindowTextsInGerman, AboutProjectPropertiesOptionsAndHelp)
     checkWhole(about, "aboutform");
     about.hide();
     Tprogramoptionsform options(settings, link, messages);
+    EXPECT_EQ(options.windowTitle(), "Programmoptionen");
     checkWhole(options, "programoptionsform");
     options.hide();
     HelpWindow help;
     help.showPage(QUrl::fromLocalFile(VORN_SOURCE_DIR "/HTMLHelp/" + QString::fromLatin1(kHelpStartPage)));
     EXPECT_TRUE(help.findChild<QLabel*>("helpinenglish")->isVisibleTo(&help));
     checkWhole(help, "helpwindow");
+}
+
+TEST_P(WindowTextsInGerman, Welcome)
+{
+    ASSERT_EQ(programLanguage(), "de");
+    test::FakePortSystem pc;
+    pc.kernelPort(0, 0x378);
+    pc.kernelPort(1, 0xD010);
+    PortSurveyor surveyor(pc, "");
+    TStartupForm welcome(settings, link, messages);
+    welcome.setPortSurveyor(surveyor);
+    EXPECT_EQ(welcome.windowTitle(), "Willkommen");
+    checkWhole(welcome, "StartupForm");
+}
+
+TEST_P(WindowTextsInGerman, MainWindow)
+{
+    ASSERT_EQ(programLanguage(), "de");
+    Tmainform main(state, messages, shell);
+    main.hooks().projectSummary = [] { return false; };
+    main.updateCommands();
+    main.show();
+    ASSERT_TRUE(test::settle(&main));
+    EXPECT_EQ(main.findChild<QPushButton*>("bignewbut")->text(), "Ein neues Projekt anlegen ...");
+    EXPECT_GE(main.menuBar()->width(), main.menuBar()->sizeHint().width()) << "a menu title is out of sight";
+    EXPECT_TRUE(test::unreadableTexts(&main).empty()) << joined(test::unreadableTexts(&main));
+    EXPECT_TRUE(test::clippedTexts(&main).empty()) << joined(test::clippedTexts(&main));
+    EXPECT_TRUE(test::namelessControls(&main).empty()) << joined(test::namelessControls(&main));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, WindowTextsInGerman, ::testing::Values(9, 14),
