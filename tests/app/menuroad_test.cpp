@@ -195,7 +195,9 @@ TEST_F(MenuRoad, BackFromTheSoundPageTheFocusIsWhereTheUserLeftIt)
         friday->setFocus(Qt::TabFocusReason);
         test::actInModal("choosesoundform", [&](QWidget* sound) {
             test::actInModal("schedulesetupform", [&](QWidget* again) {
-                returnedTo = QApplication::focusWidget();
+                // The page is up; the desktop makes it the active window a moment later.
+                EXPECT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == again; }));
+                returnedTo = again->focusWidget();
                 QStyleOption option;
                 if (returnedTo) {
                     option.initFrom(returnedTo);
