@@ -1,4 +1,5 @@
 #include "details/eventgrid_qt.h"
+#include "details/cp1252text_qt.h"
 
 #include "details/detailstexts.h"
 #include "project/codepage.h"
@@ -28,11 +29,6 @@ namespace dt = detailstext;
 
 constexpr int kRowHeight = 22;
 
-// A text of the view (Windows-1252) on screen.
-QString qt(std::string_view cp1252)
-{
-    return QString::fromStdString(cp1252ToUtf8(cp1252));
-}
 
 // The grids' cells keep a margin of one pixel, so that "Yes" fits the
 // designed day columns of 23 and 24 pixels.

@@ -1,4 +1,5 @@
 #include "details/eventpage_qt.h"
+#include "details/cp1252text_qt.h"
 
 #include "details/detailstexts.h"
 #include "details/gridtext.h"
@@ -33,10 +34,6 @@ namespace {
 
 namespace dt = detailstext;
 
-QString qt(std::string_view cp1252)
-{
-    return QString::fromStdString(cp1252ToUtf8(cp1252));
-}
 
 // The names and captions of one kind's page, in the order of the kind table.
 struct PageLook {

@@ -1,4 +1,5 @@
 #include "details/memorygauge_qt.h"
+#include "details/cp1252text_qt.h"
 
 #include "details/detailstexts.h"
 #include "project/codepage.h"
@@ -13,11 +14,6 @@
 namespace vorn {
 
 namespace {
-
-QString qt(const std::string& cp1252)
-{
-    return QString::fromStdString(cp1252ToUtf8(cp1252));
-}
 
 // The box: the button face with its text; over full, a red box with blue
 // text, both of the palette's lightness so that the text reads.

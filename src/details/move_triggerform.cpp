@@ -1,4 +1,5 @@
 #include "details/move_triggerform.h"
+#include "details/cp1252text_qt.h"
 
 #include "details/detailstexts.h"
 #include "details/gridtext.h"
@@ -25,10 +26,6 @@ namespace {
 
 namespace dt = detailstext;
 
-QString qt(std::string_view cp1252)
-{
-    return QString::fromStdString(cp1252ToUtf8(cp1252));
-}
 
 // A path that may wrap after each folder.
 QString wrappablePath(const QString& path)

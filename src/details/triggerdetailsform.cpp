@@ -1,4 +1,5 @@
 #include "details/triggerdetailsform.h"
+#include "details/cp1252text_qt.h"
 
 #include "edit/completeness.h"
 #include "details/detailstexts.h"
@@ -48,11 +49,6 @@ namespace {
 
 namespace dt = detailstext;
 
-// A text of this window (Windows-1252) on screen.
-QString qt(std::string_view cp1252)
-{
-    return QString::fromStdString(cp1252ToUtf8(cp1252));
-}
 
 // The picture strip down the left edge.
 QPixmap stripPicture(int width, int height)

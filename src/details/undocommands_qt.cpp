@@ -1,4 +1,5 @@
 #include "details/undocommands_qt.h"
+#include "details/cp1252text_qt.h"
 
 #include "details/detailstexts.h"
 #include "project/codepage.h"
@@ -15,7 +16,6 @@ namespace vorn {
 UndoCommands::UndoCommands(QWidget* window, ProjectDocument& doc, Messages& messages, std::function<void()> stepped)
     : QObject(window), doc_(doc), messages_(messages), stepped_(std::move(stepped))
 {
-    const auto qt = [](const char* cp1252) { return QString::fromStdString(cp1252ToUtf8(cp1252)); };
     const QKeySequence undoKey(Qt::CTRL | Qt::Key_Z), redoKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
     undo_ = new QAction(commandIcon("edit-undo", "undo"),
                         qt(detailstext::kUndo) + '\t' + undoKey.toString(QKeySequence::NativeText), window);
