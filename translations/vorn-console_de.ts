@@ -52,6 +52,26 @@ Bitte verwenden Sie andere Zeichen.</translation>
         <source>&amp;Compare with Unit ...</source>
         <translation>Mit dem Gerät ver&amp;gleichen ...</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>The command was ended by an unexpected error.</source>
+        <translation>Der Befehl wurde durch einen unerwarteten Fehler beendet.</translation>
+    </message>
 </context>
 <context>
     <name>vorn::HelpWindow</name>

@@ -2,6 +2,7 @@
 
 #include "base/fileerror.h"
 #include "base/readabletext.h"
+#include "base/translatable.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,12 +16,12 @@ namespace vorn {
 namespace {
 
 // Titles of the message boxes, by icon.
-constexpr const char* kTitleError = "Error";
-constexpr const char* kTitleWarning = "Warning";
-constexpr const char* kTitleInformation = "Information";
-constexpr const char* kTitleConfirmation = "Confirm";
+constexpr const char* kTitleError = VORN_TR_NOOP("vorn", "Error");
+constexpr const char* kTitleWarning = VORN_TR_NOOP("vorn", "Warning");
+constexpr const char* kTitleInformation = VORN_TR_NOOP("vorn", "Information");
+constexpr const char* kTitleConfirmation = VORN_TR_NOOP("vorn", "Confirm");
 // Shown when a command ends by something that is not a standard exception.
-constexpr const char* kUnknownErrorText = "The command was ended by an unexpected error.";
+constexpr const char* kUnknownErrorText = VORN_TR_NOOP("vorn", "The command was ended by an unexpected error.");
 
 }  // namespace
 
@@ -96,7 +97,10 @@ QMessageBox::StandardButton runBox(QWidget* owner, MessageIcon icon, const std::
     QWidget* parent = QApplication::activeModalWidget();
     if (!parent)
         parent = owner ? owner : QApplication::activeWindow();
-    QMessageBox box(boxIcon, QString::fromLatin1(title), breakableText(captionText(text)), buttons, parent);
+    // A text that core marked as a whole is shown in the program's language;
+    // one that core put together from marked pieces already is.
+    QMessageBox box(boxIcon, QString::fromStdString(localText(title)), breakableText(captionText(localText(text))),
+                    buttons, parent);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     // Wrapped from the start: the window fitter measures the box as it is

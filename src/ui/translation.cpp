@@ -44,6 +44,13 @@ bool install(QCoreApplication& app, const QString& file, const QString& folder)
     return true;
 }
 
+// Core's texts through the program's translation.
+std::string translateCoreText(std::string_view english)
+{
+    const std::string source(english);
+    return QCoreApplication::translate(kCoreTextContext, source.c_str()).toStdString();
+}
+
 }  // namespace
 
 QStringList wantedLanguages(const std::string& storedChoice)
@@ -66,6 +73,7 @@ QString installTranslations(QCoreApplication& app, const QString& folder, const 
         const QString found = installed().back()->language();
         install(app, QLatin1String(kQtTranslationPrefix) + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         languageInForce() = found.isEmpty() ? language : found;
+        setTextTranslator(&translateCoreText);
         return languageInForce();
     }
     return languageInForce();
@@ -78,6 +86,7 @@ void removeTranslations()
         delete translator;
     }
     installed().clear();
+    setTextTranslator(nullptr);
     languageInForce() = QString::fromLatin1(kSourceLanguage);
 }
 

@@ -59,10 +59,13 @@ TEST_F(Translations, FirstWantedLanguageWithATranslationElseEnglish)
         // The program's own texts, a core text, and Qt's standard buttons follow.
         EXPECT_EQ(HelpWindow().windowTitle(), german ? "VORN-Console-Hilfe" : "VORN-Console Help");
         EXPECT_EQ(coreText(kLanguageCaption), german ? "Sprache" : "Language");
+        // The same text as core puts it together for the screen.
+        EXPECT_EQ(localText(kLanguageCaption), german ? "Sprache" : "Language");
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), german ? "Abbrechen" : "Cancel");
     }
     removeTranslations();
     EXPECT_EQ(coreText(kLanguageCaption), "Language");
+    EXPECT_EQ(localText(kLanguageCaption), "Language");
 }
 
 TEST_F(Translations, TheStoredChoiceOverridesTheDesktop)
