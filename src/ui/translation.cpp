@@ -100,6 +100,12 @@ QString coreText(const char* text)
     return QCoreApplication::translate(kCoreTextContext, text);
 }
 
+QString coreText(std::string_view text)
+{
+    const std::string source(text);
+    return coreText(source.c_str());
+}
+
 std::string coreTextUtf8(const char* text)
 {
     return coreText(text).toStdString();

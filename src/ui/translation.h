@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <string>
+#include <string_view>
 
 class QCoreApplication;
 
@@ -30,6 +31,7 @@ QString programLanguage();
 
 // A text that core marked with VORN_TR_NOOP, in the program's language.
 QString coreText(const char* text);
+QString coreText(std::string_view text);
 std::string coreTextUtf8(const char* text);
 
 }  // namespace vorn
