@@ -203,7 +203,8 @@ bool Settings::writeSettings() const
         if (reporter_ && !failureShown_) {
             failureShown_ = true;
             reporter_->beep();
-            reporter_->show(MessageIcon::Warning, kSettingsNotSavedStart + writeError_ + kSettingsNotSavedEnd);
+            reporter_->show(MessageIcon::Warning,
+                            localText(kSettingsNotSavedStart) + writeError_ + localText(kSettingsNotSavedEnd));
         }
         return false;
     }
