@@ -316,6 +316,11 @@ Your choices stay in force until the program ends, but will be forgotten then.</
         <source>IMPORTANT</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The path of the project file is too long: at most 255 characters can be remembered.<byte value="xd"/>
+Please choose a shorter folder or file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorn::HelpWindow</name>

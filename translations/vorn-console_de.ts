@@ -322,6 +322,12 @@ Ihre Einstellungen bleiben in Kraft, bis das Programm endet, werden dann aber ve
         <source>IMPORTANT</source>
         <translation>WICHTIG</translation>
     </message>
+    <message>
+        <source>The path of the project file is too long: at most 255 characters can be remembered.<byte value="xd"/>
+Please choose a shorter folder or file name.</source>
+        <translation>Der Pfad der Projektdatei ist zu lang: Höchstens 255 Zeichen können gespeichert werden.<byte value="xd"/>
+Bitte wählen Sie einen kürzeren Ordner- oder Dateinamen.</translation>
+    </message>
 </context>
 <context>
     <name>vorn::HelpWindow</name>
