@@ -321,6 +321,22 @@ Your choices stay in force until the program ends, but will be forgotten then.</
 Please choose a shorter folder or file name.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>8, 16, 32 or 64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The memory size of this project (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> kByte) is not one the VORN Hardware has; please choose </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> MByte in the project&apos;s properties.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorn::HelpWindow</name>

@@ -328,6 +328,22 @@ Please choose a shorter folder or file name.</source>
         <translation>Der Pfad der Projektdatei ist zu lang: Höchstens 255 Zeichen können gespeichert werden.<byte value="xd"/>
 Bitte wählen Sie einen kürzeren Ordner- oder Dateinamen.</translation>
     </message>
+    <message>
+        <source>8, 16, 32 or 64</source>
+        <translation>8, 16, 32 oder 64</translation>
+    </message>
+    <message>
+        <source>The memory size of this project (</source>
+        <translation>Die Speichergröße dieses Projekts (</translation>
+    </message>
+    <message>
+        <source> kByte) is not one the VORN Hardware has; please choose </source>
+        <translation> kByte) gibt es bei der VORN Hardware nicht; bitte wählen Sie in den Eigenschaften des Projekts </translation>
+    </message>
+    <message>
+        <source> MByte in the project&apos;s properties.</source>
+        <translation> MByte.</translation>
+    </message>
 </context>
 <context>
     <name>vorn::HelpWindow</name>
