@@ -337,6 +337,22 @@ Please choose a shorter folder or file name.</source>
         <source> MByte in the project&apos;s properties.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>was deleted or moved away while it was being saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a settings file of this program; left unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project is busy: another program is changing it; try again</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorn::HelpWindow</name>

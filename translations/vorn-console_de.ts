@@ -344,6 +344,22 @@ Bitte wählen Sie einen kürzeren Ordner- oder Dateinamen.</translation>
         <source> MByte in the project&apos;s properties.</source>
         <translation> MByte.</translation>
     </message>
+    <message>
+        <source>was deleted or moved away while it was being saved</source>
+        <translation>wurde gelöscht oder verschoben, während sie gespeichert wurde</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>not a settings file of this program; left unchanged</source>
+        <translation>keine Einstellungsdatei dieses Programms; unverändert gelassen</translation>
+    </message>
+    <message>
+        <source>the project is busy: another program is changing it; try again</source>
+        <translation>das Projekt ist belegt: Ein anderes Programm ändert es gerade; bitte versuchen Sie es noch einmal</translation>
+    </message>
 </context>
 <context>
     <name>vorn::HelpWindow</name>

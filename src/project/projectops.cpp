@@ -78,7 +78,7 @@ OpOutcome writeNewFile(const std::string& path, const ProjectRecord& record, boo
             return refused(kReadOnlyProjectText);
         }
     } catch (const FileError& e) {
-        return refused(e.what());
+        return refused(e.screenText());
     }
     return refused(kProjectExistsText);
 }
@@ -106,7 +106,7 @@ OpOutcome saveOutcome(const ProjectDocument& doc)
     } catch (const FileError& e) {
         OpOutcome o;
         o.status = OpStatus::SaveFailed;
-        o.message = e.what();
+        o.message = e.screenText();
         return o;
     }
     return OpOutcome{};

@@ -6,9 +6,11 @@
 #include "project/eventfields.h"
 #include "project/eventkinds.h"
 #include "project/eventtime.h"
+#include "project/projectlock.h"
 #include "project/projectops.h"
 #include "project/settings.h"
 #include "support/recordingmessages.h"
+#include "ui/messagebox.h"
 #include "ui/shell.h"
 #include "ui/tipspanel.h"
 #include "ui/translation.h"
@@ -101,6 +103,17 @@ TEST_F(ScreenTexts, PutTogetherInTheProgramsLanguage)
          "Die Programmeinstellungen konnten nicht gespeichert werden in " + dir.path()
              + "gone/console.ini\r\nIhre Einstellungen bleiben in Kraft, bis das Programm endet, werden dann aber "
                "vergessen."},
+        {"a file error at the top-level handler (its what() stays English for the history)",
+         [] {
+             test::RecordingMessages messages;
+             const ProjectBusy busy("/p.psf");
+             runCommand(messages, [&busy] { throw busy; });
+             EXPECT_STREQ(busy.what(), "/p.psf: the project is busy: another program is changing it; try again");
+             return messages.boxes.empty() ? std::string() : messages.boxes[0].text;
+         },
+         "/p.psf: the project is busy: another program is changing it; try again",
+         "/p.psf: das Projekt ist belegt: Ein anderes Programm \xC3\xA4ndert es gerade; bitte versuchen Sie es noch "
+         "einmal"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
