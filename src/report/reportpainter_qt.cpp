@@ -2,6 +2,7 @@
 
 #include "project/codepage.h"
 #include "base/atomicfile.h"
+#include "base/translatable.h"
 #include "report/reportlines.h"
 #include "schedule/weekreport_qt.h"
 #include "report/reporttexts.h"
@@ -53,6 +54,13 @@ QString printable(const std::string& utf8)
     QString text = QString::fromStdString(utf8);
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     return text;
+}
+
+// A marked text in the program's language: the desktop program prints in
+// its language, vornctl in English.
+QString local(const char* english)
+{
+    return QString::fromStdString(localText(english));
 }
 
 QFont reportFont(int points, bool bold = false)
@@ -298,14 +306,14 @@ private:
         // Heading at the left, the summary date at the top right.
         TextBlock date(printable(fields.date), value, width_ / 2, &device_);
         const qreal dateLeft = width_ - pad - date.naturalWidth();
-        addHeaderText(QString::fromLatin1(kHeaderHeading), heading, pad, pad, dateLeft - 2 * pad);
+        addHeaderText(local(kHeaderHeading), heading, pad, pad, dateLeft - 2 * pad);
         const qreal headingHeight = std::max(header_.back().text.height(), date.height());
         header_.push_back({std::move(date), QPointF(dateLeft, pad)});
 
         const qreal top = pad + headingHeight + u(kHeaderRowGap) * 2;
         const auto row = [&](const char* label, const std::string& text, qreal left, qreal right, qreal y,
                              int minLines) {
-            addHeaderText(QString::fromLatin1(label), caption, left, y, u(kCaptionWidth) - u(kHeaderRowGap));
+            addHeaderText(local(label), caption, left, y, u(kCaptionWidth) - u(kHeaderRowGap));
             const qreal captionHeight = header_.back().text.height();
             const qreal valueLeft = left + u(kCaptionWidth);
             addHeaderText(printable(text), value, valueLeft, y, right - valueLeft);
@@ -349,7 +357,7 @@ private:
             item.text.draw(painter_, item.at);
         painter_.save();
         painter_.setFont(footerFont());
-        const QString footer = QString::fromLatin1(kPageFooterFormat).arg(page).arg(pages);
+        const QString footer = local(kPageFooterFormat).arg(page).arg(pages);
         painter_.drawText(QRectF(0, footerTop(), width_, height_ - footerTop()), Qt::AlignHCenter | Qt::AlignTop,
                           footer);
         painter_.restore();
