@@ -16,6 +16,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <new>
 #include <vector>
@@ -35,7 +36,7 @@ constexpr qreal kHeadingRuleWidth = 1;
 constexpr qreal kBandMargin = 5;
 constexpr qreal kHeaderPadding = 6;
 constexpr qreal kHeaderHalf = (kBandWidth + 2 * kBandMargin) / 2.0;
-constexpr qreal kCaptionWidth = 90;  // captions, then their values
+constexpr qreal kCaptionWidth = 90;  // captions, then their values; wider for a wider caption
 constexpr qreal kHeaderRowGap = 3;
 constexpr qreal kGapBelowHeader = 10;
 constexpr qreal kCellLeftInset = 1;
@@ -311,11 +312,19 @@ private:
         header_.push_back({std::move(date), QPointF(dateLeft, pad)});
 
         const qreal top = pad + headingHeight + u(kHeaderRowGap) * 2;
+        // A translated caption may be wider than the column: the values then
+        // start further right, so that no caption breaks.
+        const QFontMetricsF captionMetrics(caption, &device_);
+        qreal captionWidth = u(kCaptionWidth);
+        for (const char* label : {kTitleCaption, kSubjectCaption, kAuthorCaption, kManagerCaption, kCompanyCaption,
+                                  kCommentsCaption, kLastDownloadCaption})
+            captionWidth = std::max(captionWidth, std::ceil(captionMetrics.horizontalAdvance(local(label)))
+                                                      + 2 * u(kHeaderRowGap));
         const auto row = [&](const char* label, const std::string& text, qreal left, qreal right, qreal y,
                              int minLines) {
-            addHeaderText(local(label), caption, left, y, u(kCaptionWidth) - u(kHeaderRowGap));
+            addHeaderText(local(label), caption, left, y, captionWidth - u(kHeaderRowGap));
             const qreal captionHeight = header_.back().text.height();
-            const qreal valueLeft = left + u(kCaptionWidth);
+            const qreal valueLeft = left + captionWidth;
             addHeaderText(printable(text), value, valueLeft, y, right - valueLeft);
             const qreal lines = QFontMetricsF(value, &device_).height() * minLines;
             return y + std::max({captionHeight, header_.back().text.height(), lines}) + u(kHeaderRowGap);
@@ -364,6 +373,19 @@ private:
         return headerHeight_ + u(kGapBelowHeader);
     }
 
+    // font, or the same smaller (down to the days' size) until text fits width.
+    QFont fittingFont(const QString& text, const QFont& font, qreal width) const
+    {
+        QFont smaller = font;
+        const qreal room = width - QFontMetricsF(font, &device_).averageCharWidth() / 4;
+        for (qreal points = font.pointSizeF(); points >= kDaysPoints; points -= 0.5) {
+            smaller.setPointSizeF(points);
+            if (QFontMetricsF(smaller, &device_).horizontalAdvance(text) <= room)
+                break;
+        }
+        return smaller;
+    }
+
     Line layOutLine(const ReportLine& line)
     {
         const LineLayout& layout = sectionLayout(line.section);
@@ -379,12 +401,20 @@ private:
             const qreal rightInset = (c == AudioFile || c == Comments) ? kCellRightInset : 0;
             const qreal width = u(layout[c].width - kCellLeftInset - rightInset);
             QString cellText = printable(line.cells[c]);
+            QFont cellFont = font;
+            qreal top = (c == Days) ? baselineDrop : 0;
+            if (line.heading) {
+                // A column title that is wider than its column in the
+                // program's language is set smaller rather than cut, on the
+                // line's baseline.
+                cellFont = fittingFont(cellText, font, width);
+                top = QFontMetricsF(text, &device_).ascent() - QFontMetricsF(cellFont, &device_).ascent();
+            }
             if (c == Days)
-                cellText = breakAfterCommas(cellText, font, width, &device_);
+                cellText = breakAfterCommas(cellText, cellFont, width, &device_);
             else
-                cellText = breakAtSeparators(cellText, font, width, &device_);
-            const qreal top = (c == Days) ? baselineDrop : 0;
-            laid.cells.push_back({c, TextBlock(cellText, font, width, &device_), top});
+                cellText = breakAtSeparators(cellText, cellFont, width, &device_);
+            laid.cells.push_back({c, TextBlock(cellText, cellFont, width, &device_), top});
             laid.height = std::max(laid.height, top + laid.cells.back().text.height());
         }
         laid.height += u(kLineTopPadding) + u(kLineBottomPadding);
