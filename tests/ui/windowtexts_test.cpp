@@ -57,6 +57,7 @@
 #include <QToolButton>
 
 #include <QApplication>
+#include <QAction>
 #include <QDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -388,6 +389,24 @@ TEST_P(WindowTextsInGerman, MainWindow)
     EXPECT_TRUE(test::unreadableTexts(&main).empty()) << joined(test::unreadableTexts(&main));
     EXPECT_TRUE(test::clippedTexts(&main).empty()) << joined(test::clippedTexts(&main));
     EXPECT_TRUE(test::namelessControls(&main).empty()) << joined(test::namelessControls(&main));
+}
+
+TEST_P(WindowTextsInGerman, WeekViewAndReport)
+{
+    ASSERT_EQ(programLanguage(), "de");
+    addEvents();
+    test::RecordingMessages weekMessages;
+    Tweekviewform week(state.doc, weekMessages);
+    week.refresh();
+    EXPECT_EQ(week.windowTitle(), "Woche");
+    EXPECT_EQ(week.findChild<QPushButton*>("calendarbut")->text(), "Kalender &exportieren ...");
+    checkWhole(week, "weekviewform");
+    week.hide();
+    Tprintreportform report(state.doc, messages);
+    QAction* exportPdf = report.findChild<QAction*>("exportpdf");
+    ASSERT_NE(exportPdf, nullptr);
+    EXPECT_EQ(exportPdf->text(), "Als PDF exportieren ...");
+    checkWhole(report, "printreportform");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, WindowTextsInGerman, ::testing::Values(9, 14),
