@@ -22,7 +22,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QStyle>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace vorn {
 
@@ -122,9 +125,13 @@ void Tprintreportform::preview()
     p->setDocName(title);
     report::setReportPageLayout(*p);
     if (!sized_) {
-        // A tall page where the screen allows it.
+        // A tall page where the screen allows it, and the whole tool bar
+        // (its texts are longer in some languages).
         sized_ = true;
         QSize size(900, 1000);
+        if (const auto* bar = findChild<QToolBar*>())
+            size.setWidth(std::max(size.width(),
+                                   bar->sizeHint().width() + 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin)));
         if (const QScreen* s = parentWidget() ? parentWidget()->screen() : screen())
             size = size.boundedTo(s->availableGeometry().size() * 0.9);
         resize(size);
@@ -147,8 +154,9 @@ void Tprintreportform::print()
     paintOn(printer.get());
     if (lastPages_ == 0) {
         const std::string name = printer->printerName().toStdString();
-        offerPdf(name.empty() ? coreTextUtf8(report::kPrinterFailedText) + "."
-                              : coreText(report::kPrinterFailedNamedText).arg(QString::fromStdString(name)).toStdString());
+        offerPdf(name.empty()
+                     ? coreTextUtf8(report::kPrinterFailedText) + "."
+                     : coreText(report::kPrinterFailedNamedText).arg(QString::fromStdString(name)).toStdString());
     }
 }
 

@@ -47,6 +47,7 @@ constexpr qreal kLineTopPadding = 2;
 constexpr qreal kLineBottomPadding = 1;
 constexpr qreal kBottomPadding = 4;  // between the last line and the page frame
 constexpr int kHeadingPoints = 12;
+constexpr qreal kLeastTitlePoints = 7;  // a column title that does not fit is set smaller, down to this
 constexpr int kCommentsMinLines = 4;
 
 QString printable(const std::string& utf8)
@@ -373,14 +374,13 @@ private:
         return headerHeight_ + u(kGapBelowHeader);
     }
 
-    // font, or the same smaller (down to the days' size) until text fits width.
+    // font, or the same smaller until text stays whole on one line of width.
     QFont fittingFont(const QString& text, const QFont& font, qreal width) const
     {
         QFont smaller = font;
-        const qreal room = width - QFontMetricsF(font, &device_).averageCharWidth() / 4;
-        for (qreal points = font.pointSizeF(); points >= kDaysPoints; points -= 0.5) {
+        for (qreal points = font.pointSizeF(); points >= kLeastTitlePoints; points -= 0.5) {
             smaller.setPointSizeF(points);
-            if (QFontMetricsF(smaller, &device_).horizontalAdvance(text) <= room)
+            if (breakAtSeparators(text, smaller, width, &device_) == text)  // neither broken nor shortened
                 break;
         }
         return smaller;

@@ -21,7 +21,8 @@ std::string localFormat(std::string_view format, std::initializer_list<std::stri
 std::string numberList(const std::vector<int>& values);
 
 // The findings.
-inline constexpr const char* kInvalidTimeFinding = VORN_TR_NOOP("vorn", "Timer %1 holds the time %2, which no clock has.");
+inline constexpr const char* kInvalidTimeFinding =
+    VORN_TR_NOOP("vorn", "Timer %1 holds the time %2, which no clock has.");
 inline constexpr const char* kInvalidDaysFinding =
     VORN_TR_NOOP("vorn", "Timer %1 holds the day bit 0x80, which is no day of the week.");
 inline constexpr const char* kInvalidAudioFinding =
@@ -42,9 +43,11 @@ inline constexpr const char* kSameMinuteMany =
     VORN_TR_NOOP("vorn", "Timers %1 are all set to %2 on %3 (priorities %4); ");
 inline constexpr const char* kSameMinuteOneFirst =
     VORN_TR_NOOP("vorn", "timer %1 plays, as priority %2 overrides a greater number.");
-inline constexpr const char* kSameMinuteNoneFirst = VORN_TR_NOOP("vorn", "which one the unit plays first is not known.");
+inline constexpr const char* kSameMinuteNoneFirst =
+    VORN_TR_NOOP("vorn", "which one the unit plays first is not known.");
 inline constexpr const char* kSameMinuteSomeFirst =
-    VORN_TR_NOOP("vorn", "timers %1 share the highest priority, %2, and which of them the unit plays first is not known.");
+    VORN_TR_NOOP("vorn", "timers %1 share the highest priority, %2, and which of them the unit plays first is not "
+                         "known.");
 // Between the last two numbers of a list.
 inline constexpr const char* kListLastJoin = VORN_TR_NOOP("vorn", " and ");
 

@@ -115,8 +115,9 @@ WeekPlan buildWeekPlan(const ProjectRecord& record, const SoundTable& sounds)
         const std::string timer = number(n);
         std::vector<std::pair<FindingKind, std::string>> faults;
         if (t.hour >= 24 || t.minute >= 60)
-            faults.emplace_back(FindingKind::InvalidTime, localFormat(kInvalidTimeFinding,
-                                                                      {timer, twoDigits(t.hour) + ":" + twoDigits(t.minute)}));
+            faults.emplace_back(
+                FindingKind::InvalidTime,
+                localFormat(kInvalidTimeFinding, {timer, twoDigits(t.hour) + ":" + twoDigits(t.minute)}));
         if (t.days & kUnusedDayBit)
             faults.emplace_back(FindingKind::InvalidDays, localFormat(kInvalidDaysFinding, {timer}));
         if (t.audioIndex > kAudioSlots)

@@ -149,8 +149,9 @@ TEST_F(WeekViewTest, InGermanTheViewIsGermanAndTheCalendarFileEnglish)
     EXPECT_EQ(week.findChild<QLabel*>("nextfrom")->text(), "Nach der Uhr des PCs, ab 2027-03-26 09:00:");
     EXPECT_EQ(items(week.findChild<QListWidget*>("nextlist")).value(0), "2027-03-29 07:55  Mo  Zeitgeber 3");
     EXPECT_EQ(items(week.findChild<QListWidget*>("findinglist")),
-              QStringList{QString::fromUtf8("Die Zeitgeber 3 und 4 sind beide am Mo auf 07:55 gestellt (Prioritäten 2 "
-                                            "und 9); Zeitgeber 3 spielt, da Priorität 2 eine größere Zahl übertrifft.")});
+              QStringList{QString::fromUtf8("Die Zeitgeber 3 und 4 sind beide am Mo auf 07:55 gestellt (Prioritäten "
+                                            "2 und 9); Zeitgeber 3 spielt, da Priorität 2 eine größere Zahl "
+                                            "übertrifft.")});
     const QString spoken = week.findChild<WeekCanvas*>("weekcanvas")->accessibleName();
     EXPECT_TRUE(spoken.startsWith("Zeitgeber 3, ") && spoken.contains("Audiodatei: gong.mp3")
                 && spoken.contains(QString::fromUtf8("Priorität: 2")))
