@@ -353,6 +353,299 @@ Please choose a shorter folder or file name.</source>
         <source>the project is busy: another program is changing it; try again</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>So</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Associated Audio File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer Comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> RS485 Serial Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS485 Trigger Comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No timer fires in this week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROJECT SUMMARY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TITLE:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUBJECT:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUTHOR:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MANAGER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMPANY:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMMENTS:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOWNLOAD:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report cannot be written over the project file.<byte value="xd"/>
+Please choose another file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No default printer is set up on this computer, so the report cannot be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be sent to the printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be sent to the printer &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save the report as a PDF file instead?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export PDF ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the report as a PDF file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the firings from this date run past the year 9999, which no date can show; choose an earlier date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unit&apos;s clock has no time zone and keeps the old time: synchronise it after the change (Options &gt; Advanced).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No clock change in the coming year.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer %1 holds the time %2, which no clock has.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer %1 holds the day bit 0x80, which is no day of the week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer %1 names audio file %2, beyond the %3 the unit holds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer %1 has no sound file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer %1&apos;s sound file is missing: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer %1 is programmed but has no day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer %1 starts at %2 on %3 while timer %4&apos;s sound (%5 from %6) is still playing (priorities %7 and %8).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timers %1 are both set to %2 on %3 (priorities %4); </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timers %1 are all set to %2 on %3 (priorities %4); </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>timer %1 plays, as priority %2 overrides a greater number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>which one the unit plays first is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>timers %1 share the highest priority, %2, and which of them the unit plays first is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer %1, %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound: %1 (missing)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing time: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PC&apos;s time zone is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time zone &quot;%1&quot; is not known on this PC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On %1 the clock goes forward from %2 to %3: the time from %4 to %5 is skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On %1 the clock goes back from %2 to %3: the time from %4 to %5 comes twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No timer falls into it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer %1 falls into it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timers %1 fall into it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar written to %1 (%2 timer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar written to %1 (%2 timers)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEEK PLAN</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorn::HelpWindow</name>
@@ -794,6 +1087,81 @@ The copy choice is made once, when the project is created: when ticked, every au
     </message>
     <message>
         <source>VORN Hardware Interface Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Tweekviewform</name>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next firings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clock change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No findings: every timer has a day, a sound and a minute of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No timer fires.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From the PC&apos;s clock, %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From the unit&apos;s clock, %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unit did not answer, or has no clock. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  %2  Timer %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From the &amp;unit&apos;s clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the unit&apos;s clock and count the next firings from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each block is a timer&apos;s sound, as long as it plays. Double-click a block (or press Enter on it) to open that timer in the trigger details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export Calendar ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the timers to an iCalendar file (.ics), one weekly event per timer, for a calendar program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -360,6 +360,300 @@ Bitte wählen Sie einen kürzeren Ordner- oder Dateinamen.</translation>
         <source>the project is busy: another program is changing it; try again</source>
         <translation>das Projekt ist belegt: Ein anderes Programm ändert es gerade; bitte versuchen Sie es noch einmal</translation>
     </message>
+    <message>
+        <source>So</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>Associated Audio File</source>
+        <translation>Zugehörige Audiodatei</translation>
+    </message>
+    <message>
+        <source> Trigger</source>
+        <translation> Auslöser</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polarität</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Trigger Comments</source>
+        <translation>Kommentare zum Auslöser</translation>
+    </message>
+    <message>
+        <source> Timer</source>
+        <translation> Zeitgeber</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Timer Comments</source>
+        <translation>Kommentare zum Zeitgeber</translation>
+    </message>
+    <message>
+        <source>Active Days</source>
+        <translation>Aktive Tage</translation>
+    </message>
+    <message>
+        <source> RS485 Serial Trigger</source>
+        <translation> Serieller RS485-Auslöser</translation>
+    </message>
+    <message>
+        <source>RS485 Trigger Comments</source>
+        <translation>Kommentare zum RS485-Auslöser</translation>
+    </message>
+    <message>
+        <source>Inverted</source>
+        <translation>Invertiert</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Schleife</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>Impuls</translation>
+    </message>
+    <message>
+        <source>Priority:</source>
+        <translation>Priorität:</translation>
+    </message>
+    <message>
+        <source>clash</source>
+        <translation>Konflikt</translation>
+    </message>
+    <message>
+        <source>No timer fires in this week.</source>
+        <translation>In dieser Woche löst kein Zeitgeber aus.</translation>
+    </message>
+    <message>
+        <source>PROJECT SUMMARY</source>
+        <translation>PROJEKTZUSAMMENFASSUNG</translation>
+    </message>
+    <message>
+        <source>TITLE:</source>
+        <translation>TITEL:</translation>
+    </message>
+    <message>
+        <source>SUBJECT:</source>
+        <translation>THEMA:</translation>
+    </message>
+    <message>
+        <source>AUTHOR:</source>
+        <translation>AUTOR:</translation>
+    </message>
+    <message>
+        <source>MANAGER</source>
+        <translation>LEITUNG</translation>
+    </message>
+    <message>
+        <source>COMPANY:</source>
+        <translation>FIRMA:</translation>
+    </message>
+    <message>
+        <source>COMMENTS:</source>
+        <translation>KOMMENTARE:</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD:</source>
+        <translation>ÜBERTRAGUNG:</translation>
+    </message>
+    <message>
+        <source>The report cannot be written over the project file.<byte value="xd"/>
+Please choose another file name.</source>
+        <translation>Der Bericht kann nicht über die Projektdatei geschrieben werden.<byte value="xd"/>
+Bitte wählen Sie einen anderen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>No default printer is set up on this computer, so the report cannot be printed.</source>
+        <translation>Auf diesem Computer ist kein Standarddrucker eingerichtet, daher kann der Bericht nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>The report could not be sent to the printer</source>
+        <translation>Der Bericht konnte nicht an den Drucker gesendet werden</translation>
+    </message>
+    <message>
+        <source>The report could not be sent to the printer &quot;%1&quot;.</source>
+        <translation>Der Bericht konnte nicht an den Drucker „%1“ gesendet werden.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the report as a PDF file instead?</source>
+        <translation>Möchten Sie den Bericht stattdessen als PDF-Datei speichern?</translation>
+    </message>
+    <message>
+        <source>Export PDF ...</source>
+        <translation>Als PDF exportieren ...</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>Save the report as a PDF file</source>
+        <translation>Den Bericht als PDF-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Report preview</source>
+        <translation>Berichtsvorschau</translation>
+    </message>
+    <message>
+        <source>Page number</source>
+        <translation>Seitenzahl</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>the firings from this date run past the year 9999, which no date can show; choose an earlier date</source>
+        <translation>die Auslösungen ab diesem Datum reichen über das Jahr 9999 hinaus, das kein Datum zeigen kann; wählen Sie ein früheres Datum</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s clock has no time zone and keeps the old time: synchronise it after the change (Options &gt; Advanced).</source>
+        <translation>Die Uhr des Geräts kennt keine Zeitzone und behält die alte Zeit: Synchronisieren Sie sie nach der Umstellung (Optionen &gt; Erweitert).</translation>
+    </message>
+    <message>
+        <source>No clock change in the coming year.</source>
+        <translation>Im kommenden Jahr gibt es keine Zeitumstellung.</translation>
+    </message>
+    <message>
+        <source>Timer %1 holds the time %2, which no clock has.</source>
+        <translation>Zeitgeber %1 enthält die Uhrzeit %2, die es auf keiner Uhr gibt.</translation>
+    </message>
+    <message>
+        <source>Timer %1 holds the day bit 0x80, which is no day of the week.</source>
+        <translation>Zeitgeber %1 enthält das Tagesbit 0x80, das zu keinem Wochentag gehört.</translation>
+    </message>
+    <message>
+        <source>Timer %1 names audio file %2, beyond the %3 the unit holds.</source>
+        <translation>Zeitgeber %1 nennt die Audiodatei %2, mehr als die %3, die das Gerät aufnimmt.</translation>
+    </message>
+    <message>
+        <source>Timer %1 has no sound file.</source>
+        <translation>Zeitgeber %1 hat keine Audiodatei.</translation>
+    </message>
+    <message>
+        <source>Timer %1&apos;s sound file is missing: %2</source>
+        <translation>Die Audiodatei von Zeitgeber %1 fehlt: %2</translation>
+    </message>
+    <message>
+        <source>Timer %1 is programmed but has no day.</source>
+        <translation>Zeitgeber %1 ist programmiert, hat aber keinen Tag.</translation>
+    </message>
+    <message>
+        <source>Timer %1 starts at %2 on %3 while timer %4&apos;s sound (%5 from %6) is still playing (priorities %7 and %8).</source>
+        <translation>Zeitgeber %1 startet am %3 um %2, während die Audiodatei von Zeitgeber %4 (%5 ab %6) noch spielt (Prioritäten %7 und %8).</translation>
+    </message>
+    <message>
+        <source>Timers %1 are both set to %2 on %3 (priorities %4); </source>
+        <translation>Die Zeitgeber %1 sind beide am %3 auf %2 gestellt (Prioritäten %4); </translation>
+    </message>
+    <message>
+        <source>Timers %1 are all set to %2 on %3 (priorities %4); </source>
+        <translation>Die Zeitgeber %1 sind alle am %3 auf %2 gestellt (Prioritäten %4); </translation>
+    </message>
+    <message>
+        <source>timer %1 plays, as priority %2 overrides a greater number.</source>
+        <translation>Zeitgeber %1 spielt, da Priorität %2 eine größere Zahl übertrifft.</translation>
+    </message>
+    <message>
+        <source>which one the unit plays first is not known.</source>
+        <translation>welchen das Gerät zuerst spielt, ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>timers %1 share the highest priority, %2, and which of them the unit plays first is not known.</source>
+        <translation>die Zeitgeber %1 teilen sich die höchste Priorität, %2, und welchen davon das Gerät zuerst spielt, ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>Timer %1, %2 %3</source>
+        <translation>Zeitgeber %1, %2 %3</translation>
+    </message>
+    <message>
+        <source>Sound: none</source>
+        <translation>Audiodatei: keine</translation>
+    </message>
+    <message>
+        <source>Sound: %1</source>
+        <translation>Audiodatei: %1</translation>
+    </message>
+    <message>
+        <source>Sound: %1 (missing)</source>
+        <translation>Audiodatei: %1 (fehlt)</translation>
+    </message>
+    <message>
+        <source>Playing time: %1</source>
+        <translation>Spieldauer: %1</translation>
+    </message>
+    <message>
+        <source>Priority: %1</source>
+        <translation>Priorität: %1</translation>
+    </message>
+    <message>
+        <source>The PC&apos;s time zone is not known.</source>
+        <translation>Die Zeitzone des PCs ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>The time zone &quot;%1&quot; is not known on this PC.</source>
+        <translation>Die Zeitzone „%1“ ist auf diesem PC nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>On %1 the clock goes forward from %2 to %3: the time from %4 to %5 is skipped.</source>
+        <translation>Am %1 wird die Uhr von %2 auf %3 vorgestellt: Die Zeit von %4 bis %5 entfällt.</translation>
+    </message>
+    <message>
+        <source>On %1 the clock goes back from %2 to %3: the time from %4 to %5 comes twice.</source>
+        <translation>Am %1 wird die Uhr von %2 auf %3 zurückgestellt: Die Zeit von %4 bis %5 kommt zweimal vor.</translation>
+    </message>
+    <message>
+        <source>No timer falls into it.</source>
+        <translation>Kein Zeitgeber fällt in diese Zeit.</translation>
+    </message>
+    <message>
+        <source>Timer %1 falls into it.</source>
+        <translation>Zeitgeber %1 fällt in diese Zeit.</translation>
+    </message>
+    <message>
+        <source>Timers %1 fall into it.</source>
+        <translation>Die Zeitgeber %1 fallen in diese Zeit.</translation>
+    </message>
+    <message>
+        <source>Calendar written to %1 (%2 timer)</source>
+        <translation>Kalender in %1 geschrieben (%2 Zeitgeber)</translation>
+    </message>
+    <message>
+        <source>Calendar written to %1 (%2 timers)</source>
+        <translation>Kalender in %1 geschrieben (%2 Zeitgeber)</translation>
+    </message>
+    <message>
+        <source>WEEK PLAN</source>
+        <translation>WOCHENPLAN</translation>
+    </message>
 </context>
 <context>
     <name>vorn::HelpWindow</name>
@@ -814,6 +1108,81 @@ Das Kopieren wird einmal gewählt, wenn das Projekt angelegt wird: Ist es angekr
     <message>
         <source>VORN Hardware Interface Setup</source>
         <translation>Einrichtung der Verbindung zur VORN Hardware</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Tweekviewform</name>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Next firings</source>
+        <translation>Nächste Auslösungen</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Befunde</translation>
+    </message>
+    <message>
+        <source>Clock change</source>
+        <translation>Zeitumstellung</translation>
+    </message>
+    <message>
+        <source>No findings: every timer has a day, a sound and a minute of its own.</source>
+        <translation>Keine Befunde: Jeder Zeitgeber hat einen Tag, eine Audiodatei und eine eigene Minute.</translation>
+    </message>
+    <message>
+        <source>No timer fires.</source>
+        <translation>Kein Zeitgeber löst aus.</translation>
+    </message>
+    <message>
+        <source>From the PC&apos;s clock, %1:</source>
+        <translation>Nach der Uhr des PCs, ab %1:</translation>
+    </message>
+    <message>
+        <source>From the unit&apos;s clock, %1:</source>
+        <translation>Nach der Uhr des Geräts, ab %1:</translation>
+    </message>
+    <message>
+        <source>The unit did not answer, or has no clock. </source>
+        <translation>Das Gerät hat nicht geantwortet oder hat keine Uhr. </translation>
+    </message>
+    <message>
+        <source>%1  %2  Timer %3</source>
+        <translation>%1  %2  Zeitgeber %3</translation>
+    </message>
+    <message>
+        <source>From the &amp;unit&apos;s clock</source>
+        <translation>Nach der &amp;Uhr des Geräts</translation>
+    </message>
+    <message>
+        <source>Read the unit&apos;s clock and count the next firings from it.</source>
+        <translation>Die Uhr des Geräts lesen und die nächsten Auslösungen ab ihr zählen.</translation>
+    </message>
+    <message>
+        <source>Each block is a timer&apos;s sound, as long as it plays. Double-click a block (or press Enter on it) to open that timer in the trigger details.</source>
+        <translation>Jeder Block ist die Audiodatei eines Zeitgebers, so lang, wie sie spielt. Doppelklicken Sie auf einen Block (oder drücken Sie auf ihm die Eingabetaste), um diesen Zeitgeber in den Auslöser-Details zu öffnen.</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>SCHLIESSEN</translation>
+    </message>
+    <message>
+        <source>&amp;Export Calendar ...</source>
+        <translation>Kalender &amp;exportieren ...</translation>
+    </message>
+    <message>
+        <source>Write the timers to an iCalendar file (.ics), one weekly event per timer, for a calendar program.</source>
+        <translation>Die Zeitgeber in eine iCalendar-Datei (.ics) schreiben, ein wöchentliches Ereignis je Zeitgeber, für ein Kalenderprogramm.</translation>
+    </message>
+    <message>
+        <source>Export Calendar</source>
+        <translation>Kalender exportieren</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics);;All files (*)</source>
+        <translation>iCalendar-Dateien (*.ics);;Alle Dateien (*)</translation>
     </message>
 </context>
 </TS>

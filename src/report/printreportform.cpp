@@ -9,6 +9,7 @@
 #include "report/reporttexts.h"
 #include "ui/messagebox.h"
 #include "ui/projectfiledialog.h"
+#include "ui/translation.h"
 #include "ui/working.h"
 
 #include <QAction>
@@ -21,7 +22,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QStyle>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace vorn {
 
@@ -37,14 +41,14 @@ std::unique_ptr<QPrinter> systemDefaultPrinter()
 
 std::optional<std::string> askPdfPath(QWidget* parent, const std::string& suggested)
 {
-    QFileDialog dialog(parent, QString::fromLatin1(report::kExportPdfTitle));
+    QFileDialog dialog(parent, coreText(report::kExportPdfTitle));
     dialog.setObjectName("SaveDialog1");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QString::fromLatin1(report::kPdfFileFilter));
+    dialog.setNameFilter(coreText(report::kPdfFileFilter));
     dialog.setDefaultSuffix(QString::fromLatin1(report::kPdfFileSuffix));
     dialog.selectFile(QString::fromStdString(suggested));
-    sizeFileDialog(dialog, QStringLiteral("PDF document"));
+    sizeFileDialog(dialog, coreText(report::kPdfFileFilter));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first().toStdString();
@@ -61,9 +65,9 @@ Tprintreportform::Tprintreportform(const ProjectDocument& doc, Messages& message
     connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) { paintOn(printer); });
 
     // "Export PDF ..." at the end of the preview's own tool bar.
-    exportpdf_ = new QAction(QString::fromLatin1(report::kExportPdfCaption), this);
+    exportpdf_ = new QAction(coreText(report::kExportPdfCaption), this);
     exportpdf_->setObjectName("exportpdf");
-    exportpdf_->setToolTip(QString::fromLatin1(report::kExportPdfHint));
+    exportpdf_->setToolTip(coreText(report::kExportPdfHint));
     exportpdf_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(exportpdf_, &QAction::triggered, this, [this] { exportPdf(); });
     nameUnlabelledControls();
@@ -95,17 +99,16 @@ Tprintreportform::~Tprintreportform() = default;
 void Tprintreportform::nameUnlabelledControls()
 {
     for (QLineEdit* edit : findChildren<QLineEdit*>())
-        edit->setAccessibleName(QString::fromLatin1(qobject_cast<QComboBox*>(edit->parentWidget())
-                                                        ? report::kZoomName
-                                                        : report::kPageNumberName));
+        edit->setAccessibleName(
+            coreText(qobject_cast<QComboBox*>(edit->parentWidget()) ? report::kZoomName : report::kPageNumberName));
     for (QComboBox* box : findChildren<QComboBox*>())
-        box->setAccessibleName(QString::fromLatin1(report::kZoomName));
+        box->setAccessibleName(coreText(report::kZoomName));
     for (QGraphicsView* view : findChildren<QGraphicsView*>()) {
-        view->setAccessibleName(QString::fromLatin1(report::kPreviewName));
-        view->viewport()->setAccessibleName(QString::fromLatin1(report::kPreviewName));
+        view->setAccessibleName(coreText(report::kPreviewName));
+        view->viewport()->setAccessibleName(coreText(report::kPreviewName));
     }
     if (auto* widget = findChild<QPrintPreviewWidget*>())
-        widget->setAccessibleName(QString::fromLatin1(report::kPreviewName));
+        widget->setAccessibleName(coreText(report::kPreviewName));
 }
 
 void Tprintreportform::paintOn(QPrinter* printer)
@@ -122,9 +125,13 @@ void Tprintreportform::preview()
     p->setDocName(title);
     report::setReportPageLayout(*p);
     if (!sized_) {
-        // A tall page where the screen allows it.
+        // A tall page where the screen allows it, and the whole tool bar
+        // (its texts are longer in some languages).
         sized_ = true;
         QSize size(900, 1000);
+        if (const auto* bar = findChild<QToolBar*>())
+            size.setWidth(std::max(size.width(),
+                                   bar->sizeHint().width() + 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin)));
         if (const QScreen* s = parentWidget() ? parentWidget()->screen() : screen())
             size = size.boundedTo(s->availableGeometry().size() * 0.9);
         resize(size);
@@ -139,7 +146,7 @@ void Tprintreportform::print()
 {
     std::unique_ptr<QPrinter> printer = defaultPrinter ? defaultPrinter() : nullptr;
     if (!printer) {
-        offerPdf(report::kNoPrinterText);
+        offerPdf(coreTextUtf8(report::kNoPrinterText));
         return;
     }
     printer->setDocName(report::reportTitle(doc_.record));
@@ -147,14 +154,16 @@ void Tprintreportform::print()
     paintOn(printer.get());
     if (lastPages_ == 0) {
         const std::string name = printer->printerName().toStdString();
-        offerPdf(std::string(report::kPrinterFailedText) + (name.empty() ? "." : " \"" + name + "\"."));
+        offerPdf(name.empty()
+                     ? coreTextUtf8(report::kPrinterFailedText) + "."
+                     : coreText(report::kPrinterFailedNamedText).arg(QString::fromStdString(name)).toStdString());
     }
 }
 
 void Tprintreportform::offerPdf(const std::string& reason)
 {
     messages_.beep();
-    if (messages_.ask(MessageIcon::Warning, reason + "\r\n" + report::kOfferPdfText))
+    if (messages_.ask(MessageIcon::Warning, reason + "\r\n" + coreTextUtf8(report::kOfferPdfText)))
         exportPdf();
 }
 

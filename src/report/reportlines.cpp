@@ -1,6 +1,7 @@
 #include "report/reportlines.h"
 
 #include "base/daynames.h"
+#include "base/translatable.h"
 #include "project/eventkinds.h"
 #include "project/codepage.h"
 #include "project/project.h"
@@ -45,7 +46,25 @@ constexpr LineLayout kRs485Layout = {{
 }};
 
 // The day table's two letters, but the printed report spells Sunday "So".
-constexpr const char* kReportSunday = "So";
+constexpr const char* kReportSunday = VORN_TR_NOOP("vorn", "So");
+
+// The column titles and the cells' words, in the program's language.
+constexpr const char* kPriorityTitle = VORN_TR_NOOP("vorn", "Priority");
+constexpr const char* kAudioFileTitle = VORN_TR_NOOP("vorn", "Associated Audio File");
+constexpr const char* kTriggerTitle = VORN_TR_NOOP("vorn", " Trigger");
+constexpr const char* kPolarityTitle = VORN_TR_NOOP("vorn", "Polarity");
+constexpr const char* kTypeTitle = VORN_TR_NOOP("vorn", "Type");
+constexpr const char* kTriggerCommentsTitle = VORN_TR_NOOP("vorn", "Trigger Comments");
+constexpr const char* kTimerTitle = VORN_TR_NOOP("vorn", " Timer");
+constexpr const char* kTimeTitle = VORN_TR_NOOP("vorn", "Time");
+constexpr const char* kTimerCommentsTitle = VORN_TR_NOOP("vorn", "Timer Comments");
+constexpr const char* kActiveDaysTitle = VORN_TR_NOOP("vorn", "Active Days");
+constexpr const char* kRs485Title = VORN_TR_NOOP("vorn", " RS485 Serial Trigger");
+constexpr const char* kRs485CommentsTitle = VORN_TR_NOOP("vorn", "RS485 Trigger Comments");
+constexpr const char* kInvertedText = VORN_TR_NOOP("vorn", "Inverted");
+constexpr const char* kNormalText = VORN_TR_NOOP("vorn", "Normal");
+constexpr const char* kLoopText = VORN_TR_NOOP("vorn", "Loop");
+constexpr const char* kPulseText = VORN_TR_NOOP("vorn", "Pulse");
 
 std::size_t lastSlot(Section section)
 {
@@ -98,24 +117,24 @@ ReportLine headingLine(Section section)
 {
     ReportLine line{section, true, {}};
     auto& c = line.cells;
-    c[Priority] = "Priority";
-    c[AudioFile] = "Associated Audio File";
+    c[Priority] = localText(kPriorityTitle);
+    c[AudioFile] = localText(kAudioFileTitle);
     switch (section) {
     case Section::Hardware:
-        c[Number] = " Trigger";
-        c[Second] = "Polarity";
-        c[Type] = "Type";
-        c[Comments] = "Trigger Comments";
+        c[Number] = localText(kTriggerTitle);
+        c[Second] = localText(kPolarityTitle);
+        c[Type] = localText(kTypeTitle);
+        c[Comments] = localText(kTriggerCommentsTitle);
         break;
     case Section::Timers:
-        c[Number] = " Timer";
-        c[Second] = "Time";
-        c[Comments] = "Timer Comments";
-        c[Days] = "Active Days";
+        c[Number] = localText(kTimerTitle);
+        c[Second] = localText(kTimeTitle);
+        c[Comments] = localText(kTimerCommentsTitle);
+        c[Days] = localText(kActiveDaysTitle);
         break;
     case Section::Rs485:
-        c[Number] = " RS485 Serial Trigger";
-        c[Comments] = "RS485 Trigger Comments";
+        c[Number] = localText(kRs485Title);
+        c[Comments] = localText(kRs485CommentsTitle);
         break;
     }
     return line;
@@ -146,7 +165,7 @@ std::string daysText(std::uint8_t days)
             continue;
         if (!out.empty())
             out += ',';
-        out += d == 6 ? kReportSunday : kDayNames[static_cast<std::size_t>(d)].letters2;
+        out += localText(d == 6 ? kReportSunday : kDayNames[static_cast<std::size_t>(d)].letters2);
     }
     return out;
 }
@@ -210,8 +229,8 @@ ReportLine ReportRows::dataLine(Section section, std::size_t slot) const
     switch (section) {
     case Section::Hardware: {
         const auto& e = record_->hardware(slot);
-        c[Second] = e.polarity == 1 ? "Inverted" : "Normal";
-        c[Type] = e.inputType == 1 ? "Loop" : "Pulse";
+        c[Second] = localText(e.polarity == 1 ? kInvertedText : kNormalText);
+        c[Type] = localText(e.inputType == 1 ? kLoopText : kPulseText);
         c[Priority] = priorityText(e.priority);
         c[AudioFile] = audioFileText(*record_, e.audioIndex);
         c[Comments] = printText(e.description.view());

@@ -4,6 +4,7 @@
 // things go on paper and tells the row generator when a page ends.
 #pragma once
 
+#include "base/translatable.h"
 #include "project/projectrecord.h"
 
 #include <array>
@@ -86,16 +87,16 @@ std::string priorityText(std::uint8_t priority);               // a blank and p
 std::string timeText(std::uint8_t hour, std::uint8_t minute);  // a blank and hh:mm
 std::string daysText(std::uint8_t days);                       // "Mo,We,So"
 
-// The page header band.
-inline constexpr const char* kHeaderHeading = "PROJECT SUMMARY";
-inline constexpr const char* kTitleCaption = "TITLE:";
-inline constexpr const char* kSubjectCaption = "SUBJECT:";
-inline constexpr const char* kAuthorCaption = "AUTHOR:";
-inline constexpr const char* kManagerCaption = "MANAGER";
-inline constexpr const char* kCompanyCaption = "COMPANY:";
-inline constexpr const char* kCommentsCaption = "COMMENTS:";
+// The page header band, printed in the program's language.
+inline constexpr const char* kHeaderHeading = VORN_TR_NOOP("vorn", "PROJECT SUMMARY");
+inline constexpr const char* kTitleCaption = VORN_TR_NOOP("vorn", "TITLE:");
+inline constexpr const char* kSubjectCaption = VORN_TR_NOOP("vorn", "SUBJECT:");
+inline constexpr const char* kAuthorCaption = VORN_TR_NOOP("vorn", "AUTHOR:");
+inline constexpr const char* kManagerCaption = VORN_TR_NOOP("vorn", "MANAGER");
+inline constexpr const char* kCompanyCaption = VORN_TR_NOOP("vorn", "COMPANY:");
+inline constexpr const char* kCommentsCaption = VORN_TR_NOOP("vorn", "COMMENTS:");
 // The project's last download, from the programming history.
-inline constexpr const char* kLastDownloadCaption = "DOWNLOAD:";
+inline constexpr const char* kLastDownloadCaption = VORN_TR_NOOP("vorn", "DOWNLOAD:");
 
 // The header's fields from the record, as UTF-8 text to print. Category and
 // keywords are not printed.

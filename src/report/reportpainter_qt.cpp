@@ -2,6 +2,7 @@
 
 #include "project/codepage.h"
 #include "base/atomicfile.h"
+#include "base/translatable.h"
 #include "report/reportlines.h"
 #include "schedule/weekreport_qt.h"
 #include "report/reporttexts.h"
@@ -15,6 +16,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <new>
 #include <vector>
@@ -34,7 +36,7 @@ constexpr qreal kHeadingRuleWidth = 1;
 constexpr qreal kBandMargin = 5;
 constexpr qreal kHeaderPadding = 6;
 constexpr qreal kHeaderHalf = (kBandWidth + 2 * kBandMargin) / 2.0;
-constexpr qreal kCaptionWidth = 90;  // captions, then their values
+constexpr qreal kCaptionWidth = 90;  // captions, then their values; wider for a wider caption
 constexpr qreal kHeaderRowGap = 3;
 constexpr qreal kGapBelowHeader = 10;
 constexpr qreal kCellLeftInset = 1;
@@ -45,6 +47,7 @@ constexpr qreal kLineTopPadding = 2;
 constexpr qreal kLineBottomPadding = 1;
 constexpr qreal kBottomPadding = 4;  // between the last line and the page frame
 constexpr int kHeadingPoints = 12;
+constexpr qreal kLeastTitlePoints = 7;  // a column title that does not fit is set smaller, down to this
 constexpr int kCommentsMinLines = 4;
 
 QString printable(const std::string& utf8)
@@ -53,6 +56,13 @@ QString printable(const std::string& utf8)
     QString text = QString::fromStdString(utf8);
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     return text;
+}
+
+// A marked text in the program's language: the desktop program prints in
+// its language, vornctl in English.
+QString local(const char* english)
+{
+    return QString::fromStdString(localText(english));
 }
 
 QFont reportFont(int points, bool bold = false)
@@ -298,16 +308,24 @@ private:
         // Heading at the left, the summary date at the top right.
         TextBlock date(printable(fields.date), value, width_ / 2, &device_);
         const qreal dateLeft = width_ - pad - date.naturalWidth();
-        addHeaderText(QString::fromLatin1(kHeaderHeading), heading, pad, pad, dateLeft - 2 * pad);
+        addHeaderText(local(kHeaderHeading), heading, pad, pad, dateLeft - 2 * pad);
         const qreal headingHeight = std::max(header_.back().text.height(), date.height());
         header_.push_back({std::move(date), QPointF(dateLeft, pad)});
 
         const qreal top = pad + headingHeight + u(kHeaderRowGap) * 2;
+        // A translated caption may be wider than the column: the values then
+        // start further right, so that no caption breaks.
+        const QFontMetricsF captionMetrics(caption, &device_);
+        qreal captionWidth = u(kCaptionWidth);
+        for (const char* label : {kTitleCaption, kSubjectCaption, kAuthorCaption, kManagerCaption, kCompanyCaption,
+                                  kCommentsCaption, kLastDownloadCaption})
+            captionWidth = std::max(captionWidth, std::ceil(captionMetrics.horizontalAdvance(local(label)))
+                                                      + 2 * u(kHeaderRowGap));
         const auto row = [&](const char* label, const std::string& text, qreal left, qreal right, qreal y,
                              int minLines) {
-            addHeaderText(QString::fromLatin1(label), caption, left, y, u(kCaptionWidth) - u(kHeaderRowGap));
+            addHeaderText(local(label), caption, left, y, captionWidth - u(kHeaderRowGap));
             const qreal captionHeight = header_.back().text.height();
-            const qreal valueLeft = left + u(kCaptionWidth);
+            const qreal valueLeft = left + captionWidth;
             addHeaderText(printable(text), value, valueLeft, y, right - valueLeft);
             const qreal lines = QFontMetricsF(value, &device_).height() * minLines;
             return y + std::max({captionHeight, header_.back().text.height(), lines}) + u(kHeaderRowGap);
@@ -349,11 +367,23 @@ private:
             item.text.draw(painter_, item.at);
         painter_.save();
         painter_.setFont(footerFont());
-        const QString footer = QString::fromLatin1(kPageFooterFormat).arg(page).arg(pages);
+        const QString footer = local(kPageFooterFormat).arg(page).arg(pages);
         painter_.drawText(QRectF(0, footerTop(), width_, height_ - footerTop()), Qt::AlignHCenter | Qt::AlignTop,
                           footer);
         painter_.restore();
         return headerHeight_ + u(kGapBelowHeader);
+    }
+
+    // font, or the same smaller until text stays whole on one line of width.
+    QFont fittingFont(const QString& text, const QFont& font, qreal width) const
+    {
+        QFont smaller = font;
+        for (qreal points = font.pointSizeF(); points >= kLeastTitlePoints; points -= 0.5) {
+            smaller.setPointSizeF(points);
+            if (breakAtSeparators(text, smaller, width, &device_) == text)  // neither broken nor shortened
+                break;
+        }
+        return smaller;
     }
 
     Line layOutLine(const ReportLine& line)
@@ -371,12 +401,20 @@ private:
             const qreal rightInset = (c == AudioFile || c == Comments) ? kCellRightInset : 0;
             const qreal width = u(layout[c].width - kCellLeftInset - rightInset);
             QString cellText = printable(line.cells[c]);
+            QFont cellFont = font;
+            qreal top = (c == Days) ? baselineDrop : 0;
+            if (line.heading) {
+                // A column title that is wider than its column in the
+                // program's language is set smaller rather than cut, on the
+                // line's baseline.
+                cellFont = fittingFont(cellText, font, width);
+                top = QFontMetricsF(text, &device_).ascent() - QFontMetricsF(cellFont, &device_).ascent();
+            }
             if (c == Days)
-                cellText = breakAfterCommas(cellText, font, width, &device_);
+                cellText = breakAfterCommas(cellText, cellFont, width, &device_);
             else
-                cellText = breakAtSeparators(cellText, font, width, &device_);
-            const qreal top = (c == Days) ? baselineDrop : 0;
-            laid.cells.push_back({c, TextBlock(cellText, font, width, &device_), top});
+                cellText = breakAtSeparators(cellText, cellFont, width, &device_);
+            laid.cells.push_back({c, TextBlock(cellText, cellFont, width, &device_), top});
             laid.height = std::max(laid.height, top + laid.cells.back().text.height());
         }
         laid.height += u(kLineTopPadding) + u(kLineBottomPadding);

@@ -1,5 +1,7 @@
 #include "schedule/calendar.h"
 
+#include "schedule/scheduletexts.h"
+
 #include <date/date.h>
 #include <date/tz.h>
 
@@ -54,13 +56,13 @@ const date::time_zone* findZone(const std::string& name, std::string& resolved, 
 {
     resolved = name.empty() ? pcZoneName() : name;
     if (resolved.empty()) {
-        error = "The PC's time zone is not known.";
+        error = localText(kPcZoneUnknown);
         return nullptr;
     }
     try {
         return date::locate_zone(resolved);
     } catch (const std::exception&) {
-        error = "The time zone \"" + resolved + "\" is not known on this PC.";
+        error = localFormat(kZoneUnknown, {resolved});
         return nullptr;
     }
 }
@@ -70,21 +72,15 @@ std::string noteFor(const ClockChange& c)
     const std::string from = clockText(c.before.hour * 60 + c.before.minute);
     const std::string to = clockText(c.after.hour * 60 + c.after.minute);
     const LocalTime end = addMinutes(c.windowStart, c.windowMinutes);
-    std::string text = "On " + dateText(c.before) + " the clock goes " + (c.skipped ? "forward" : "back") + " from "
-                       + from + " to " + to + ": the time from " + clockText(c.windowStart.hour * 60 + c.windowStart.minute)
-                       + " to " + clockText(end.hour * 60 + end.minute) + (c.skipped ? " is skipped." : " comes twice.");
-    if (c.timers.empty()) {
-        text += " No timer falls into it.";
-    } else {
-        text += c.timers.size() == 1 ? " Timer " : " Timers ";
-        for (std::size_t i = 0; i < c.timers.size(); ++i) {
-            if (i > 0)
-                text += i + 1 == c.timers.size() ? " and " : ", ";
-            text += std::to_string(c.timers[i]);
-        }
-        text += c.timers.size() == 1 ? " falls into it." : " fall into it.";
-    }
-    return text + " " + kSynchroniseReminder;
+    std::string text = localFormat(c.skipped ? kClockForward : kClockBack,
+                                   {dateText(c.before), from, to,
+                                    clockText(c.windowStart.hour * 60 + c.windowStart.minute),
+                                    clockText(end.hour * 60 + end.minute)});
+    if (c.timers.empty())
+        text += " " + localText(kNoTimerInChange);
+    else
+        text += " " + localFormat(c.timers.size() == 1 ? kOneTimerInChange : kTimersInChange, {numberList(c.timers)});
+    return text + " " + localText(kSynchroniseReminder);
 }
 
 // The changes of zone from the UTC moment start on, until limit or count.
@@ -157,7 +153,7 @@ std::string dateText(const LocalTime& t)
 {
     char buf[24];
     std::snprintf(buf, sizeof buf, " %04d-%02d-%02d", t.year, t.month, t.day);
-    return dayName(weekdayOf(t)) + std::string(buf);
+    return localText(dayName(weekdayOf(t))) + buf;
 }
 
 int weekdayOf(const LocalTime& t)

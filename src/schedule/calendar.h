@@ -8,6 +8,7 @@
 // without Qt, and no zone data of our own to keep up to date.
 #pragma once
 
+#include "base/translatable.h"
 #include "schedule/weekplan.h"
 
 #include <cstddef>
@@ -37,7 +38,7 @@ std::optional<LocalTime> parseLocalTime(std::string_view text);
 std::optional<LocalTime> makeLocalTime(int year, int month, int day, int hour, int minute);
 // "2027-03-28 02:00".
 std::string localTimeText(const LocalTime& t);
-// "Sunday 2027-03-28".
+// "Sunday 2027-03-28", the day's name in the program's language.
 std::string dateText(const LocalTime& t);
 // 0 Monday .. 6 Sunday.
 int weekdayOf(const LocalTime& t);
@@ -60,8 +61,8 @@ inline constexpr int kLastYear = 9999;
 std::vector<UpcomingFiring> nextFirings(const WeekPlan& plan, const LocalTime& from, std::size_t count);
 
 // Said when count firings from a moment would run past kLastYear.
-inline constexpr const char* kPastLastYearText =
-    "the firings from this date run past the year 9999, which no date can show; choose an earlier date";
+inline constexpr const char* kPastLastYearText = VORN_TR_NOOP(
+    "vorn", "the firings from this date run past the year 9999, which no date can show; choose an earlier date");
 // Whether count firings of plan from `from` all fall within kLastYear (true
 // for a plan without firings).
 bool firingsFitYears(const WeekPlan& plan, const LocalTime& from, std::size_t count);
@@ -86,10 +87,10 @@ struct ZoneChanges {
 
 // The reminder that follows every clock change.
 inline constexpr const char* kSynchroniseReminder =
-    "The unit's clock has no time zone and keeps the old time: synchronise it after the change "
-    "(Options > Advanced).";
+    VORN_TR_NOOP("vorn", "The unit's clock has no time zone and keeps the old time: synchronise it after the change "
+                         "(Options > Advanced).");
 // Said when the zone has no clock change in the coming year.
-inline constexpr const char* kNoClockChangeText = "No clock change in the coming year.";
+inline constexpr const char* kNoClockChangeText = VORN_TR_NOOP("vorn", "No clock change in the coming year.");
 
 // The name of the PC's time zone: TZ when it names a zone, otherwise the
 // system's setting. Empty when neither is known.

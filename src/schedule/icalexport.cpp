@@ -3,6 +3,7 @@
 #include "base/atomicfile.h"
 #include "base/pathparts.h"
 #include "project/codepage.h"
+#include "schedule/scheduletexts.h"
 
 #include <libical/ical.h>
 
@@ -158,7 +159,7 @@ std::string calendarWrittenText(const std::string& path, const WeekPlan& plan)
     for (const Firing& f : plan.firings)
         timers.insert(f.timer);
     const std::size_t events = timers.size();
-    return "Calendar written to " + path + " (" + std::to_string(events) + (events == 1 ? " timer" : " timers") + ")";
+    return localFormat(events == 1 ? kCalendarWrittenOne : kCalendarWrittenMany, {path, std::to_string(events)});
 }
 
 }  // namespace vorn::schedule

@@ -1,6 +1,7 @@
 #include "schedule/weeklayout.h"
 
 #include "project/codepage.h"
+#include "schedule/scheduletexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,17 +117,18 @@ HourSpan hoursInUse(const std::vector<BlockPiece>& pieces, int minHours)
 std::string firingTip(const ProjectRecord& record, const SoundTable& sounds, const WeekPlan& plan,
                       const Firing& f)
 {
-    std::string tip = "Timer " + std::to_string(f.timer) + ", " + dayName(f.day) + " " + clockText(f.minute);
+    std::string tip =
+        localFormat(kTipFirst, {std::to_string(f.timer), localText(dayName(f.day)), clockText(f.minute)});
     const std::string description = toUtf8(record.timer(static_cast<std::size_t>(f.timer)).description);
     if (!description.empty())
         tip += "\n" + description;
     const Sound& sound = sounds[static_cast<std::size_t>(f.audioIndex)];
     if (f.audioIndex == 0 || !sound.bound)
-        tip += "\nSound: none";
+        tip += "\n" + localText(kTipNoSound);
     else
-        tip += "\nSound: " + sound.name + (sound.found ? "" : " (missing)");
-    tip += "\nPlaying time: " + playTimeText(f.durationMs);
-    tip += "\nPriority: " + std::to_string(f.priority);
+        tip += "\n" + localFormat(sound.found ? kTipSound : kTipMissingSound, {sound.name});
+    tip += "\n" + localFormat(kTipPlayingTime, {playTimeText(f.durationMs)});
+    tip += "\n" + localFormat(kTipPriority, {std::to_string(f.priority)});
     for (const Finding& finding : plan.findings) {
         if ((finding.kind != FindingKind::SameMinute && finding.kind != FindingKind::Overlap)
             || std::find(finding.timers.begin(), finding.timers.end(), f.timer) == finding.timers.end()

@@ -1,5 +1,6 @@
 #include "schedule/weekpicture_qt.h"
 
+#include "base/translatable.h"
 #include "ui/readablecolour.h"
 
 #include <QFontMetricsF>
@@ -16,13 +17,19 @@ namespace {
 
 // Hues of the priority bands, highest priority first: red, orange, green, blue.
 constexpr int kBandHues[kPriorityBands] = {0, 30, 120, 210};
-constexpr const char* kLegendPriority = "Priority:";
-constexpr const char* kLegendClash = "clash";
-constexpr const char* kNothingPlanned = "No timer fires in this week.";
+constexpr const char* kLegendPriority = VORN_TR_NOOP("vorn", "Priority:");
+constexpr const char* kLegendClash = VORN_TR_NOOP("vorn", "clash");
+constexpr const char* kNothingPlanned = VORN_TR_NOOP("vorn", "No timer fires in this week.");
 
 QString text(const std::string& s)
 {
     return QString::fromStdString(s);
+}
+
+// A marked text in the program's language (English in vornctl's report).
+QString local(const char* english)
+{
+    return QString::fromStdString(localText(english));
 }
 
 }  // namespace
@@ -140,9 +147,9 @@ void WeekPicture::paint(QPainter& painter) const
     painter.setPen(colours_.text);
     for (int d = 0; d < kDaysPerWeek; ++d) {
         const QRectF head(grid_.left() + column * d, area_.top(), column, headerHeight_);
-        QString name = QString::fromLatin1(dayName(d));
+        QString name = local(dayName(d));
         if (fm.horizontalAdvance(name) > column - 4 * px_)
-            name = QString::fromLatin1(dayShortName(d));
+            name = local(dayShortName(d));
         painter.drawText(head, Qt::AlignCenter, name);
     }
     // Grid lines.
@@ -180,7 +187,7 @@ void WeekPicture::paint(QPainter& painter) const
     painter.setClipping(false);
     if (plan_.firings.empty()) {
         painter.setPen(colours_.mutedText);
-        painter.drawText(grid_, Qt::AlignCenter | Qt::TextWordWrap, QString::fromLatin1(kNothingPlanned));
+        painter.drawText(grid_, Qt::AlignCenter | Qt::TextWordWrap, local(kNothingPlanned));
     }
 
     // Legend: the priority bands and the clash mark.
@@ -194,7 +201,7 @@ void WeekPicture::paint(QPainter& painter) const
             painter.drawText(QRectF(x, y, w + 1, line), Qt::AlignLeft | Qt::AlignVCenter, caption);
         x += w + line * 0.4;
     };
-    item(QString::fromLatin1(kLegendPriority));
+    item(local(kLegendPriority));
     for (int b = 0; b < kPriorityBands; ++b) {
         if (x + line <= area_.right()) {
             painter.setPen(QPen(colours_.text, px_));
@@ -213,7 +220,7 @@ void WeekPicture::paint(QPainter& painter) const
     }
     x += line * 1.2;
     painter.setPen(colours_.clash);
-    item(QString::fromLatin1(kLegendClash));
+    item(local(kLegendClash));
     painter.restore();
 }
 

@@ -7,6 +7,7 @@
 #include "audio/audiostream.h"
 #include "project/codepage.h"
 #include "project/project.h"
+#include "schedule/scheduletexts.h"
 
 #include <sys/stat.h>
 
@@ -24,18 +25,6 @@ constexpr std::uint8_t kUnusedDayBit = 0x80;
 std::string number(int n)
 {
     return std::to_string(n);
-}
-
-// "3 and 7", "3, 7 and 9".
-std::string joinedNumbers(const std::vector<int>& values)
-{
-    std::string out;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i > 0)
-            out += (i + 1 == values.size()) ? " and " : ", ";
-        out += number(values[i]);
-    }
-    return out;
 }
 
 std::string twoDigits(unsigned v)
@@ -82,7 +71,7 @@ std::string daysText(const std::vector<int>& days)
     for (int d : days) {
         if (!out.empty())
             out += ",";
-        out += dayShortName(d);
+        out += localText(dayShortName(d));
     }
     return out;
 }
@@ -123,18 +112,17 @@ WeekPlan buildWeekPlan(const ProjectRecord& record, const SoundTable& sounds)
         if (!isProgrammed(t))
             continue;
         plan.programmed.push_back(n);
-        const std::string name = "Timer " + number(n);
+        const std::string timer = number(n);
         std::vector<std::pair<FindingKind, std::string>> faults;
         if (t.hour >= 24 || t.minute >= 60)
-            faults.emplace_back(FindingKind::InvalidTime, name + " holds the time " + twoDigits(t.hour) + ":"
-                                                              + twoDigits(t.minute) + ", which no clock has.");
+            faults.emplace_back(
+                FindingKind::InvalidTime,
+                localFormat(kInvalidTimeFinding, {timer, twoDigits(t.hour) + ":" + twoDigits(t.minute)}));
         if (t.days & kUnusedDayBit)
-            faults.emplace_back(FindingKind::InvalidDays,
-                                name + " holds the day bit 0x80, which is no day of the week.");
+            faults.emplace_back(FindingKind::InvalidDays, localFormat(kInvalidDaysFinding, {timer}));
         if (t.audioIndex > kAudioSlots)
-            faults.emplace_back(FindingKind::InvalidAudio, name + " names audio file " + number(t.audioIndex)
-                                                               + ", beyond the " + number(kAudioSlots)
-                                                               + " the unit holds.");
+            faults.emplace_back(FindingKind::InvalidAudio,
+                                localFormat(kInvalidAudioFinding, {timer, number(t.audioIndex), number(kAudioSlots)}));
         if (!faults.empty()) {
             plan.invalid.push_back({n, faults.front().second});
             for (auto& [kind, text] : faults)
@@ -144,13 +132,13 @@ WeekPlan buildWeekPlan(const ProjectRecord& record, const SoundTable& sounds)
 
         const Sound& sound = sounds[t.audioIndex];
         if (t.audioIndex == 0 || !sound.bound)
-            missing.push_back({FindingKind::MissingSound, {n}, {}, -1, name + " has no sound file."});
+            missing.push_back({FindingKind::MissingSound, {n}, {}, -1, localFormat(kNoSoundFinding, {timer})});
         else if (!sound.found)
             missing.push_back(
-                {FindingKind::MissingSound, {n}, {}, -1, name + "'s sound file is missing: " + sound.path});
+                {FindingKind::MissingSound, {n}, {}, -1, localFormat(kMissingSoundFinding, {timer, sound.path})});
 
         if ((t.days & 0x7F) == 0) {
-            dayless.push_back({FindingKind::NoDays, {n}, {}, -1, name + " is programmed but has no day."});
+            dayless.push_back({FindingKind::NoDays, {n}, {}, -1, localFormat(kNoDaysFinding, {timer})});
             continue;
         }
         for (int d = 0; d < kDaysPerWeek; ++d) {
@@ -199,7 +187,12 @@ WeekPlan buildWeekPlan(const ProjectRecord& record, const SoundTable& sounds)
 
     // Overlaps: a later start before an earlier sound has ended, across
     // midnight and from Sunday into Monday.
-    std::map<std::pair<int, int>, Finding> overlaps;
+    // The sentence waits for the days, which come from every week's firing.
+    struct PendingOverlap {
+        Finding finding;
+        std::string later, laterStart, earlier, playing, earlierStart, laterPriority, earlierPriority;
+    };
+    std::map<std::pair<int, int>, PendingOverlap> overlaps;
     const std::size_t count = firings.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Firing& a = firings[i];
@@ -220,15 +213,19 @@ WeekPlan buildWeekPlan(const ProjectRecord& record, const SoundTable& sounds)
                 continue;
             firings[i].clash = true;
             b.clash = true;
-            Finding& f = overlaps[{a.timer, b.timer}];
+            PendingOverlap& o = overlaps[{a.timer, b.timer}];
+            Finding& f = o.finding;
             if (f.timers.empty()) {
                 f.kind = FindingKind::Overlap;
                 f.timers = {a.timer, b.timer};
                 f.minute = b.minute;
-                f.text = "Timer " + number(b.timer) + " starts at " + clockText(b.minute) + " on {days} while timer "
-                         + number(a.timer) + "'s sound (" + playTimeText(a.durationMs) + " from "
-                         + clockText(a.minute) + ") is still playing (priorities " + number(b.priority) + " and "
-                         + number(a.priority) + ").";
+                o.later = number(b.timer);
+                o.laterStart = clockText(b.minute);
+                o.earlier = number(a.timer);
+                o.playing = playTimeText(a.durationMs);
+                o.earlierStart = clockText(a.minute);
+                o.laterPriority = number(b.priority);
+                o.earlierPriority = number(a.priority);
             }
             if (std::find(f.days.begin(), f.days.end(), b.day) == f.days.end())
                 f.days.push_back(b.day);
@@ -251,23 +248,21 @@ WeekPlan buildWeekPlan(const ProjectRecord& record, const SoundTable& sounds)
         for (std::size_t k = 0; k < timers.size(); ++k)
             if (priorities[k] == best)
                 first.push_back(timers[k]);
-        f.text = "Timers " + joinedNumbers(timers) + (timers.size() == 2 ? " are both" : " are all")
-                 + " set to " + clockText(f.minute) + " on " + daysText(f.days) + " (priorities "
-                 + joinedNumbers(priorities) + "); ";
+        f.text = localFormat(timers.size() == 2 ? kSameMinuteTwo : kSameMinuteMany,
+                             {numberList(timers), clockText(f.minute), daysText(f.days), numberList(priorities)});
         if (first.size() == 1)
-            f.text += "timer " + number(first[0]) + " plays, as priority " + number(best)
-                      + " overrides a greater number.";
+            f.text += localFormat(kSameMinuteOneFirst, {number(first[0]), number(best)});
         else if (first.size() == timers.size())
-            f.text += "which one the unit plays first is not known.";
+            f.text += localText(kSameMinuteNoneFirst);
         else
-            f.text += "timers " + joinedNumbers(first) + " share the highest priority, " + number(best)
-                      + ", and which of them the unit plays first is not known.";
+            f.text += localFormat(kSameMinuteSomeFirst, {numberList(first), number(best)});
         plan.findings.push_back(std::move(f));
     }
-    for (auto& [pair, f] : overlaps) {
+    for (auto& [pair, o] : overlaps) {
+        Finding& f = o.finding;
         std::sort(f.days.begin(), f.days.end());
-        const std::size_t at = f.text.find("{days}");
-        f.text.replace(at, 6, daysText(f.days));
+        f.text = localFormat(kOverlapFinding, {o.later, o.laterStart, daysText(f.days), o.earlier, o.playing,
+                                               o.earlierStart, o.laterPriority, o.earlierPriority});
         plan.findings.push_back(std::move(f));
     }
     return plan;

@@ -67,7 +67,7 @@ struct Finding {
     std::vector<int> timers;  // the timers it is about, the earlier one first
     std::vector<int> days;    // the days it happens on (same minute, overlap)
     int minute = -1;          // minute of the day of the later start, -1 none
-    std::string text;         // the sentence the windows and vornctl show
+    std::string text;         // the sentence the windows and vornctl show, in the program's language
 };
 
 // A timer that the file holds damaged: it is shown, but never placed.

@@ -36,7 +36,7 @@ void paintWeekPage(QPainter& painter, QPaintDevice* device, const ProjectRecord&
     painter.setFont(headingFont);
     painter.setPen(Qt::black);
     painter.drawText(QRectF(area.left(), area.top(), area.width(), headingMetrics.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(kWeekPageHeading));
+                     Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(localText(kWeekPageHeading)));
     const qreal line = QFontMetricsF(font, device).height();
     qreal y = area.top() + headingMetrics.height() + line * 0.5;
 

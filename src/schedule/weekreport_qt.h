@@ -2,6 +2,7 @@
 // findings below it, painted in black and white for paper.
 #pragma once
 
+#include "base/translatable.h"
 #include "project/projectrecord.h"
 
 #include <QFont>
@@ -12,7 +13,7 @@ class QPainter;
 
 namespace vorn::schedule {
 
-inline constexpr const char* kWeekPageHeading = "WEEK PLAN";
+inline constexpr const char* kWeekPageHeading = VORN_TR_NOOP("vorn", "WEEK PLAN");
 
 // True when the project has a programmed timer, so that the report has a
 // week page.

@@ -5,6 +5,7 @@
 #include "ui/accessible.h"
 #include "schedule/icalexport.h"
 #include "ui/projectfiledialog.h"
+#include "ui/translation.h"
 #include "ui/working.h"
 
 #include "base/fileerror.h"
@@ -34,9 +35,15 @@ QString qt(const std::string& s)
     return QString::fromStdString(s);
 }
 
+// A text of the window in the program's language.
+QString weekText(const char* text)
+{
+    return Tweekviewform::tr(text);
+}
+
 QLabel* heading(const char* text, QWidget* parent)
 {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    auto* label = new QLabel(weekText(text), parent);
     QFont f = label->font();
     f.setBold(true);
     label->setFont(f);
@@ -51,8 +58,8 @@ WeekCanvas::WeekCanvas(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
-    setToolTip(QString::fromLatin1(kWeekCanvasHint));
-    setAccessibleName(QString::fromLatin1(kWeekCaption));
+    setToolTip(weekText(kWeekCanvasHint));
+    setAccessibleName(weekText(kWeekCaption));
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
 }
@@ -70,7 +77,7 @@ void WeekCanvas::setPlan(const WeekPlan* plan, const ProjectRecord* record, cons
 void WeekCanvas::nameSelected()
 {
     if (!plan_ || selected_ < 0 || selected_ >= static_cast<int>(plan_->firings.size())) {
-        setAccessibleName(QString::fromLatin1(kWeekCaption));
+        setAccessibleName(weekText(kWeekCaption));
         return;
     }
     setAccessibleName(qt(spokenFiring(*record_, *sounds_, *plan_, plan_->firings[static_cast<std::size_t>(selected_)])));
@@ -209,7 +216,7 @@ Tweekviewform::Tweekviewform(const ProjectDocument& doc, Messages& messages, QWi
       plan_(std::make_unique<WeekPlan>())
 {
     setObjectName("weekviewform");
-    setWindowTitle(QString::fromLatin1(kWeekCaption));
+    setWindowTitle(weekText(kWeekCaption));
     setSizeGripEnabled(true);
 
     weekcanvas_ = new WeekCanvas(this);
@@ -225,9 +232,9 @@ Tweekviewform::Tweekviewform(const ProjectDocument& doc, Messages& messages, QWi
     nextfrom_->setObjectName("nextfrom");
     nextfrom_->setWordWrap(true);
     v->addWidget(nextfrom_);
-    unitclockbut_ = new QPushButton(QString::fromLatin1(kWeekUnitClockCaption), side);
+    unitclockbut_ = new QPushButton(weekText(kWeekUnitClockCaption), side);
     unitclockbut_->setObjectName("unitclockbut");
-    unitclockbut_->setToolTip(QString::fromLatin1(kWeekUnitClockHint));
+    unitclockbut_->setToolTip(weekText(kWeekUnitClockHint));
     unitclockbut_->setAutoDefault(false);
     unitclockbut_->setVisible(false);
     connect(unitclockbut_, &QPushButton::clicked, this, &Tweekviewform::useUnitClock);
@@ -254,13 +261,13 @@ Tweekviewform::Tweekviewform(const ProjectDocument& doc, Messages& messages, QWi
     clocknote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     clocknote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     v->addWidget(clocknote_, 2);
-    closebut_ = new QPushButton(QString::fromLatin1(kWeekCloseCaption), side);
+    closebut_ = new QPushButton(weekText(kWeekCloseCaption), side);
     closebut_->setObjectName("closebut");
     closebut_->setAutoDefault(false);
     connect(closebut_, &QPushButton::clicked, this, &QDialog::reject);
-    calendarbut_ = new QPushButton(QString::fromLatin1(kWeekCalendarCaption), side);
+    calendarbut_ = new QPushButton(weekText(kWeekCalendarCaption), side);
     calendarbut_->setObjectName("calendarbut");
-    calendarbut_->setToolTip(QString::fromLatin1(kWeekCalendarHint));
+    calendarbut_->setToolTip(weekText(kWeekCalendarHint));
     calendarbut_->setAutoDefault(false);
     connect(calendarbut_, &QPushButton::clicked, this, &Tweekviewform::exportCalendar);
     auto* buttons = new QHBoxLayout;
@@ -296,22 +303,22 @@ void Tweekviewform::refresh()
     weekcanvas_->setPlan(plan_.get(), &doc_.record, sounds_.get());
 
     const LocalTime now = unitNow_ ? *unitNow_ : now_();
-    nextfrom_->setText(QString::fromLatin1(unitFailed_ ? kWeekNoUnitClock : "")
-                       + QString::fromLatin1(unitNow_ ? kWeekFromUnit : kWeekFromPc) + qt(localTimeText(now))
-                       + QLatin1Char(':'));
+    nextfrom_->setText((unitFailed_ ? weekText(kWeekNoUnitClock) : QString())
+                       + weekText(unitNow_ ? kWeekFromUnit : kWeekFromPc).arg(qt(localTimeText(now))));
     nextlist_->clear();
     const auto upcoming = nextFirings(*plan_, now, 10);
     if (upcoming.empty())
-        nextlist_->addItem(QString::fromLatin1(kWeekNothingNext));
+        nextlist_->addItem(weekText(kWeekNothingNext));
     for (const UpcomingFiring& u : upcoming) {
-        auto* item = new QListWidgetItem(qt(localTimeText(u.at) + "  " + dayShortName(u.firing.day) + "  Timer "
-                                            + std::to_string(u.firing.timer)),
+        auto* item = new QListWidgetItem(weekText(kWeekNextLine)
+                                             .arg(qt(localTimeText(u.at)), coreText(dayShortName(u.firing.day)))
+                                             .arg(u.firing.timer),
                                          nextlist_);
         item->setToolTip(qt(firingTip(doc_.record, *sounds_, *plan_, u.firing)));
     }
     findinglist_->clear();
     if (plan_->findings.empty())
-        findinglist_->addItem(QString::fromLatin1(kWeekNoFindings));
+        findinglist_->addItem(weekText(kWeekNoFindings));
     for (const Finding& f : plan_->findings)
         findinglist_->addItem(qt(f.text));
 
@@ -320,7 +327,7 @@ void Tweekviewform::refresh()
     if (!zone.error.empty())
         note = qt(zone.error);
     else if (zone.changes.empty())
-        note = QString::fromLatin1(kNoClockChangeText);
+        note = coreText(kNoClockChangeText);
     else
         note = qt(zone.changes.front().text);
     if (!zone.zone.empty())
@@ -346,9 +353,8 @@ void Tweekviewform::exportCalendar()
                                    ? QDir::homePath() + QLatin1Char('/')
                                    : QString::fromStdString(doc_.projectFolder);
         const QString chosen = chooseSaveFile(
-            this, QStringLiteral("Export Calendar"),
-            folder + (stem.isEmpty() ? QStringLiteral("timers") : stem) + ".ics",
-            QStringLiteral("iCalendar files (*.ics);;All files (*)"));
+            this, weekText(kWeekCalendarTitle), folder + (stem.isEmpty() ? QStringLiteral("timers") : stem) + ".ics",
+            weekText(kWeekCalendarFilter));
         if (!chosen.isEmpty())
             path = chosen.toStdString();
     }

@@ -25,24 +25,36 @@ class QPushButton;
 
 namespace vorn {
 
-inline constexpr const char* kWeekCaption = "Week";
-inline constexpr const char* kWeekNextTitle = "Next firings";
-inline constexpr const char* kWeekFindingsTitle = "Findings";
-inline constexpr const char* kWeekClockTitle = "Clock change";
-inline constexpr const char* kWeekNoFindings = "No findings: every timer has a day, a sound and a minute of its own.";
-inline constexpr const char* kWeekNothingNext = "No timer fires.";
-inline constexpr const char* kWeekFromPc = "From the PC's clock, ";
-inline constexpr const char* kWeekFromUnit = "From the unit's clock, ";
-inline constexpr const char* kWeekNoUnitClock = "The unit did not answer, or has no clock. ";
-inline constexpr const char* kWeekUnitClockCaption = "From the &unit's clock";
-inline constexpr const char* kWeekUnitClockHint = "Read the unit's clock and count the next firings from it.";
+// The window's texts, translated in context vorn::Tweekviewform.
+inline constexpr const char* kWeekCaption = QT_TRANSLATE_NOOP("vorn::Tweekviewform", "Week");
+inline constexpr const char* kWeekNextTitle = QT_TRANSLATE_NOOP("vorn::Tweekviewform", "Next firings");
+inline constexpr const char* kWeekFindingsTitle = QT_TRANSLATE_NOOP("vorn::Tweekviewform", "Findings");
+inline constexpr const char* kWeekClockTitle = QT_TRANSLATE_NOOP("vorn::Tweekviewform", "Clock change");
+inline constexpr const char* kWeekNoFindings =
+    QT_TRANSLATE_NOOP("vorn::Tweekviewform", "No findings: every timer has a day, a sound and a minute of its own.");
+inline constexpr const char* kWeekNothingNext = QT_TRANSLATE_NOOP("vorn::Tweekviewform", "No timer fires.");
+// %1: the moment the next firings are counted from.
+inline constexpr const char* kWeekFromPc = QT_TRANSLATE_NOOP("vorn::Tweekviewform", "From the PC's clock, %1:");
+inline constexpr const char* kWeekFromUnit = QT_TRANSLATE_NOOP("vorn::Tweekviewform", "From the unit's clock, %1:");
+inline constexpr const char* kWeekNoUnitClock =
+    QT_TRANSLATE_NOOP("vorn::Tweekviewform", "The unit did not answer, or has no clock. ");
+// A next firing: %1 the moment, %2 the day, %3 the timer.
+inline constexpr const char* kWeekNextLine = QT_TRANSLATE_NOOP("vorn::Tweekviewform", "%1  %2  Timer %3");
+inline constexpr const char* kWeekUnitClockCaption = QT_TRANSLATE_NOOP("vorn::Tweekviewform", "From the &unit's clock");
+inline constexpr const char* kWeekUnitClockHint =
+    QT_TRANSLATE_NOOP("vorn::Tweekviewform", "Read the unit's clock and count the next firings from it.");
 inline constexpr const char* kWeekCanvasHint =
-    "Each block is a timer's sound, as long as it plays. Double-click a block (or press Enter on it) to open "
-    "that timer in the trigger details.";
-inline constexpr const char* kWeekCloseCaption = "CLOSE";
-inline constexpr const char* kWeekCalendarCaption = "&Export Calendar ...";
-inline constexpr const char* kWeekCalendarHint =
-    "Write the timers to an iCalendar file (.ics), one weekly event per timer, for a calendar program.";
+    QT_TRANSLATE_NOOP("vorn::Tweekviewform",
+                      "Each block is a timer's sound, as long as it plays. Double-click a block (or press Enter on it) "
+                      "to open that timer in the trigger details.");
+inline constexpr const char* kWeekCloseCaption = QT_TRANSLATE_NOOP("vorn::Tweekviewform", "CLOSE");
+inline constexpr const char* kWeekCalendarCaption = QT_TRANSLATE_NOOP("vorn::Tweekviewform", "&Export Calendar ...");
+inline constexpr const char* kWeekCalendarHint = QT_TRANSLATE_NOOP(
+    "vorn::Tweekviewform",
+    "Write the timers to an iCalendar file (.ics), one weekly event per timer, for a calendar program.");
+inline constexpr const char* kWeekCalendarTitle = QT_TRANSLATE_NOOP("vorn::Tweekviewform", "Export Calendar");
+inline constexpr const char* kWeekCalendarFilter =
+    QT_TRANSLATE_NOOP("vorn::Tweekviewform", "iCalendar files (*.ics);;All files (*)");
 
 // The picture as a widget: paints, tells the timer under the mouse, and lets
 // the keyboard walk the blocks (arrow keys, Home, End) and open one (Enter).

@@ -9,9 +9,11 @@
 #include "project/tempfolder.h"  // tests/project/
 #include "report/reportfixture.h"
 #include "report/reportlines.h"
+#include "ui/translation.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QRectF>
 
 #include <cstdio>
@@ -87,6 +89,28 @@ std::vector<Page> wordBoxes(const std::string& pdf)
         }
     }
     return pages;
+}
+
+// No word of the PDF overlaps another or leaves the page's printable area.
+void expectWordsApartAndInside(const std::string& pdf, int pages)
+{
+    const std::vector<Page> boxes = wordBoxes(pdf);
+    ASSERT_EQ(boxes.size(), std::size_t(pages));
+    constexpr double kMargin = 12.7 / 25.4 * 72;  // points
+    constexpr double kTolerance = 0.5;
+    for (std::size_t p = 0; p < boxes.size(); ++p) {
+        const Page& page = boxes[p];
+        const QRectF inside(kMargin, kMargin, page.width - 2 * kMargin, page.height - 2 * kMargin);
+        for (std::size_t i = 0; i < page.words.size(); ++i) {
+            const Word& w = page.words[i];
+            EXPECT_TRUE(inside.contains(w.box)) << "page " << p + 1 << ": '" << w.text << "' leaves the page";
+            for (std::size_t j = i + 1; j < page.words.size(); ++j) {
+                const QRectF both = w.box.intersected(page.words[j].box);
+                EXPECT_FALSE(both.width() > kTolerance && both.height() > kTolerance)
+                    << "page " << p + 1 << ": '" << w.text << "' overlaps '" << page.words[j].text << "'";
+            }
+        }
+    }
 }
 
 class ReportPdf : public ::testing::Test {
@@ -221,23 +245,33 @@ TEST_F(ReportPdf, NoWordOverlapsAnotherOrLeavesThePageFrame)
         record->timer(n).days = 0x7F;
     const int pages = write();
 
-    const std::vector<Page> boxes = wordBoxes(pdf);
-    ASSERT_EQ(boxes.size(), std::size_t(pages));
-    constexpr double kMargin = 12.7 / 25.4 * 72;  // points
-    constexpr double kTolerance = 0.5;
-    for (std::size_t p = 0; p < boxes.size(); ++p) {
-        const Page& page = boxes[p];
-        const QRectF inside(kMargin, kMargin, page.width - 2 * kMargin, page.height - 2 * kMargin);
-        for (std::size_t i = 0; i < page.words.size(); ++i) {
-            const Word& w = page.words[i];
-            EXPECT_TRUE(inside.contains(w.box)) << "page " << p + 1 << ": '" << w.text << "' leaves the page";
-            for (std::size_t j = i + 1; j < page.words.size(); ++j) {
-                const QRectF both = w.box.intersected(page.words[j].box);
-                EXPECT_FALSE(both.width() > kTolerance && both.height() > kTolerance)
-                    << "page " << p + 1 << ": '" << w.text << "' overlaps '" << page.words[j].text << "'";
-            }
-        }
-    }
+    expectWordsApartAndInside(pdf, pages);
+}
+
+// The desktop program prints the report in its language; vornctl, which
+// installs no translation, in English (the tests above).
+TEST_F(ReportPdf, PrintsInTheProgramsLanguageWithoutCuttingAWord)
+{
+    ASSERT_EQ(installTranslations(*qApp, VORN_BINARY_DIR "/translations", {"de"}), "de");
+    test::fillFullProject(*record, 254);
+    for (std::size_t n = 1; n <= kEventSlots; ++n)
+        record->timer(n).days = 0x7F;
+    const int pages = write();
+    removeTranslations();
+    ASSERT_GT(pages, 2);
+    const std::string first = collapsed(pageText(1));
+    for (const char* text : {"PROJEKTZUSAMMENFASSUNG", "TITEL:", "KOMMENTARE:", "Polarität", "Priorität",
+                             "Zugehörige Audiodatei", "Kommentare zum Auslöser", "Invertiert"})
+        EXPECT_NE(first.find(text), std::string::npos) << text << "\n---\n" << first;
+    EXPECT_NE(first.find("Seite 1 von " + std::to_string(pages)), std::string::npos) << first;
+    std::string all;
+    for (int p = 1; p <= pages; ++p)
+        all += collapsed(pageText(p));
+    for (const char* text : {"Aktive Tage", "Serieller RS485-Auslöser", "WOCHENPLAN", "Priorität:"})
+        EXPECT_NE(all.find(text), std::string::npos) << text;
+    // A title that does not fit its cell is never shortened.
+    EXPECT_EQ(all.find("\u2026"), std::string::npos);
+    expectWordsApartAndInside(pdf, pages);
 }
 
 TEST_F(ReportPdf, UnwritableFileIsReported)

@@ -2,6 +2,7 @@
 #include "schedule/weeklayout.h"
 #include "schedule/weekplan.h"
 #include "schedule/schedulefixture.h"
+#include "schedule/scheduletexts.h"
 
 #include <gtest/gtest.h>
 
@@ -290,6 +291,14 @@ TEST(WeekLayout, OnePiecePerDayASoundPlaysOnAndTheHoursInUse)
         EXPECT_EQ(p.lanes, (timer == 3 || timer == 4 || timer == 6 || timer == 7) ? 2 : 1) << timer;
     }
     EXPECT_EQ(hoursInUse({}).hours(), 24);
+}
+
+// A file's path that holds a placeholder of its own is shown as it is.
+TEST(ScheduleTexts, APercentSignInAValueStaysAsItIs)
+{
+    EXPECT_EQ(localFormat(kMissingSoundFinding, {"5", "/sounds/%1 and %2.mp3"}),
+              "Timer 5's sound file is missing: /sounds/%1 and %2.mp3");
+    EXPECT_EQ(localFormat("%2 before %1, 100%", {"a", "b"}), "b before a, 100%");
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include "support/runprogram.h"
 #include "schedule/weekpicture_qt.h"
 #include "schedule/weekviewform.h"
+#include "ui/translation.h"
 #include "wizard/wizardfixture.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -127,6 +129,41 @@ TEST_F(WeekViewTest, ExportCalendarWritesWhatVornctlWrites)
     button->click();
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].icon, MessageIcon::Error);
+}
+
+// In German the view and its message say what core put together in German;
+// the calendar file, like vornctl, stays English.
+TEST_F(WeekViewTest, InGermanTheViewIsGermanAndTheCalendarFileEnglish)
+{
+    struct German {
+        German() { installTranslations(*qApp, VORN_BINARY_DIR "/translations", {"de"}); }
+        ~German() { removeTranslations(); }
+    } german;
+    ASSERT_EQ(programLanguage(), "de");
+    Tweekviewform week(state.doc, messages);
+    week.setNow([] { return LocalTime{2027, 3, 26, 9, 0}; });
+    const std::string ics = dir / "bells.ics";
+    week.chooseCalendarPath = [&]() -> std::optional<std::string> { return ics; };
+    week.refresh();
+    week.show();
+    EXPECT_EQ(week.findChild<QLabel*>("nextfrom")->text(), "Nach der Uhr des PCs, ab 2027-03-26 09:00:");
+    EXPECT_EQ(items(week.findChild<QListWidget*>("nextlist")).value(0), "2027-03-29 07:55  Mo  Zeitgeber 3");
+    EXPECT_EQ(items(week.findChild<QListWidget*>("findinglist")),
+              QStringList{QString::fromUtf8("Die Zeitgeber 3 und 4 sind beide am Mo auf 07:55 gestellt (Prioritäten "
+                                            "2 und 9); Zeitgeber 3 spielt, da Priorität 2 eine größere Zahl "
+                                            "übertrifft.")});
+    const QString spoken = week.findChild<WeekCanvas*>("weekcanvas")->accessibleName();
+    EXPECT_TRUE(spoken.startsWith("Zeitgeber 3, ") && spoken.contains("Audiodatei: gong.mp3")
+                && spoken.contains(QString::fromUtf8("Priorität: 2")))
+        << spoken.toStdString();
+
+    week.findChild<QPushButton*>("calendarbut")->click();
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, "Kalender in " + ics + " geschrieben (2 Zeitgeber).");
+    const std::string written = test::readWhole(ics);
+    EXPECT_NE(written.find("SUMMARY:Timer 3: First lesson"), std::string::npos) << written;
+    EXPECT_NE(written.find("Priority 2"), std::string::npos) << written;
+    EXPECT_EQ(written.find("Zeitgeber"), std::string::npos) << written;
 }
 
 TEST_F(WeekViewTest, CountsFromTheUnitsClockWhenAsked)

@@ -57,6 +57,7 @@
 #include <QToolButton>
 
 #include <QApplication>
+#include <QAction>
 #include <QDialog>
 #include <QFileDialog>
 #include <QPushButton>
@@ -415,6 +416,24 @@ TEST_P(WindowTextsInGerman, MainWindowWithAReadOnlyProjectAndTheOpenDialog)
     auto* open = main.findChild<QFileDialog*>("OpenDialog1");
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->nameFilters(), QStringList{"VORN-Projektdatei (*.psf)"});
+}
+
+TEST_P(WindowTextsInGerman, WeekViewAndReport)
+{
+    ASSERT_EQ(programLanguage(), "de");
+    addEvents();
+    test::RecordingMessages weekMessages;
+    Tweekviewform week(state.doc, weekMessages);
+    week.refresh();
+    EXPECT_EQ(week.windowTitle(), "Woche");
+    EXPECT_EQ(week.findChild<QPushButton*>("calendarbut")->text(), "Kalender &exportieren ...");
+    checkWhole(week, "weekviewform");
+    week.hide();
+    Tprintreportform report(state.doc, messages);
+    QAction* exportPdf = report.findChild<QAction*>("exportpdf");
+    ASSERT_NE(exportPdf, nullptr);
+    EXPECT_EQ(exportPdf->text(), "Als PDF exportieren ...");
+    checkWhole(report, "printreportform");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, WindowTextsInGerman, ::testing::Values(9, 14),
