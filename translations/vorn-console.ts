@@ -987,6 +987,10 @@ The copy choice is made once, when the project is created: when ticked, every au
         <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorn::Tportcheckform</name>

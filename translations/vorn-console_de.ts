@@ -1009,6 +1009,10 @@ Das Kopieren wird einmal gewählt, wenn das Projekt angelegt wird: Ist es angekr
         <source>Clear</source>
         <translation>Leeren</translation>
     </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
 </context>
 <context>
     <name>vorn::Tportcheckform</name>

@@ -1,5 +1,6 @@
 #include "link/advancedform.h"
 
+#include "ui/fontscale.h"
 #include "ui/keyboard.h"
 #include "ui/messagebox.h"
 #include "ui/tipspanel.h"
@@ -116,6 +117,8 @@ Tadvancedform::Tadvancedform(Link& link, Messages& messages, Tparportform& testD
     auto* tipsLayout = new QVBoxLayout(tips);
     tipsLayout->addWidget(tip1_);
     tipsLayout->addStretch();
+    // Wide enough for the longest words of the tip, which cannot wrap.
+    tips->setMinimumWidth(scaled(this, 220));
 
     giveFreeKeys(this, {updatebut_, zerodatetime_, resetbut_, butcancel_, Button1_});
 

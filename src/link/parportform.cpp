@@ -70,6 +70,7 @@ Tparportform::Tparportform(Link& link, Messages& messages, const Settings& setti
 
     Memo1_ = new QPlainTextEdit(this);
     Memo1_->setObjectName("Memo1");
+    Memo1_->setAccessibleName(tr("Output"));
     Memo1_->setReadOnly(true);
     Memo1_->setFont(QFont("Liberation Mono", 9));
     auto* clear = addButton("Clear", tr("Clear"), nullptr);

@@ -58,6 +58,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -388,6 +390,53 @@ TEST_P(WindowTextsInGerman, MainWindow)
     EXPECT_TRUE(test::unreadableTexts(&main).empty()) << joined(test::unreadableTexts(&main));
     EXPECT_TRUE(test::clippedTexts(&main).empty()) << joined(test::clippedTexts(&main));
     EXPECT_TRUE(test::namelessControls(&main).empty()) << joined(test::namelessControls(&main));
+}
+
+TEST_P(WindowTextsInGerman, StatusAdvancedAndPortCheck)
+{
+    ASSERT_EQ(programLanguage(), "de");
+    Tstatusform status(link, messages, shell);
+    status.show();
+    ASSERT_TRUE(test::waitUntil([&] { return status.findChild<QPushButton*>("Button3")->isEnabled(); }));
+    EXPECT_EQ(status.windowTitle(), "VORN-Status");
+    // The unit's values and the German words beside them, umlauts intact.
+    EXPECT_TRUE(status.findChild<QLineEdit*>("lastdownload")->text().startsWith(QString::fromUtf8("Übertragen am ")))
+        << status.findChild<QLineEdit*>("lastdownload")->text().toStdString();
+    checkWhole(status, "statusform");
+    status.hide();
+
+    Tparportform parport(link, messages, settings);
+    EXPECT_EQ(parport.findChild<QPushButton*>("StopPlay")->text(), "Wiedergabe anhalten");
+    checkWhole(parport, "parportform");
+    parport.hide();
+    Tadvancedform advanced(link, messages, parport);
+    EXPECT_EQ(advanced.windowTitle(), "Erweiterte Hardware-Einrichtung");
+    checkWhole(advanced, "advancedform");
+    advanced.hide();
+
+    // A port that can be used, one that cannot, and a USB adapter.
+    test::FakePortSystem pc;
+    pc.kernelPort(0, 0x378);
+    pc.kernelPort(1, 0xD010);
+    pc.files["/dev/usb/lp0"] = "";
+    PortSurveyor surveyor(pc, "");
+    Tportcheckform portcheck;
+    portcheck.setCheck(surveyor.check(kLptTable[0]));
+    EXPECT_EQ(portcheck.windowTitle(), QString::fromUtf8("Anschlussprüfung"));
+    EXPECT_TRUE(portcheck.findChild<QPlainTextEdit*>("portlines")->toPlainText().contains("USB-Druckeradapter"));
+    checkWhole(portcheck, "portcheckform");
+}
+
+TEST_P(WindowTextsInGerman, ReadAndCompareWithUnit)
+{
+    ASSERT_EQ(programLanguage(), "de");
+    Treadunitform read(Treadunitform::Mode::Read, state.doc, link, messages, pump, {});
+    EXPECT_EQ(read.windowTitle(), QString::fromUtf8("Projekt aus dem Gerät lesen"));
+    checkWhole(read, "readunitform");
+    read.hide();
+    Treadunitform compare(Treadunitform::Mode::Compare, state.doc, link, messages, pump, {});
+    EXPECT_EQ(compare.windowTitle(), "Mit dem Gerät vergleichen");
+    checkWhole(compare, "compareunitform");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, WindowTextsInGerman, ::testing::Values(9, 14),
