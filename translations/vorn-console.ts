@@ -490,6 +490,22 @@ Read the unit now?</source>
         <source>Downloaded on </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The unit&apos;s file </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> starts at block </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; a download of the recovered project places it at block </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Restore the backup&apos;s image to get the unit back as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorn::HelpWindow</name>

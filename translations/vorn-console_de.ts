@@ -494,6 +494,22 @@ Das Gerät jetzt lesen?</translation>
         <source>Downloaded on </source>
         <translation>Übertragen am </translation>
     </message>
+    <message>
+        <source>The unit&apos;s file </source>
+        <translation>Die Datei </translation>
+    </message>
+    <message>
+        <source> starts at block </source>
+        <translation> des Geräts beginnt bei Block </translation>
+    </message>
+    <message>
+        <source>; a download of the recovered project places it at block </source>
+        <translation>; nach einem Übertragen des wiederhergestellten Projekts beginnt sie bei Block </translation>
+    </message>
+    <message>
+        <source>. Restore the backup&apos;s image to get the unit back as it was.</source>
+        <translation>. Stellen Sie das Abbild der Sicherung wieder her, um das Gerät so zurückzubekommen, wie es war.</translation>
+    </message>
 </context>
 <context>
     <name>vorn::HelpWindow</name>

@@ -238,7 +238,7 @@ void Treadunitform::runRead()
         return;
     }
     if (!b.recovery.placementNote.empty())
-        sayCore(b.recovery.placementNote);
+        say(qs(b.recovery.placementNote));
     say(tr("Backup complete: %1").arg(qs(folder)));
     say(tr("Recovered project: %1").arg(qs(b.recovery.projectPath)));
     if (openProject_ && messages_.ask(MessageIcon::Confirmation, texts::kOpenRecoveredQuestion)) {
