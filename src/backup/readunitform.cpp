@@ -275,7 +275,7 @@ void Treadunitform::runCompare()
         return;
     }
     for (const auto& line : c.lines)
-        sayCore(line);
+        say(qs(line));
     say(c.differs ? tr("A download would change the unit.") : tr("Unit and project are equal."));
 }
 

@@ -437,6 +437,10 @@ TEST_P(WindowTextsInGerman, ReadAndCompareWithUnit)
     Treadunitform compare(Treadunitform::Mode::Compare, state.doc, link, messages, pump, {});
     EXPECT_EQ(compare.windowTitle(), "Mit dem Gerät vergleichen");
     checkWhole(compare, "compareunitform");
+    // Core's word on the (erased) simulated unit comes in German too.
+    compare.startbutClick();
+    EXPECT_EQ(compare.findChild<QPlainTextEdit*>("resultinfo")->toPlainText(),
+              QString::fromUtf8("Der Flash-Speicher des Geräts ist gelöscht: Es enthält kein Projekt."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, WindowTextsInGerman, ::testing::Values(9, 14),
