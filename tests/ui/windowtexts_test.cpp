@@ -19,7 +19,9 @@
 #include "link/advancedform.h"
 #include "link/fakeportsystem.h"
 #include "link/link.h"
+#include "link/linktexts.h"
 #include "link/parportform.h"
+#include "link/portaccess.h"
 #include "link/portcheck.h"
 #include "link/portcheckform.h"
 #include "link/statusform.h"
@@ -403,6 +405,15 @@ TEST_P(WindowTextsInGerman, StatusAdvancedAndPortCheck)
     EXPECT_TRUE(status.findChild<QLineEdit*>("lastdownload")->text().startsWith(QString::fromUtf8("Übertragen am ")))
         << status.findChild<QLineEdit*>("lastdownload")->text().toStdString();
     checkWhole(status, "statusform");
+    // A unit that does not answer: the message in German, line by line.
+    unit.config().absent = true;
+    status.statusRead();
+    ASSERT_FALSE(messages.boxes.empty());
+    EXPECT_EQ(messages.boxes.back().text, "VORN-Console konnte keine Verbindung zu Ihrer VORN Hardware herstellen!");
+    EXPECT_EQ(withPortAdvice(link.port(), linktext::kNotDetected),
+              "Die VORN Hardware wurde nicht erkannt!\r\n" + localText(linktext::kCheckCable));
+    EXPECT_NE(localText(linktext::kCheckCable), linktext::kCheckCable);
+    unit.config().absent = false;
     status.hide();
 
     Tparportform parport(link, messages, settings);
