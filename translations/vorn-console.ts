@@ -506,6 +506,94 @@ Read the unit now?</source>
         <source>. Restore the backup&apos;s image to get the unit back as it was.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>inverted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pulse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>priority </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not set up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>block </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: unit </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, project </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unit </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; project </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>same place and size, content not compared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>same place, size and content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>same place and size, content differs from byte </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A setup file is too short to compare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: the setup file cannot describe this file (16 MByte or more, or beyond block 65535).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unit stopped answering at block </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorn::HelpWindow</name>

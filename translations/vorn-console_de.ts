@@ -510,6 +510,94 @@ Das Gerät jetzt lesen?</translation>
         <source>. Restore the backup&apos;s image to get the unit back as it was.</source>
         <translation>. Stellen Sie das Abbild der Sicherung wieder her, um das Gerät so zurückzubekommen, wie es war.</translation>
     </message>
+    <message>
+        <source>inverted</source>
+        <translation>invertiert</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>loop</source>
+        <translation>Schleife</translation>
+    </message>
+    <message>
+        <source>pulse</source>
+        <translation>Impuls</translation>
+    </message>
+    <message>
+        <source>file </source>
+        <translation>Datei </translation>
+    </message>
+    <message>
+        <source>priority </source>
+        <translation>Priorität </translation>
+    </message>
+    <message>
+        <source>the same settings</source>
+        <translation>dieselben Einstellungen</translation>
+    </message>
+    <message>
+        <source>not set up</source>
+        <translation>nicht eingerichtet</translation>
+    </message>
+    <message>
+        <source>block </source>
+        <translation>Block </translation>
+    </message>
+    <message>
+        <source> bytes</source>
+        <translation> Bytes</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>no day</source>
+        <translation>kein Tag</translation>
+    </message>
+    <message>
+        <source>: unit </source>
+        <translation>: Gerät </translation>
+    </message>
+    <message>
+        <source>, project </source>
+        <translation>, Projekt </translation>
+    </message>
+    <message>
+        <source>unit </source>
+        <translation>Gerät </translation>
+    </message>
+    <message>
+        <source>; project </source>
+        <translation>; Projekt </translation>
+    </message>
+    <message>
+        <source>same place and size, content not compared</source>
+        <translation>gleicher Ort und gleiche Größe, Inhalt nicht verglichen</translation>
+    </message>
+    <message>
+        <source>same place, size and content</source>
+        <translation>gleicher Ort, gleiche Größe und gleicher Inhalt</translation>
+    </message>
+    <message>
+        <source>same place and size, content differs from byte </source>
+        <translation>gleicher Ort und gleiche Größe, Inhalt verschieden ab Byte </translation>
+    </message>
+    <message>
+        <source>A setup file is too short to compare.</source>
+        <translation>Eine Setup-Datei ist für einen Vergleich zu kurz.</translation>
+    </message>
+    <message>
+        <source>: the setup file cannot describe this file (16 MByte or more, or beyond block 65535).</source>
+        <translation>: Die Setup-Datei kann diese Datei nicht beschreiben (16 MByte oder mehr, oder jenseits von Block 65535).</translation>
+    </message>
+    <message>
+        <source>The unit stopped answering at block </source>
+        <translation>Das Gerät antwortete nicht mehr bei Block </translation>
+    </message>
 </context>
 <context>
     <name>vorn::HelpWindow</name>

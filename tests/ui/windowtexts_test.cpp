@@ -6,6 +6,7 @@
 #include "app/mainform.h"
 #include "app/programoptionsform.h"
 #include "app/startupform.h"
+#include "backup/compare.h"
 #include "backup/readunitform.h"
 #include "download/compileform.h"
 #include "details/move_rs485form.h"
@@ -448,6 +449,18 @@ TEST_P(WindowTextsInGerman, ReadAndCompareWithUnit)
     Treadunitform compare(Treadunitform::Mode::Compare, state.doc, link, messages, pump, {});
     EXPECT_EQ(compare.windowTitle(), "Mit dem Gerät vergleichen");
     checkWhole(compare, "compareunitform");
+    // The compare's lines come in German: a timer the project adds, a file moved.
+    std::vector<std::uint8_t> unitSetup(kSetupBytes), projectSetup(kSetupBytes);
+    std::uint8_t* timer = projectSetup.data() + kTimerTableOffset + 3 * kTableEntrySize;
+    timer[0] = 0x1F, timer[1] = 7, timer[2] = 55, timer[3] = 2, timer[4] = 1;
+    unitSetup[kFileTableOffset + 2 * kTableEntrySize] = projectSetup[kFileTableOffset + 2 * kTableEntrySize] =
+        kFileEntryUsed;
+    unitSetup[kFileTableOffset + 2 * kTableEntrySize + 1] = 22;
+    const Comparison c = compareSetups(unitSetup, projectSetup);
+    EXPECT_EQ(c.lines, (std::vector<std::string>{
+                           localText(kindNameInSentence(kKindTimer)) + " 3: Gerät nicht eingerichtet, Projekt 7:55 "
+                               + daysRangeText(0x1F) + ", Datei 2, Priorität 1",
+                           "Datei 2: Gerät Block 22, 0 Bytes; Projekt Block 0, 0 Bytes"}));
     // Core's word on the (erased) simulated unit comes in German too.
     compare.startbutClick();
     EXPECT_EQ(compare.findChild<QPlainTextEdit*>("resultinfo")->toPlainText(),
