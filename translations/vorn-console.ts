@@ -646,6 +646,527 @@ Please choose another file name.</source>
         <source>WEEK PLAN</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>inverted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pulse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>priority </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not set up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>block </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: unit </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, project </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unit </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; project </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>same place and size, content not compared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>same place, size and content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>same place and size, content differs from byte </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A setup file is too short to compare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: the setup file cannot describe this file (16 MByte or more, or beyond block 65535).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unit stopped answering at block </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unit&apos;s file </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> starts at block </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; a download of the recovered project places it at block </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Restore the backup&apos;s image to get the unit back as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Project from Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare with Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup &amp;folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare the &amp;files&apos; content too (reads their blocks)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Read the unit now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup is complete. Open the recovered project now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a project first: the unit is compared with the open project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup folder receives the unit&apos;s image, the recovered project with its sound files and a manifest, written last. A folder without a manifest is an incomplete backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Says what a download of the open project would change on the unit, event by event and file by file. Nothing is written to the unit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unit&apos;s flash is erased: it holds no project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unit did not answer: check that it is powered and connected to the port in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The read was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>less than a second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>about </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 s, in step with the PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> s ahead of the PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> s behind the PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unit&apos;s clock is </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize it in Hardware &gt; Status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize the unit&apos;s clock with the PC&apos;s now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VORN-Console was unable to establish a connection with your VORN Hardware!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The VORN Hardware was detected on LPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The VORN Hardware was detected on </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make sure that the VORN Hardware is powered, and connected via the assigned communications port and attached communications cable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The VORN Hardware was not detected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Successful!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FLASH memory erased successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VORN-Console was unable to perform the &quot;Erase and Reset&quot; command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase the whole flash memory of the VORN Hardware? It will hold no project until the next download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasing: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the clock of the VORN Hardware to zero? Every timer stops until the clock is set again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VORN-Console cannot use </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>can be used </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be used: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PC&apos;s NAME can be used: choose it under Options &gt; Ports, or with vornctl --port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PC&apos;s NAME cannot be used either: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;vornctl ports&quot; and the Check Ports button of Options &gt; Ports list every port of this PC and what to do.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>by direct port access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>by direct port access (the PC lists no port at this address)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>through PATH (Linux ppdev)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PC shows no port at this address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PC shows no port at this address, and kernel lockdown (/sys/kernel/security/lockdown) refuses direct port access even to root. Ports that the kernel shows still work through ppdev.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PATH is missing: the ppdev driver is not loaded. Load it with &quot;sudo modprobe ppdev&quot;; to load it at every start, add the line &quot;ppdev&quot; to /etc/modules.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>you may not open PATH, which belongs to the group &quot;GROUP&quot;. The package&apos;s udev rule (70-vorn-console-parport.rules) gives the user at the desktop access; without it, or over a remote login, add your user to that group (&quot;sudo adduser $USER GROUP&quot;) and log in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>you may not open PATH. The package&apos;s udev rule (70-vorn-console-parport.rules) gives the user at the desktop access; without it, or over a remote login, add your user to the group that owns it (&quot;ls -l PATH&quot; shows it) and log in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another copy of VORN-Console or vornctl is using it; try again when that program has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the printer driver lp holds it. Unload it now with &quot;sudo modprobe -r lp&quot;; to keep it from loading at start, add the line &quot;blacklist lp&quot; to a file in /etc/modprobe.d (for example /etc/modprobe.d/no-lp.conf).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the driver HOLDER holds it. Close the program that uses it, or unload that driver.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another driver or program holds it, often the printer driver lp. Close that program, or unload the driver with &quot;sudo modprobe -r lp&quot;; to keep lp from loading at start, add the line &quot;blacklist lp&quot; to a file in /etc/modprobe.d (for example /etc/modprobe.d/no-lp.conf).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PATH cannot be opened: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB printer adapter </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a USB printer adapter speaks only the printer protocol and cannot drive the unit&apos;s handshake lines. Connect the unit to the PC&apos;s own parallel port or to a PCI or PCIe parallel port card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PCI parallel card </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (vendor </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, device </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> at </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no driver has taken this card. Load one with &quot;sudo modprobe parport_pc&quot; (&quot;sudo modprobe parport_serial&quot; for a card that also has serial ports), then &quot;sudo modprobe ppdev&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This PC shows no parallel port: the kernel lists none under /proc/sys/dev/parport, and there is no PCI parallel card and no USB printer adapter. If it has a port, load its drivers with &quot;sudo modprobe parport_pc ppdev&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modes </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Ports ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists every parallel port of this PC and says whether VORN-Console can use it, and if not, why and what to do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The parallel ports of this PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VORN-Console can use the ports that say &quot;can be used&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VORN-Console can use none of these ports; each line says why and what to do.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other address ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Port Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base address of the port (hexadecimal, for example D010); its control register is at base + 2 and its status register at base + 1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the kernel shows no such port (nothing under /proc/sys/dev/parport gives its base address). &quot;vornctl ports&quot; lists the ports of this PC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The base address must be a hexadecimal number such as 0xD010.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The base address must be from 0x1 to 0xFFFD, so that the port&apos;s three registers fit below 0x10000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, direct port access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> through </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Linux ppdev)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: no /dev/parport device for this port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: no access to the parallel port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command Sent and Received OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comms ERROR!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DONE!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsuccessfull!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase ERROR!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Command ERROR!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data read ERROR!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communications Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit date/time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware Triggers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Onboard Timers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS485 Triggers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded on </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorn::HelpWindow</name>
@@ -783,6 +1304,47 @@ Projects can be prepared without the VORN Hardware connected and downloaded late
     </message>
     <message>
         <source>Release date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Tadvancedform</name>
+    <message>
+        <source>This dialog serves distribution partners and technical support, to prepare VORN Hardware before it is shipped.
+
+Synchronize Date / Time sets the VORN Hardware&apos;s clock from your PC&apos;s date and time.
+
+Zero Date / Time resets the VORN Hardware&apos;s clock to zero.
+
+Erase and Reset VORN clears the VORN Hardware&apos;s flash memory: every trigger set-up and audio file on it is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware Advanced Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VORN Tests &amp;&amp; Initialization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize Date / Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero Date / Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase and Reset VORN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parport Form</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1064,6 +1626,72 @@ The copy choice is made once, when the project is created: when ticked, every au
     </message>
 </context>
 <context>
+    <name>vorn::Tparportform</name>
+    <message>
+        <source>Strobe H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strobe L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RW H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RW L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Test Comms Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strobe Speed Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send File addr 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase all Blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read File addr 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Init MP3 chip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play File %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Tportcheckform</name>
+    <message>
+        <source>&amp;CLOSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vorn::Tprogramoptionsform</name>
     <message>
         <source>The VORN Hardware is connected to one of your PC&apos;s parallel (printer) ports with a standard printer cable. Choosing the right port lets VORN-Console communicate with the VORN Hardware; with the wrong port every attempt to reach it ends with an error message. Use Detect to check that the VORN Hardware is connected and powered.</source>
@@ -1087,6 +1715,80 @@ The copy choice is made once, when the project is created: when ticked, every au
     </message>
     <message>
         <source>VORN Hardware Interface Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Treadunitform</name>
+    <message>
+        <source>Unit %1, project %2, %3 files: an image of %4 blocks (%5), %6 to read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup in %1 is incomplete (it has no manifest).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup complete: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recovered project: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A download would change the unit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit and project are equal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Tstatusform</name>
+    <message>
+        <source>The Hardware Status dialog provides information by communicating with your connected VORN Hardware. All the details are read from the VORN Hardware, and by using the &quot;Copy to Clipboard&quot; Icon you can conveniently copy it&apos;s contents to the clipboard and paste it into a fault report or e-mail for support at:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Synchronize Date Time Option is used to make sure that the VORN Hardware&apos;s onboard clock is synchronized with your PC&apos;s current BIOS date/time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not assume your PC&apos;s clock is accurate or correct. Always verify that the time on your PC is in fact correct, before using the Synchronize Date/Time option. Inaccuracy might have unintended consequences in time critical/safety &apos;applications&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clock Drift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VORN Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware Status Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize Date / Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Report to Clipboard ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -654,6 +654,528 @@ Bitte wählen Sie einen anderen Dateinamen.</translation>
         <source>WEEK PLAN</source>
         <translation>WOCHENPLAN</translation>
     </message>
+    <message>
+        <source>inverted</source>
+        <translation>invertiert</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>loop</source>
+        <translation>Schleife</translation>
+    </message>
+    <message>
+        <source>pulse</source>
+        <translation>Impuls</translation>
+    </message>
+    <message>
+        <source>file </source>
+        <translation>Datei </translation>
+    </message>
+    <message>
+        <source>priority </source>
+        <translation>Priorität </translation>
+    </message>
+    <message>
+        <source>the same settings</source>
+        <translation>dieselben Einstellungen</translation>
+    </message>
+    <message>
+        <source>not set up</source>
+        <translation>nicht eingerichtet</translation>
+    </message>
+    <message>
+        <source>block </source>
+        <translation>Block </translation>
+    </message>
+    <message>
+        <source> bytes</source>
+        <translation> Bytes</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>no day</source>
+        <translation>kein Tag</translation>
+    </message>
+    <message>
+        <source>: unit </source>
+        <translation>: Gerät </translation>
+    </message>
+    <message>
+        <source>, project </source>
+        <translation>, Projekt </translation>
+    </message>
+    <message>
+        <source>unit </source>
+        <translation>Gerät </translation>
+    </message>
+    <message>
+        <source>; project </source>
+        <translation>; Projekt </translation>
+    </message>
+    <message>
+        <source>same place and size, content not compared</source>
+        <translation>gleicher Ort und gleiche Größe, Inhalt nicht verglichen</translation>
+    </message>
+    <message>
+        <source>same place, size and content</source>
+        <translation>gleicher Ort, gleiche Größe und gleicher Inhalt</translation>
+    </message>
+    <message>
+        <source>same place and size, content differs from byte </source>
+        <translation>gleicher Ort und gleiche Größe, Inhalt verschieden ab Byte </translation>
+    </message>
+    <message>
+        <source>A setup file is too short to compare.</source>
+        <translation>Eine Setup-Datei ist für einen Vergleich zu kurz.</translation>
+    </message>
+    <message>
+        <source>: the setup file cannot describe this file (16 MByte or more, or beyond block 65535).</source>
+        <translation>: Die Setup-Datei kann diese Datei nicht beschreiben (16 MByte oder mehr, oder jenseits von Block 65535).</translation>
+    </message>
+    <message>
+        <source>The unit stopped answering at block </source>
+        <translation>Das Gerät antwortete nicht mehr bei Block </translation>
+    </message>
+    <message>
+        <source>The unit&apos;s file </source>
+        <translation>Die Datei </translation>
+    </message>
+    <message>
+        <source> starts at block </source>
+        <translation> des Geräts beginnt bei Block </translation>
+    </message>
+    <message>
+        <source>; a download of the recovered project places it at block </source>
+        <translation>; nach einem Übertragen des wiederhergestellten Projekts beginnt sie bei Block </translation>
+    </message>
+    <message>
+        <source>. Restore the backup&apos;s image to get the unit back as it was.</source>
+        <translation>. Stellen Sie das Abbild der Sicherung wieder her, um das Gerät so zurückzubekommen, wie es war.</translation>
+    </message>
+    <message>
+        <source>Read Project from Unit</source>
+        <translation>Projekt aus dem Gerät lesen</translation>
+    </message>
+    <message>
+        <source>Compare with Unit</source>
+        <translation>Mit dem Gerät vergleichen</translation>
+    </message>
+    <message>
+        <source>Backup &amp;folder:</source>
+        <translation>Sicherungs&amp;ordner:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <translation>&amp;Lesen</translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation>&amp;Vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare the &amp;files&apos; content too (reads their blocks)</source>
+        <translation>Auch den &amp;Inhalt der Dateien vergleichen (liest ihre Blöcke)</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Read the unit now?</source>
+        <translation><byte value="xd"/>
+Das Gerät jetzt lesen?</translation>
+    </message>
+    <message>
+        <source>The backup is complete. Open the recovered project now?</source>
+        <translation>Die Sicherung ist vollständig. Das wiederhergestellte Projekt jetzt öffnen?</translation>
+    </message>
+    <message>
+        <source>Open a project first: the unit is compared with the open project.</source>
+        <translation>Öffnen Sie zuerst ein Projekt: Das Gerät wird mit dem geöffneten Projekt verglichen.</translation>
+    </message>
+    <message>
+        <source>The backup folder receives the unit&apos;s image, the recovered project with its sound files and a manifest, written last. A folder without a manifest is an incomplete backup.</source>
+        <translation>Der Sicherungsordner erhält das Abbild des Geräts, das wiederhergestellte Projekt mit seinen Audiodateien und ein Manifest, das zuletzt geschrieben wird. Ein Ordner ohne Manifest ist eine unvollständige Sicherung.</translation>
+    </message>
+    <message>
+        <source>Says what a download of the open project would change on the unit, event by event and file by file. Nothing is written to the unit.</source>
+        <translation>Zeigt, was ein Übertragen des geöffneten Projekts am Gerät ändern würde, Ereignis für Ereignis und Datei für Datei. Auf das Gerät wird nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s flash is erased: it holds no project.</source>
+        <translation>Der Flash-Speicher des Geräts ist gelöscht: Es enthält kein Projekt.</translation>
+    </message>
+    <message>
+        <source>The unit did not answer: check that it is powered and connected to the port in use.</source>
+        <translation>Das Gerät hat nicht geantwortet: Prüfen Sie, ob es eingeschaltet und an den verwendeten Anschluss angeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>The read was cancelled.</source>
+        <translation>Das Lesen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>less than a second</source>
+        <translation>weniger als eine Sekunde</translation>
+    </message>
+    <message>
+        <source>about </source>
+        <translation>etwa </translation>
+    </message>
+    <message>
+        <source>0 s, in step with the PC</source>
+        <translation>0 s, gleichauf mit der PC-Uhr</translation>
+    </message>
+    <message>
+        <source> s ahead of the PC</source>
+        <translation> s vor der PC-Uhr</translation>
+    </message>
+    <message>
+        <source> s behind the PC</source>
+        <translation> s hinter der PC-Uhr</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s clock is </source>
+        <translation>Die Uhr des Geräts liegt </translation>
+    </message>
+    <message>
+        <source>Synchronize it in Hardware &gt; Status.</source>
+        <translation>Synchronisieren Sie sie unter Hardware &gt; Status.</translation>
+    </message>
+    <message>
+        <source>Synchronize the unit&apos;s clock with the PC&apos;s now?</source>
+        <translation>Die Uhr des Geräts jetzt mit der des PCs synchronisieren?</translation>
+    </message>
+    <message>
+        <source>VORN-Console was unable to establish a connection with your VORN Hardware!</source>
+        <translation>VORN-Console konnte keine Verbindung zu Ihrer VORN Hardware herstellen!</translation>
+    </message>
+    <message>
+        <source>The VORN Hardware was detected on LPT</source>
+        <translation>VORN Hardware erkannt an LPT</translation>
+    </message>
+    <message>
+        <source>The VORN Hardware was detected on </source>
+        <translation>VORN Hardware erkannt an </translation>
+    </message>
+    <message>
+        <source>Make sure that the VORN Hardware is powered, and connected via the assigned communications port and attached communications cable.</source>
+        <translation>Stellen Sie sicher, dass die VORN Hardware eingeschaltet und über den eingestellten Anschluss und das angeschlossene Verbindungskabel verbunden ist.</translation>
+    </message>
+    <message>
+        <source>The VORN Hardware was not detected!</source>
+        <translation>Die VORN Hardware wurde nicht erkannt!</translation>
+    </message>
+    <message>
+        <source>Update Successful!</source>
+        <translation>Aktualisierung erfolgreich!</translation>
+    </message>
+    <message>
+        <source>FLASH memory erased successfully!</source>
+        <translation>FLASH-Speicher erfolgreich gelöscht!</translation>
+    </message>
+    <message>
+        <source>VORN-Console was unable to perform the &quot;Erase and Reset&quot; command</source>
+        <translation>VORN-Console konnte den Befehl „VORN löschen und zurücksetzen“ nicht ausführen</translation>
+    </message>
+    <message>
+        <source>Erase the whole flash memory of the VORN Hardware? It will hold no project until the next download.</source>
+        <translation>Den gesamten Flash-Speicher der VORN Hardware löschen? Bis zum nächsten Übertragen enthält sie kein Projekt.</translation>
+    </message>
+    <message>
+        <source>Erasing: </source>
+        <translation>Löschen: </translation>
+    </message>
+    <message>
+        <source>Set the clock of the VORN Hardware to zero? Every timer stops until the clock is set again.</source>
+        <translation>Die Uhr der VORN Hardware auf null setzen? Alle Zeitgeber halten an, bis die Uhr wieder gestellt wird.</translation>
+    </message>
+    <message>
+        <source>VORN-Console cannot use </source>
+        <translation>VORN-Console kann diesen Anschluss nicht verwenden: </translation>
+    </message>
+    <message>
+        <source>can be used </source>
+        <translation>verwendbar </translation>
+    </message>
+    <message>
+        <source>cannot be used: </source>
+        <translation>nicht verwendbar: </translation>
+    </message>
+    <message>
+        <source>This PC&apos;s NAME can be used: choose it under Options &gt; Ports, or with vornctl --port.</source>
+        <translation>Der Anschluss NAME dieses PCs ist verwendbar: Wählen Sie ihn unter Optionen &gt; Anschlüsse oder mit vornctl --port.</translation>
+    </message>
+    <message>
+        <source>This PC&apos;s NAME cannot be used either: </source>
+        <translation>Der Anschluss NAME dieses PCs ist ebenfalls nicht verwendbar: </translation>
+    </message>
+    <message>
+        <source>&quot;vornctl ports&quot; and the Check Ports button of Options &gt; Ports list every port of this PC and what to do.</source>
+        <translation>„vornctl ports“ und die Schaltfläche „Anschlüsse prüfen“ unter Optionen &gt; Anschlüsse zeigen jeden Anschluss dieses PCs und was zu tun ist.</translation>
+    </message>
+    <message>
+        <source>by direct port access</source>
+        <translation>über direkten Portzugriff</translation>
+    </message>
+    <message>
+        <source>by direct port access (the PC lists no port at this address)</source>
+        <translation>über direkten Portzugriff (der PC führt an dieser Adresse keinen Anschluss)</translation>
+    </message>
+    <message>
+        <source>through PATH (Linux ppdev)</source>
+        <translation>über PATH (Linux ppdev)</translation>
+    </message>
+    <message>
+        <source>the PC shows no port at this address.</source>
+        <translation>Der PC zeigt an dieser Adresse keinen Anschluss.</translation>
+    </message>
+    <message>
+        <source>the PC shows no port at this address, and kernel lockdown (/sys/kernel/security/lockdown) refuses direct port access even to root. Ports that the kernel shows still work through ppdev.</source>
+        <translation>Der PC zeigt an dieser Adresse keinen Anschluss, und der Kernel-Lockdown (/sys/kernel/security/lockdown) verweigert den direkten Portzugriff sogar root. Anschlüsse, die der Kernel zeigt, funktionieren weiterhin über ppdev.</translation>
+    </message>
+    <message>
+        <source>PATH is missing: the ppdev driver is not loaded. Load it with &quot;sudo modprobe ppdev&quot;; to load it at every start, add the line &quot;ppdev&quot; to /etc/modules.</source>
+        <translation>PATH fehlt: Der Treiber ppdev ist nicht geladen. Laden Sie ihn mit „sudo modprobe ppdev“; damit er bei jedem Start geladen wird, fügen Sie die Zeile „ppdev“ in /etc/modules ein.</translation>
+    </message>
+    <message>
+        <source>you may not open PATH, which belongs to the group &quot;GROUP&quot;. The package&apos;s udev rule (70-vorn-console-parport.rules) gives the user at the desktop access; without it, or over a remote login, add your user to that group (&quot;sudo adduser $USER GROUP&quot;) and log in again.</source>
+        <translation>Sie dürfen PATH nicht öffnen; es gehört der Gruppe „GROUP“. Die udev-Regel des Pakets (70-vorn-console-parport.rules) gibt dem Benutzer an der Arbeitsoberfläche Zugriff; ohne sie oder bei einer Fernanmeldung fügen Sie Ihren Benutzer dieser Gruppe hinzu („sudo adduser $USER GROUP“) und melden sich neu an.</translation>
+    </message>
+    <message>
+        <source>you may not open PATH. The package&apos;s udev rule (70-vorn-console-parport.rules) gives the user at the desktop access; without it, or over a remote login, add your user to the group that owns it (&quot;ls -l PATH&quot; shows it) and log in again.</source>
+        <translation>Sie dürfen PATH nicht öffnen. Die udev-Regel des Pakets (70-vorn-console-parport.rules) gibt dem Benutzer an der Arbeitsoberfläche Zugriff; ohne sie oder bei einer Fernanmeldung fügen Sie Ihren Benutzer der Gruppe hinzu, der es gehört („ls -l PATH“ zeigt sie), und melden sich neu an.</translation>
+    </message>
+    <message>
+        <source>another copy of VORN-Console or vornctl is using it; try again when that program has finished.</source>
+        <translation>Eine andere Instanz von VORN-Console oder vornctl verwendet ihn; versuchen Sie es erneut, wenn dieses Programm fertig ist.</translation>
+    </message>
+    <message>
+        <source>the printer driver lp holds it. Unload it now with &quot;sudo modprobe -r lp&quot;; to keep it from loading at start, add the line &quot;blacklist lp&quot; to a file in /etc/modprobe.d (for example /etc/modprobe.d/no-lp.conf).</source>
+        <translation>Der Druckertreiber lp belegt ihn. Entladen Sie ihn jetzt mit „sudo modprobe -r lp“; damit er beim Start nicht geladen wird, fügen Sie die Zeile „blacklist lp“ in eine Datei in /etc/modprobe.d ein (zum Beispiel /etc/modprobe.d/no-lp.conf).</translation>
+    </message>
+    <message>
+        <source>the driver HOLDER holds it. Close the program that uses it, or unload that driver.</source>
+        <translation>Der Treiber HOLDER belegt ihn. Schließen Sie das Programm, das ihn verwendet, oder entladen Sie diesen Treiber.</translation>
+    </message>
+    <message>
+        <source>another driver or program holds it, often the printer driver lp. Close that program, or unload the driver with &quot;sudo modprobe -r lp&quot;; to keep lp from loading at start, add the line &quot;blacklist lp&quot; to a file in /etc/modprobe.d (for example /etc/modprobe.d/no-lp.conf).</source>
+        <translation>Ein anderer Treiber oder ein anderes Programm belegt ihn, oft der Druckertreiber lp. Schließen Sie dieses Programm oder entladen Sie den Treiber mit „sudo modprobe -r lp“; damit lp beim Start nicht geladen wird, fügen Sie die Zeile „blacklist lp“ in eine Datei in /etc/modprobe.d ein (zum Beispiel /etc/modprobe.d/no-lp.conf).</translation>
+    </message>
+    <message>
+        <source>PATH cannot be opened: </source>
+        <translation>PATH lässt sich nicht öffnen: </translation>
+    </message>
+    <message>
+        <source>USB printer adapter </source>
+        <translation>USB-Druckeradapter </translation>
+    </message>
+    <message>
+        <source>a USB printer adapter speaks only the printer protocol and cannot drive the unit&apos;s handshake lines. Connect the unit to the PC&apos;s own parallel port or to a PCI or PCIe parallel port card.</source>
+        <translation>Ein USB-Druckeradapter beherrscht nur das Druckerprotokoll und kann die Handshake-Leitungen des Geräts nicht steuern. Schließen Sie das Gerät an den eigenen Parallelanschluss des PCs oder an eine PCI- oder PCIe-Parallelkarte an.</translation>
+    </message>
+    <message>
+        <source>PCI parallel card </source>
+        <translation>PCI-Parallelkarte </translation>
+    </message>
+    <message>
+        <source> (vendor </source>
+        <translation> (Hersteller </translation>
+    </message>
+    <message>
+        <source>, device </source>
+        <translation>, Gerät </translation>
+    </message>
+    <message>
+        <source> at </source>
+        <translation> bei </translation>
+    </message>
+    <message>
+        <source>no driver has taken this card. Load one with &quot;sudo modprobe parport_pc&quot; (&quot;sudo modprobe parport_serial&quot; for a card that also has serial ports), then &quot;sudo modprobe ppdev&quot;.</source>
+        <translation>Kein Treiber hat diese Karte übernommen. Laden Sie einen mit „sudo modprobe parport_pc“ („sudo modprobe parport_serial“ für eine Karte, die auch serielle Anschlüsse hat), dann „sudo modprobe ppdev“.</translation>
+    </message>
+    <message>
+        <source>This PC shows no parallel port: the kernel lists none under /proc/sys/dev/parport, and there is no PCI parallel card and no USB printer adapter. If it has a port, load its drivers with &quot;sudo modprobe parport_pc ppdev&quot;.</source>
+        <translation>Dieser PC zeigt keinen Parallelanschluss: Der Kernel führt unter /proc/sys/dev/parport keinen, und es gibt keine PCI-Parallelkarte und keinen USB-Druckeradapter. Hat er einen Anschluss, laden Sie dessen Treiber mit „sudo modprobe parport_pc ppdev“.</translation>
+    </message>
+    <message>
+        <source>modes </source>
+        <translation>Modi </translation>
+    </message>
+    <message>
+        <source>Check Ports ...</source>
+        <translation>Anschlüsse prüfen ...</translation>
+    </message>
+    <message>
+        <source>Lists every parallel port of this PC and says whether VORN-Console can use it, and if not, why and what to do</source>
+        <translation>Zeigt jeden Parallelanschluss dieses PCs und ob VORN-Console ihn verwenden kann, und wenn nicht, warum und was zu tun ist</translation>
+    </message>
+    <message>
+        <source>Port Check</source>
+        <translation>Anschlussprüfung</translation>
+    </message>
+    <message>
+        <source>The parallel ports of this PC</source>
+        <translation>Die Parallelanschlüsse dieses PCs</translation>
+    </message>
+    <message>
+        <source>VORN-Console can use the ports that say &quot;can be used&quot;.</source>
+        <translation>VORN-Console kann die Anschlüsse verwenden, bei denen „verwendbar“ steht.</translation>
+    </message>
+    <message>
+        <source>VORN-Console can use none of these ports; each line says why and what to do.</source>
+        <translation>VORN-Console kann keinen dieser Anschlüsse verwenden; jede Zeile sagt, warum, und was zu tun ist.</translation>
+    </message>
+    <message>
+        <source>Other address ...</source>
+        <translation>Andere Adresse ...</translation>
+    </message>
+    <message>
+        <source>Other Port Address</source>
+        <translation>Andere Anschlussadresse</translation>
+    </message>
+    <message>
+        <source>Base address of the port (hexadecimal, for example D010); its control register is at base + 2 and its status register at base + 1:</source>
+        <translation>Basisadresse des Anschlusses (hexadezimal, zum Beispiel D010); sein Steuerregister liegt bei Basis + 2, sein Statusregister bei Basis + 1:</translation>
+    </message>
+    <message>
+        <source>the kernel shows no such port (nothing under /proc/sys/dev/parport gives its base address). &quot;vornctl ports&quot; lists the ports of this PC.</source>
+        <translation>Der Kernel zeigt keinen solchen Anschluss (nichts unter /proc/sys/dev/parport nennt seine Basisadresse). „vornctl ports“ zeigt die Anschlüsse dieses PCs.</translation>
+    </message>
+    <message>
+        <source>The base address must be a hexadecimal number such as 0xD010.</source>
+        <translation>Die Basisadresse muss eine Hexadezimalzahl wie 0xD010 sein.</translation>
+    </message>
+    <message>
+        <source>The base address must be from 0x1 to 0xFFFD, so that the port&apos;s three registers fit below 0x10000.</source>
+        <translation>Die Basisadresse muss zwischen 0x1 und 0xFFFD liegen, damit die drei Register des Anschlusses unter 0x10000 passen.</translation>
+    </message>
+    <message>
+        <source>Port: </source>
+        <translation>Anschluss: </translation>
+    </message>
+    <message>
+        <source>, direct port access</source>
+        <translation>, direkter Portzugriff</translation>
+    </message>
+    <message>
+        <source> through </source>
+        <translation> über </translation>
+    </message>
+    <message>
+        <source> (Linux ppdev)</source>
+        <translation> (Linux ppdev)</translation>
+    </message>
+    <message>
+        <source>: no /dev/parport device for this port</source>
+        <translation>: kein /dev/parport-Gerät für diesen Anschluss</translation>
+    </message>
+    <message>
+        <source>: no access to the parallel port</source>
+        <translation>: kein Zugriff auf den Parallelanschluss</translation>
+    </message>
+    <message>
+        <source>Command Sent and Received OK</source>
+        <translation>Befehl gesendet und empfangen: OK</translation>
+    </message>
+    <message>
+        <source>Comms ERROR!</source>
+        <translation>Verbindungsfehler!</translation>
+    </message>
+    <message>
+        <source>DONE!</source>
+        <translation>FERTIG!</translation>
+    </message>
+    <message>
+        <source>Unsuccessfull!</source>
+        <translation>Nicht erfolgreich!</translation>
+    </message>
+    <message>
+        <source>Erase ERROR!</source>
+        <translation>Fehler beim Löschen!</translation>
+    </message>
+    <message>
+        <source>Read Command ERROR!</source>
+        <translation>Fehler beim Lesebefehl!</translation>
+    </message>
+    <message>
+        <source>Data read ERROR!</source>
+        <translation>Fehler beim Lesen der Daten!</translation>
+    </message>
+    <message>
+        <source>Communications Error!</source>
+        <translation>Kommunikationsfehler!</translation>
+    </message>
+    <message>
+        <source>Product Code</source>
+        <translation>Produktcode</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Unit date/time</source>
+        <translation>Datum/Uhrzeit des Geräts</translation>
+    </message>
+    <message>
+        <source>Memory Size</source>
+        <translation>Speichergröße</translation>
+    </message>
+    <message>
+        <source>Hardware Triggers</source>
+        <translation>Hardware-Auslöser</translation>
+    </message>
+    <message>
+        <source>Onboard Timers</source>
+        <translation>Eingebaute Zeitgeber</translation>
+    </message>
+    <message>
+        <source>RS485 Triggers</source>
+        <translation>RS485-Auslöser</translation>
+    </message>
+    <message>
+        <source>Last Download</source>
+        <translation>Letzte Übertragung</translation>
+    </message>
+    <message>
+        <source>Last Project</source>
+        <translation>Letztes Projekt</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Vorhanden</translation>
+    </message>
+    <message>
+        <source>Not Installed</source>
+        <translation>Nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Downloaded on </source>
+        <translation>Übertragen am </translation>
+    </message>
 </context>
 <context>
     <name>vorn::HelpWindow</name>
@@ -800,6 +1322,53 @@ Projekte lassen sich ohne angeschlossene VORN Hardware vorbereiten und später �
     <message>
         <source>Release date:</source>
         <translation>Erscheinungsdatum:</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Tadvancedform</name>
+    <message>
+        <source>This dialog serves distribution partners and technical support, to prepare VORN Hardware before it is shipped.
+
+Synchronize Date / Time sets the VORN Hardware&apos;s clock from your PC&apos;s date and time.
+
+Zero Date / Time resets the VORN Hardware&apos;s clock to zero.
+
+Erase and Reset VORN clears the VORN Hardware&apos;s flash memory: every trigger set-up and audio file on it is lost.</source>
+        <translation>Dieser Dialog dient Vertriebspartnern und dem technischen Support, um VORN Hardware vor dem Versand vorzubereiten.
+
+„Datum / Uhrzeit synchronisieren“ stellt die Uhr der VORN Hardware nach Datum und Uhrzeit Ihres PCs.
+
+„Datum / Uhrzeit auf null“ setzt die Uhr der VORN Hardware auf null zurück.
+
+„VORN löschen und zurücksetzen“ leert den Flash-Speicher der VORN Hardware: Jede Auslöser-Einrichtung und jede Audiodatei darauf geht verloren.</translation>
+    </message>
+    <message>
+        <source>Hardware Advanced Setup</source>
+        <translation>Erweiterte Hardware-Einrichtung</translation>
+    </message>
+    <message>
+        <source>VORN Tests &amp;&amp; Initialization</source>
+        <translation>VORN-Tests &amp;&amp; Initialisierung</translation>
+    </message>
+    <message>
+        <source>Synchronize Date / Time</source>
+        <translation>Datum / Uhrzeit synchronisieren</translation>
+    </message>
+    <message>
+        <source>Zero Date / Time</source>
+        <translation>Datum / Uhrzeit auf null</translation>
+    </message>
+    <message>
+        <source>Erase and Reset VORN</source>
+        <translation>VORN löschen und zurücksetzen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Parport Form</source>
+        <translation>Parport-Dialog</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1653,72 @@ Das Kopieren wird einmal gewählt, wenn das Projekt angelegt wird: Ist es angekr
     </message>
 </context>
 <context>
+    <name>vorn::Tparportform</name>
+    <message>
+        <source>Strobe H</source>
+        <translation>Strobe H</translation>
+    </message>
+    <message>
+        <source>Strobe L</source>
+        <translation>Strobe L</translation>
+    </message>
+    <message>
+        <source>RW H</source>
+        <translation>RW H</translation>
+    </message>
+    <message>
+        <source>RW L</source>
+        <translation>RW L</translation>
+    </message>
+    <message>
+        <source>Send Test Comms Command</source>
+        <translation>Testbefehl senden</translation>
+    </message>
+    <message>
+        <source>Strobe Speed Test</source>
+        <translation>Strobe-Geschwindigkeitstest</translation>
+    </message>
+    <message>
+        <source>Send File addr 0</source>
+        <translation>Datei senden, Adr. 0</translation>
+    </message>
+    <message>
+        <source>Erase all Blocks</source>
+        <translation>Alle Blöcke löschen</translation>
+    </message>
+    <message>
+        <source>Read File addr 0</source>
+        <translation>Datei lesen, Adr. 0</translation>
+    </message>
+    <message>
+        <source>Init MP3 chip</source>
+        <translation>MP3-Chip initialisieren</translation>
+    </message>
+    <message>
+        <source>Play File %1</source>
+        <translation>Datei %1 abspielen</translation>
+    </message>
+    <message>
+        <source>Stop Play</source>
+        <translation>Wiedergabe anhalten</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Tportcheckform</name>
+    <message>
+        <source>&amp;CLOSE</source>
+        <translation>&amp;SCHLIESSEN</translation>
+    </message>
+</context>
+<context>
     <name>vorn::Tprogramoptionsform</name>
     <message>
         <source>The VORN Hardware is connected to one of your PC&apos;s parallel (printer) ports with a standard printer cable. Choosing the right port lets VORN-Console communicate with the VORN Hardware; with the wrong port every attempt to reach it ends with an error message. Use Detect to check that the VORN Hardware is connected and powered.</source>
@@ -1108,6 +1743,80 @@ Das Kopieren wird einmal gewählt, wenn das Projekt angelegt wird: Ist es angekr
     <message>
         <source>VORN Hardware Interface Setup</source>
         <translation>Einrichtung der Verbindung zur VORN Hardware</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Treadunitform</name>
+    <message>
+        <source>Unit %1, project %2, %3 files: an image of %4 blocks (%5), %6 to read.</source>
+        <translation>Gerät %1, Projekt %2, %3 Dateien: ein Abbild von %4 Blöcken (%5), Lesedauer %6.</translation>
+    </message>
+    <message>
+        <source>The backup in %1 is incomplete (it has no manifest).</source>
+        <translation>Die Sicherung in %1 ist unvollständig (ihr fehlt das Manifest).</translation>
+    </message>
+    <message>
+        <source>Backup complete: %1</source>
+        <translation>Sicherung vollständig: %1</translation>
+    </message>
+    <message>
+        <source>Recovered project: %1</source>
+        <translation>Wiederhergestelltes Projekt: %1</translation>
+    </message>
+    <message>
+        <source>A download would change the unit.</source>
+        <translation>Ein Übertragen würde das Gerät ändern.</translation>
+    </message>
+    <message>
+        <source>Unit and project are equal.</source>
+        <translation>Gerät und Projekt stimmen überein.</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Tstatusform</name>
+    <message>
+        <source>The Hardware Status dialog provides information by communicating with your connected VORN Hardware. All the details are read from the VORN Hardware, and by using the &quot;Copy to Clipboard&quot; Icon you can conveniently copy it&apos;s contents to the clipboard and paste it into a fault report or e-mail for support at:</source>
+        <translation>Der Dialog „Hardware-Status“ liefert Angaben, die er von Ihrer angeschlossenen VORN Hardware liest. Alle Angaben stammen aus der VORN Hardware; mit „Kopieren“ legen Sie den Inhalt bequem in die Zwischenablage und können ihn in eine Fehlermeldung oder eine E-Mail an den Support einfügen:</translation>
+    </message>
+    <message>
+        <source>The Synchronize Date Time Option is used to make sure that the VORN Hardware&apos;s onboard clock is synchronized with your PC&apos;s current BIOS date/time.</source>
+        <translation>Mit „Datum / Uhrzeit synchronisieren“ stellen Sie sicher, dass die eingebaute Uhr der VORN Hardware mit dem aktuellen BIOS-Datum und der BIOS-Uhrzeit Ihres PCs übereinstimmt.</translation>
+    </message>
+    <message>
+        <source>Do not assume your PC&apos;s clock is accurate or correct. Always verify that the time on your PC is in fact correct, before using the Synchronize Date/Time option. Inaccuracy might have unintended consequences in time critical/safety &apos;applications&apos;.</source>
+        <translation>Verlassen Sie sich nicht darauf, dass die Uhr Ihres PCs genau oder richtig geht. Prüfen Sie immer, ob die Uhrzeit Ihres PCs tatsächlich stimmt, bevor Sie „Datum / Uhrzeit synchronisieren“ verwenden. Ungenauigkeit kann bei zeitkritischen oder sicherheitsrelevanten Anwendungen unbeabsichtigte Folgen haben.</translation>
+    </message>
+    <message>
+        <source>Unit Name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <source>Clock Drift</source>
+        <translation>Uhrabweichung</translation>
+    </message>
+    <message>
+        <source>VORN Status</source>
+        <translation>VORN-Status</translation>
+    </message>
+    <message>
+        <source>Hardware Status Report</source>
+        <translation>Hardware-Statusbericht</translation>
+    </message>
+    <message>
+        <source>Synchronize Date / Time</source>
+        <translation>Datum / Uhrzeit synchronisieren</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Report to Clipboard ...</source>
+        <translation>Bericht in die Zwischenablage kopieren ...</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>SCHLIESSEN</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "base/fileerror.h"
 #include "base/posixfile.h"
 #include "base/regularfile.h"
+#include "base/translatable.h"
 #include "download/flashimage.h"
 
 #include <fcntl.h>
@@ -18,6 +19,33 @@ namespace vorn {
 namespace {
 
 constexpr const char* kDash = "\u2013";
+
+// The words of the lines, in the program's language (English in vornctl).
+constexpr const char* kInverted = VORN_TR_NOOP("vorn", "inverted");
+constexpr const char* kNormal = VORN_TR_NOOP("vorn", "normal");
+constexpr const char* kLoop = VORN_TR_NOOP("vorn", "loop");
+constexpr const char* kPulse = VORN_TR_NOOP("vorn", "pulse");
+constexpr const char* kFilePart = VORN_TR_NOOP("vorn", "file ");
+constexpr const char* kPriorityPart = VORN_TR_NOOP("vorn", "priority ");
+constexpr const char* kSameSettings = VORN_TR_NOOP("vorn", "the same settings");
+constexpr const char* kNotSetUp = VORN_TR_NOOP("vorn", "not set up");
+constexpr const char* kBlockPart = VORN_TR_NOOP("vorn", "block ");
+constexpr const char* kBytesPart = VORN_TR_NOOP("vorn", " bytes");
+constexpr const char* kNoFile = VORN_TR_NOOP("vorn", "none");
+constexpr const char* kNoDay = VORN_TR_NOOP("vorn", "no day");
+// "timer 3: unit 7:55 Mo–Fr, project 8:00 Mo–Fr"
+constexpr const char* kEventUnitPart = VORN_TR_NOOP("vorn", ": unit ");
+constexpr const char* kEventProjectPart = VORN_TR_NOOP("vorn", ", project ");
+// "file 2: unit block 22, 5000 bytes; project block 22, 6000 bytes"
+constexpr const char* kFileUnitPart = VORN_TR_NOOP("vorn", "unit ");
+constexpr const char* kFileProjectPart = VORN_TR_NOOP("vorn", "; project ");
+constexpr const char* kSameNotCompared = VORN_TR_NOOP("vorn", "same place and size, content not compared");
+constexpr const char* kSameContent = VORN_TR_NOOP("vorn", "same place, size and content");
+constexpr const char* kContentDiffers = VORN_TR_NOOP("vorn", "same place and size, content differs from byte ");
+constexpr const char* kTooShort = VORN_TR_NOOP("vorn", "A setup file is too short to compare.");
+constexpr const char* kUndescribable = VORN_TR_NOOP(
+    "vorn", ": the setup file cannot describe this file (16 MByte or more, or beyond block 65535).");
+constexpr const char* kStoppedAtStart = VORN_TR_NOOP("vorn", "The unit stopped answering at block ");
 
 const std::uint8_t* entryAt(std::span<const std::uint8_t> setup, std::size_t table, std::size_t n)
 {
@@ -35,22 +63,22 @@ using Parts = std::vector<std::string>;
 
 Parts triggerParts(const std::uint8_t* e)
 {
-    return {std::string((e[0] & kTriggerInverted) ? "inverted" : "normal") + ", "
-                + ((e[0] & kTriggerLoop) ? "loop" : "pulse"),
-            "file " + std::to_string(e[1]), "priority " + std::to_string(e[2])};
+    return {localText((e[0] & kTriggerInverted) ? kInverted : kNormal) + ", "
+                + localText((e[0] & kTriggerLoop) ? kLoop : kPulse),
+            localText(kFilePart) + std::to_string(e[1]), localText(kPriorityPart) + std::to_string(e[2])};
 }
 
 Parts timerParts(const std::uint8_t* e)
 {
     char time[16];
     std::snprintf(time, sizeof time, "%u:%02u", unsigned(e[1]), unsigned(e[2]));
-    return {std::string(time) + " " + daysRangeText(e[0]), "file " + std::to_string(e[3]),
-            "priority " + std::to_string(e[4])};
+    return {std::string(time) + " " + daysRangeText(e[0]), localText(kFilePart) + std::to_string(e[3]),
+            localText(kPriorityPart) + std::to_string(e[4])};
 }
 
 Parts rs485Parts(const std::uint8_t* e)
 {
-    return {"file " + std::to_string(e[1]), "priority " + std::to_string(e[2])};
+    return {localText(kFilePart) + std::to_string(e[1]), localText(kPriorityPart) + std::to_string(e[2])};
 }
 
 // An entry's parts, in the order of kSetupEventTables.
@@ -62,7 +90,7 @@ std::string joined(const Parts& parts)
     std::string text;
     for (const auto& p : parts)
         text += (text.empty() ? "" : ", ") + p;
-    return text.empty() ? "the same settings" : text;
+    return text.empty() ? localText(kSameSettings) : text;
 }
 
 struct FileEntry {
@@ -80,7 +108,15 @@ FileEntry fileAt(std::span<const std::uint8_t> setup, std::size_t i)
 
 std::string placeText(const FileEntry& f)
 {
-    return f.used ? "block " + std::to_string(f.start) + ", " + std::to_string(f.size) + " bytes" : "none";
+    if (!f.used)
+        return localText(kNoFile);
+    return localText(kBlockPart) + std::to_string(f.start) + ", " + std::to_string(f.size) + localText(kBytesPart);
+}
+
+// "file 2: "
+std::string fileLineStart(std::size_t index)
+{
+    return localText(kFilePart) + std::to_string(index) + ": ";
 }
 
 }  // namespace
@@ -100,20 +136,20 @@ std::string daysRangeText(std::uint8_t days)
         if (!text.empty())
             text += ",";
         if (end - d >= 2)
-            text += std::string(kDayNames[d].letters2) + kDash + kDayNames[end].letters2;
+            text += localText(kDayNames[d].letters2) + kDash + localText(kDayNames[end].letters2);
         else
             for (int k = d; k <= end; ++k)
-                text += std::string(k > d ? "," : "") + kDayNames[k].letters2;
+                text += std::string(k > d ? "," : "") + localText(kDayNames[k].letters2);
         d = end + 1;
     }
-    return text.empty() ? "no day" : text;
+    return text.empty() ? localText(kNoDay) : text;
 }
 
 Comparison compareSetups(std::span<const std::uint8_t> unitSetup, std::span<const std::uint8_t> projectSetup)
 {
     Comparison c;
     if (unitSetup.size() < kSetupBytes || projectSetup.size() < kStampOffset) {
-        c.message = "A setup file is too short to compare.";
+        c.message = localText(kTooShort);
         return c;
     }
     c.ok = true;
@@ -126,7 +162,7 @@ Comparison compareSetups(std::span<const std::uint8_t> unitSetup, std::span<cons
             if (std::memcmp(u, p, kTableEntrySize) == 0)
                 continue;
             c.differs = true;
-            std::string unitText = "not set up", projectText = "not set up";
+            std::string unitText = localText(kNotSetUp), projectText = unitText;
             if (isSetUp(u) && isSetUp(p)) {
                 Parts a = parts(u), b = parts(p), da, db;
                 for (std::size_t k = 0; k < a.size(); ++k)
@@ -141,20 +177,21 @@ Comparison compareSetups(std::span<const std::uint8_t> unitSetup, std::span<cons
             } else {
                 projectText = joined(parts(p));
             }
-            c.lines.push_back(kindNameInSentence(t.kind) + " " + std::to_string(n) + ": unit " + unitText + ", project "
-                              + projectText);
+            c.lines.push_back(localText(kindNameInSentence(t.kind)) + " " + std::to_string(n)
+                              + localText(kEventUnitPart) + unitText + localText(kEventProjectPart) + projectText);
         }
     for (std::size_t i = 1; i <= kAudioSlots; ++i) {
         const FileEntry u = fileAt(unitSetup, i), p = fileAt(projectSetup, i);
         if (!u.used && !p.used)
             continue;
-        const std::string name = "file " + std::to_string(i) + ": ";
+        const std::string name = fileLineStart(i);
         if (u.used && p.used && u.start == p.start && u.size == p.size) {
-            c.lines.push_back(name + "same place and size, content not compared");
+            c.samePlace.push_back({c.lines.size(), i});
+            c.lines.push_back(name + localText(kSameNotCompared));
             continue;
         }
         c.differs = true;
-        c.lines.push_back(name + "unit " + placeText(u) + "; project " + placeText(p));
+        c.lines.push_back(name + localText(kFileUnitPart) + placeText(u) + localText(kFileProjectPart) + placeText(p));
     }
     return c;
 }
@@ -166,7 +203,7 @@ Comparison compareWithUnit(const ProjectRecord& record, const std::string& proje
     try {
         const ImagePlan plan = planImage(record);
         if (const AudioPlacement* bad = plan.firstUndescribable()) {
-            c.message = bad->path + ": the setup file cannot describe this file (16 MByte or more, or beyond block 65535).";
+            c.message = bad->path + localText(kUndescribable);
             return c;
         }
         const std::vector<std::uint8_t> projectSetup =
@@ -179,11 +216,8 @@ Comparison compareWithUnit(const ProjectRecord& record, const std::string& proje
         std::uint64_t total = 0, done = 0;
         for (const AudioPlacement& f : plan.files)
             total += writtenBlocks(f.size);
-        const std::string same = "same place and size, content not compared";
-        for (std::string& line : c.lines) {
-            if (!line.ends_with(same))
-                continue;
-            const std::size_t index = std::stoul(line.substr(5));
+        for (const Comparison::SamePlace& same : c.samePlace) {
+            const std::size_t index = same.file;
             const auto f = std::find_if(plan.files.begin(), plan.files.end(),
                                         [&](const AudioPlacement& p) { return p.index == index; });
             if (f == plan.files.end())
@@ -197,7 +231,7 @@ Comparison compareWithUnit(const ProjectRecord& record, const std::string& proje
                     throwFileError(f->path);
                 if (!link.readBlock(static_cast<std::uint32_t>(f->startBlock + k), got)) {
                     c.ok = false;
-                    c.message = "The unit stopped answering at block " + std::to_string(f->startBlock + k) + ".";
+                    c.message = localText(kStoppedAtStart) + std::to_string(f->startBlock + k) + ".";
                     return c;
                 }
                 for (std::size_t b = 0; b < n; ++b)
@@ -216,11 +250,12 @@ Comparison compareWithUnit(const ProjectRecord& record, const std::string& proje
                     }
                 }
             }
-            line = line.substr(0, line.size() - same.size());
+            std::string& line = c.lines[same.line];
+            line = fileLineStart(index);
             if (differsAt == f->size) {
-                line += "same place, size and content";
+                line += localText(kSameContent);
             } else {
-                line += "same place and size, content differs from byte " + std::to_string(differsAt);
+                line += localText(kContentDiffers) + std::to_string(differsAt);
                 c.differs = true;
             }
         }

@@ -13,14 +13,21 @@
 namespace vorn {
 
 // "Mo–Fr", "Mo,We,Fr", "Sa–Su", "no day": weekday bits, runs of three or
-// more days joined by a dash.
+// more days joined by a dash, in the program's language.
 std::string daysRangeText(std::uint8_t days);
 
+// The lines and the message come in the program's language (English in vornctl).
 struct Comparison {
     bool ok = false;        // the comparison could be made
     std::string message;    // why not
     bool differs = false;   // a download would change something
     std::vector<std::string> lines;  // one per event or file that differs, and per file in the same place
+    // The files in the same place and size: their line and their number.
+    struct SamePlace {
+        std::size_t line = 0;
+        std::size_t file = 0;
+    };
+    std::vector<SamePlace> samePlace;
 };
 
 // Compares the two setup files (kSetupBytes or more each) table by table.

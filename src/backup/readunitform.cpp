@@ -10,6 +10,7 @@
 #include "ui/fontscale.h"
 #include "ui/keyboard.h"
 #include "ui/tipspanel.h"
+#include "ui/translation.h"
 #include "ui/projectfiledialog.h"
 #include "ui/working.h"
 
@@ -53,22 +54,22 @@ Treadunitform::Treadunitform(Mode mode, const ProjectDocument& doc, Link& link, 
 {
     const bool read = mode == Mode::Read;
     setObjectName(read ? "readunitform" : "compareunitform");
-    setWindowTitle(read ? texts::kReadUnitCaption : texts::kCompareUnitCaption);
+    setWindowTitle(coreText(read ? texts::kReadUnitCaption : texts::kCompareUnitCaption));
 
     auto* outer = new QVBoxLayout(this);
     auto* body = new QHBoxLayout;
     auto* left = new QVBoxLayout;
 
     if (read) {
-        auto* folderLabel = new QLabel(texts::kBackupFolderLabel, this);
+        auto* folderLabel = new QLabel(coreText(texts::kBackupFolderLabel), this);
         folder_ = new QLineEdit(this);
         folder_->setObjectName("folderedit");
         folderLabel->setBuddy(folder_);
-        browse_ = new QPushButton(texts::kBrowseButton, this);
+        browse_ = new QPushButton(coreText(texts::kBrowseButton), this);
         browse_->setObjectName("browsebut");
         browse_->setAutoDefault(false);
         connect(browse_, &QPushButton::clicked, this, [this] {
-            const QString dir = chooseFolder(this, texts::kReadUnitCaption, folder_->text());
+            const QString dir = chooseFolder(this, coreText(texts::kReadUnitCaption), folder_->text());
             if (!dir.isEmpty())
                 folder_->setText(dir);
         });
@@ -78,14 +79,14 @@ Treadunitform::Treadunitform(Mode mode, const ProjectDocument& doc, Link& link, 
         row->addWidget(browse_);
         left->addLayout(row);
     } else {
-        content_ = new QCheckBox(texts::kContentCheck, this);
+        content_ = new QCheckBox(coreText(texts::kContentCheck), this);
         content_->setObjectName("contentcheck");
         left->addWidget(content_);
     }
 
     report_ = new QPlainTextEdit(this);
     report_->setObjectName("resultinfo");
-    report_->setAccessibleName(texts::kReportName);
+    report_->setAccessibleName(coreText(texts::kReportName));
     report_->setReadOnly(true);
     left->addWidget(report_, 1);
     bar_ = new QProgressBar(this);
@@ -100,7 +101,7 @@ Treadunitform::Treadunitform(Mode mode, const ProjectDocument& doc, Link& link, 
 
     auto* tips = tipsPanel(this);
     auto* tip = tipLabel("tip1", tips);
-    tip->setText(read ? texts::kReadUnitTip : texts::kCompareUnitTip);
+    tip->setText(coreText(read ? texts::kReadUnitTip : texts::kCompareUnitTip));
     auto* tipsLayout = new QVBoxLayout(tips);
     tipsLayout->addWidget(tip);
     tipsLayout->addStretch();
@@ -109,10 +110,10 @@ Treadunitform::Treadunitform(Mode mode, const ProjectDocument& doc, Link& link, 
     body->addLayout(left, 1);
     body->addWidget(tips);
 
-    start_ = new QPushButton(read ? texts::kReadButton : texts::kCompareButton, this);
+    start_ = new QPushButton(coreText(read ? texts::kReadButton : texts::kCompareButton), this);
     start_->setObjectName("startbut");
     start_->setDefault(true);
-    close_ = new QPushButton(texts::kCloseButton, this);
+    close_ = new QPushButton(coreText(texts::kCloseButton), this);
     close_->setObjectName("closebut");
     close_->setAutoDefault(false);
     connect(start_, &QPushButton::clicked, this, &Treadunitform::startbutClick);
@@ -140,7 +141,7 @@ void Treadunitform::showEvent(QShowEvent* event)
         folder_->setText(QDir::homePath() + "/vorn-backup-"
                          + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss"));
     if (mode_ == Mode::Compare && !doc_.projectOpen) {
-        say(texts::kNoProjectToCompare);
+        say(coreText(texts::kNoProjectToCompare));
         start_->setEnabled(false);
         close_->setFocus();
         return;
@@ -149,9 +150,16 @@ void Treadunitform::showEvent(QShowEvent* event)
     (folder_ ? static_cast<QWidget*>(folder_) : start_)->setFocus();
 }
 
-void Treadunitform::say(const std::string& line)
+void Treadunitform::say(const QString& line)
 {
-    report_->appendPlainText(qs(line));
+    report_->appendPlainText(line);
+}
+
+void Treadunitform::sayCore(const std::string& line)
+{
+    // Core's messages stay English in the history; a marked one shows in the
+    // program's language.
+    say(coreText(line));
 }
 
 void Treadunitform::progress(ProgressPhase, std::uint64_t done, std::uint64_t total)
@@ -173,7 +181,7 @@ void Treadunitform::startbutClick()
     else
         runCompare();
     running_ = false;
-    close_->setText(texts::kCloseButton);
+    close_->setText(coreText(texts::kCloseButton));
     giveFreeKeys(this, {close_});
     start_->setEnabled(mode_ == Mode::Read || doc_.projectOpen);
     focusBack(start_);
@@ -192,27 +200,27 @@ void Treadunitform::runRead()
     }
     const UnitSetup& unit = run->unit();
     if (!unit.ok()) {
-        say(unit.message);
+        sayCore(unit.message);
         messages_.beep();
         return;
     }
     const std::uint64_t blocks = unit.layout.imageBlocks();
-    const std::string estimate = "Unit " + serialText(unit.status) + ", project "
-                                 + cp1252ToUtf8(unit.layout.projectName) + ", "
-                                 + std::to_string(unit.layout.files.size()) + " files: an image of "
-                                 + std::to_string(blocks) + " blocks (" + megabytes(blocks) + "), "
-                                 + readTimeText(readSeconds(unit.layout.blocksToRead(), unit.msPerBlock))
-                                 + " to read.";
+    const QString estimate =
+        tr("Unit %1, project %2, %3 files: an image of %4 blocks (%5), %6 to read.")
+            .arg(qs(serialText(unit.status)), qs(cp1252ToUtf8(unit.layout.projectName)),
+                 QString::number(unit.layout.files.size()), QString::number(blocks), qs(megabytes(blocks)),
+                 qs(readTimeText(readSeconds(unit.layout.blocksToRead(), unit.msPerBlock))));
     say(estimate);
     if (const std::string drift = clockDriftReportLine(link_.clockDrift()); !drift.empty())
-        say(drift);
-    if (!messages_.askYesDefault(MessageIcon::Confirmation, estimate + texts::kReadQuestionEnd))
+        say(qs(drift));
+    if (!messages_.askYesDefault(MessageIcon::Confirmation,
+                                 estimate.toStdString() + coreTextUtf8(texts::kReadQuestionEnd)))
         return;
     offerCancel();
     const std::string refused = prepareBackupFolder(folder, false);
     if (!refused.empty()) {
         run->refuse(refused);
-        say(refused);
+        sayCore(refused);
         messages_.show(MessageIcon::Error, refused);
         return;
     }
@@ -224,15 +232,15 @@ void Treadunitform::runRead()
     }
     display_->finish(b.complete);
     if (!b.complete) {
-        say(b.message);
-        say("The backup in " + folder + " is incomplete (it has no manifest).");
+        sayCore(b.message);
+        say(tr("The backup in %1 is incomplete (it has no manifest).").arg(qs(folder)));
         messages_.beep();
         return;
     }
     if (!b.recovery.placementNote.empty())
-        say(b.recovery.placementNote);
-    say("Backup complete: " + folder);
-    say("Recovered project: " + b.recovery.projectPath);
+        say(qs(b.recovery.placementNote));
+    say(tr("Backup complete: %1").arg(qs(folder)));
+    say(tr("Recovered project: %1").arg(qs(b.recovery.projectPath)));
     if (openProject_ && messages_.ask(MessageIcon::Confirmation, texts::kOpenRecoveredQuestion)) {
         accept();
         openProject_(b.recovery.projectPath);
@@ -242,7 +250,7 @@ void Treadunitform::runRead()
 void Treadunitform::offerCancel()
 {
     // Cancel only while the unit is being read, not while the question before it is open.
-    close_->setText(texts::kCancelButton);
+    close_->setText(coreText(texts::kCancelButton));
     giveFreeKeys(this, {close_});
 }
 
@@ -253,7 +261,7 @@ void Treadunitform::runCompare()
     pump_.pump();
     const UnitSetup unit = readUnitSetup(link_);
     if (!unit.ok()) {
-        say(unit.message);
+        sayCore(unit.message);
         messages_.beep();
         return;
     }
@@ -262,13 +270,13 @@ void Treadunitform::runCompare()
         compareWithUnit(doc_.record, doc_.projectPath, link_, unit, content_->isChecked(), pump_, this);
     display_->finish(c.ok);
     if (!c.ok) {
-        say(c.message);
+        sayCore(c.message);
         messages_.beep();
         return;
     }
     for (const auto& line : c.lines)
-        say(line);
-    say(c.differs ? "A download would change the unit." : "Unit and project are equal.");
+        say(qs(line));
+    say(c.differs ? tr("A download would change the unit.") : tr("Unit and project are equal."));
 }
 
 }  // namespace vorn

@@ -45,7 +45,8 @@ private:
     void runRead();
     void runCompare();
     void offerCancel();
-    void say(const std::string& line);
+    void say(const QString& line);
+    void sayCore(const std::string& line);
 
     Mode mode_;
     const ProjectDocument& doc_;

@@ -5,6 +5,7 @@
 #include "base/fileerror.h"
 #include "base/posixfile.h"
 #include "base/regularfile.h"
+#include "base/translatable.h"
 #include "download/downloadworkflow.h"
 #include "link/statustext.h"
 #include "project/codepage.h"
@@ -21,6 +22,14 @@ namespace vorn {
 namespace {
 
 inline constexpr const char* kFallbackProjectName = "recovered.psf";
+// "The unit's file 3 starts at block 40; a download of the recovered project
+// places it at block 12. Restore ...", for the screen and vornctl.
+inline constexpr const char* kPlacedStart = VORN_TR_NOOP("vorn", "The unit's file ");
+inline constexpr const char* kPlacedAt = VORN_TR_NOOP("vorn", " starts at block ");
+inline constexpr const char* kPlacedMoved =
+    VORN_TR_NOOP("vorn", "; a download of the recovered project places it at block ");
+inline constexpr const char* kPlacedEnd =
+    VORN_TR_NOOP("vorn", ". Restore the backup's image to get the unit back as it was.");
 // Channel mode 3 of an MPEG audio header is single channel.
 inline constexpr std::int32_t kMonoMode = 3;
 
@@ -130,9 +139,9 @@ Recovery recoverProject(const std::string& imagePath, const UnitStatus& status, 
         std::uint64_t next = kSetupBlocks;
         for (const UnitFile& f : layout.files) {
             if (f.startBlock != next && r.placementNote.empty())
-                r.placementNote = "The unit's file " + std::to_string(f.index) + " starts at block "
-                                  + std::to_string(f.startBlock) + "; a download of the recovered project places it at block "
-                                  + std::to_string(next) + ". Restore the backup's image to get the unit back as it was.";
+                r.placementNote = localText(kPlacedStart) + std::to_string(f.index) + localText(kPlacedAt)
+                                  + std::to_string(f.startBlock) + localText(kPlacedMoved) + std::to_string(next)
+                                  + localText(kPlacedEnd);
             next += reservedBlocks(f.size);
         }
 

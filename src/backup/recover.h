@@ -33,7 +33,8 @@ struct Recovery {
     std::string projectPath;      // the .psf written
     std::vector<std::string> files;  // the sound files written, entry order
     // Said when a download of the recovered project would place the files
-    // elsewhere than the unit has them (a restore of the image does not).
+    // elsewhere than the unit has them (a restore of the image does not); in
+    // the program's language.
     std::string placementNote;
 };
 

@@ -249,13 +249,14 @@ double readSeconds(std::uint64_t blocks, double msPerBlock)
 std::string readTimeText(double seconds)
 {
     if (seconds < 1)
-        return "less than a second";
+        return localText(kLessThanASecond);
+    const std::string about = localText(kAboutStart);
     if (seconds < 90)
-        return "about " + std::to_string(static_cast<long>(std::lround(seconds))) + " s";
+        return about + std::to_string(static_cast<long>(std::lround(seconds))) + " s";
     if (seconds < 90 * 60)
-        return "about " + std::to_string(static_cast<long>(std::lround(seconds / 60))) + " min";
+        return about + std::to_string(static_cast<long>(std::lround(seconds / 60))) + " min";
     const long minutes = std::lround(seconds / 60);
-    return "about " + std::to_string(minutes / 60) + " h " + std::to_string(minutes % 60) + " min";
+    return about + std::to_string(minutes / 60) + " h " + std::to_string(minutes % 60) + " min";
 }
 
 }  // namespace vorn

@@ -6,6 +6,7 @@
 #include "download/flashimage.h"
 #include "base/clock.h"
 #include "base/progress.h"
+#include "base/translatable.h"
 #include "link/link.h"
 #include "link/unitstatus.h"
 
@@ -63,13 +64,14 @@ SetupLayout checkUnitSetup(std::span<const std::uint8_t> setup, std::uint64_t me
 std::string restoreImageProblem(std::span<const std::uint8_t> image, const SetupLayout& layout,
                                 std::uint64_t memoryBytes);
 
-// Messages of the unit read; each a whole sentence.
+// Messages of the unit read; each a whole sentence. The history keeps them in
+// English; the windows show the marked ones in the program's language.
 namespace backuptext {
-inline constexpr const char* kErased = "The unit's flash is erased: it holds no project.";
+inline constexpr const char* kErased = VORN_TR_NOOP("vorn", "The unit's flash is erased: it holds no project.");
 inline constexpr const char* kDamagedStart = "The unit's setup file is damaged: ";
 inline constexpr const char* kNoConnection =
-    "The unit did not answer: check that it is powered and connected to the port in use.";
-inline constexpr const char* kCancelled = "The read was cancelled.";
+    VORN_TR_NOOP("vorn", "The unit did not answer: check that it is powered and connected to the port in use.");
+inline constexpr const char* kCancelled = VORN_TR_NOOP("vorn", "The read was cancelled.");
 inline constexpr const char* kRestoreCancelled =
     "The restore was cancelled after the flash was erased: the unit now holds an incomplete project. "
     "Restore the backup again or download a project.";
@@ -121,7 +123,9 @@ ImageRead readUnitImage(Link& link, const UnitSetup& unit, const BlockSink& sink
 // Seconds a read of blocks takes at msPerBlock (the estimate before a read;
 // while it runs, ProgressRate gives the time left).
 double readSeconds(std::uint64_t blocks, double msPerBlock);
-// "about 8 min", "about 40 s", "less than a second".
+// "about 8 min", "about 40 s", "less than a second", in the program's language.
+inline constexpr const char* kLessThanASecond = VORN_TR_NOOP("vorn", "less than a second");
+inline constexpr const char* kAboutStart = VORN_TR_NOOP("vorn", "about ");
 std::string readTimeText(double seconds);
 
 // The image's length in blocks as a backup keeps it: block 0 to the end of

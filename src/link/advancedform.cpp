@@ -1,8 +1,10 @@
 #include "link/advancedform.h"
 
+#include "ui/fontscale.h"
 #include "ui/keyboard.h"
 #include "ui/messagebox.h"
 #include "ui/tipspanel.h"
+#include "ui/translation.h"
 #include "ui/working.h"
 #include "link/link.h"
 #include "link/linktexts.h"
@@ -29,13 +31,14 @@ namespace vorn {
 
 namespace {
 
-constexpr const char* kTip1 =
+constexpr const char* kTip1 = QT_TRANSLATE_NOOP(
+    "vorn::Tadvancedform",
     "This dialog serves distribution partners and technical support, to prepare VORN Hardware before it is "
     "shipped.\n\n"
     "Synchronize Date / Time sets the VORN Hardware's clock from your PC's date and time.\n\n"
     "Zero Date / Time resets the VORN Hardware's clock to zero.\n\n"
     "Erase and Reset VORN clears the VORN Hardware's flash memory: every trigger set-up and audio file on it is "
-    "lost.";
+    "lost.");
 
 // The erase's progress in the dialog: the bar, the count beside it, and
 // window messages let through every few milliseconds, so that the dialog
@@ -70,31 +73,31 @@ Tadvancedform::Tadvancedform(Link& link, Messages& messages, Tparportform& testD
     : QDialog(parent), link_(link), messages_(messages), testDialog_(testDialog)
 {
     setObjectName("advancedform");
-    setWindowTitle("Hardware Advanced Setup");
+    setWindowTitle(tr("Hardware Advanced Setup"));
 
-    auto* heading = new QLabel(captionText("VORN Tests && Initialization"), this);
+    auto* heading = new QLabel(captionText(tr("VORN Tests && Initialization").toStdString()), this);
     heading->setTextFormat(Qt::PlainText);
     QFont f = heading->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.4);
     heading->setFont(f);
 
-    auto makeButton = [this](const char* name, const char* caption) {
+    auto makeButton = [this](const char* name, const QString& caption) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
         b->setAutoDefault(false);
         return b;
     };
-    updatebut_ = makeButton("updatebut", "Synchronize Date / Time");
+    updatebut_ = makeButton("updatebut", tr("Synchronize Date / Time"));
     connect(updatebut_, &QPushButton::clicked, this, &Tadvancedform::updatebutClick);
-    zerodatetime_ = makeButton("zerodatetime", "Zero Date / Time");
+    zerodatetime_ = makeButton("zerodatetime", tr("Zero Date / Time"));
     connect(zerodatetime_, &QPushButton::clicked, this, &Tadvancedform::zerodatetimeClick);
-    resetbut_ = makeButton("resetbut", "Erase and Reset VORN");
+    resetbut_ = makeButton("resetbut", tr("Erase and Reset VORN"));
     connect(resetbut_, &QPushButton::clicked, this, &Tadvancedform::resetbutClick);
-    butcancel_ = makeButton("butcancel", "OK");
+    butcancel_ = makeButton("butcancel", tr("OK"));
     butcancel_->setDefault(true);
     connect(butcancel_, &QPushButton::clicked, this, &QDialog::accept);
-    verifybut_ = makeButton("verifybut", "");
+    verifybut_ = makeButton("verifybut", QString());
     verifybut_->setVisible(false);
     connect(verifybut_, &QPushButton::clicked, this, &Tadvancedform::verifybutClick);
     eraseprogress_ = new QProgressBar(this);
@@ -105,7 +108,7 @@ Tadvancedform::Tadvancedform(Link& link, Messages& messages, Tparportform& testD
     eraseinfo_ = new QLabel(this);
     eraseinfo_->setObjectName("eraseinfo");
     eraseinfo_->setVisible(false);
-    Button1_ = makeButton("Button1", "Parport Form");
+    Button1_ = makeButton("Button1", tr("Parport Form"));
     Button1_->setVisible(false);
     connect(Button1_, &QPushButton::clicked, this, [this] { testDialog_.exec(); });
 
@@ -114,6 +117,8 @@ Tadvancedform::Tadvancedform(Link& link, Messages& messages, Tparportform& testD
     auto* tipsLayout = new QVBoxLayout(tips);
     tipsLayout->addWidget(tip1_);
     tipsLayout->addStretch();
+    // Wide enough for the longest words of the tip, which cannot wrap.
+    tips->setMinimumWidth(scaled(this, 220));
 
     giveFreeKeys(this, {updatebut_, zerodatetime_, resetbut_, butcancel_, Button1_});
 
@@ -146,9 +151,9 @@ Tadvancedform::Tadvancedform(Link& link, Messages& messages, Tparportform& testD
 
 void Tadvancedform::showEvent(QShowEvent* event)
 {
-    QString tip = kTip1;
+    QString tip = tr(kTip1);
     if (verify_.run) {
-        tip += "\n\n" + QString::fromStdString(verify_.tip);
+        tip += "\n\n" + coreText(verify_.tip);
         verifybut_->setEnabled(!verify_.available || verify_.available());
     }
     tip1_->setText(tip);
@@ -177,8 +182,8 @@ void Tadvancedform::closeEvent(QCloseEvent* event)
 void Tadvancedform::setVerifyCommand(ExtraCommand command)
 {
     verify_ = std::move(command);
-    verifybut_->setText(QString::fromStdString(verify_.caption));
-    verifybut_->setToolTip(QString::fromStdString(verify_.hint));
+    verifybut_->setText(coreText(verify_.caption));
+    verifybut_->setToolTip(coreText(verify_.hint));
     verifybut_->setVisible(static_cast<bool>(verify_.run));
 }
 

@@ -22,21 +22,21 @@ bool clockDriftTooLarge(std::int64_t drift)
 std::string clockDriftText(std::int64_t drift)
 {
     if (drift == 0)
-        return "0 s, in step with the PC";
+        return localText(kInStep);
     const std::int64_t size = drift < 0 ? -drift : drift;
-    return std::to_string(size) + (drift > 0 ? " s ahead of the PC" : " s behind the PC");
+    return std::to_string(size) + localText(drift > 0 ? kAheadEnd : kBehindEnd);
 }
 
 std::string clockDriftWarning(std::int64_t drift)
 {
-    return "The unit's clock is " + clockDriftText(drift) + ".";
+    return localText(kDriftWarningStart) + clockDriftText(drift) + ".";
 }
 
 std::string clockDriftReportLine(const std::optional<std::int64_t>& drift)
 {
     if (!drift || !clockDriftTooLarge(*drift))
         return {};
-    return clockDriftWarning(*drift) + " " + kClockSyncWindowAdvice;
+    return clockDriftWarning(*drift) + " " + localText(kClockSyncWindowAdvice);
 }
 
 }  // namespace vorn

@@ -43,36 +43,37 @@ Tparportform::Tparportform(Link& link, Messages& messages, const Settings& setti
         lines->addWidget(b, n / 4, n % 4);
         ++n;
     };
-    place(addButton("StrobeH", "Strobe H", nullptr));
+    place(addButton("StrobeH", tr("Strobe H"), nullptr));
     connect(findChild<QPushButton*>("StrobeH"), &QPushButton::clicked, this, [this] { link_.strobeHigh(); });
-    place(addButton("StrobeL", "Strobe L", nullptr));
+    place(addButton("StrobeL", tr("Strobe L"), nullptr));
     connect(findChild<QPushButton*>("StrobeL"), &QPushButton::clicked, this, [this] { link_.strobeLow(); });
-    place(addButton("RWH", "RW H", nullptr));
+    place(addButton("RWH", tr("RW H"), nullptr));
     connect(findChild<QPushButton*>("RWH"), &QPushButton::clicked, this, [this] { link_.rwHigh(); });
-    place(addButton("RWL", "RW L", nullptr));
+    place(addButton("RWL", tr("RW L"), nullptr));
     connect(findChild<QPushButton*>("RWL"), &QPushButton::clicked, this, [this] { link_.rwLow(); });
-    place(addButton("SendTest", "Send Test Comms Command", &Tparportform::sendTestClick));
-    place(addButton("StrobeSpeed", "Strobe Speed Test", &Tparportform::strobeSpeedClick));
-    place(addButton("SendFile", "Send File addr 0", &Tparportform::sendFileClick));
-    place(addButton("EraseAll", "Erase all Blocks", &Tparportform::eraseAllClick));
-    place(addButton("ReadFile", "Read File addr 0", &Tparportform::readFileClick));
-    place(addButton("InitMp3", "Init MP3 chip", &Tparportform::initMp3Click));
+    place(addButton("SendTest", tr("Send Test Comms Command"), &Tparportform::sendTestClick));
+    place(addButton("StrobeSpeed", tr("Strobe Speed Test"), &Tparportform::strobeSpeedClick));
+    place(addButton("SendFile", tr("Send File addr 0"), &Tparportform::sendFileClick));
+    place(addButton("EraseAll", tr("Erase all Blocks"), &Tparportform::eraseAllClick));
+    place(addButton("ReadFile", tr("Read File addr 0"), &Tparportform::readFileClick));
+    place(addButton("InitMp3", tr("Init MP3 chip"), &Tparportform::initMp3Click));
     for (int file = 1; file <= 3; ++file) {
         const QString name = QString("PlayFile%1").arg(file);
-        auto* b = new QPushButton(QString("Play File %1").arg(file), this);
+        auto* b = new QPushButton(tr("Play File %1").arg(file), this);
         b->setObjectName(name);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, file] { playCommand(file); });
         place(b);
     }
-    place(addButton("StopPlay", "Stop Play", nullptr));
+    place(addButton("StopPlay", tr("Stop Play"), nullptr));
     connect(findChild<QPushButton*>("StopPlay"), &QPushButton::clicked, this, [this] { playCommand(0); });
 
     Memo1_ = new QPlainTextEdit(this);
     Memo1_->setObjectName("Memo1");
+    Memo1_->setAccessibleName(tr("Output"));
     Memo1_->setReadOnly(true);
     Memo1_->setFont(QFont("Liberation Mono", 9));
-    auto* clear = addButton("Clear", "Clear", nullptr);
+    auto* clear = addButton("Clear", tr("Clear"), nullptr);
     connect(clear, &QPushButton::clicked, Memo1_, &QPlainTextEdit::clear);
 
     auto* bottom = new QHBoxLayout;
@@ -86,7 +87,7 @@ Tparportform::Tparportform(Link& link, Messages& messages, const Settings& setti
     resize(640, 480);
 }
 
-QPushButton* Tparportform::addButton(const char* name, const char* caption, void (Tparportform::*handler)())
+QPushButton* Tparportform::addButton(const char* name, const QString& caption, void (Tparportform::*handler)())
 {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(name);

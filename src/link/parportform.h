@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 #include <string>
 
@@ -29,7 +30,7 @@ public:
     const std::string& scratchFolder() const { return scratchFolder_; }
 
 private:
-    QPushButton* addButton(const char* name, const char* caption, void (Tparportform::*handler)());
+    QPushButton* addButton(const char* name, const QString& caption, void (Tparportform::*handler)());
     void fail(const char* text);
 
     void sendTestClick();

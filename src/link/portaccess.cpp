@@ -3,6 +3,7 @@
 #include "link/linktexts.h"
 #include "link/pcports.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vorn {
@@ -27,8 +28,8 @@ std::string portName(const PcPort& port)
 std::string detectedText(const PcPort& port)
 {
     if (const int lpt = lptNumber(port.addresses))
-        return linktext::kDetectedOn + std::to_string(lpt);
-    return linktext::kDetectedOnPort + portName(port);
+        return localText(linktext::kDetectedOn) + std::to_string(lpt);
+    return localText(linktext::kDetectedOnPort) + portName(port);
 }
 
 std::string portInUseText(const PortAddresses& addresses, const PortIo& port)
@@ -38,7 +39,17 @@ std::string portInUseText(const PortAddresses& addresses, const PortIo& port)
 
 std::string withPortAdvice(const PortIo& port, std::string_view failure)
 {
-    std::string text(failure);
+    // Line by line in the program's language: a failure text may be two
+    // marked lines (kNotDetected).
+    std::string text;
+    for (std::size_t at = 0; at <= failure.size();) {
+        const std::size_t end = std::min(failure.find("\r\n", at), failure.size());
+        text += localText(failure.substr(at, end - at));
+        if (end == failure.size())
+            break;
+        text += "\r\n";
+        at = end + 2;
+    }
     const std::string problem = port.accessProblem();
     if (!problem.empty())
         text += "\r\n\r\n" + problem;

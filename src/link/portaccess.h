@@ -1,6 +1,8 @@
 // The port in use and the program's access to it, in words a user reads: for
 // the status bar, the status dialog and vornctl, and the note that follows a
-// connection failure when the program may not use the parallel port.
+// connection failure when the program may not use the parallel port. The
+// words come in the program's language (base/translatable.h): English in
+// vornctl.
 #pragma once
 
 #include "link/link.h"

@@ -145,8 +145,8 @@ std::string DirectPortIo::describe() const
 std::string DirectPortIo::reachText(std::uint16_t dataPort) const
 {
     if (!granted(dataPort))
-        return linktext::kNoAccessShort;
-    return linktext::kDirectAccess;
+        return localText(linktext::kNoAccessShort);
+    return localText(linktext::kDirectAccess);
 }
 
 // --- ppdev ----------------------------------------------------------------
@@ -284,8 +284,8 @@ std::string PpdevPortIo::reachText(std::uint16_t dataPort) const
 {
     for (const auto& d : devices_)
         if (d.base == dataPort)
-            return linktext::kThrough + d.path + linktext::kPpdevName;
-    return linktext::kNoPpdevDevice;
+            return localText(linktext::kThrough) + d.path + localText(linktext::kPpdevName);
+    return localText(linktext::kNoPpdevDevice);
 }
 
 std::string PpdevPortIo::accessProblem() const
@@ -302,7 +302,7 @@ std::string EmptyPort::describe() const
 
 std::string EmptyPort::reachText(std::uint16_t) const
 {
-    return linktext::kNoAccessShort;
+    return localText(linktext::kNoAccessShort);
 }
 
 std::string EmptyPort::accessProblem() const

@@ -132,7 +132,7 @@ std::vector<KernelPort> kernelOf(const PortSurvey& survey)
 
 std::string modesPart(const std::string& modes)
 {
-    return modes.empty() ? "" : ", " + std::string(linktext::kModes) + modes;
+    return modes.empty() ? "" : ", " + localText(linktext::kModes) + modes;
 }
 
 // Why a kernel port cannot be used, or empty when it can.
@@ -140,25 +140,25 @@ std::string kernelPortProblem(const KernelPortState& k, const DeviceAccess& a)
 {
     const std::string path = k.port.device();
     if (a.otherCopy)
-        return linktext::kHeldByOtherCopy;
+        return localText(linktext::kHeldByOtherCopy);
     if (a.openError == ENOENT || a.openError == ENXIO || a.openError == ENODEV)
-        return fillIn(linktext::kPpdevNotLoaded, {{"PATH", path}});
+        return fillIn(localText(linktext::kPpdevNotLoaded), {{"PATH", path}});
     if (a.openError == EACCES || a.openError == EPERM)
-        return k.group.empty() ? fillIn(linktext::kNoPermission, {{"PATH", path}})
-                               : fillIn(linktext::kNoPermissionGroup, {{"PATH", path}, {"GROUP", k.group}});
+        return k.group.empty() ? fillIn(localText(linktext::kNoPermission), {{"PATH", path}})
+                               : fillIn(localText(linktext::kNoPermissionGroup), {{"PATH", path}, {"GROUP", k.group}});
     const bool ownClaim = a.inUse && k.holder.starts_with("ppdev");
     if (a.openError == EBUSY || a.claimError != 0 || (!a.claimed && !ownClaim && !k.holder.empty())) {
         const std::string holder = !k.holder.empty() && !ownClaim ? k.holder : (k.lpAttached ? "lp" : "");
         if (holder == "lp")
-            return linktext::kHeldByLp;
+            return localText(linktext::kHeldByLp);
         if (!holder.empty())
-            return fillIn(linktext::kHeldByDriver, {{"HOLDER", holder}});
-        return linktext::kHeldByUnknown;
+            return fillIn(localText(linktext::kHeldByDriver), {{"HOLDER", holder}});
+        return localText(linktext::kHeldByUnknown);
     }
     if (a.openError != 0)
-        return fillIn(linktext::kPortUnusable, {{"PATH", path}}) + std::strerror(a.openError) + ".";
+        return fillIn(localText(linktext::kPortUnusable), {{"PATH", path}}) + std::strerror(a.openError) + ".";
     if (!a.tried)
-        return fillIn(linktext::kPpdevNotLoaded, {{"PATH", path}});
+        return fillIn(localText(linktext::kPpdevNotLoaded), {{"PATH", path}});
     return {};
 }
 
@@ -180,32 +180,32 @@ PortCheckLine addressLine(const PortFacts& facts, const PortAddresses& addresses
         line.device = k.port.device();
         line.modes = k.port.modes;
         if (otherCopy) {
-            line.detail = linktext::kHeldByOtherCopy;
+            line.detail = localText(linktext::kHeldByOtherCopy);
         } else if (facts.directAccess) {
             line.usable = true;
-            line.detail = linktext::kHowDirect;
+            line.detail = localText(linktext::kHowDirect);
         } else {
             const DeviceAccess access = i < facts.access.size() ? facts.access[i] : DeviceAccess{};
             line.detail = kernelPortProblem(k, access);
             line.usable = line.detail.empty();
             if (line.usable)
-                line.detail = fillIn(linktext::kHowPpdev, {{"PATH", line.device}});
+                line.detail = fillIn(localText(linktext::kHowPpdev), {{"PATH", line.device}});
         }
         return line;
     }
     line.name = portName(addresses);
     for (const PciParallelCard& card : facts.survey.pciCards)
         if (card.ioBase != 0 && card.ioBase == addresses.dataPort && !facts.directAccess) {
-            line.detail = linktext::kPciNoDriver;
+            line.detail = localText(linktext::kPciNoDriver);
             return line;
         }
     if (otherCopy) {
-        line.detail = linktext::kHeldByOtherCopy;
+        line.detail = localText(linktext::kHeldByOtherCopy);
     } else if (facts.directAccess) {
         line.usable = true;
-        line.detail = linktext::kHowDirectUnlisted;
+        line.detail = localText(linktext::kHowDirectUnlisted);
     } else {
-        line.detail = facts.survey.lockdown ? linktext::kNoPortHereLockdown : linktext::kNoPortHere;
+        line.detail = localText(facts.survey.lockdown ? linktext::kNoPortHereLockdown : linktext::kNoPortHere);
     }
     return line;
 }
@@ -263,7 +263,7 @@ std::string PortCheckLine::text() const
         text += ", " + device;
     text += modesPart(modes);
     text += ": ";
-    text += usable ? linktext::kCanUse + detail + "." : linktext::kCannotBeUsed + detail;
+    text += usable ? localText(linktext::kCanUse) + detail + "." : localText(linktext::kCannotBeUsed) + detail;
     return text;
 }
 
@@ -280,29 +280,30 @@ PortCheck portCheck(const PortFacts& facts)
     for (const std::string& device : facts.survey.usbPrinters) {
         PortCheckLine line;
         line.kind = CandidateKind::UsbPrinter;
-        line.name = linktext::kUsbPrinterAdapter + device;
+        line.name = localText(linktext::kUsbPrinterAdapter) + device;
         line.device = device;
-        line.detail = linktext::kUsbAdapterReason;
+        line.detail = localText(linktext::kUsbAdapterReason);
         check.lines.push_back(line);
     }
     for (const PciParallelCard& card : facts.survey.pciCards) {
         PortCheckLine line;
         line.kind = CandidateKind::PciCard;
-        line.name = linktext::kPciCard + card.slot;
+        line.name = localText(linktext::kPciCard) + card.slot;
         if (!card.vendor.empty() && !card.device.empty())
-            line.name += " (vendor " + card.vendor + ", device " + card.device + ")";
+            line.name += localText(linktext::kPciVendor) + card.vendor + localText(linktext::kPciDevice) + card.device
+                         + ")";
         if (card.ioBase != 0) {
             line.address = hex(card.ioBase);
-            line.name += " at " + line.address;
+            line.name += localText(linktext::kPciAt) + line.address;
             line.addresses = portAtBase(card.ioBase);
         }
         line.usable = facts.directAccess && card.ioBase != 0;
-        line.detail = line.usable ? linktext::kHowDirect : linktext::kPciNoDriver;
+        line.detail = localText(line.usable ? linktext::kHowDirect : linktext::kPciNoDriver);
         check.lines.push_back(line);
     }
     if (facts.survey.kernel.empty() && facts.survey.usbPrinters.empty() && facts.survey.pciCards.empty()
         && !facts.directAccess)
-        check.summary = linktext::kNoCandidate;
+        check.summary = localText(linktext::kNoCandidate);
     return check;
 }
 
@@ -316,7 +317,7 @@ std::string portAdvice(const PortFacts& facts, const PortAddresses& port)
     const PortCheckLine chosen = portCheckLine(facts, port);
     if (chosen.usable)
         return {};
-    std::string text = linktext::kCannotUse + chosen.name + ": " + chosen.detail;
+    std::string text = localText(linktext::kCannotUse) + chosen.name + ": " + chosen.detail;
     const PortCheck check = portCheck(facts);
     for (const PortCheckLine& line : check.lines) {
         // The rows the PC shows no port at say nothing new.
@@ -326,14 +327,14 @@ std::string portAdvice(const PortFacts& facts, const PortAddresses& port)
             continue;
         text += "\r\n";
         if (line.usable)
-            text += fillIn(linktext::kOtherPortUsable, {{"NAME", line.name}});
+            text += fillIn(localText(linktext::kOtherPortUsable), {{"NAME", line.name}});
         else
-            text += fillIn(linktext::kOtherPortUnusable, {{"NAME", line.name}}) + line.detail;
+            text += fillIn(localText(linktext::kOtherPortUnusable), {{"NAME", line.name}}) + line.detail;
     }
     if (!check.summary.empty())
         text += "\r\n" + check.summary;
     text += "\r\n";
-    text += linktext::kSeePortCheck;
+    text += localText(linktext::kSeePortCheck);
     return text;
 }
 

@@ -3,6 +3,8 @@
 // driver) saying what it is, its address and modes, and whether the program
 // can use it; when not, why and what to do. The same rules give the note that
 // follows a connection failure, so both always say the same.
+// The lines come in the program's language (base/translatable.h); vornctl
+// keeps them English.
 //
 // Reading what the system shows (surveyPorts) and trying the devices
 // (probePorts) are kept apart from the rules (portCheck, portAdvice): the

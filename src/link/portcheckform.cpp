@@ -1,7 +1,7 @@
 #include "link/portcheckform.h"
 
 #include "link/linktexts.h"
-#include "ui/altkeys.h"
+#include "ui/translation.h"
 #include "ui/working.h"
 
 #include <QFont>
@@ -16,9 +16,9 @@ namespace vorn {
 Tportcheckform::Tportcheckform(QWidget* parent) : QDialog(parent)
 {
     setObjectName("portcheckform");
-    setWindowTitle(linktext::kPortCheckTitle);
+    setWindowTitle(coreText(linktext::kPortCheckTitle));
 
-    auto* heading = new QLabel(linktext::kPortCheckHeading, this);
+    auto* heading = new QLabel(coreText(linktext::kPortCheckHeading), this);
     QFont f = heading->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.2);
@@ -38,7 +38,7 @@ Tportcheckform::Tportcheckform(QWidget* parent) : QDialog(parent)
     lines_->setMinimumSize(560, 260);
     heading->setBuddy(lines_);
 
-    closebut_ = new QPushButton(captionWithKey("CLOSE", 'C'), this);
+    closebut_ = new QPushButton(tr("&CLOSE"), this);
     closebut_->setObjectName("closebut");
     closebut_->setDefault(true);
     connect(closebut_, &QPushButton::clicked, this, &QDialog::accept);
@@ -57,7 +57,7 @@ Tportcheckform::Tportcheckform(QWidget* parent) : QDialog(parent)
 
 void Tportcheckform::setCheck(const PortCheck& check)
 {
-    verdict_->setText(check.anyUsable() ? linktext::kPortCheckSomeUsable : linktext::kPortCheckNoneUsable);
+    verdict_->setText(coreText(check.anyUsable() ? linktext::kPortCheckSomeUsable : linktext::kPortCheckNoneUsable));
     QString text;
     for (const PortCheckLine& line : check.lines)
         text += QString::fromStdString(line.text()) + "\n\n";

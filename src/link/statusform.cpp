@@ -3,6 +3,7 @@
 #include "ui/keyboard.h"
 #include "ui/shell.h"
 #include "ui/tipspanel.h"
+#include "ui/translation.h"
 #include "ui/working.h"
 #include "link/clockdrift.h"
 #include "link/link.h"
@@ -36,17 +37,20 @@ namespace {
 constexpr int kShowDelayMs = 60;
 constexpr int kAfterClockMs = 100;
 
-constexpr const char* kTip1 =
+constexpr const char* kTip1 = QT_TRANSLATE_NOOP(
+    "vorn::Tstatusform",
     "The Hardware Status dialog provides information by communicating with your connected VORN Hardware. All "
     "the details are read from the VORN Hardware, and by using the \"Copy to Clipboard\" Icon you can "
-    "conveniently copy it's contents to the clipboard and paste it into a fault report or e-mail for support at:";
-constexpr const char* kTip3 =
+    "conveniently copy it's contents to the clipboard and paste it into a fault report or e-mail for support at:");
+constexpr const char* kTip3 = QT_TRANSLATE_NOOP(
+    "vorn::Tstatusform",
     "The Synchronize Date Time Option is used to make sure that the VORN Hardware's onboard clock is "
-    "synchronized with your PC's current BIOS date/time.";
-constexpr const char* kTip5 =
+    "synchronized with your PC's current BIOS date/time.");
+constexpr const char* kTip5 = QT_TRANSLATE_NOOP(
+    "vorn::Tstatusform",
     "Do not assume your PC's clock is accurate or correct. Always verify that the time on your PC is in fact "
     "correct, before using the Synchronize Date/Time option. Inaccuracy might have unintended consequences in "
-    "time critical/safety 'applications'.";
+    "time critical/safety 'applications'.");
 
 // The rows top to bottom: label and edit name.
 struct RowDef {
@@ -55,9 +59,11 @@ struct RowDef {
 };
 // Below the ten rows of the report: the unit's name in the registry and how
 // far its clock is from the PC's.
-constexpr const char* kLabelUnitName = "Unit Name";
-constexpr const char* kLabelClockDrift = "Clock Drift";
+constexpr const char* kLabelUnitName = QT_TRANSLATE_NOOP("vorn::Tstatusform", "Unit Name");
+constexpr const char* kLabelClockDrift = QT_TRANSLATE_NOOP("vorn::Tstatusform", "Clock Drift");
 constexpr int kRowCount = 12;
+// The rows of the report before these two carry core's labels.
+constexpr int kReportRows = 10;
 constexpr RowDef kRows[kRowCount] = {
     {linktext::kLabelProductCode, "productcode"},     {linktext::kLabelSerialNumber, "serialnum"},
     {linktext::kLabelFirmwareVersion, "firmwareversion"}, {linktext::kLabelUnitDateTime, "hardwaredt"},
@@ -78,9 +84,9 @@ Tstatusform::Tstatusform(Link& link, Messages& messages, Shell& shell, QWidget* 
     : QDialog(parent), link_(link), messages_(messages), shell_(shell)
 {
     setObjectName("statusform");
-    setWindowTitle("VORN Status");
+    setWindowTitle(tr("VORN Status"));
 
-    auto* heading = new QLabel("Hardware Status Report", this);
+    auto* heading = new QLabel(tr("Hardware Status Report"), this);
     QFont f = heading->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.4);
@@ -92,7 +98,7 @@ Tstatusform::Tstatusform(Link& link, Messages& messages, Shell& shell, QWidget* 
 
     auto* grid = new QGridLayout;
     for (int i = 0; i < kRowCount; ++i) {
-        rowLabels_[i] = new QLabel(kRows[i].label, this);
+        rowLabels_[i] = new QLabel(i < kReportRows ? coreText(kRows[i].label) : tr(kRows[i].label), this);
         rows_[i] = new QLineEdit(this);
         rows_[i]->setObjectName(kRows[i].name);
         rows_[i]->setReadOnly(true);
@@ -103,25 +109,26 @@ Tstatusform::Tstatusform(Link& link, Messages& messages, Shell& shell, QWidget* 
     }
     grid->setColumnStretch(1, 1);
 
-    updatebut_ = new QPushButton("Synchronize Date / Time", this);
+    updatebut_ = new QPushButton(tr("Synchronize Date / Time"), this);
     updatebut_->setObjectName("updatebut");
     updatebut_->setAutoDefault(false);
     connect(updatebut_, &QPushButton::clicked, this, &Tstatusform::updatebutClick);
-    BitBtn1_ = new QPushButton("Copy", this);
+    BitBtn1_ = new QPushButton(tr("Copy"), this);
     BitBtn1_->setObjectName("BitBtn1");
     BitBtn1_->setAutoDefault(false);
     connect(BitBtn1_, &QPushButton::clicked, this, &Tstatusform::BitBtn1Click);
-    auto* copyLabel = new QLabel("Copy Report to Clipboard ...", this);
+    auto* copyLabel = new QLabel(tr("Copy Report to Clipboard ..."), this);
     copyLabel->setBuddy(BitBtn1_);
-    Button3_ = new QPushButton("CLOSE", this);
+    Button3_ = new QPushButton(tr("CLOSE"), this);
     Button3_->setObjectName("Button3");
     Button3_->setDefault(true);
     connect(Button3_, &QPushButton::clicked, this, &QDialog::accept);
 
-    checkportsbut_ = new QPushButton(captionWithKey(linktext::kCheckPortsCaption, linktext::kCheckPortsKey), this);
+    checkportsbut_ =
+        new QPushButton(captionWithKey(coreTextUtf8(linktext::kCheckPortsCaption), linktext::kCheckPortsKey), this);
     checkportsbut_->setObjectName("checkportsbut");
     checkportsbut_->setAutoDefault(false);
-    checkportsbut_->setToolTip(linktext::kCheckPortsHint);
+    checkportsbut_->setToolTip(coreText(linktext::kCheckPortsHint));
     connect(checkportsbut_, &QPushButton::clicked, this, &Tstatusform::checkportsbutClick);
     portcheckform_ = new Tportcheckform(this);
 
@@ -199,10 +206,11 @@ void Tstatusform::showEvent(QShowEvent* event)
 {
     // Say which port is read and how, so a simulated unit is never taken for
     // a real one.
-    portinfo_->setText(QString::fromStdString(linktext::kPortPrefix + portInUseText(link_.addresses(), link_.port())));
-    tip1_->setText(kTip1);
-    tip3_->setText(kTip3);
-    tip5_->setText(kTip5);
+    portinfo_->setText(
+        QString::fromStdString(localText(linktext::kPortPrefix) + portInUseText(link_.addresses(), link_.port())));
+    tip1_->setText(tr(kTip1));
+    tip3_->setText(tr(kTip3));
+    tip5_->setText(tr(kTip5));
     for (QPushButton* b : {updatebut_, BitBtn1_, Button3_})
         b->setEnabled(false);
     checkportsbut_->setEnabled(surveyor_ != nullptr);
@@ -231,7 +239,7 @@ void Tstatusform::readAndShow(bool offerSync)
             const std::string* values[10] = {&t.productcode,   &t.serialnum,    &t.firmwareversion, &t.hardwaredt,
                                              &t.memorysize,    &t.hardtriggers, &t.onboardtimers,   &t.softtriggers,
                                              &t.lastdownload,  &t.lastproject};
-            for (int i = 0; i < 10; ++i)
+            for (int i = 0; i < kReportRows; ++i)
                 rows_[i]->setText(shown(*values[i]));
             rows_[10]->setText(QString::fromStdString(registeredUnitName(link_, t.serialnum)));
             drift = link_.clockDrift();
@@ -247,7 +255,7 @@ void Tstatusform::readAndShow(bool offerSync)
     }
     if (offerSync && drift && clockDriftTooLarge(*drift) && updatebut_->isEnabled()) {
         messages_.beep();
-        if (messages_.ask(MessageIcon::Warning, clockDriftWarning(*drift) + "\n\n" + kClockSyncQuestion))
+        if (messages_.ask(MessageIcon::Warning, clockDriftWarning(*drift) + "\n\n" + localText(kClockSyncQuestion)))
             updatebutClick();
     }
 }
@@ -288,7 +296,7 @@ void Tstatusform::BitBtn1Click()
     std::string* values[10] = {&t.productcode,  &t.serialnum,     &t.firmwareversion, &t.hardwaredt,
                                &t.memorysize,   &t.hardtriggers,  &t.onboardtimers,   &t.softtriggers,
                                &t.lastdownload, &t.lastproject};
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < kReportRows; ++i)
         *values[i] = rows_[i]->text().toStdString();
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();

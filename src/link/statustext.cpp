@@ -3,10 +3,22 @@
 #include "base/daynames.h"
 #include "link/linktexts.h"
 #include "base/rounding.h"
+#include "project/codepage.h"
 
 #include <cstdio>
 
 namespace vorn {
+
+namespace {
+
+// A marked word in the program's language, in Windows-1252 like the unit's
+// own texts beside it.
+std::string localCp1252(const char* english)
+{
+    return utf8ToCp1252(localText(english)).value_or(english);
+}
+
+}  // namespace
 
 std::string unitDateText(const UnitStatus& s)
 {
@@ -17,13 +29,13 @@ std::string unitDateText(const UnitStatus& s)
                   unsigned(unitDateTime(s).year), unsigned(s.hour), unsigned(s.minute), unsigned(s.second));
     std::string result = text;
     if (s.weekday >= 1)
-        result += std::string("  ") + kDayNames[s.weekday - 1u].name;
+        result += "  " + localCp1252(kDayNames[s.weekday - 1u].name);
     return result;
 }
 
 std::string optionText(bool installed)
 {
-    return installed ? linktext::kInstalled : linktext::kNotInstalled;
+    return localCp1252(installed ? linktext::kInstalled : linktext::kNotInstalled);
 }
 
 std::string memorySizeText(std::uint16_t memoryKB)
@@ -55,7 +67,7 @@ std::string productCodeText(const UnitStatus& s)
 
 std::string lastDownloadText(const DownloadRecord& record)
 {
-    return linktext::kDownloadedOnPrefix + record.lastDownloadText;
+    return localCp1252(linktext::kDownloadedOnPrefix) + record.lastDownloadText;
 }
 
 StatusTexts statusTexts(const UnitStatus& s, const DownloadRecord& record)
@@ -86,7 +98,7 @@ std::string copyReport(const StatusTexts& t)
     };
     std::string report;
     for (const auto& [label, value] : lines)
-        report += std::string(label) + "\t\t" + *value + "\r\n";
+        report += localText(label) + "\t\t" + *value + "\r\n";
     return report;
 }
 

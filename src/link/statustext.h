@@ -1,5 +1,7 @@
 // The texts of the status report: what the status dialog shows in its rows,
 // what "Copy" puts on the clipboard and what vornctl status prints.
+// Labels and words come in the program's language; vornctl keeps English.
+// The values are Windows-1252, as the unit's texts among them.
 #pragma once
 
 #include "link/unitstatus.h"

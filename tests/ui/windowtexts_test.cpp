@@ -6,6 +6,7 @@
 #include "app/mainform.h"
 #include "app/programoptionsform.h"
 #include "app/startupform.h"
+#include "backup/compare.h"
 #include "backup/readunitform.h"
 #include "download/compileform.h"
 #include "details/move_rs485form.h"
@@ -19,7 +20,9 @@
 #include "link/advancedform.h"
 #include "link/fakeportsystem.h"
 #include "link/link.h"
+#include "link/linktexts.h"
 #include "link/parportform.h"
+#include "link/portaccess.h"
 #include "link/portcheck.h"
 #include "link/portcheckform.h"
 #include "link/statusform.h"
@@ -60,6 +63,8 @@
 #include <QAction>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -434,6 +439,78 @@ TEST_P(WindowTextsInGerman, WeekViewAndReport)
     ASSERT_NE(exportPdf, nullptr);
     EXPECT_EQ(exportPdf->text(), "Als PDF exportieren ...");
     checkWhole(report, "printreportform");
+}
+
+TEST_P(WindowTextsInGerman, StatusAdvancedAndPortCheck)
+{
+    ASSERT_EQ(programLanguage(), "de");
+    Tstatusform status(link, messages, shell);
+    status.show();
+    ASSERT_TRUE(test::waitUntil([&] { return status.findChild<QPushButton*>("Button3")->isEnabled(); }));
+    EXPECT_EQ(status.windowTitle(), "VORN-Status");
+    // The unit's values and the German words beside them, umlauts intact.
+    EXPECT_TRUE(status.findChild<QLineEdit*>("lastdownload")->text().startsWith(QString::fromUtf8("Übertragen am ")))
+        << status.findChild<QLineEdit*>("lastdownload")->text().toStdString();
+    checkWhole(status, "statusform");
+    // A unit that does not answer: the message in German, line by line.
+    unit.config().absent = true;
+    status.statusRead();
+    ASSERT_FALSE(messages.boxes.empty());
+    EXPECT_EQ(messages.boxes.back().text, "VORN-Console konnte keine Verbindung zu Ihrer VORN Hardware herstellen!");
+    EXPECT_EQ(withPortAdvice(link.port(), linktext::kNotDetected),
+              "Die VORN Hardware wurde nicht erkannt!\r\n" + localText(linktext::kCheckCable));
+    EXPECT_NE(localText(linktext::kCheckCable), linktext::kCheckCable);
+    unit.config().absent = false;
+    status.hide();
+
+    Tparportform parport(link, messages, settings);
+    EXPECT_EQ(parport.findChild<QPushButton*>("StopPlay")->text(), "Wiedergabe anhalten");
+    checkWhole(parport, "parportform");
+    parport.hide();
+    Tadvancedform advanced(link, messages, parport);
+    EXPECT_EQ(advanced.windowTitle(), "Erweiterte Hardware-Einrichtung");
+    checkWhole(advanced, "advancedform");
+    advanced.hide();
+
+    // A port that can be used, one that cannot, and a USB adapter.
+    test::FakePortSystem pc;
+    pc.kernelPort(0, 0x378);
+    pc.kernelPort(1, 0xD010);
+    pc.files["/dev/usb/lp0"] = "";
+    PortSurveyor surveyor(pc, "");
+    Tportcheckform portcheck;
+    portcheck.setCheck(surveyor.check(kLptTable[0]));
+    EXPECT_EQ(portcheck.windowTitle(), QString::fromUtf8("Anschlussprüfung"));
+    EXPECT_TRUE(portcheck.findChild<QPlainTextEdit*>("portlines")->toPlainText().contains("USB-Druckeradapter"));
+    checkWhole(portcheck, "portcheckform");
+}
+
+TEST_P(WindowTextsInGerman, ReadAndCompareWithUnit)
+{
+    ASSERT_EQ(programLanguage(), "de");
+    Treadunitform read(Treadunitform::Mode::Read, state.doc, link, messages, pump, {});
+    EXPECT_EQ(read.windowTitle(), QString::fromUtf8("Projekt aus dem Gerät lesen"));
+    checkWhole(read, "readunitform");
+    read.hide();
+    Treadunitform compare(Treadunitform::Mode::Compare, state.doc, link, messages, pump, {});
+    EXPECT_EQ(compare.windowTitle(), "Mit dem Gerät vergleichen");
+    checkWhole(compare, "compareunitform");
+    // The compare's lines come in German: a timer the project adds, a file moved.
+    std::vector<std::uint8_t> unitSetup(kSetupBytes), projectSetup(kSetupBytes);
+    std::uint8_t* timer = projectSetup.data() + kTimerTableOffset + 3 * kTableEntrySize;
+    timer[0] = 0x1F, timer[1] = 7, timer[2] = 55, timer[3] = 2, timer[4] = 1;
+    unitSetup[kFileTableOffset + 2 * kTableEntrySize] = projectSetup[kFileTableOffset + 2 * kTableEntrySize] =
+        kFileEntryUsed;
+    unitSetup[kFileTableOffset + 2 * kTableEntrySize + 1] = 22;
+    const Comparison c = compareSetups(unitSetup, projectSetup);
+    EXPECT_EQ(c.lines, (std::vector<std::string>{
+                           localText(kindNameInSentence(kKindTimer)) + " 3: Gerät nicht eingerichtet, Projekt 7:55 "
+                               + daysRangeText(0x1F) + ", Datei 2, Priorität 1",
+                           "Datei 2: Gerät Block 22, 0 Bytes; Projekt Block 0, 0 Bytes"}));
+    // Core's word on the (erased) simulated unit comes in German too.
+    compare.startbutClick();
+    EXPECT_EQ(compare.findChild<QPlainTextEdit*>("resultinfo")->toPlainText(),
+              QString::fromUtf8("Der Flash-Speicher des Geräts ist gelöscht: Es enthält kein Projekt."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, WindowTextsInGerman, ::testing::Values(9, 14),
