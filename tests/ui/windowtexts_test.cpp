@@ -390,6 +390,31 @@ TEST_P(WindowTextsInGerman, MainWindow)
     EXPECT_TRUE(test::namelessControls(&main).empty()) << joined(test::namelessControls(&main));
 }
 
+TEST_P(WindowTextsInGerman, TriggerDetailsAndReassignDialogs)
+{
+    ASSERT_EQ(programLanguage(), "de");
+    addEvents();
+    state.currentKind = kKindHardwareTrigger;
+    state.currentEvent = 16;
+    Ttriggerdetailsform details(state, link, messages);
+    details.show();
+    EXPECT_EQ(details.windowTitle(), QString::fromUtf8("Auslöser-Details"));
+    auto* pages = details.findChild<QTabWidget*>("TriggerPageform");
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        checkWhole(details, ("triggerdetailsform, page " + std::to_string(page)).c_str());
+    }
+    pages->setCurrentIndex(kKindHardwareTrigger);
+    details.findChild<QTableWidget*>("Triggergrid")->setCurrentCell(15, 1);
+    EXPECT_EQ(details.moveTriggerForm().windowTitle(), QString::fromUtf8("Einem anderen Auslöser zuordnen"));
+    checkWhole(details.moveTriggerForm(), "move_triggerform");
+    details.moveTriggerForm().hide();
+    pages->setCurrentIndex(kKindRs485Trigger);
+    details.findChild<QTableWidget*>("rs485grid")->setCurrentCell(61, 1);
+    checkWhole(details.moveRs485Form(), "move_rs485form");
+    details.moveRs485Form().hide();
+}
+
 INSTANTIATE_TEST_SUITE_P(Fonts, WindowTextsInGerman, ::testing::Values(9, 14),
                          [](const auto& info) { return "Points" + std::to_string(info.param); });
 
