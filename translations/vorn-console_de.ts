@@ -394,11 +394,8 @@ thus the files used for playback might not be the same!<byte value="xd"/>
 Please re-download your open project, or open the project originally<byte value="xd"/>
 downloaded to the VORN Hardware. The original Project File name downloaded <byte value="xd"/>
 to the VORN Hardware can be found in the Hardware Status Dialog</source>
-        <translation>Das geöffnete Projekt und das auf der VORN Hardware gespeicherte Projekt unterscheiden sich,<byte value="xd"/>
-daher sind die Dateien für die Wiedergabe womöglich nicht dieselben!<byte value="xd"/>
-Bitte übertragen Sie Ihr geöffnetes Projekt erneut, oder öffnen Sie das Projekt,<byte value="xd"/>
-das ursprünglich auf die VORN Hardware übertragen wurde. Den Namen dieser Projektdatei<byte value="xd"/>
-finden Sie im Statusdialog der Hardware.</translation>
+        <translation>Das geöffnete Projekt und das auf der VORN Hardware gespeicherte Projekt unterscheiden sich, daher sind die Dateien für die Wiedergabe womöglich nicht dieselben!<byte value="xd"/>
+Bitte übertragen Sie Ihr geöffnetes Projekt erneut, oder öffnen Sie das Projekt, das ursprünglich auf die VORN Hardware übertragen wurde. Den Namen dieser Projektdatei finden Sie im Statusdialog der Hardware.</translation>
     </message>
     <message>
         <source>Playing </source>

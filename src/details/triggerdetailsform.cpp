@@ -160,7 +160,8 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     connect(Button1_, &QPushButton::clicked, this, &Ttriggerdetailsform::Button1Click);
     connect(Button2_, &QPushButton::clicked, this, &Ttriggerdetailsform::Button2Click);
     const auto& days = page(kKindTimer).days;
-    giveFreeKeys(this, {Button1_, Button2_, days[0], days[1], days[2], days[3], days[4], days[5], days[6]});
+    // The days first: in German the buttons' letters would leave Sunday ("So.") without a key.
+    giveFreeKeys(this, {days[0], days[1], days[2], days[3], days[4], days[5], days[6], Button1_, Button2_});
 
     // On a short screen the window may be lower than designed: the lists give
     // up the height, so that the tab bar and the buttons stay in sight and
