@@ -575,6 +575,23 @@ Please rename the file or its folder, or choose another file.</source>
         <source>One or more Active Days must be selected</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file became shorter while it was being copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot; does not exist.<byte value="xd"/>
+Type or paste the path of an existing folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorn::HelpWindow</name>
@@ -1001,6 +1018,13 @@ The copy choice is made once, when the project is created: when ticked, every au
     </message>
     <message>
         <source>VORN Hardware Interface Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Ttriggerdetailsform</name>
+    <message>
+        <source>VORN - Triggers</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -597,6 +597,24 @@ Bitte benennen Sie die Datei oder ihren Ordner um, oder wählen Sie eine andere 
         <source>One or more Active Days must be selected</source>
         <translation>Es muss mindestens ein aktiver Tag gewählt sein</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the file became shorter while it was being copied</source>
+        <translation>die Datei wurde während des Kopierens kürzer</translation>
+    </message>
+    <message>
+        <source>The folder &quot;</source>
+        <translation>Der Ordner „</translation>
+    </message>
+    <message>
+        <source>&quot; does not exist.<byte value="xd"/>
+Type or paste the path of an existing folder.</source>
+        <translation>“ existiert nicht.<byte value="xd"/>
+Geben Sie den Pfad eines vorhandenen Ordners ein, oder fügen Sie ihn ein.</translation>
+    </message>
 </context>
 <context>
     <name>vorn::HelpWindow</name>
@@ -1036,6 +1054,13 @@ Das Kopieren wird einmal gewählt, wenn das Projekt angelegt wird: Ist es angekr
     <message>
         <source>VORN Hardware Interface Setup</source>
         <translation>Einrichtung der Verbindung zur VORN Hardware</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Ttriggerdetailsform</name>
+    <message>
+        <source>VORN - Triggers</source>
+        <translation>VORN - Auslöser</translation>
     </message>
 </context>
 </TS>

@@ -333,7 +333,7 @@ void EventPage::lockEdits()
 
 void EventPage::showDescriptionCount()
 {
-    descriptionCount->setText(qt(descriptionCountText(description->toPlainText().toStdString())));
+    descriptionCount->setText(QString::fromStdString(descriptionCountText(description->toPlainText().toStdString())));
 }
 
 void EventPage::keepDescription(const QString& kept)

@@ -66,7 +66,7 @@ QPixmap stripPicture(int width, int height)
     p.setFont(f);
     p.translate(width / 2 + 8, height - 16);
     p.rotate(-90);
-    p.drawText(0, 0, QStringLiteral("VORN - Triggers"));
+    p.drawText(0, 0, Ttriggerdetailsform::tr("VORN - Triggers"));
     return pm;
 }
 

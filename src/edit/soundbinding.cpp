@@ -38,7 +38,8 @@ bool entryUsedByOthers(const ProjectRecord& r, std::size_t k, EventKind kind, st
 
 std::string copyFailureText(const CopyResult& r)
 {
-    return localText(kCopyFailedText) + "\r\n" + r.file + ": " + r.reason;
+    // A reason of the copy's own is marked; the system's come as the system gives them.
+    return localText(kCopyFailedText) + "\r\n" + r.file + ": " + localText(r.reason);
 }
 
 }  // namespace
