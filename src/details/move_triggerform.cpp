@@ -112,6 +112,8 @@ ReassignForm::ReassignForm(EventKind kind, ProjectDocument& doc, Messages& messa
     available->addWidget(trigavailable_);
     trigavailablehint_ = new QLabel(this);
     trigavailablehint_->setObjectName("trigavailablehint");
+    // Room for the hint from the start, so that it shows whole when it comes.
+    trigavailablehint_->setMinimumWidth(trigavailablehint_->fontMetrics().horizontalAdvance(coreText(kReassignTargetHint)));
     available->addWidget(trigavailablehint_);
     available->addStretch();
 
@@ -137,6 +139,8 @@ ReassignForm::ReassignForm(EventKind kind, ProjectDocument& doc, Messages& messa
     v->addLayout(available);
     v->addSpacing(8);
     v->addLayout(buttons);
+    // Wider than designed where the texts need it (a larger font, a longer language).
+    setFixedWidth(std::max(width(), v->totalMinimumSize().width()));
 }
 
 void ReassignForm::showEvent(QShowEvent* event)

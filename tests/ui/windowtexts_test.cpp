@@ -57,6 +57,7 @@
 #include <QToolButton>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -408,6 +409,10 @@ TEST_P(WindowTextsInGerman, TriggerDetailsAndReassignDialogs)
     details.findChild<QTableWidget*>("Triggergrid")->setCurrentCell(15, 1);
     EXPECT_EQ(details.moveTriggerForm().windowTitle(), QString::fromUtf8("Einem anderen Auslöser zuordnen"));
     checkWhole(details.moveTriggerForm(), "move_triggerform");
+    // The hint beside a number that APPLY does not take.
+    details.moveTriggerForm().findChild<QComboBox*>("trigavailable")->setEditText("99");
+    ASSERT_FALSE(details.moveTriggerForm().findChild<QLabel*>("trigavailablehint")->text().isEmpty());
+    checkWhole(details.moveTriggerForm(), "move_triggerform with its hint");
     details.moveTriggerForm().hide();
     pages->setCurrentIndex(kKindRs485Trigger);
     details.findChild<QTableWidget*>("rs485grid")->setCurrentCell(61, 1);
