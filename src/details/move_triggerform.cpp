@@ -113,7 +113,8 @@ ReassignForm::ReassignForm(EventKind kind, ProjectDocument& doc, Messages& messa
     trigavailablehint_ = new QLabel(this);
     trigavailablehint_->setObjectName("trigavailablehint");
     // Room for the hint from the start, so that it shows whole when it comes.
-    trigavailablehint_->setMinimumWidth(trigavailablehint_->fontMetrics().horizontalAdvance(coreText(kReassignTargetHint)));
+    const QString hint = coreText(kReassignTargetHint);
+    trigavailablehint_->setMinimumWidth(trigavailablehint_->fontMetrics().horizontalAdvance(hint));
     available->addWidget(trigavailablehint_);
     available->addStretch();
 
