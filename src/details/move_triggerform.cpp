@@ -113,8 +113,9 @@ ReassignForm::ReassignForm(EventKind kind, ProjectDocument& doc, Messages& messa
     trigavailablehint_ = new QLabel(this);
     trigavailablehint_->setObjectName("trigavailablehint");
     // Room for the hint from the start, so that it shows whole when it comes.
-    const QString hint = coreText(kReassignTargetHint);
-    trigavailablehint_->setMinimumWidth(trigavailablehint_->fontMetrics().horizontalAdvance(hint));
+    trigavailablehint_->setText(coreText(kReassignTargetHint));
+    trigavailablehint_->setMinimumWidth(trigavailablehint_->minimumSizeHint().width());
+    trigavailablehint_->clear();
     available->addWidget(trigavailablehint_);
     available->addStretch();
 
