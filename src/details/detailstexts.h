@@ -32,22 +32,27 @@ inline constexpr const char* kTip1 = VORN_TR_NOOP(
     "\r\n\r\n"
     "The Browse Icon below allows you to select or change the associated audio file."
     "\r\n\r\n"
-    "The New… Icon will open the New Trigger Wizard Dialog, which allows a step-by-step configuration  of new triggers.");
+    "The New… Icon will open the New Trigger Wizard Dialog, which allows a step-by-step configuration  "
+    "of new triggers.");
 
-inline constexpr const char* kMemUsageName = VORN_TR_NOOP("vorn", "Memory used");  // the box and bar, for a screen reader
+// The name of the box and the bar, for a screen reader.
+inline constexpr const char* kMemUsageName = VORN_TR_NOOP("vorn", "Memory used");
 inline constexpr const char* kMemUsageHint = VORN_TR_NOOP(
     "vorn",
     "Shows the amount & percentage of memory used by configured triggers & associated audio files.");
 inline constexpr const char* kNewCaption = VORN_TR_NOOP("vorn", "New ...");
-inline constexpr const char* kNewHint = VORN_TR_NOOP("vorn", "Create a new trigger by opening the Trigger Setup Wizard.");
+inline constexpr const char* kNewHint =
+    VORN_TR_NOOP("vorn", "Create a new trigger by opening the Trigger Setup Wizard.");
 inline constexpr const char* kWeekCaption = VORN_TR_NOOP("vorn", "&Week ...");
-inline constexpr const char* kWeekHint = VORN_TR_NOOP("vorn", "Show the timers as a week: clashes, the next firings and clock changes.");
+inline constexpr const char* kWeekHint =
+    VORN_TR_NOOP("vorn", "Show the timers as a week: clashes, the next firings and clock changes.");
 inline constexpr const char* kCloseCaption = VORN_TR_NOOP("vorn", "CLOSE");
 inline constexpr const char* kCloseHint = VORN_TR_NOOP(
     "vorn",
     "Selecting Close will return you to the VORN - Console Home screen.");
 
-inline constexpr const char* kTriggerGridHint = VORN_TR_NOOP("vorn", "Configure any one of up to 16 Hardware triggers to program.");
+inline constexpr const char* kTriggerGridHint =
+    VORN_TR_NOOP("vorn", "Configure any one of up to 16 Hardware triggers to program.");
 inline constexpr const char* kTimerGridHint = VORN_TR_NOOP("vorn", "Configure any one of up to 62 Timers to program.");
 inline constexpr const char* kPolarityCaption = VORN_TR_NOOP("vorn", "Input Polarity:");
 inline constexpr const char* kPolarityItems[2] = {VORN_TR_NOOP("vorn", "NORMAL"), VORN_TR_NOOP("vorn", "INVERTED")};
@@ -72,9 +77,11 @@ inline constexpr const char* kStartTimeHint = VORN_TR_NOOP(
     "second accuracy.");
 inline constexpr const char* kDaysLabel = VORN_TR_NOOP("vorn", "Day(s) Active:");
 inline constexpr const char* kDayCaptions[7] = {
-    VORN_TR_NOOP("vorn", "Mon."), VORN_TR_NOOP("vorn", "Tue."), VORN_TR_NOOP("vorn", "Wed."), VORN_TR_NOOP("vorn", "Thu."),
-    VORN_TR_NOOP("vorn", "Fri."), VORN_TR_NOOP("vorn", "Sat."), VORN_TR_NOOP("vorn", "Sun.")};
-inline constexpr const char* kDayHint = VORN_TR_NOOP("vorn", "Enable/Disable this day for the selected timer to activate.");
+    VORN_TR_NOOP("vorn", "Mon."), VORN_TR_NOOP("vorn", "Tue."), VORN_TR_NOOP("vorn", "Wed."),
+    VORN_TR_NOOP("vorn", "Thu."), VORN_TR_NOOP("vorn", "Fri."), VORN_TR_NOOP("vorn", "Sat."),
+    VORN_TR_NOOP("vorn", "Sun.")};
+inline constexpr const char* kDayHint =
+    VORN_TR_NOOP("vorn", "Enable/Disable this day for the selected timer to activate.");
 // The priority's tip: start + the priority range + end.
 inline constexpr const char* kPriorityHintStart = VORN_TR_NOOP("vorn", "Set the priority level, from ");
 inline constexpr const char* kPriorityHintEnd = VORN_TR_NOOP(
@@ -89,7 +96,8 @@ inline constexpr const char* kFileHint = VORN_TR_NOOP(
     "vorn",
     "List the audio file associated with this trigger. Click Browse to change or associate a new audio file.");
 inline constexpr const char* kBrowseCaption = VORN_TR_NOOP("vorn", "Browse ...");
-inline constexpr const char* kBrowseHint = VORN_TR_NOOP("vorn", "Browse to select or change the associated audio file.");
+inline constexpr const char* kBrowseHint =
+    VORN_TR_NOOP("vorn", "Browse to select or change the associated audio file.");
 
 // Pop-up menu items.
 inline constexpr const char* kEnableTrigger = VORN_TR_NOOP("vorn", "&Enable Trigger");
@@ -103,16 +111,19 @@ inline constexpr const char* kUndo = VORN_TR_NOOP("vorn", "&Undo");
 inline constexpr const char* kRedo = VORN_TR_NOOP("vorn", "Re&do");
 // Asked before a delete, around the event's name ("Timer 3"); No is the default.
 
-// Grid headers.
+// Grid headers. The timer grid's days are one letter each, Monday first;
+// "T" and "S" stand for two days each, so one translation serves both.
 inline constexpr std::array<const char*, 5> kHardwareHeaders = {
     VORN_TR_NOOP("vorn", "#"), VORN_TR_NOOP("vorn", "Polarity"), VORN_TR_NOOP("vorn", "Type"),
     VORN_TR_NOOP("vorn", "Priority"), VORN_TR_NOOP("vorn", "Audio File")};
 inline constexpr std::array<const char*, 10> kTimerHeaders = {
-    VORN_TR_NOOP("vorn", "#"), VORN_TR_NOOP("vorn", "Time"), VORN_TR_NOOP("vorn", "M"), VORN_TR_NOOP("vorn", "T"), VORN_TR_NOOP("vorn", "W"),
+    VORN_TR_NOOP("vorn", "#"), VORN_TR_NOOP("vorn", "Time"), VORN_TR_NOOP("vorn", "M"),
+    VORN_TR_NOOP("vorn", "T"), VORN_TR_NOOP("vorn", "W"),
     VORN_TR_NOOP("vorn", "T"), VORN_TR_NOOP("vorn", "F"), VORN_TR_NOOP("vorn", "S"), VORN_TR_NOOP("vorn", "S"),
     VORN_TR_NOOP("vorn", "Audio File")};
 inline constexpr std::array<const char*, 4> kRs485Headers = {
-    VORN_TR_NOOP("vorn", "#"), VORN_TR_NOOP("vorn", "RS485 ID"), VORN_TR_NOOP("vorn", "Priority"), VORN_TR_NOOP("vorn", "Audio File")};
+    VORN_TR_NOOP("vorn", "#"), VORN_TR_NOOP("vorn", "RS485 ID"), VORN_TR_NOOP("vorn", "Priority"),
+    VORN_TR_NOOP("vorn", "Audio File")};
 // The description column added at the right when the view is wide enough
 // (headed kDescriptionLabel) is hidden when it would be narrower than this.
 inline constexpr int kDescriptionMinWidth = 120;
@@ -129,12 +140,16 @@ inline constexpr const char* kPulse = VORN_TR_NOOP("vorn", "Pulse");
 inline constexpr const char* kDayActive = VORN_TR_NOOP("vorn", "Yes");
 
 // What a screen reader hears of a grid row: %1 is the event's name ("Timer 3").
-inline constexpr const char* kSpokenHardwareRow = VORN_TR_NOOP("vorn", "%1, %2, %3, priority %4, %5");  // polarity, type
+// polarity, type
+inline constexpr const char* kSpokenHardwareRow =
+    VORN_TR_NOOP("vorn", "%1, %2, %3, priority %4, %5");
 inline constexpr const char* kSpokenTimerRow = VORN_TR_NOOP("vorn", "%1, %2, %3, priority %4, %5");     // time, days
 inline constexpr const char* kSpokenRs485Row = VORN_TR_NOOP("vorn", "%1, priority %2, %3");
 inline constexpr const char* kSpokenFreeRow = VORN_TR_NOOP("vorn", "%1, not set up");
 inline constexpr const char* kSpokenNoDay = VORN_TR_NOOP("vorn", "no day");
-inline constexpr const char* kSpokenDescription = VORN_TR_NOOP("vorn", "%1, %2");  // the row, then the description's first line
+// the row, then the description's first line
+inline constexpr const char* kSpokenDescription =
+    VORN_TR_NOOP("vorn", "%1, %2");
 
 // --- Test playback ----------------------------------------------------------------
 inline constexpr const char* kProjectDiffers = VORN_TR_NOOP(
@@ -148,7 +163,8 @@ inline constexpr const char* kProjectDiffers = VORN_TR_NOOP(
 // the kind's name and number + kNothingToPlaySuffix.
 inline constexpr const char* kPlayingPrefix = VORN_TR_NOOP("vorn", "Playing ");
 inline constexpr const char* kPlayingSuffix = VORN_TR_NOOP("vorn", " on the unit");
-inline constexpr const char* kNothingToPlaySuffix = VORN_TR_NOOP("vorn", " has no audio file: there is nothing to play.");
+inline constexpr const char* kNothingToPlaySuffix =
+    VORN_TR_NOOP("vorn", " has no audio file: there is nothing to play.");
 inline constexpr const char* kNotDownloaded = VORN_TR_NOOP(
     "vorn",
     "This project has not been downloaded to the VORN Hardware yet, so the unit cannot play its files.\r\n"

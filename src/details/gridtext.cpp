@@ -129,8 +129,9 @@ std::string spokenRow(const ProjectRecord& record, EventKind kind, std::size_t n
     switch (kind) {
     case kKindHardwareTrigger: {
         const auto& e = record.hardware(n);
-        row = filled(localCp1252(dt::kSpokenHardwareRow), {name, polarityText(e), inputTypeText(e),
-                                                           std::to_string(e.priority), spokenFile(record, e.audioIndex)});
+        row = filled(localCp1252(dt::kSpokenHardwareRow),
+                     {name, polarityText(e), inputTypeText(e), std::to_string(e.priority),
+                      spokenFile(record, e.audioIndex)});
         break;
     }
     case kKindTimer: {

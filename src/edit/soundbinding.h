@@ -65,7 +65,8 @@ inline constexpr const char* kAudioPathNotStorableText = VORN_TR_NOOP(
     "Please rename the file or its folder, or choose another file.");
 
 // A copy that failed; followed by a line with the file and the reason.
-inline constexpr const char* kCopyFailedText = VORN_TR_NOOP("vorn", "The audio file could not be copied into the project folder. The event keeps the audio file it had.");
+inline constexpr const char* kCopyFailedText = VORN_TR_NOOP(
+    "vorn", "The audio file could not be copied into the project folder. The event keeps the audio file it had.");
 
 // Channel box texts that the page and the entry share.
 inline constexpr const char* kStereoText = VORN_TR_NOOP("vorn", "Stereo");
