@@ -35,12 +35,10 @@ PlayOutcome playEventFile(const ProjectRecord& record, Link& link, EventKind kin
 namespace {
 
 // "timer 3", "hardware trigger 3", "RS-485 trigger 3": the kind's name as
-// it reads inside a sentence; a translated name as its translation reads.
+// it reads inside a sentence, in the program's language.
 std::string eventInSentence(EventKind kind, std::size_t slot)
 {
-    const std::string_view english = kindRow(kind).name;
-    const std::string local = localText(english);
-    return (local == english ? kindNameInSentence(kind) : local) + " " + std::to_string(slot);
+    return localText(kindNameInSentence(kind)) + " " + std::to_string(slot);
 }
 
 }  // namespace
