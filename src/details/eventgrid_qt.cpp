@@ -4,6 +4,7 @@
 #include "details/detailstexts.h"
 #include "project/codepage.h"
 #include "ui/fontscale.h"
+#include "ui/translation.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -45,7 +46,7 @@ public:
 // Whole pixels that text takes in a line.
 int advance(const QFontMetricsF& fm, const char* text)
 {
-    return static_cast<int>(std::ceil(fm.horizontalAdvance(qt(text))));
+    return static_cast<int>(std::ceil(fm.horizontalAdvance(coreText(text))));
 }
 
 }  // namespace
@@ -163,12 +164,12 @@ DetailsGrid::DetailsGrid(const char* name, int slotCount, const char* const* hea
     w.back() = std::max(designed - total, scaled(this, 60));
     total += w.back();
     for (int c = 0; c < columns; ++c) {
-        setHorizontalHeaderItem(c, new QTableWidgetItem(qt(headers[c])));
+        setHorizontalHeaderItem(c, new QTableWidgetItem(coreText(headers[c])));
         setColumnWidth(c, w[static_cast<std::size_t>(c)]);
     }
     columnsWidth_ = total;
     fileWidth_ = w.back();
-    setHorizontalHeaderItem(columns, new QTableWidgetItem(qt(dt::kDescriptionLabel)));
+    setHorizontalHeaderItem(columns, new QTableWidgetItem(coreText(dt::kDescriptionLabel)));
     setColumnHidden(columns, true);
     h->setStretchLastSection(true);
     // Column 0 is the fixed number column: it looks like the header.

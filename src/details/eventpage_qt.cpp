@@ -8,6 +8,7 @@
 #include "ui/commandicons.h"
 #include "ui/fontscale.h"
 #include "ui/starttimeedit.h"
+#include "ui/translation.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -91,7 +92,7 @@ std::vector<std::vector<const char*>> widestTexts(EventKind kind)
 // A label, and the control it names for a screen reader.
 QLabel* label(const char* text, QWidget* parent, QWidget* buddy = nullptr)
 {
-    auto* l = new QLabel(qt(text), parent);
+    auto* l = new QLabel(coreText(text), parent);
     l->setBuddy(buddy);
     return l;
 }
@@ -140,12 +141,12 @@ EventPage::EventPage(EventKind k, QWidget* window, QAction* undo, QAction* redo)
     const EventKindRow& row = kindRow(kind);
     const PageLook& look = kPageLooks[kind];
     setObjectName(look.sheet);
-    title = qt(look.title);
+    title = coreText(look.title);
     grid = new DetailsGrid(look.grid, static_cast<int>(row.count), look.headers, look.widths, look.columns,
                            widestTexts(kind), this);
     if (look.gridHint) {
-        grid->setToolTip(qt(look.gridHint));
-        grid->setAccessibleDescription(qt(look.gridHint));  // a view's description does not follow its tip
+        grid->setToolTip(coreText(look.gridHint));
+        grid->setAccessibleDescription(coreText(look.gridHint));  // a view's description does not follow its tip
     }
     grid->setAccessibleName(title);
     auto* v = new QVBoxLayout(this);
@@ -154,12 +155,12 @@ EventPage::EventPage(EventKind k, QWidget* window, QAction* undo, QAction* redo)
     v->addWidget(grid, 1);
 
     if (row.hasPolarityAndInput) {
-        polarity = new RadioGroup("invertONOFF", qt(dt::kPolarityCaption),
-                                  {qt(dt::kPolarityItems[0]), qt(dt::kPolarityItems[1])}, this);
-        polarity->setToolTip(qt(dt::kPolarityHint));
-        inputType = new RadioGroup("inputtype", qt(dt::kInputTypeCaption),
-                                   {qt(dt::kInputTypeItems[0]), qt(dt::kInputTypeItems[1])}, this);
-        inputType->setToolTip(qt(dt::kInputTypeHint));
+        polarity = new RadioGroup("invertONOFF", coreText(dt::kPolarityCaption),
+                                  {coreText(dt::kPolarityItems[0]), coreText(dt::kPolarityItems[1])}, this);
+        polarity->setToolTip(coreText(dt::kPolarityHint));
+        inputType = new RadioGroup("inputtype", coreText(dt::kInputTypeCaption),
+                                   {coreText(dt::kInputTypeItems[0]), coreText(dt::kInputTypeItems[1])}, this);
+        inputType->setToolTip(coreText(dt::kInputTypeHint));
         auto* groups = new QHBoxLayout;
         groups->addWidget(polarity);
         groups->addWidget(inputType);
@@ -169,13 +170,13 @@ EventPage::EventPage(EventKind k, QWidget* window, QAction* undo, QAction* redo)
     if (row.hasTimeAndDays) {
         startTime = new StartTimeEdit(this);
         startTime->setObjectName("starttime");
-        startTime->setToolTip(qt(dt::kStartTimeHint));
+        startTime->setToolTip(coreText(dt::kStartTimeHint));
         startTime->setFixedWidth(scaled(window, 56));
         editControls << startTime;
     }
     priority = new QComboBox(this);
     priority->setObjectName(look.priority);
-    priority->setToolTip(qt(dt::kPriorityHint));
+    priority->setToolTip(coreText(dt::kPriorityHintStart) + coreText(kPriorityRange) + coreText(dt::kPriorityHintEnd));
     priority->setMinimumContentsLength(3);
     // The priority lists never change: items "1" to "250".
     QStringList priorities;
@@ -192,9 +193,9 @@ EventPage::EventPage(EventKind k, QWidget* window, QAction* undo, QAction* redo)
         timeRow->addWidget(label(dt::kPriorityLabel, this, priority));
         timeRow->addWidget(priority);
         timeRow->addStretch();
-        week = new QPushButton(qt(dt::kWeekCaption), this);
+        week = new QPushButton(coreText(dt::kWeekCaption), this);
         week->setObjectName("weekbut");
-        week->setToolTip(qt(dt::kWeekHint));
+        week->setToolTip(coreText(dt::kWeekHint));
         week->setAutoDefault(false);
         week->setVisible(false);
         timeRow->addWidget(week);
@@ -204,9 +205,9 @@ EventPage::EventPage(EventKind k, QWidget* window, QAction* undo, QAction* redo)
         auto* dayRow = new QHBoxLayout;
         dayRow->setSpacing(4);
         for (std::size_t d = 0; d < days.size(); ++d) {
-            auto* box = new QCheckBox(qt(dt::kDayCaptions[d]), this);
+            auto* box = new QCheckBox(coreText(dt::kDayCaptions[d]), this);
             box->setObjectName(QStringLiteral("timerday%1").arg(d + 1));
-            box->setToolTip(qt(dt::kDayHint));
+            box->setToolTip(coreText(dt::kDayHint));
             days[d] = box;
             dayRow->addWidget(box);
         }
@@ -216,7 +217,7 @@ EventPage::EventPage(EventKind k, QWidget* window, QAction* undo, QAction* redo)
 
     description = new QPlainTextEdit(this);
     description->setObjectName(look.description);
-    description->setToolTip(qt(dt::kDescriptionHint));
+    description->setToolTip(coreText(dt::kDescriptionHint));
     description->setTabChangesFocus(true);
     description->setFixedHeight(scaled(window, look.descriptionHeight));
     descriptionCount = new QLabel(this);
@@ -225,11 +226,11 @@ EventPage::EventPage(EventKind k, QWidget* window, QAction* undo, QAction* redo)
     fileToPlay->setObjectName(look.file);
     fileToPlay->setReadOnly(true);
     fileToPlay->setFocusPolicy(Qt::ClickFocus);
-    fileToPlay->setToolTip(qt(dt::kFileHint));
-    fileToPlay->setAccessibleName(qt(dt::kAudioFileLabel));
-    browse = new QPushButton(qt(dt::kBrowseCaption), this);
+    fileToPlay->setToolTip(coreText(dt::kFileHint));
+    fileToPlay->setAccessibleName(coreText(dt::kAudioFileLabel));
+    browse = new QPushButton(coreText(dt::kBrowseCaption), this);
     browse->setObjectName(look.browse);
-    browse->setToolTip(qt(dt::kBrowseHint));
+    browse->setToolTip(coreText(dt::kBrowseHint));
     browse->setAutoDefault(false);
     editControls << description << browse;
     for (QCheckBox* box : days)
@@ -259,7 +260,7 @@ EventPage::EventPage(EventKind k, QWidget* window, QAction* undo, QAction* redo)
     popup = new QMenu(window);
     popup->setObjectName(look.menu);
     auto add = [this](const char* name, const char* caption, const QIcon& icon) {
-        QAction* a = popup->addAction(icon, qt(caption));
+        QAction* a = popup->addAction(icon, coreText(caption));
         a->setObjectName(name);
         a->setEnabled(false);
         return a;
@@ -332,7 +333,7 @@ void EventPage::lockEdits()
 
 void EventPage::showDescriptionCount()
 {
-    descriptionCount->setText(qt(descriptionCountText(description->toPlainText().toStdString())));
+    descriptionCount->setText(QString::fromStdString(descriptionCountText(description->toPlainText().toStdString())));
 }
 
 void EventPage::keepDescription(const QString& kept)

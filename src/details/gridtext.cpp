@@ -6,6 +6,8 @@
 #include "edit/incompleteline.h"
 #include "project/project.h"
 #include "base/daynames.h"
+#include "edit/localcp1252.h"
+#include "project/codepage.h"
 
 #include <initializer_list>
 
@@ -39,7 +41,7 @@ std::string filled(std::string_view format, std::initializer_list<std::string> t
 std::string spokenFile(const ProjectRecord& record, std::uint8_t audioIndex)
 {
     const std::string name = audioFileName(record, audioIndex);
-    return name.empty() ? std::string(kNoAudioFileText) : name;
+    return name.empty() ? localCp1252(kNoAudioFileText) : name;
 }
 
 }  // namespace
@@ -56,14 +58,14 @@ std::string audioFileName(const ProjectRecord& record, std::size_t k)
     return fileNameOf(audioFilePath(record, k));
 }
 
-const char* polarityText(const HardwareTriggerEntry& entry)
+std::string polarityText(const HardwareTriggerEntry& entry)
 {
-    return entry.polarity == 1 ? detailstext::kInverted : detailstext::kNormal;
+    return localCp1252(entry.polarity == 1 ? detailstext::kInverted : detailstext::kNormal);
 }
 
-const char* inputTypeText(const HardwareTriggerEntry& entry)
+std::string inputTypeText(const HardwareTriggerEntry& entry)
 {
-    return entry.inputType != 0 ? detailstext::kLoop : detailstext::kPulse;
+    return localCp1252(entry.inputType != 0 ? detailstext::kLoop : detailstext::kPulse);
 }
 
 std::array<std::string, 5> hardwareRowCells(const ProjectRecord& record, std::size_t n)
@@ -92,9 +94,10 @@ std::array<std::string, 10> timerRowCells(const ProjectRecord& record, std::size
     if (!isProgrammed(e))
         return cells;
     cells[1] = startTimeText(e.hour, e.minute);
+    const std::string active = localCp1252(detailstext::kDayActive);
     for (std::size_t d = 0; d < kDayBits.size(); ++d)
         if (e.days & kDayBits[d])
-            cells[2 + d] = detailstext::kDayActive;
+            cells[2 + d] = active;
     cells[9] = audioFileName(record, e.audioIndex);
     return cells;
 }
@@ -117,15 +120,18 @@ std::array<std::string, 4> rs485RowCells(const ProjectRecord& record, std::size_
 std::string spokenRow(const ProjectRecord& record, EventKind kind, std::size_t n)
 {
     namespace dt = detailstext;
-    const std::string name = eventLineName(kind, n);
+    // The row is Windows-1252 like the file names and the description in it.
+    const std::string lineName = eventLineName(kind, n);
+    const std::string name = utf8ToCp1252(lineName).value_or(lineName);
     if (!validEvent(kind, n) || !isProgrammed(record, kind, n))
-        return filled(dt::kSpokenFreeRow, {name});
+        return filled(localCp1252(dt::kSpokenFreeRow), {name});
     std::string row;
     switch (kind) {
     case kKindHardwareTrigger: {
         const auto& e = record.hardware(n);
-        row = filled(dt::kSpokenHardwareRow, {name, polarityText(e), inputTypeText(e), std::to_string(e.priority),
-                                              spokenFile(record, e.audioIndex)});
+        row = filled(localCp1252(dt::kSpokenHardwareRow),
+                     {name, polarityText(e), inputTypeText(e), std::to_string(e.priority),
+                      spokenFile(record, e.audioIndex)});
         break;
     }
     case kKindTimer: {
@@ -133,19 +139,21 @@ std::string spokenRow(const ProjectRecord& record, EventKind kind, std::size_t n
         std::string days;
         for (std::size_t d = 0; d < kDayBits.size(); ++d)
             if (e.days & kDayBits[d])
-                days += (days.empty() ? "" : " ") + std::string(kDayNames[d].letters2);
-        row = filled(dt::kSpokenTimerRow, {name, startTimeText(e.hour, e.minute), days.empty() ? dt::kSpokenNoDay : days,
-                                           std::to_string(e.priority), spokenFile(record, e.audioIndex)});
+                days += (days.empty() ? "" : " ") + localCp1252(kDayNames[d].letters2);
+        row = filled(localCp1252(dt::kSpokenTimerRow),
+                     {name, startTimeText(e.hour, e.minute), days.empty() ? localCp1252(dt::kSpokenNoDay) : days,
+                      std::to_string(e.priority), spokenFile(record, e.audioIndex)});
         break;
     }
     default: {
         const auto& e = record.rs485(n);
-        row = filled(dt::kSpokenRs485Row, {name, std::to_string(e.priority), spokenFile(record, e.audioIndex)});
+        row = filled(localCp1252(dt::kSpokenRs485Row),
+                     {name, std::to_string(e.priority), spokenFile(record, e.audioIndex)});
         break;
     }
     }
     const std::string description = descriptionCell(record, kind, n);
-    return description.empty() ? row : filled(dt::kSpokenDescription, {row, description});
+    return description.empty() ? row : filled(localCp1252(dt::kSpokenDescription), {row, description});
 }
 
 std::string descriptionCell(const ProjectRecord& record, EventKind kind, std::size_t n)

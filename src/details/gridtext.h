@@ -21,9 +21,9 @@ std::string audioFilePath(const ProjectRecord& record, std::size_t k);
 std::string audioFileName(const ProjectRecord& record, std::size_t k);
 
 // "Inverted" for polarity 1, else "Normal"; "Loop" for a non-zero input type,
-// else "Pulse".
-const char* polarityText(const HardwareTriggerEntry& entry);
-const char* inputTypeText(const HardwareTriggerEntry& entry);
+// else "Pulse". The fixed texts here and below are in the program's language.
+std::string polarityText(const HardwareTriggerEntry& entry);
+std::string inputTypeText(const HardwareTriggerEntry& entry);
 
 // One grid row of slot n (1..62). Column 0 is the slot number; a slot that is
 // not in use (programmed other than 1) has every other column empty.

@@ -4,6 +4,7 @@
 #include "details/detailstexts.h"
 #include "project/codepage.h"
 #include "ui/readablecolour.h"
+#include "ui/translation.h"
 
 #include <QLineEdit>
 #include <QProgressBar>
@@ -34,16 +35,16 @@ MemoryGauge::MemoryGauge(QWidget* window) : box_(new QLineEdit(window)), bar_(ne
     box_->setObjectName("memusagebox");
     box_->setReadOnly(true);
     box_->setFocusPolicy(Qt::ClickFocus);
-    box_->setToolTip(qt(detailstext::kMemUsageHint));
-    box_->setAccessibleName(qt(detailstext::kMemUsageName));
+    box_->setToolTip(coreText(detailstext::kMemUsageHint));
+    box_->setAccessibleName(coreText(detailstext::kMemUsageName));
     box_->setProperty("overFull", false);
     box_->setStyleSheet(boxStyle(window->palette()));
     bar_->setObjectName("usagebar");
     bar_->setTextVisible(false);
     bar_->setRange(0, 1);
     bar_->setValue(0);
-    bar_->setToolTip(qt(detailstext::kMemUsageHint));
-    bar_->setAccessibleName(qt(detailstext::kMemUsageName));
+    bar_->setToolTip(coreText(detailstext::kMemUsageHint));
+    bar_->setAccessibleName(coreText(detailstext::kMemUsageName));
 }
 
 void MemoryGauge::show(const MemoryUsage& u)

@@ -8,6 +8,7 @@
 #include "project/projectops.h"
 #include "project/codepage.h"
 #include "ui/fontscale.h"
+#include "ui/translation.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -36,7 +37,7 @@ QString wrappablePath(const QString& path)
 
 QLabel* valueLabel(const char* name, QWidget* parent)
 {
-    auto* l = new QLabel(qt(dt::kNoValue), parent);
+    auto* l = new QLabel(coreText(dt::kNoValue), parent);
     l->setObjectName(name);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return l;
@@ -54,7 +55,7 @@ ReassignForm::ReassignForm(EventKind kind, ProjectDocument& doc, Messages& messa
 {
     const bool hardware = kind == kKindHardwareTrigger;
     setObjectName(hardware ? "move_triggerform" : "move_rs485form");
-    setWindowTitle(qt(hardware ? dt::kMoveTriggerCaption : dt::kMoveRs485Caption));
+    setWindowTitle(coreText(hardware ? dt::kMoveTriggerCaption : dt::kMoveRs485Caption));
     // Fixed sizes for a 9-point font, larger with a larger one; the height
     // grows further where a long file name wraps.
     setFixedWidth(scaled(this, 352));
@@ -75,7 +76,7 @@ ReassignForm::ReassignForm(EventKind kind, ProjectDocument& doc, Messages& messa
     // focus leaves it, the first Enter would only accept that "completion"
     // instead of reaching APPLY.
     trigavailable_->setCompleter(nullptr);
-    trigavailable_->setToolTip(qt(dt::kAvailableHint));
+    trigavailable_->setToolTip(coreText(dt::kAvailableHint));
     trigavailable_->setMinimumContentsLength(4);
     connect(trigavailable_, &QComboBox::editTextChanged, this, &ReassignForm::trigavailableChange);
 
@@ -84,7 +85,7 @@ ReassignForm::ReassignForm(EventKind kind, ProjectDocument& doc, Messages& messa
     rows->setVerticalSpacing(6);
     int row = 0;
     auto addRow = [&](const char* caption, QWidget* value) {
-        auto* l = new QLabel(qt(caption), this);
+        auto* l = new QLabel(coreText(caption), this);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         rows->addWidget(l, row, 0);
         rows->addWidget(value, row, 1);
@@ -104,23 +105,27 @@ ReassignForm::ReassignForm(EventKind kind, ProjectDocument& doc, Messages& messa
     rows->setColumnStretch(1, 1);
 
     auto* available = new QHBoxLayout;
-    auto* availableLabel = new QLabel(qt(hardware ? dt::kTriggersAvailable : dt::kRs485TriggersAvailable), this);
+    auto* availableLabel = new QLabel(coreText(hardware ? dt::kTriggersAvailable : dt::kRs485TriggersAvailable), this);
     availableLabel->setBuddy(trigavailable_);
     trigavailable_->lineEdit()->setAccessibleName(availableLabel->text());  // the edit takes the focus
     available->addWidget(availableLabel);
     available->addWidget(trigavailable_);
     trigavailablehint_ = new QLabel(this);
     trigavailablehint_->setObjectName("trigavailablehint");
+    // Room for the hint from the start, so that it shows whole when it comes.
+    trigavailablehint_->setText(coreText(kReassignTargetHint));
+    trigavailablehint_->setMinimumWidth(trigavailablehint_->minimumSizeHint().width());
+    trigavailablehint_->clear();
     available->addWidget(trigavailablehint_);
     available->addStretch();
 
-    Button1_ = new QPushButton(qt(dt::kApplyCaption), this);
+    Button1_ = new QPushButton(coreText(dt::kApplyCaption), this);
     Button1_->setObjectName("Button1");
-    Button1_->setToolTip(qt(dt::kApplyHint));
+    Button1_->setToolTip(coreText(dt::kApplyHint));
     Button1_->setDefault(true);
-    Button2_ = new QPushButton(qt(dt::kCloseCaption), this);
+    Button2_ = new QPushButton(coreText(dt::kCloseCaption), this);
     Button2_->setObjectName("Button2");
-    Button2_->setToolTip(qt(dt::kMoveCloseHint));
+    Button2_->setToolTip(coreText(dt::kMoveCloseHint));
     Button2_->setAutoDefault(false);
     connect(Button1_, &QPushButton::clicked, this, &ReassignForm::Button1Click);
     connect(Button2_, &QPushButton::clicked, this, &ReassignForm::Button2Click);
@@ -136,6 +141,8 @@ ReassignForm::ReassignForm(EventKind kind, ProjectDocument& doc, Messages& messa
     v->addLayout(available);
     v->addSpacing(8);
     v->addLayout(buttons);
+    // Wider than designed where the texts need it (a larger font, a longer language).
+    setFixedWidth(std::max(width(), v->totalMinimumSize().width()));
 }
 
 void ReassignForm::showEvent(QShowEvent* event)
@@ -180,7 +187,7 @@ void ReassignForm::trigavailableChange()
 {
     const bool valid = parseReassignTarget(trigavailable_->currentText().toStdString()).has_value();
     Button1_->setEnabled(valid);
-    trigavailablehint_->setText(valid ? QString() : qt(kReassignTargetHint));
+    trigavailablehint_->setText(valid ? QString() : coreText(kReassignTargetHint));
 }
 
 void ReassignForm::Button1Click()

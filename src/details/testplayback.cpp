@@ -1,5 +1,6 @@
 #include "details/testplayback.h"
 
+#include "base/translatable.h"
 #include "link/linktexts.h"
 #include "link/portaccess.h"
 #include "details/detailstexts.h"
@@ -34,10 +35,10 @@ PlayOutcome playEventFile(const ProjectRecord& record, Link& link, EventKind kin
 namespace {
 
 // "timer 3", "hardware trigger 3", "RS-485 trigger 3": the kind's name as
-// it reads inside a sentence.
+// it reads inside a sentence, in the program's language.
 std::string eventInSentence(EventKind kind, std::size_t slot)
 {
-    return kindNameInSentence(kind) + " " + std::to_string(slot);
+    return localText(kindNameInSentence(kind)) + " " + std::to_string(slot);
 }
 
 }  // namespace
@@ -46,9 +47,11 @@ std::string playOutcomeText(PlayOutcome outcome, EventKind kind, std::size_t slo
 {
     switch (outcome) {
     case PlayOutcome::Played:
-        return detailstext::kPlayingPrefix + eventInSentence(kind, slot) + detailstext::kPlayingSuffix;
+        return localText(detailstext::kPlayingPrefix) + eventInSentence(kind, slot)
+               + localText(detailstext::kPlayingSuffix);
     case PlayOutcome::NoFile:
-        return std::string(kindRow(kind).name) + " " + std::to_string(slot) + detailstext::kNothingToPlaySuffix;
+        return localText(kindRow(kind).name) + " " + std::to_string(slot)
+               + localText(detailstext::kNothingToPlaySuffix);
     case PlayOutcome::NotDownloaded:
         return detailstext::kNotDownloaded;
     case PlayOutcome::DifferentProject:

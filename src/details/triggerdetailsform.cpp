@@ -1,5 +1,4 @@
 #include "details/triggerdetailsform.h"
-#include "details/cp1252text_qt.h"
 
 #include "edit/completeness.h"
 #include "details/detailstexts.h"
@@ -23,6 +22,7 @@
 #include "ui/tipspanel.h"
 #include "ui/working.h"
 #include "ui/windowfit.h"
+#include "ui/translation.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -66,7 +66,7 @@ QPixmap stripPicture(int width, int height)
     p.setFont(f);
     p.translate(width / 2 + 8, height - 16);
     p.rotate(-90);
-    p.drawText(0, 0, QStringLiteral("VORN - Triggers"));
+    p.drawText(0, 0, Ttriggerdetailsform::tr("VORN - Triggers"));
     return pm;
 }
 
@@ -83,7 +83,7 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
       saver_(messages)
 {
     setObjectName("triggerdetailsform");
-    setWindowTitle(qt(dt::kCaption));
+    setWindowTitle(coreText(dt::kCaption));
     // The window is laid out in fixed pixels for a 9-point font, and grows
     // with a larger one.
     const auto scaledRect = [this](int x, int y, int w, int h) {
@@ -109,7 +109,7 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
 
     TriggerPageform_ = new QTabWidget(this);
     TriggerPageform_->setObjectName("TriggerPageform");
-    TriggerPageform_->setAccessibleName(qt(dt::kCaption));
+    TriggerPageform_->setAccessibleName(coreText(dt::kCaption));
     TriggerPageform_->setGeometry(scaledRect(48, 8, 436, 414));
     edits_ = new PanelEdits(
         state_, saver_, messages_, pages_, [this](const std::string& key) { rememberChange(key); },
@@ -147,20 +147,21 @@ Ttriggerdetailsform::Ttriggerdetailsform(AppState& state, Link& link, Messages& 
     tip1_->setFont(tipFont);
     tipsLayout->addWidget(tip1_);
 
-    Button1_ = new QPushButton(qt(dt::kNewCaption), this);
+    Button1_ = new QPushButton(coreText(dt::kNewCaption), this);
     Button1_->setObjectName("Button1");
-    Button1_->setToolTip(qt(dt::kNewHint));
+    Button1_->setToolTip(coreText(dt::kNewHint));
     Button1_->setGeometry(scaledRect(492, 440, 96, 30));
     Button1_->setAutoDefault(false);
-    Button2_ = new QPushButton(qt(dt::kCloseCaption), this);
+    Button2_ = new QPushButton(coreText(dt::kCloseCaption), this);
     Button2_->setObjectName("Button2");
-    Button2_->setToolTip(qt(dt::kCloseHint));
+    Button2_->setToolTip(coreText(dt::kCloseHint));
     Button2_->setGeometry(scaledRect(595, 440, 96, 30));
     Button2_->setAutoDefault(false);
     connect(Button1_, &QPushButton::clicked, this, &Ttriggerdetailsform::Button1Click);
     connect(Button2_, &QPushButton::clicked, this, &Ttriggerdetailsform::Button2Click);
     const auto& days = page(kKindTimer).days;
-    giveFreeKeys(this, {Button1_, Button2_, days[0], days[1], days[2], days[3], days[4], days[5], days[6]});
+    // The days first: in German the buttons' letters would leave Sunday ("So.") without a key.
+    giveFreeKeys(this, {days[0], days[1], days[2], days[3], days[4], days[5], days[6], Button1_, Button2_});
 
     // On a short screen the window may be lower than designed: the lists give
     // up the height, so that the tab bar and the buttons stay in sight and
@@ -249,7 +250,7 @@ void Ttriggerdetailsform::showEvent(QShowEvent* event)
 
 void Ttriggerdetailsform::FormShow()
 {
-    const QString tips = qt(dt::kTip1).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    const QString tips = coreText(dt::kTip1).replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (tip1_->toPlainText() != tips)  // laying the text out again costs more than the rest of the opening
         tip1_->setPlainText(tips);
     state_.nextPage = kPageEnd;

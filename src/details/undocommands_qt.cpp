@@ -1,10 +1,10 @@
 #include "details/undocommands_qt.h"
-#include "details/cp1252text_qt.h"
 
 #include "details/detailstexts.h"
 #include "project/codepage.h"
 #include "ui/commandicons.h"
 #include "ui/messagebox.h"
+#include "ui/translation.h"
 
 #include <QAction>
 #include <QWidget>
@@ -18,10 +18,10 @@ UndoCommands::UndoCommands(QWidget* window, ProjectDocument& doc, Messages& mess
 {
     const QKeySequence undoKey(Qt::CTRL | Qt::Key_Z), redoKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
     undo_ = new QAction(commandIcon("edit-undo", "undo"),
-                        qt(detailstext::kUndo) + '\t' + undoKey.toString(QKeySequence::NativeText), window);
+                        coreText(detailstext::kUndo) + '\t' + undoKey.toString(QKeySequence::NativeText), window);
     undo_->setObjectName("UndoChange");
     redo_ = new QAction(commandIcon("edit-redo", "redo"),
-                        qt(detailstext::kRedo) + '\t' + redoKey.toString(QKeySequence::NativeText), window);
+                        coreText(detailstext::kRedo) + '\t' + redoKey.toString(QKeySequence::NativeText), window);
     redo_->setObjectName("RedoChange");
     connect(undo_, &QAction::triggered, this, &UndoCommands::undo);
     connect(redo_, &QAction::triggered, this, &UndoCommands::redo);

@@ -1,5 +1,6 @@
 #include "edit/completeness.h"
 
+#include "base/translatable.h"
 #include "edit/edittexts.h"
 #include "project/eventkinds.h"
 #include "project/projectops.h"
@@ -65,7 +66,8 @@ std::optional<IncompleteEvent> firstIncompleteEvent(const ProjectRecord& r)
     IncompleteEvent e;
     e.kind = p.kind;
     e.slot = p.slot;
-    e.message = std::string(row.messageName) + std::to_string(p.slot) + kIncompleteSuffix[row.kind] + "\r\n"
+    e.message = localText(row.messageName) + std::to_string(p.slot) + localText(kIncompleteSuffix[row.kind])
+                + "\r\n"
                 + incompleteEventLine(r, p.kind, p.slot);
     // A hardware slot above 16 (a damaged file) has no grid row.
     e.hidden = p.slot > row.count;
@@ -85,8 +87,9 @@ std::optional<IncompleteEvent> checkEventsComplete(ProjectDocument& doc, Message
             return found;
         }
         const std::string slot = std::to_string(found->slot);
-        const std::string question = std::string(kindRow(found->kind).messageName) + slot
-                                     + edittext::kHiddenTriggerMiddle + slot + edittext::kHiddenTriggerSuffix;
+        const std::string question = localText(kindRow(found->kind).messageName) + slot
+                                     + localText(edittext::kHiddenTriggerMiddle) + slot
+                                     + localText(edittext::kHiddenTriggerSuffix);
         if (!messages.ask(MessageIcon::Warning, question))
             return found;
         const OpOutcome cleared = clearEvent(doc, found->kind, found->slot);

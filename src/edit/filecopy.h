@@ -7,6 +7,7 @@
 #pragma once
 
 #include "base/progress.h"
+#include "base/translatable.h"
 
 #include <sys/types.h>
 
@@ -20,8 +21,9 @@ inline constexpr std::int64_t kCopyBlockSize = 2048;
 inline constexpr std::int64_t kCopyBlocksPerStep = 20;
 
 // Reasons that the system gives no text for.
-inline constexpr const char* kNotRegularFileReason = "it is not a regular file";
-inline constexpr const char* kShortReadReason = "the file became shorter while it was being copied";
+inline constexpr const char* kNotRegularFileReason = VORN_TR_NOOP("vorn", "it is not a regular file");
+inline constexpr const char* kShortReadReason =
+    VORN_TR_NOOP("vorn", "the file became shorter while it was being copied");
 
 // The last step of the copy window's bar for a source of sizeBytes: the size
 // / 2048 / 20, to the nearest whole number (halves to even).

@@ -1,5 +1,6 @@
 #include "edit/incompleteline.h"
 
+#include "base/translatable.h"
 #include "edit/completeness.h"
 #include "project/eventkinds.h"
 
@@ -9,14 +10,17 @@ namespace vorn {
 
 namespace {
 
-constexpr const char* kNoPriority = "no priority";
-constexpr const char* kNoActiveDay = "no active day";
+constexpr const char* kNoPriority = VORN_TR_NOOP("vorn", "no priority");
+constexpr const char* kNoActiveDay = VORN_TR_NOOP("vorn", "no active day");
+// The delete question: start + the event's name + end.
+constexpr const char* kDeleteQuestionStart = VORN_TR_NOOP("vorn", "Delete ");
+constexpr const char* kDeleteQuestionEnd = VORN_TR_NOOP("vorn", " with all its settings?");
 
 }  // namespace
 
 std::string eventLineName(EventKind kind, std::size_t slot)
 {
-    return std::string(kindRow(kind).lineName) + std::to_string(slot);
+    return localText(kindRow(kind).lineName) + std::to_string(slot);
 }
 
 std::string incompleteEventLine(const ProjectRecord& record, EventKind kind, std::size_t slot)
@@ -28,7 +32,7 @@ std::string incompleteEventLine(const ProjectRecord& record, EventKind kind, std
         if (!missing)
             return;
         line += separator;
-        line += what;
+        line += localText(what);
         separator = ", ";
     };
     add(lacks.priority, kNoPriority);
@@ -39,7 +43,7 @@ std::string incompleteEventLine(const ProjectRecord& record, EventKind kind, std
 
 std::string deleteEventQuestion(EventKind kind, std::size_t slot)
 {
-    return "Delete " + eventLineName(kind, slot) + " with all its settings?";
+    return localText(kDeleteQuestionStart) + eventLineName(kind, slot) + localText(kDeleteQuestionEnd);
 }
 
 }  // namespace vorn

@@ -4,6 +4,7 @@
 // leaving a project.
 #pragma once
 
+#include "base/translatable.h"
 #include "project/appstate.h"
 #include "project/projectrecord.h"
 
@@ -13,9 +14,10 @@
 namespace vorn {
 
 // What an event without a sound lacks.
-inline constexpr const char* kNoAudioFileText = "no audio file";
+inline constexpr const char* kNoAudioFileText = VORN_TR_NOOP("vorn", "no audio file");
 
-// "Trigger 2", "Timer 3", "RS485 trigger 7".
+// "Trigger 2", "Timer 3", "RS485 trigger 7". These texts are for the screen
+// and the terminal, in the program's language (English in vornctl).
 std::string eventLineName(EventKind kind, std::size_t slot);
 
 // Asked before an event is cleared with all its settings: "Delete Timer 3

@@ -1,5 +1,6 @@
 #include "edit/leavewarning.h"
 
+#include "base/translatable.h"
 #include "edit/completeness.h"
 #include "edit/incompleteline.h"
 
@@ -12,8 +13,8 @@ std::string leaveProjectQuestion(const ProjectDocument& doc, bool quitting)
     const auto found = firstIncompleteEvent(doc.record);
     if (!found)
         return {};
-    return kLeaveIncompleteStart + incompleteEventLine(doc.record, found->kind, found->slot)
-           + (quitting ? kLeaveQuitQuestion : kLeaveCloseQuestion);
+    return localText(kLeaveIncompleteStart) + incompleteEventLine(doc.record, found->kind, found->slot)
+           + localText(quitting ? kLeaveQuitQuestion : kLeaveCloseQuestion);
 }
 
 }  // namespace vorn

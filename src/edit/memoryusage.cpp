@@ -2,6 +2,7 @@
 
 #include "base/rounding.h"
 #include "edit/edittexts.h"
+#include "edit/localcp1252.h"
 #include "project/memorysize.h"
 #include "project/projectmessages.h"
 #include "project/codepage.h"
@@ -60,7 +61,7 @@ MemoryUsage memoryUsage(const ProjectRecord& record)
             u.outcome = UsageOutcome::NotAudio;
             u.audioSlot = k;
             u.path = std::string(stored);
-            u.text = edittext::kNotAudioText;
+            u.text = localCp1252(edittext::kNotAudioText);
             return u;
         }
         u.totalBytes = std::min(kTotalCap, u.totalBytes + std::min(kTotalCap, *size));
@@ -70,7 +71,7 @@ MemoryUsage memoryUsage(const ProjectRecord& record)
     const std::int32_t m = record.memorySizeKB.get();
     if (!isValidMemorySize(m)) {
         u.outcome = UsageOutcome::UnknownSize;
-        u.text = std::to_string(u.usedKB) + edittext::kUnknownSizeSuffix;
+        u.text = std::to_string(u.usedKB) + localCp1252(edittext::kUnknownSizeSuffix);
         u.barPosition = 0;
         u.overFull = false;
         return u;
@@ -84,8 +85,9 @@ MemoryUsage memoryUsage(const ProjectRecord& record)
     u.percent = rounded >= 65535.0f ? 65535u : static_cast<unsigned>(rounded);
 
     const std::string percentText =
-        u.percent == 0 && u.totalBytes > 0 ? std::string(edittext::kBelowOnePercent) : std::to_string(u.percent);
-    u.text = std::to_string(u.usedKB) + edittext::kUsedSuffix + percentText + edittext::kPercentSign;
+        u.percent == 0 && u.totalBytes > 0 ? localCp1252(edittext::kBelowOnePercent) : std::to_string(u.percent);
+    u.text = std::to_string(u.usedKB) + localCp1252(edittext::kUsedSuffix) + percentText
+             + localCp1252(edittext::kPercentSign);
     u.barMaximum = m;
     u.barPosition = static_cast<int>(std::min<std::int64_t>(u.usedKB, m));
     u.overFull = u.percent >= 100;

@@ -2,6 +2,7 @@
 // kind and the typed target. The move itself is the project's moveEvent.
 #pragma once
 
+#include "base/translatable.h"
 #include "project/appstate.h"
 #include "project/projectrecord.h"
 
@@ -20,6 +21,6 @@ std::vector<std::uint8_t> freeSlots(const ProjectRecord& record, EventKind kind)
 // 0..62 (blanks around it allowed). Nothing for anything else.
 std::optional<int> parseReassignTarget(std::string_view text);
 // Shown beside the field while APPLY is greyed for what is typed there.
-inline constexpr const char* kReassignTargetHint = "APPLY takes 0 to 62";
+inline constexpr const char* kReassignTargetHint = VORN_TR_NOOP("vorn", "APPLY takes 0 to 62");
 
 }  // namespace vorn

@@ -38,7 +38,8 @@ bool entryUsedByOthers(const ProjectRecord& r, std::size_t k, EventKind kind, st
 
 std::string copyFailureText(const CopyResult& r)
 {
-    return std::string(kCopyFailedText) + "\r\n" + r.file + ": " + r.reason;
+    // A reason of the copy's own is marked; the system's come as the system gives them.
+    return localText(kCopyFailedText) + "\r\n" + r.file + ": " + localText(r.reason);
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ SoundPageStart soundPageStart(const ProjectRecord& record, EventKind kind, std::
     SoundPageStart s;
     if (!validEvent(kind, event))
         return s;
-    s.boxes.channel = kStereoText;
+    s.boxes.channel = localText(kStereoText);
     if (isProgrammed(record, kind, event)) {
         std::size_t k = audioIndexOf(record, kind, event);
         if (k > kAudioSlots)
@@ -70,7 +71,7 @@ SoundPageStart soundPageStart(const ProjectRecord& record, EventKind kind, std::
             s.figures = AudioFigures{entry.sampleRate.get(), entry.bitRate.get(), entry.stereo != 0};
             s.boxes.sampleRate = std::to_string(s.figures.sampleRate);
             s.boxes.bitRate = std::to_string(s.figures.bitRate);
-            s.boxes.channel = s.figures.stereo ? kStereoText : kMonoText;
+            s.boxes.channel = localText(s.figures.stereo ? kStereoText : kMonoText);
         }
     }
     if (!s.path.empty() && somethingAt(s.path)) {
@@ -127,7 +128,7 @@ BindingPlan planBinding(const ProjectDocument& doc, const BindRequest& request)
     const auto stored = utf8ToCp1252(plan.target);
     if (!stored || stored->size() > CountedText<255>::capacity) {
         plan.outcome = BindOutcome::PathRefused;
-        plan.message = plan.target + "\r\n" + (stored ? kAudioPathTooLongText : kAudioPathNotStorableText);
+        plan.message = plan.target + "\r\n" + localText(stored ? kAudioPathTooLongText : kAudioPathNotStorableText);
         return plan;
     }
     plan.storedTarget = *stored;
@@ -207,7 +208,7 @@ BindResult bindAudioFile(ProjectDocument& doc, const BindRequest& request, Messa
         case ReplaceAnswer::Ask:
             result.asked = true;
             messages.beep();
-            copy = messages.ask(MessageIcon::Information, plan.target + kReplaceQuestionText);
+            copy = messages.ask(MessageIcon::Information, plan.target + localText(kReplaceQuestionText));
             break;
         case ReplaceAnswer::Yes:
             copy = true;

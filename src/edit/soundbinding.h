@@ -23,6 +23,7 @@
 // disk; a failed save is returned (SaveFailed) for the caller to show.
 #pragma once
 
+#include "base/translatable.h"
 #include "audio/audioinfo.h"
 #include "audio/playablefile.h"
 #include "project/appstate.h"
@@ -40,32 +41,36 @@
 namespace vorn {
 
 // No audio entry is left for another file.
-inline constexpr const char* kTableFullText =
+inline constexpr const char* kTableFullText = VORN_TR_NOOP(
+    "vorn",
     "There are already 62 Audio files assigned to triggers!\r\n"
-    "The VORN Hardware can only accomodate 62 downloaded files";
+    "The VORN Hardware can only accomodate 62 downloaded files");
 
 // The replace question reads the target path followed by this text.
-inline constexpr const char* kReplaceQuestionText =
+inline constexpr const char* kReplaceQuestionText = VORN_TR_NOOP(
+    "vorn",
     " already exists.\r\n This project's option was set to copy all audio files to the project  directory from "
     "the source directory. The audio file shown above already exist in the project directory. Do you want to "
-    "replace it?";
+    "replace it?");
 
 // A path that the project file cannot hold whole; shown after the path.
-inline constexpr const char* kAudioPathTooLongText =
+inline constexpr const char* kAudioPathTooLongText = VORN_TR_NOOP(
+    "vorn",
     "The path of this audio file is too long to be stored in the project: at most 255 characters can be "
-    "stored.\r\nPlease choose a file with a shorter path.";
-inline constexpr const char* kAudioPathNotStorableText =
+    "stored.\r\nPlease choose a file with a shorter path.");
+inline constexpr const char* kAudioPathNotStorableText = VORN_TR_NOOP(
+    "vorn",
     "The path of this audio file cannot be stored in the project: it contains a character outside the "
     "Windows-1252 character set (Western European letters, digits and signs).\r\n"
-    "Please rename the file or its folder, or choose another file.";
+    "Please rename the file or its folder, or choose another file.");
 
 // A copy that failed; followed by a line with the file and the reason.
-inline constexpr const char* kCopyFailedText =
-    "The audio file could not be copied into the project folder. The event keeps the audio file it had.";
+inline constexpr const char* kCopyFailedText = VORN_TR_NOOP(
+    "vorn", "The audio file could not be copied into the project folder. The event keeps the audio file it had.");
 
 // Channel box texts that the page and the entry share.
-inline constexpr const char* kStereoText = "Stereo";
-inline constexpr const char* kMonoText = "Mono";
+inline constexpr const char* kStereoText = VORN_TR_NOOP("vorn", "Stereo");
+inline constexpr const char* kMonoText = VORN_TR_NOOP("vorn", "Mono");
 
 // The five read-only boxes of the sound page.
 struct SoundBoxes {

@@ -185,7 +185,7 @@ std::optional<std::string> typedFolder(std::string_view typed, const std::string
 
 std::string noSuchFolderText(std::string_view typed)
 {
-    return kNoSuchFolderPrefix + std::string(trimmed(typed)) + kNoSuchFolderSuffix;
+    return localText(kNoSuchFolderPrefix) + std::string(trimmed(typed)) + localText(kNoSuchFolderSuffix);
 }
 
 std::string parentFolder(const std::string& folder)

@@ -1,6 +1,7 @@
 // The sound page's file list: the MP3 files of one folder.
 #pragma once
 
+#include "base/translatable.h"
 #include "project/projectrecord.h"
 
 #include <optional>
@@ -25,9 +26,9 @@ bool hasMp3Extension(const std::string& name);
 std::optional<std::string> typedFolder(std::string_view typed, const std::string& home);
 
 // The box for a typed folder that does not exist.
-inline constexpr const char* kNoSuchFolderPrefix = "The folder \"";
+inline constexpr const char* kNoSuchFolderPrefix = VORN_TR_NOOP("vorn", "The folder \"");
 inline constexpr const char* kNoSuchFolderSuffix =
-    "\" does not exist.\r\nType or paste the path of an existing folder.";
+    VORN_TR_NOOP("vorn", "\" does not exist.\r\nType or paste the path of an existing folder.");
 std::string noSuchFolderText(std::string_view typed);
 
 // The folder the sound page opens on: the folder a sound was last chosen

@@ -1,5 +1,6 @@
 #include "edit/wizardrules.h"
 
+#include "base/translatable.h"
 #include "edit/completeness.h"
 #include "project/codepage.h"
 #include "project/eventkinds.h"
@@ -8,7 +9,8 @@ namespace vorn {
 
 std::string eventRowText(EventKind kind, std::size_t n, bool programmed)
 {
-    std::string row(kindRow(kind).rowPrefix);
+    // The set-up lists' rows are read back by eventNumberFromRow, in the same language.
+    std::string row = localText(kindRow(kind).rowPrefix);
     row += std::to_string(n);
     if (programmed)
         row += kProgrammedMark;
@@ -19,7 +21,7 @@ std::string eventRowText(EventKind kind, std::size_t n, bool programmed)
 
 std::optional<std::size_t> eventNumberFromRow(EventKind kind, std::string_view row)
 {
-    const std::string_view prefix = kindRow(kind).rowPrefix;
+    const std::string prefix = localText(kindRow(kind).rowPrefix);
     if (row.substr(0, prefix.size()) != prefix)
         return std::nullopt;
     std::string_view digits = row.substr(prefix.size(), 2);

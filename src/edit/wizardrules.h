@@ -4,6 +4,7 @@
 // where the sound page goes back to. The windows and vornctl share them.
 #pragma once
 
+#include "base/translatable.h"
 #include "project/appstate.h"
 #include "project/eventfields.h"
 #include "project/eventkinds.h"
@@ -23,10 +24,10 @@ namespace vorn {
 inline constexpr std::string_view kProgrammedMark = " >";
 
 // Texts of the checks made before a set-up page is left.
-inline constexpr const char* kNoPriorityText = "No Priority was selected for this trigger!";
-inline constexpr const char* kTriggerNotEnabledText = "The trigger Is Not enabled!";
-inline constexpr const char* kTimerNotEnabledText = "The selected timer Is Not enabled!";
-inline constexpr const char* kNoActiveDaysText = "One or more Active Days must be selected";
+inline constexpr const char* kNoPriorityText = VORN_TR_NOOP("vorn", "No Priority was selected for this trigger!");
+inline constexpr const char* kTriggerNotEnabledText = VORN_TR_NOOP("vorn", "The trigger Is Not enabled!");
+inline constexpr const char* kTimerNotEnabledText = VORN_TR_NOOP("vorn", "The selected timer Is Not enabled!");
+inline constexpr const char* kNoActiveDaysText = VORN_TR_NOOP("vorn", "One or more Active Days must be selected");
 
 // The row of event n in its page's list: hardware and RS-485 rows end with
 // " >" when programmed and with two blanks when not; timer rows end with " >"

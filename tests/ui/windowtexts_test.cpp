@@ -61,6 +61,7 @@
 
 #include <QApplication>
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -159,6 +160,31 @@ protected:
         createProjectFile(state.doc.projectPath, state.doc.record);
     }
 
+    // The details view's three pages, then its reassign dialogs on the last
+    // events; more (if given) is done in the hardware trigger's dialog, which
+    // is checked again afterwards.
+    void checkDetailsView(Ttriggerdetailsform& details, const std::function<void()>& more = {})
+    {
+        details.show();
+        auto* pages = details.findChild<QTabWidget*>("TriggerPageform");
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            checkWhole(details, ("triggerdetailsform, page " + std::to_string(page)).c_str());
+        }
+        pages->setCurrentIndex(kKindHardwareTrigger);
+        details.findChild<QTableWidget*>("Triggergrid")->setCurrentCell(15, 1);
+        checkWhole(details.moveTriggerForm(), "move_triggerform");
+        if (more) {
+            more();
+            checkWhole(details.moveTriggerForm(), "move_triggerform, afterwards");
+        }
+        details.moveTriggerForm().hide();
+        pages->setCurrentIndex(kKindRs485Trigger);
+        details.findChild<QTableWidget*>("rs485grid")->setCurrentCell(61, 1);
+        checkWhole(details.moveRs485Form(), "move_rs485form");
+        details.moveRs485Form().hide();
+    }
+
     bool oneLineToo_ = false;
 
     QFont oldFont_;
@@ -201,20 +227,7 @@ TEST_P(WindowTexts, TriggerDetailsAndVerify)
     state.currentKind = kKindHardwareTrigger;
     state.currentEvent = 16;
     Ttriggerdetailsform details(state, link, messages);
-    details.show();
-    auto* pages = details.findChild<QTabWidget*>("TriggerPageform");
-    for (int page = 0; page < pages->count(); ++page) {
-        pages->setCurrentIndex(page);
-        checkWhole(details, ("triggerdetailsform, page " + std::to_string(page)).c_str());
-    }
-    pages->setCurrentIndex(kKindHardwareTrigger);
-    details.findChild<QTableWidget*>("Triggergrid")->setCurrentCell(15, 1);
-    checkWhole(details.moveTriggerForm(), "move_triggerform");
-    details.moveTriggerForm().hide();
-    pages->setCurrentIndex(kKindRs485Trigger);
-    details.findChild<QTableWidget*>("rs485grid")->setCurrentCell(61, 1);
-    checkWhole(details.moveRs485Form(), "move_rs485form");
-    details.moveRs485Form().hide();
+    checkDetailsView(details);
     details.hide();
 
     state.doc.projectPath = dir / "A project with a long name in a folder of its own/lobby and hall.psf";
@@ -511,6 +524,23 @@ TEST_P(WindowTextsInGerman, ReadAndCompareWithUnit)
     compare.startbutClick();
     EXPECT_EQ(compare.findChild<QPlainTextEdit*>("resultinfo")->toPlainText(),
               QString::fromUtf8("Der Flash-Speicher des Geräts ist gelöscht: Es enthält kein Projekt."));
+}
+
+TEST_P(WindowTextsInGerman, TriggerDetailsAndReassignDialogs)
+{
+    ASSERT_EQ(programLanguage(), "de");
+    addEvents();
+    state.currentKind = kKindHardwareTrigger;
+    state.currentEvent = 16;
+    Ttriggerdetailsform details(state, link, messages);
+    checkDetailsView(details, [&details] {
+        Tmove_triggerform& reassign = details.moveTriggerForm();
+        EXPECT_EQ(reassign.windowTitle(), QString::fromUtf8("Einem anderen Auslöser zuordnen"));
+        // The hint beside a number that APPLY does not take.
+        reassign.findChild<QComboBox*>("trigavailable")->setEditText("99");
+        ASSERT_FALSE(reassign.findChild<QLabel*>("trigavailablehint")->text().isEmpty());
+    });
+    EXPECT_EQ(details.windowTitle(), QString::fromUtf8("Auslöser-Details"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, WindowTextsInGerman, ::testing::Values(9, 14),

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "details/detailstexts.h"
+#include "ui/translation.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -198,8 +199,8 @@ inline std::vector<std::string> clippedTexts(QWidget* window)
                 const QTableWidgetItem* heading = grid->horizontalHeaderItem(c);
                 if (c == grid->columnCount() - 1
                     || (heading
-                        && (heading->text() == detailstext::kHardwareHeaders.back()
-                            || heading->text() == detailstext::kDescriptionLabel)))
+                        && (heading->text() == coreText(detailstext::kHardwareHeaders.back())
+                            || heading->text() == coreText(detailstext::kDescriptionLabel))))
                     continue;
                 if (needed + margin > width)
                     problems.push_back(nameOf(grid, widest) + ": column " + std::to_string(c) + " is "
