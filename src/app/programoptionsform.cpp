@@ -52,10 +52,10 @@ Tprogramoptionsform::Tprogramoptionsform(Settings& settings, Link& link, Message
     f.setPointSizeF(f.pointSizeF() * 1.2);
     title->setFont(f);
 
-    checkportsbut_ = new QPushButton(captionWithKey(linktext::kCheckPortsCaption, linktext::kCheckPortsKey), this);
+    checkportsbut_ = new QPushButton(captionWithKey(coreTextUtf8(linktext::kCheckPortsCaption), linktext::kCheckPortsKey), this);
     checkportsbut_->setObjectName("checkportsbut");
     checkportsbut_->setAutoDefault(false);
-    checkportsbut_->setToolTip(linktext::kCheckPortsHint);
+    checkportsbut_->setToolTip(coreText(linktext::kCheckPortsHint));
     connect(checkportsbut_, &QPushButton::clicked, this, &Tprogramoptionsform::checkportsbutClick);
     portcheckform_ = new Tportcheckform(this);
 

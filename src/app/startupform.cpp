@@ -1,6 +1,7 @@
 #include "app/startupform.h"
 
 #include "ui/tipspanel.h"
+#include "ui/translation.h"
 #include "ui/working.h"
 #include "base/readabletext.h"
 #include "link/detect.h"
@@ -94,7 +95,7 @@ PortChoiceDialog::PortChoiceDialog(Settings& settings, Link& link, Messages& mes
     // The PC's other ports after LPT6, then a port at any address.
     otherItems_ = new QVBoxLayout;
     column->addLayout(otherItems_);
-    otherAddress_ = new QRadioButton(linktext::kOtherAddress, portused_);
+    otherAddress_ = new QRadioButton(coreText(linktext::kOtherAddress), portused_);
     otherAddress_->setObjectName("otheraddress");
     portItems_->addButton(otherAddress_, kOtherAddressItem);
     column->addWidget(otherAddress_);
@@ -198,7 +199,7 @@ void PortChoiceDialog::otherAddressClick()
     const PortAddresses stored{settings_.record.dataPort.get(), settings_.record.controlPort.get(),
                                settings_.record.statusPort.get()};
     bool ok = false;
-    const QString text = QInputDialog::getText(this, linktext::kOtherAddressTitle, linktext::kOtherAddressPrompt,
+    const QString text = QInputDialog::getText(this, coreText(linktext::kOtherAddressTitle), coreText(linktext::kOtherAddressPrompt),
                                                QLineEdit::Normal,
                                                "0x" + QString::number(stored.dataPort, 16).toUpper(),
                                                &ok);
