@@ -390,6 +390,69 @@ TEST_P(WindowTextsInGerman, MainWindow)
     EXPECT_TRUE(test::namelessControls(&main).empty()) << joined(test::namelessControls(&main));
 }
 
+TEST_P(WindowTextsInGerman, WizardPages)
+{
+    ASSERT_EQ(programLanguage(), "de");
+    addEvents();
+    Tchoosetriggertypeform chooser(state, messages);
+    EXPECT_EQ(chooser.windowTitle(), QString::fromUtf8("Auslöser einrichten"));
+    checkWhole(chooser, "choosetriggertypeform");
+    chooser.hide();
+    state.currentEvent = 16;
+    Ttriggersetupform hardware(state, messages);
+    EXPECT_EQ(hardware.findChild<QPushButton*>("Button1")->text(), "&WEITER >");
+    checkWhole(hardware, "triggersetupform");
+    hardware.hide();
+    state.currentEvent = 62;
+    Tschedulesetupform timer(state, messages);
+    EXPECT_EQ(timer.findChild<QLabel*>("heading")->text(), "Einrichtung eines Zeitgebers");
+    checkWhole(timer, "schedulesetupform");
+    timer.hide();
+    state.currentEvent = 62;
+    Trs485setupform rs485(state, messages);
+    EXPECT_EQ(rs485.windowTitle(), "Ereignisart & Details");
+    checkWhole(rs485, "rs485setupform");
+}
+
+TEST_P(WindowTextsInGerman, SoundPageAndCopyWindow)
+{
+    ASSERT_EQ(programLanguage(), "de");
+    addEvents();
+    TAudioInfo info;
+    Tmyfilecopyform copier;
+    state.currentKind = kKindHardwareTrigger;
+    state.currentEvent = 16;
+    Tchoosesoundform sound(state, messages, shell, info, copier);
+    EXPECT_EQ(sound.windowTitle(), "Audiodatei einrichten");
+    checkWhole(sound, "choosesoundform");
+    sound.hide();
+    copier.show();
+    copier.findChild<QTimer*>("Timer1")->stop();  // no copy, only the window
+    EXPECT_EQ(copier.windowTitle(), "Datei wird in den VORN-Projektordner kopiert");
+    checkWhole(copier, "myfilecopyform");
+}
+
+TEST_P(WindowTextsInGerman, ImportAndConvertProgressWindows)
+{
+    ASSERT_EQ(programLanguage(), "de");
+    convtest::Recording r;
+    r.seconds = 0.5;
+    const std::string wav = convtest::makeRecording(dir / "Closing time announcement, second version.wav", r);
+    Timportsoundform import(wav, dir.path(), 65535, messages);
+    EXPECT_EQ(import.windowTitle(), "Ton importieren");
+    checkWhole(import, "importsoundform");
+    import.findChild<QToolButton*>("butAdvanced")->setChecked(true);
+    checkWhole(import, "importsoundform advanced");
+    import.findChild<QTabWidget*>("tabSource")->setCurrentIndex(1);
+    checkWhole(import, "importsoundform speak text");
+    import.hide();
+    Tconvertprogressform progress;
+    progress.show();
+    progress.findChild<QTimer*>("Timer1")->stop();  // no conversion, only the window
+    EXPECT_EQ(progress.windowTitle(), "Ton wird umgewandelt");
+    checkWhole(progress, "convertprogressform");
+}
+
 INSTANTIATE_TEST_SUITE_P(Fonts, WindowTextsInGerman, ::testing::Values(9, 14),
                          [](const auto& info) { return "Points" + std::to_string(info.param); });
 
