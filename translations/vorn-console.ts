@@ -189,6 +189,154 @@ Please use other characters.</source>
         <source>Convert it with &quot;Import Sound ...&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>could not be decoded: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is damaged: it holds samples that are not numbers (NaN or infinity)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is cut short: it ends after </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> of its </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> sample frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a recording that can be decoded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> channels at </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has the sample rate </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Hz; recordings below </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Hz; sounds below </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Hz are not converted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds no sound (0 s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is cut short: its header announces more sound than the file holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is damaged or cut short: its last Ogg page is missing or incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is damaged: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is the recording being converted; choose another name for the MP3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is too long for the unit: its MP3 would take </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>about </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> kByte, and one file may take at most </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds only silence below </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the MP3 encoder failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the MP3 encoder refused </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> kbit/s at </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be resampled: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be decoded at </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is longer than </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is too quiet to be levelled (below the meter&apos;s -70 LUFS gate)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is too short to measure its loudness (under 1 ms of sound)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is damaged: its MPEG frames cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is damaged or cut short: it holds no whole MPEG frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is damaged or cut short: its last MPEG frame is incomplete (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> bytes after frame </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the MP3 decoder cannot be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its frames change their sample rate or channels</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorn::EventSetupPage</name>

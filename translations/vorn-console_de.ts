@@ -192,6 +192,154 @@ Bitte verwenden Sie andere Zeichen.</translation>
         <source>Convert it with &quot;Import Sound ...&quot;.</source>
         <translation>Wandeln Sie sie mit „Ton importieren ...“ um.</translation>
     </message>
+    <message>
+        <source>could not be decoded: </source>
+        <translation>ließ sich nicht dekodieren: </translation>
+    </message>
+    <message>
+        <source>is damaged: it holds samples that are not numbers (NaN or infinity)</source>
+        <translation>ist beschädigt: enthält Abtastwerte, die keine Zahlen sind (NaN oder unendlich)</translation>
+    </message>
+    <message>
+        <source>is cut short: it ends after </source>
+        <translation>ist abgeschnitten: endet nach </translation>
+    </message>
+    <message>
+        <source> of its </source>
+        <translation> von </translation>
+    </message>
+    <message>
+        <source> sample frames</source>
+        <translation> Sample-Frames</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>ist leer</translation>
+    </message>
+    <message>
+        <source>is not a recording that can be decoded</source>
+        <translation>ist keine Aufnahme, die sich dekodieren lässt</translation>
+    </message>
+    <message>
+        <source> channels at </source>
+        <translation> Kanäle bei </translation>
+    </message>
+    <message>
+        <source>has the sample rate </source>
+        <translation>hat die Abtastrate </translation>
+    </message>
+    <message>
+        <source> Hz; recordings below </source>
+        <translation> Hz; Aufnahmen unter </translation>
+    </message>
+    <message>
+        <source> Hz; sounds below </source>
+        <translation> Hz; Töne unter </translation>
+    </message>
+    <message>
+        <source> Hz are not converted</source>
+        <translation> Hz werden nicht umgewandelt</translation>
+    </message>
+    <message>
+        <source>holds no sound (0 s)</source>
+        <translation>enthält keinen Ton (0 s)</translation>
+    </message>
+    <message>
+        <source>is cut short: its header announces more sound than the file holds</source>
+        <translation>ist abgeschnitten: Der Dateikopf kündigt mehr Ton an, als die Datei enthält</translation>
+    </message>
+    <message>
+        <source>is damaged or cut short: its last Ogg page is missing or incomplete</source>
+        <translation>ist beschädigt oder abgeschnitten: Die letzte Ogg-Seite fehlt oder ist unvollständig</translation>
+    </message>
+    <message>
+        <source>is damaged: </source>
+        <translation>ist beschädigt: </translation>
+    </message>
+    <message>
+        <source>is the recording being converted; choose another name for the MP3</source>
+        <translation>ist die Aufnahme, die umgewandelt wird; wählen Sie einen anderen Namen für die MP3-Datei</translation>
+    </message>
+    <message>
+        <source>is too long for the unit: its MP3 would take </source>
+        <translation>ist zu lang für das Gerät: Die MP3-Datei belegte </translation>
+    </message>
+    <message>
+        <source>about </source>
+        <translation>etwa </translation>
+    </message>
+    <message>
+        <source>more than </source>
+        <translation>mehr als </translation>
+    </message>
+    <message>
+        <source> kByte, and one file may take at most </source>
+        <translation> kByte, erlaubt sind je Datei höchstens </translation>
+    </message>
+    <message>
+        <source>holds only silence below </source>
+        <translation>enthält nur Stille unter </translation>
+    </message>
+    <message>
+        <source>the MP3 encoder failed</source>
+        <translation>der MP3-Encoder ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>the MP3 encoder refused </source>
+        <translation>der MP3-Encoder verweigert </translation>
+    </message>
+    <message>
+        <source> kbit/s at </source>
+        <translation> kbit/s bei </translation>
+    </message>
+    <message>
+        <source>cannot be resampled: </source>
+        <translation>lässt sich nicht umtasten: </translation>
+    </message>
+    <message>
+        <source>no memory</source>
+        <translation>kein Speicher</translation>
+    </message>
+    <message>
+        <source>cannot be decoded at </source>
+        <translation>lässt sich nicht dekodieren bei </translation>
+    </message>
+    <message>
+        <source>is longer than </source>
+        <translation>ist länger als </translation>
+    </message>
+    <message>
+        <source>is too quiet to be levelled (below the meter&apos;s -70 LUFS gate)</source>
+        <translation>ist zu leise zum Angleichen (unter der Schwelle des Messers von -70 LUFS)</translation>
+    </message>
+    <message>
+        <source>is too short to measure its loudness (under 1 ms of sound)</source>
+        <translation>ist zu kurz, um die Lautheit zu messen (unter 1 ms Ton)</translation>
+    </message>
+    <message>
+        <source>is damaged: its MPEG frames cannot be read</source>
+        <translation>ist beschädigt: Die MPEG-Frames lassen sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>is damaged or cut short: it holds no whole MPEG frame</source>
+        <translation>ist beschädigt oder abgeschnitten: enthält keinen ganzen MPEG-Frame</translation>
+    </message>
+    <message>
+        <source>is damaged or cut short: its last MPEG frame is incomplete (</source>
+        <translation>ist beschädigt oder abgeschnitten: Der letzte MPEG-Frame ist unvollständig (</translation>
+    </message>
+    <message>
+        <source> bytes after frame </source>
+        <translation> Byte nach Frame </translation>
+    </message>
+    <message>
+        <source>the MP3 decoder cannot be started</source>
+        <translation>der MP3-Decoder lässt sich nicht starten</translation>
+    </message>
+    <message>
+        <source>its frames change their sample rate or channels</source>
+        <translation>die Frames wechseln ihre Abtastrate oder Kanäle</translation>
+    </message>
 </context>
 <context>
     <name>vorn::EventSetupPage</name>

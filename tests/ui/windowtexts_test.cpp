@@ -440,6 +440,8 @@ TEST_P(WindowTextsInGerman, ImportAndConvertProgressWindows)
     const std::string wav = convtest::makeRecording(dir / "Closing time announcement, second version.wav", r);
     Timportsoundform import(wav, dir.path(), 65535, messages);
     EXPECT_EQ(import.windowTitle(), "Ton importieren");
+    // put together in core from marked pieces
+    EXPECT_TRUE(import.findChild<QLabel*>("lblEstimate")->text().startsWith("Etwa "));
     checkWhole(import, "importsoundform");
     import.findChild<QToolButton*>("butAdvanced")->setChecked(true);
     checkWhole(import, "importsoundform advanced");
