@@ -337,6 +337,22 @@ Please use other characters.</source>
         <source>its frames change their sample rate or channels</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Stereo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joint Stereo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorn::EventSetupPage</name>

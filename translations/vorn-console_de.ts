@@ -340,6 +340,22 @@ Bitte verwenden Sie andere Zeichen.</translation>
         <source>its frames change their sample rate or channels</source>
         <translation>die Frames wechseln ihre Abtastrate oder Kanäle</translation>
     </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>Joint Stereo</source>
+        <translation>Joint Stereo</translation>
+    </message>
+    <message>
+        <source>Dual</source>
+        <translation>Zweikanal</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
 </context>
 <context>
     <name>vorn::EventSetupPage</name>

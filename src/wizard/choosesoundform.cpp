@@ -422,7 +422,7 @@ void Tchoosesoundform::showBoxes(const SoundBoxes& boxes)
     cbduration->setText(qs(boxes.duration));
     cbsamplerate->setText(qs(boxes.sampleRate));
     cbbitrate->setText(qs(boxes.bitRate));
-    cbstereo->setText(qs(boxes.channel));
+    cbstereo->setText(coreText(boxes.channel));  // a channel mode's name, or a figure
 }
 
 void Tchoosesoundform::formShow()
