@@ -36,7 +36,8 @@ constexpr const char* kConvertText = QT_TRANSLATE_NOOP("vorn::Timportsoundform",
 constexpr const char* kSaveText = QT_TRANSLATE_NOOP("vorn::Timportsoundform", "&Save");
 constexpr const char* kChimeCaption = QT_TRANSLATE_NOOP("vorn::Timportsoundform", "Choose a Chime");
 constexpr const char* kChimeFilter = QT_TRANSLATE_NOOP(
-    "vorn::Timportsoundform", "Recordings (*.wav *.WAV *.aif *.aiff *.flac *.ogg *.oga *.opus *.mp3 *.MP3);;All files (*)");
+    "vorn::Timportsoundform",
+    "Recordings (*.wav *.WAV *.aif *.aiff *.flac *.ogg *.oga *.opus *.mp3 *.MP3);;All files (*)");
 // %1: the file that is there.
 constexpr const char* kReplaceQuestion =
     QT_TRANSLATE_NOOP("vorn::Timportsoundform", "%1 already exists. Replace it with the converted sound?");
@@ -48,7 +49,8 @@ struct PresetRow {
 constexpr PresetRow kPresets[] = {
     {ConvertPreset::Speech, QT_TRANSLATE_NOOP("vorn::Timportsoundform", "Speech: 32000 Hz, 64 kbit/s, mono")},
     {ConvertPreset::Music, QT_TRANSLATE_NOOP("vorn::Timportsoundform", "Music: 44100 Hz, 128 kbit/s, joint stereo")},
-    {ConvertPreset::HighQuality, QT_TRANSLATE_NOOP("vorn::Timportsoundform", "High quality: 44100 Hz, 192 kbit/s, joint stereo")},
+    {ConvertPreset::HighQuality,
+     QT_TRANSLATE_NOOP("vorn::Timportsoundform", "High quality: 44100 Hz, 192 kbit/s, joint stereo")},
 };
 
 QString qs(const std::string& s)

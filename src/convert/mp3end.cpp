@@ -193,7 +193,8 @@ std::size_t Mp3Decoder::read(float* buffer, std::size_t count)
             int channels = 0, encoding = 0;
             mpg123_getformat(h, &rate, &channels, &encoding);
             if (rate != rate_ || channels != channels_)
-                throw std::runtime_error(localText(VORN_TR_NOOP("vorn", "its frames change their sample rate or channels")));
+                throw std::runtime_error(
+                    localText(VORN_TR_NOOP("vorn", "its frames change their sample rate or channels")));
             continue;
         }
         if (r != MPG123_OK)

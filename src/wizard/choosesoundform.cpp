@@ -54,18 +54,23 @@ constexpr const char* kCaption = QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "So
 constexpr const char* kTitle = QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Sound File Selection");
 constexpr const char* kMemoHeading = QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "File:");
 
-constexpr const char* kFileHint = QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Click on an MP3 audio file to associate with this trigger");
+constexpr const char* kFileHint =
+    QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Click on an MP3 audio file to associate with this trigger");
 constexpr const char* kMemoHint = QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Shows the associated audio file name");
-constexpr const char* kMemoName = QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Chosen audio file");  // the box above, for a screen reader
-constexpr const char* kApplyHint = QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Click APPLY to close and open the Trigger Details Dialog");
+// The box above, for a screen reader.
+constexpr const char* kMemoName = QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Chosen audio file");
+constexpr const char* kApplyHint =
+    QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Click APPLY to close and open the Trigger Details Dialog");
 constexpr const char* kCloseHint = QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Click CANCEL to return");
 constexpr const char* kFolderPathHint =
     QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Type or paste the path of a folder, then press Enter to go there");
 // The shortcut buttons: a short caption with its key, and what it leads to in the tip.
 constexpr const char* kParentFolderText = QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "&Up");
-constexpr const char* kParentFolderHint = QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Parent folder: the folder above the one shown");
+constexpr const char* kParentFolderHint =
+    QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Parent folder: the folder above the one shown");
 constexpr const char* kProjectFolderText = QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Pro&ject");
-constexpr const char* kProjectFolderHint = QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Project folder: the folder of the open project");
+constexpr const char* kProjectFolderHint =
+    QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Project folder: the folder of the open project");
 constexpr const char* kLastFolderText = QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "&Last used");
 constexpr const char* kLastFolderHint =
     QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Last audio folder: the folder of the last file applied");
@@ -81,7 +86,8 @@ constexpr const char* kTip3 = QT_TRANSLATE_NOOP(
     "it takes in the VORN Hardware. See \"More info\" below for the sample rates and bit rates appropriate for "
     "MP3 files.");
 constexpr const char* kMoreInfo = QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "More info...");
-constexpr const char* kMoreInfoMp3 = QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "More Info on Working with .MP3 files");
+constexpr const char* kMoreInfoMp3 =
+    QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "More Info on Working with .MP3 files");
 
 QString qs(const std::string& s)
 {
@@ -90,11 +96,13 @@ QString qs(const std::string& s)
 
 constexpr const char* kImportButtonText = QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Import Sound ...");
 constexpr const char* kImportHint = QT_TRANSLATE_NOOP(
-    "vorn::Tchoosesoundform", "Convert a recording (WAV, AIFF, FLAC, Ogg, Opus or MP3) into an MP3 file the VORN Hardware plays");
+    "vorn::Tchoosesoundform",
+    "Convert a recording (WAV, AIFF, FLAC, Ogg, Opus or MP3) into an MP3 file the VORN Hardware plays");
 constexpr const char* kSpeakHint = QT_TRANSLATE_NOOP(
     "vorn::Tchoosesoundform", "Make an announcement from typed text into an MP3 file the VORN Hardware plays");
 constexpr const char* kImportFilter = QT_TRANSLATE_NOOP(
-    "vorn::Tchoosesoundform", "Recordings (*.wav *.WAV *.aif *.aiff *.flac *.ogg *.oga *.opus *.mp3 *.MP3);;All files (*)");
+    "vorn::Tchoosesoundform",
+    "Recordings (*.wav *.WAV *.aif *.aiff *.flac *.ogg *.oga *.opus *.mp3 *.MP3);;All files (*)");
 
 QLineEdit* readOnlyBox(const char* name, QWidget* parent)
 {

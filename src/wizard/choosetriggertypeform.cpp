@@ -36,19 +36,22 @@ struct Choice {
 constexpr Choice kHardware{
     "Label2", QT_TRANSLATE_NOOP("vorn::Tchoosetriggertypeform", "Hardware Trigger Set-up"), "hardwarenext",
     QT_TRANSLATE_NOOP("vorn::Tchoosetriggertypeform", "Click to activate the Hardware Trigger Setup"),
-    QT_TRANSLATE_NOOP("vorn::Tchoosetriggertypeform", "Select this option to start the Hardware Trigger Set-up Wizard. This will provide you "
-                          "with step-by-step options to guide you through the various settings available.")};
+    QT_TRANSLATE_NOOP("vorn::Tchoosetriggertypeform",
+                      "Select this option to start the Hardware Trigger Set-up Wizard. This will provide you with "
+                      "step-by-step options to guide you through the various settings available.")};
 constexpr Choice kSchedule{
     "Label4", QT_TRANSLATE_NOOP("vorn::Tchoosetriggertypeform", "Schedule Timer Set-up"), "schedulenext",
     QT_TRANSLATE_NOOP("vorn::Tchoosetriggertypeform", "Click to activate the Schedule Timer Setup dialog"),
-    QT_TRANSLATE_NOOP("vorn::Tchoosetriggertypeform", "Select this option to start the Schedule Timer Set-up Wizard. This will provide you "
-                          "with step-by-step options to guide you through the various settings available and "
-                          "schedule triggers based on timed (H:M) events.")};
+    QT_TRANSLATE_NOOP("vorn::Tchoosetriggertypeform",
+                      "Select this option to start the Schedule Timer Set-up Wizard. This will provide you with "
+                      "step-by-step options to guide you through the various settings available and schedule "
+                      "triggers based on timed (H:M) events.")};
 constexpr Choice kRs485{
     "Label6", QT_TRANSLATE_NOOP("vorn::Tchoosetriggertypeform", "RS-485 Serial Triggers Set-up"), "rs485next",
     QT_TRANSLATE_NOOP("vorn::Tchoosetriggertypeform", "Click to activate the RS-485 Trigger Setup"),
-    QT_TRANSLATE_NOOP("vorn::Tchoosetriggertypeform", "Select this option to start the RS-485 Serial Trigger Set-up Wizard. This will provide "
-                          "you with step-by-step options to guide you through the various settings available.")};
+    QT_TRANSLATE_NOOP("vorn::Tchoosetriggertypeform",
+                      "Select this option to start the RS-485 Serial Trigger Set-up Wizard. This will provide you "
+                      "with step-by-step options to guide you through the various settings available.")};
 
 constexpr const char* kTip = QT_TRANSLATE_NOOP(
     "vorn::Tchoosetriggertypeform",

@@ -14,7 +14,8 @@ namespace vorn {
 
 namespace {
 
-constexpr const char* kDriveHint = QT_TRANSLATE_NOOP("vorn::FolderBrowser", "Open to select a Hard-drive or Network path");
+constexpr const char* kDriveHint =
+    QT_TRANSLATE_NOOP("vorn::FolderBrowser", "Open to select a Hard-drive or Network path");
 constexpr const char* kFolderHint =
     QT_TRANSLATE_NOOP("vorn::FolderBrowser", "Double-click to open, close or explore folders");
 constexpr const char* kHomeDriveText = QT_TRANSLATE_NOOP("vorn::FolderBrowser", "Home folder");

@@ -21,8 +21,8 @@ constexpr const char* kPlayerHint = QT_TRANSLATE_NOOP("vorn::PreviewPlayer", "Cl
 constexpr const char* kPlayerStopped = QT_TRANSLATE_NOOP("vorn::PreviewPlayer", "Stopped");
 constexpr const char* kPlayerPlaying = QT_TRANSLATE_NOOP("vorn::PreviewPlayer", "Playing");
 constexpr const char* kPlayerPaused = QT_TRANSLATE_NOOP("vorn::PreviewPlayer", "Paused");
-constexpr const char* kNoSoundOutput =
-    QT_TRANSLATE_NOOP("vorn::PreviewPlayer", "No sound output was found: the preview cannot be heard on this computer.");
+constexpr const char* kNoSoundOutput = QT_TRANSLATE_NOOP(
+    "vorn::PreviewPlayer", "No sound output was found: the preview cannot be heard on this computer.");
 // %1: the media back end's reason.
 constexpr const char* kPlayerFailed = QT_TRANSLATE_NOOP("vorn::PreviewPlayer", "The preview cannot play: %1");
 
