@@ -353,6 +353,290 @@ Please use other characters.</source>
         <source>Mono</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>was deleted or moved away while it was being saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The title can hold at most </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The subject can hold at most </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The author can hold at most </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The manager can hold at most </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The company can hold at most </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The category can hold at most </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keywords can hold at most </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The comments can hold at most </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> characters, not </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> characters (a line break counts two), not </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a settings file of this program; left unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file was damaged and has been reset to the default settings.<byte value="xd"/>
+Please check the port choice (Options, Ports).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This description cannot be stored in the project file: it contains a character outside the Windows-1252 character set (Western European letters, digits and signs).<byte value="xd"/>
+Please use other characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This description is too long: at most 254 characters (a line break counts two) can be stored in the project file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware trigger: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS-485 trigger: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected trigger already exists, do you want to overwrite it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected RS485 trigger already exists, do you want to overwrite it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose a trigger number from 1 to 16: the VORN Hardware has 16 trigger inputs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose an RS485 trigger number from 1 to 62.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is not set up: there is nothing to reassign.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hardware trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS-485 trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS485 trigger </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have entered text that does not appear to be a valid time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the time as HH:MM, 00:00 to 23:59.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8, 16, 32 or 64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The memory size of this project (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> kByte) is not one the VORN Hardware has; please choose </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> MByte in the project&apos;s properties.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project is busy: another program is changing it; try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is Not a valid VORN-Console project (.psf) file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Project file was not found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Project Setup File is Read Only! The project can only be viewed &quot;as is&quot;, and cannot be edited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It seems that the original location (folder) where this Project Setup File (.psf) was created, or the original location of the associated audio files has changed. The implication is that all the file locations for the associated audio files have also changed, and the VORN Project Setup File (.psf) cannot accommodate these changes, i.e. for practical reasons it cannot automatically track the locations if you have moved/renamed or deleted some or all of the audio files. This project will have to be re-created or moved back to the location from which it was originally created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program settings could not be saved in </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.<byte value="xd"/>
+Your choices stay in force until the program ends, but will be forgotten then.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The path of the project file is too long: at most 255 characters can be remembered.<byte value="xd"/>
+Please choose a shorter folder or file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VORN project setup file (*.psf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VORN project setup file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This page was not found, so it cannot be shown:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program could be started to show this page. Please open it by hand, for example in your web browser:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No e-mail program could be started. Please write to this address by hand:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program could be started to open this link. Please open it by hand:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VORN - Tips!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IMPORTANT</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorn::EventSetupPage</name>
@@ -582,6 +866,13 @@ Please use other characters.</source>
     </message>
     <message>
         <source>&amp;Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorn::StartTimeEdit</name>
+    <message>
+        <source>HH:MM</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1233,6 +1524,14 @@ A maximum of 62 Audio files can be downloaded to the VORN Hardware.</source>
     </message>
     <message>
         <source>Compile and Download ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ToolBar1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Read Only)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

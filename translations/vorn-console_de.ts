@@ -356,6 +356,290 @@ Bitte verwenden Sie andere Zeichen.</translation>
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
+    <message>
+        <source>was deleted or moved away while it was being saved</source>
+        <translation>wurde gelöscht oder verschoben, während sie gespeichert wurde</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> von </translation>
+    </message>
+    <message>
+        <source>The title can hold at most </source>
+        <translation>Der Titel kann höchstens </translation>
+    </message>
+    <message>
+        <source>The subject can hold at most </source>
+        <translation>Das Thema kann höchstens </translation>
+    </message>
+    <message>
+        <source>The author can hold at most </source>
+        <translation>Der Autor kann höchstens </translation>
+    </message>
+    <message>
+        <source>The manager can hold at most </source>
+        <translation>Die Leitung kann höchstens </translation>
+    </message>
+    <message>
+        <source>The company can hold at most </source>
+        <translation>Die Firma kann höchstens </translation>
+    </message>
+    <message>
+        <source>The category can hold at most </source>
+        <translation>Die Kategorie kann höchstens </translation>
+    </message>
+    <message>
+        <source>The keywords can hold at most </source>
+        <translation>Die Stichwörter können höchstens </translation>
+    </message>
+    <message>
+        <source>The comments can hold at most </source>
+        <translation>Die Kommentare können höchstens </translation>
+    </message>
+    <message>
+        <source> characters, not </source>
+        <translation> Zeichen aufnehmen, nicht </translation>
+    </message>
+    <message>
+        <source> characters (a line break counts two), not </source>
+        <translation> Zeichen aufnehmen (ein Zeilenumbruch zählt doppelt), nicht </translation>
+    </message>
+    <message>
+        <source>not a settings file of this program; left unchanged</source>
+        <translation>keine Einstellungsdatei dieses Programms; unverändert gelassen</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged and has been reset to the default settings.<byte value="xd"/>
+Please check the port choice (Options, Ports).</source>
+        <translation>Die Einstellungsdatei war beschädigt und wurde auf die Standardeinstellungen zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>This description cannot be stored in the project file: it contains a character outside the Windows-1252 character set (Western European letters, digits and signs).<byte value="xd"/>
+Please use other characters.</source>
+        <translation>Diese Beschreibung kann nicht in der Projektdatei gespeichert werden: Sie enthält ein Zeichen außerhalb des Zeichensatzes Windows-1252 (westeuropäische Buchstaben, Ziffern und Zeichen).</translation>
+    </message>
+    <message>
+        <source>This description is too long: at most 254 characters (a line break counts two) can be stored in the project file.</source>
+        <translation>Diese Beschreibung ist zu lang: Höchstens 254 Zeichen (ein Zeilenumbruch zählt doppelt) können in der Projektdatei gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Hardware trigger: </source>
+        <translation>Hardware-Auslöser: </translation>
+    </message>
+    <message>
+        <source>Timer: </source>
+        <translation>Zeitgeber: </translation>
+    </message>
+    <message>
+        <source>RS-485 trigger: </source>
+        <translation>RS-485-Auslöser: </translation>
+    </message>
+    <message>
+        <source>The selected trigger already exists, do you want to overwrite it?</source>
+        <translation>Der gewählte Auslöser ist bereits vorhanden. Möchten Sie ihn überschreiben?</translation>
+    </message>
+    <message>
+        <source>The selected RS485 trigger already exists, do you want to overwrite it?</source>
+        <translation>Der gewählte RS485-Auslöser ist bereits vorhanden. Möchten Sie ihn überschreiben?</translation>
+    </message>
+    <message>
+        <source>Please choose a trigger number from 1 to 16: the VORN Hardware has 16 trigger inputs.</source>
+        <translation>Bitte wählen Sie eine Auslösernummer von 1 bis 16: Die VORN Hardware hat 16 Auslösereingänge.</translation>
+    </message>
+    <message>
+        <source>Please choose an RS485 trigger number from 1 to 62.</source>
+        <translation>Bitte wählen Sie eine RS485-Auslösernummer von 1 bis 62.</translation>
+    </message>
+    <message>
+        <source> is not set up: there is nothing to reassign.</source>
+        <translation> ist nicht eingerichtet: Es gibt nichts neu zuzuordnen.</translation>
+    </message>
+    <message>
+        <source>Hardware trigger</source>
+        <translation>Hardware-Auslöser</translation>
+    </message>
+    <message>
+        <source>hardware trigger</source>
+        <translation>Hardware-Auslöser</translation>
+    </message>
+    <message>
+        <source>Trigger </source>
+        <translation>Auslöser </translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Zeitgeber</translation>
+    </message>
+    <message>
+        <source>timer</source>
+        <translation>Zeitgeber</translation>
+    </message>
+    <message>
+        <source>Schedule </source>
+        <translation>Zeitgeber </translation>
+    </message>
+    <message>
+        <source>Timer </source>
+        <translation>Zeitgeber </translation>
+    </message>
+    <message>
+        <source>RS-485 trigger</source>
+        <translation>RS-485-Auslöser</translation>
+    </message>
+    <message>
+        <source>RS485 trigger </source>
+        <translation>RS485-Auslöser </translation>
+    </message>
+    <message>
+        <source>You have entered text that does not appear to be a valid time!</source>
+        <translation>Der eingegebene Text scheint keine gültige Uhrzeit zu sein!</translation>
+    </message>
+    <message>
+        <source>Type the time as HH:MM, 00:00 to 23:59.</source>
+        <translation>Geben Sie die Uhrzeit als HH:MM ein, 00:00 bis 23:59.</translation>
+    </message>
+    <message>
+        <source>8, 16, 32 or 64</source>
+        <translation>8, 16, 32 oder 64</translation>
+    </message>
+    <message>
+        <source>The memory size of this project (</source>
+        <translation>Die Speichergröße dieses Projekts (</translation>
+    </message>
+    <message>
+        <source> kByte) is not one the VORN Hardware has; please choose </source>
+        <translation> kByte) gibt es bei der VORN Hardware nicht; bitte wählen Sie in den Eigenschaften des Projekts </translation>
+    </message>
+    <message>
+        <source> MByte in the project&apos;s properties.</source>
+        <translation> MByte.</translation>
+    </message>
+    <message>
+        <source>the project is busy: another program is changing it; try again</source>
+        <translation>das Projekt ist belegt: Ein anderes Programm ändert es gerade; bitte versuchen Sie es noch einmal</translation>
+    </message>
+    <message>
+        <source>This is Not a valid VORN-Console project (.psf) file!</source>
+        <translation>Dies ist keine gültige VORN-Console-Projektdatei (.psf)!</translation>
+    </message>
+    <message>
+        <source>The Project file was not found!</source>
+        <translation>Die Projektdatei wurde nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>The Project Setup File is Read Only! The project can only be viewed &quot;as is&quot;, and cannot be edited.</source>
+        <translation>Die Projektdatei ist schreibgeschützt! Das Projekt kann nur angesehen werden, „wie es ist“, und nicht bearbeitet werden.</translation>
+    </message>
+    <message>
+        <source>It seems that the original location (folder) where this Project Setup File (.psf) was created, or the original location of the associated audio files has changed. The implication is that all the file locations for the associated audio files have also changed, and the VORN Project Setup File (.psf) cannot accommodate these changes, i.e. for practical reasons it cannot automatically track the locations if you have moved/renamed or deleted some or all of the audio files. This project will have to be re-created or moved back to the location from which it was originally created.</source>
+        <translation>Offenbar hat sich der ursprüngliche Ort (Ordner), an dem diese Projektdatei (.psf) angelegt wurde, oder der ursprüngliche Ort der zugehörigen Audiodateien geändert. Damit haben sich auch die Orte aller zugehörigen Audiodateien geändert, und die VORN-Projektdatei (.psf) kann diesen Änderungen nicht folgen: Aus praktischen Gründen kann sie die Orte nicht selbst nachverfolgen, wenn Sie einige oder alle Audiodateien verschoben, umbenannt oder gelöscht haben. Dieses Projekt muss neu angelegt oder an den Ort zurückgebracht werden, an dem es ursprünglich angelegt wurde.</translation>
+    </message>
+    <message>
+        <source>The program settings could not be saved in </source>
+        <translation>Die Programmeinstellungen konnten nicht gespeichert werden in </translation>
+    </message>
+    <message>
+        <source>.<byte value="xd"/>
+Your choices stay in force until the program ends, but will be forgotten then.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>The path of the project file is too long: at most 255 characters can be remembered.<byte value="xd"/>
+Please choose a shorter folder or file name.</source>
+        <translation>Der Pfad der Projektdatei ist zu lang: Höchstens 255 Zeichen können gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>VORN project setup file (*.psf)</source>
+        <translation>VORN-Projektdatei (*.psf)</translation>
+    </message>
+    <message>
+        <source>VORN project setup file</source>
+        <translation>VORN-Projektdatei</translation>
+    </message>
+    <message>
+        <source>This page was not found, so it cannot be shown:</source>
+        <translation>Diese Seite wurde nicht gefunden und kann daher nicht angezeigt werden:</translation>
+    </message>
+    <message>
+        <source>No program could be started to show this page. Please open it by hand, for example in your web browser:</source>
+        <translation>Es konnte kein Programm gestartet werden, das diese Seite anzeigt. Bitte öffnen Sie sie selbst, zum Beispiel in Ihrem Webbrowser:</translation>
+    </message>
+    <message>
+        <source>No e-mail program could be started. Please write to this address by hand:</source>
+        <translation>Es konnte kein E-Mail-Programm gestartet werden. Bitte schreiben Sie selbst an diese Adresse:</translation>
+    </message>
+    <message>
+        <source>No program could be started to open this link. Please open it by hand:</source>
+        <translation>Es konnte kein Programm gestartet werden, das diesen Link öffnet. Bitte öffnen Sie ihn selbst:</translation>
+    </message>
+    <message>
+        <source>VORN - Tips!</source>
+        <translation>VORN - Tipps!</translation>
+    </message>
+    <message>
+        <source>IMPORTANT</source>
+        <translation>WICHTIG</translation>
+    </message>
 </context>
 <context>
     <name>vorn::EventSetupPage</name>
@@ -598,6 +882,13 @@ Bitte verwenden Sie andere Zeichen.</translation>
     <message>
         <source>&amp;Stop</source>
         <translation>Sto&amp;pp</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::StartTimeEdit</name>
+    <message>
+        <source>HH:MM</source>
+        <translation>HH:MM</translation>
     </message>
 </context>
 <context>
@@ -1263,6 +1554,14 @@ Höchstens 62 Audiodateien lassen sich auf die VORN Hardware übertragen.</trans
     <message>
         <source>Compile and Download ...</source>
         <translation>Kompilieren und übertragen ...</translation>
+    </message>
+    <message>
+        <source>ToolBar1</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source> (Read Only)</source>
+        <translation> (schreibgeschützt)</translation>
     </message>
 </context>
 <context>

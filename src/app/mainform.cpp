@@ -256,7 +256,7 @@ QToolButton* Tmainform::addToolButton(const char* name, const char* hint, const 
 
 void Tmainform::buildToolBar()
 {
-    ToolBar1 = addToolBar("ToolBar1");
+    ToolBar1 = addToolBar(tr("ToolBar1"));  // its title names it in the window menu and to a screen reader
     ToolBar1->setObjectName("ToolBar1");
     ToolBar1->setMovable(false);
     // Each tool button runs the command of its menu item and shows the icon
@@ -363,7 +363,7 @@ void Tmainform::afterCommand()
 void Tmainform::showPortInUse()
 {
     if (hooks_.portInUse)
-        portlabel->setText(QString::fromStdString(linktext::kPortPrefix + hooks_.portInUse()));
+        portlabel->setText(coreText(linktext::kPortPrefix) + QString::fromStdString(hooks_.portInUse()));
 }
 
 void Tmainform::setCaption(const std::string& caption)
@@ -549,7 +549,7 @@ void Tmainform::acceptOpenedProject(const std::string& path, const char* caption
     if (doc.readOnly) {
         messages_.beep();
         messages_.show(MessageIcon::Information, kReadOnlyProjectText);
-        suffix = kCaptionReadOnlySuffix;
+        suffix = tr(kCaptionReadOnlySuffix).toStdString();
     }
     setCaption(captionPrefix + path + suffix);
     if (const auto stored = nativeToStoredPath(path))

@@ -10,6 +10,7 @@
 #include "ui/shell.h"
 #include "ui/working.h"
 #include "base/messages.h"
+#include "base/translatable.h"
 #include "project/projectmessages.h"
 
 #include <QMainWindow>
@@ -35,13 +36,14 @@ namespace vorn {
 inline constexpr const char* kCaptionNoProject = "VORN-Console  ";
 inline constexpr const char* kCaptionOpenedByDialog = "VORN-Console  : ";  // new, or the open dialog
 inline constexpr const char* kCaptionOpenedByPath = "VORN-Console   ";     // recent list, command line
-inline constexpr const char* kCaptionReadOnlySuffix = " (Read Only)";
+inline constexpr const char* kCaptionReadOnlySuffix = QT_TRANSLATE_NOOP("vorn::Tmainform", " (Read Only)");
 
 // Said once at start when the settings file had the wrong size. (The texts of
 // the open commands are in project/projectmessages.h.)
 inline constexpr const char* kSettingsDamagedText =
-    "The settings file was damaged and has been reset to the default settings.\r\n"
-    "Please check the port choice (Options, Ports).";
+    VORN_TR_NOOP("vorn",
+                 "The settings file was damaged and has been reset to the default settings.\r\n"
+                 "Please check the port choice (Options, Ports).");
 
 // Where the dialogs and the link plug into the main window. A command whose
 // hook is empty stays visible but disabled; an empty start-up hook is skipped.

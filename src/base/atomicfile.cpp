@@ -24,6 +24,10 @@ namespace vorn {
 
 namespace {
 
+// The reason when the file to save over went away meanwhile.
+constexpr const char* kGoneWhileSavingText =
+    VORN_TR_NOOP("vorn", "was deleted or moved away while it was being saved");
+
 // The file a symbolic link at path leads to; path itself when it is no link.
 std::string resolveLink(const std::string& path)
 {
@@ -286,7 +290,7 @@ void writeFileAtomically(const std::string& path, const void* data, std::size_t 
         struct stat now {};
         if (::stat(target.c_str(), &now) != 0 || now.st_dev != before.st_dev || now.st_ino != before.st_ino) {
             file.discard();
-            throw FileError(target, "was deleted or moved away while it was being saved");
+            throw FileError(target, kGoneWhileSavingText);
         }
     }
     if (options.beforeReplace)

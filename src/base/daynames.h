@@ -3,6 +3,8 @@
 // forms, in one table that every window, report and vornctl names days from.
 #pragma once
 
+#include "base/translatable.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -15,14 +17,16 @@ struct DayName {
     const char* letters3;  // "Mon"
 };
 
+// The name and the two letters are marked for the windows (localText gives
+// them in the program's language); the three letters are for the terminal.
 inline constexpr std::array<DayName, 7> kDayNames = {{
-    {"Monday", "Mo", "Mon"},
-    {"Tuesday", "Tu", "Tue"},
-    {"Wednesday", "We", "Wed"},
-    {"Thursday", "Th", "Thu"},
-    {"Friday", "Fr", "Fri"},
-    {"Saturday", "Sa", "Sat"},
-    {"Sunday", "Su", "Sun"},
+    {VORN_TR_NOOP("vorn", "Monday"), VORN_TR_NOOP("vorn", "Mo"), "Mon"},
+    {VORN_TR_NOOP("vorn", "Tuesday"), VORN_TR_NOOP("vorn", "Tu"), "Tue"},
+    {VORN_TR_NOOP("vorn", "Wednesday"), VORN_TR_NOOP("vorn", "We"), "Wed"},
+    {VORN_TR_NOOP("vorn", "Thursday"), VORN_TR_NOOP("vorn", "Th"), "Thu"},
+    {VORN_TR_NOOP("vorn", "Friday"), VORN_TR_NOOP("vorn", "Fr"), "Fri"},
+    {VORN_TR_NOOP("vorn", "Saturday"), VORN_TR_NOOP("vorn", "Sa"), "Sat"},
+    {VORN_TR_NOOP("vorn", "Sunday"), VORN_TR_NOOP("vorn", "Su"), "Sun"},
 }};
 
 namespace daynames_check {

@@ -23,7 +23,7 @@ int notRegularError(const struct stat& st)
 std::string openErrorText(int error)
 {
     if (error == kNotRegularFile)
-        return "not a regular file";
+        return VORN_TR_NOOP("vorn", "not a regular file");
     return std::strerror(error);
 }
 

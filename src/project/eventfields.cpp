@@ -6,6 +6,9 @@ namespace vorn {
 
 namespace {
 
+// Between the counter's two numbers: "12 of 254".
+constexpr const char* kCountOf = VORN_TR_NOOP("vorn", " of ");
+
 // The memo's text in the file's code page, with CR LF line breaks, of any length.
 std::optional<std::string> cp1252Description(std::string_view memoText)
 {
@@ -38,7 +41,7 @@ std::string descriptionCountText(std::string_view memoText)
 {
     const auto stored = cp1252Description(memoText);
     const std::size_t used = stored ? stored->size() : 0;
-    return std::to_string(used) + " of " + std::to_string(kDescriptionLimit);
+    return std::to_string(used) + localText(kCountOf) + std::to_string(kDescriptionLimit);
 }
 
 const char* descriptionRefusal(std::string_view memoText)

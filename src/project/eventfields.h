@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/joinedtext.h"
+#include "base/translatable.h"
 #include "project/eventtime.h"
 #include "project/projectrecord.h"
 #include "project/summarytext.h"  // kDescriptionLimit
@@ -23,14 +24,16 @@ inline constexpr char kPriorityRange[] = "1 to 250";
 
 // Said when a description cannot be stored in the project file.
 inline constexpr const char* kDescriptionNotStorableText =
-    "This description cannot be stored in the project file: it contains a character outside the "
-    "Windows-1252 character set (Western European letters, digits and signs).\r\n"
-    "Please use other characters.";
+    VORN_TR_NOOP("vorn",
+                 "This description cannot be stored in the project file: it contains a character outside the "
+                 "Windows-1252 character set (Western European letters, digits and signs).\r\n"
+                 "Please use other characters.");
 
 // Said when a description is longer than the memos take.
 inline constexpr const char* kDescriptionTooLongText =
-    "This description is too long: at most 254 characters (a line break counts two) can be stored in the "
-    "project file.";
+    VORN_TR_NOOP("vorn",
+                 "This description is too long: at most 254 characters (a line break counts two) can be stored in "
+                 "the project file.");
 
 inline constexpr const char* kNoSuchEventText = "There is no such event: hardware triggers are 1 to 16, timers and RS-485 triggers 1 to 62.";
 // Said for a field the event's kind does not have.
@@ -61,7 +64,8 @@ const char* descriptionRefusal(std::string_view memoText);
 // the code page past kDescriptionLimit): typing stops there without a box.
 bool descriptionTooLong(std::string_view memoText);
 // The counter beside a description memo: "12 of 254", the characters the
-// file keeps (a line break counts two) of the most it takes.
+// file keeps (a line break counts two) of the most it takes, in the
+// program's language.
 std::string descriptionCountText(std::string_view memoText);
 // The stored description as the memo shows it.
 std::string memoDescription(const CountedText<255>& stored);

@@ -40,10 +40,7 @@ const EventKindRow& kindRow(EventKind kind)
 
 std::string kindNameInSentence(EventKind kind)
 {
-    std::string name(kindRow(kind).name);
-    if (name.size() > 1 && name[1] >= 'a' && name[1] <= 'z' && name[0] >= 'A' && name[0] <= 'Z')
-        name[0] = static_cast<char>(name[0] - 'A' + 'a');
-    return name;
+    return std::string(kindRow(kind).sentenceName);
 }
 
 std::optional<EventKind> kindFromWord(std::string_view word)

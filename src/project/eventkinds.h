@@ -5,6 +5,7 @@
 // the row instead of switching on the kind.
 #pragma once
 
+#include "base/translatable.h"
 #include "project/appstate.h"
 #include "project/projectrecord.h"
 
@@ -41,6 +42,7 @@ struct EventKindRow {
     // Names: in messages and on the terminal ("Hardware trigger 3"), and the
     // words the command line takes for it (the first is the one it prints).
     std::string_view name;
+    std::string_view sentenceName;  // as it reads inside a sentence: "hardware trigger"
     std::array<std::string_view, 4> words;
     // How the details view's messages name it, followed by its number.
     std::string_view messageName;
@@ -53,9 +55,9 @@ struct EventKindRow {
 };
 
 // Row prefixes of the three set-up lists (18, 7 and 16 characters).
-inline constexpr std::string_view kHardwareRowPrefix = "Hardware trigger: ";
-inline constexpr std::string_view kTimerRowPrefix = "Timer: ";
-inline constexpr std::string_view kRs485RowPrefix = "RS-485 trigger: ";
+inline constexpr std::string_view kHardwareRowPrefix = VORN_TR_NOOP("vorn", "Hardware trigger: ");
+inline constexpr std::string_view kTimerRowPrefix = VORN_TR_NOOP("vorn", "Timer: ");
+inline constexpr std::string_view kRs485RowPrefix = VORN_TR_NOOP("vorn", "RS-485 trigger: ");
 
 // The sound page's returnPage codes besides the set-up pages' own page codes:
 // 3 sends it back to the details view, 7 to the RS-485 page.
@@ -63,28 +65,35 @@ inline constexpr std::uint8_t kReturnToDetails = 3;
 inline constexpr std::uint8_t kReturnToRs485Page = 7;
 
 inline constexpr const char* kOverwriteTriggerText =
-    "The selected trigger already exists, do you want to overwrite it?";
+    VORN_TR_NOOP("vorn", "The selected trigger already exists, do you want to overwrite it?");
 inline constexpr const char* kOverwriteRs485Text =
-    "The selected RS485 trigger already exists, do you want to overwrite it?";
+    VORN_TR_NOOP("vorn", "The selected RS485 trigger already exists, do you want to overwrite it?");
 inline constexpr const char* kHardwareTargetRangeText =
-    "Please choose a trigger number from 1 to 16: the VORN Hardware has 16 trigger inputs.";
-inline constexpr const char* kRs485TargetRangeText = "Please choose an RS485 trigger number from 1 to 62.";
+    VORN_TR_NOOP("vorn", "Please choose a trigger number from 1 to 16: the VORN Hardware has 16 trigger inputs.");
+inline constexpr const char* kRs485TargetRangeText =
+    VORN_TR_NOOP("vorn", "Please choose an RS485 trigger number from 1 to 62.");
 // The message name and number of an event to move that is not set up, then this.
-inline constexpr const char* kNothingToMoveSuffix = " is not set up: there is nothing to reassign.";
+inline constexpr const char* kNothingToMoveSuffix =
+    VORN_TR_NOOP("vorn", " is not set up: there is nothing to reassign.");
 
 inline constexpr std::array<EventKindRow, 3> kEventKinds = {{
     {kKindHardwareTrigger, kHardwareInputs, offsetof(ProjectRecord, hardwareTriggers), sizeof(HardwareTriggerEntry),
      offsetof(HardwareTriggerEntry, programmed), offsetof(HardwareTriggerEntry, priority),
      offsetof(HardwareTriggerEntry, audioIndex), offsetof(HardwareTriggerEntry, description), true, false, true,
-     kHardwareRowPrefix, true, kPageHardwareTrigger, kPageHardwareTrigger, "Hardware trigger",
-     {"hw", "hardware", "input", ""}, "Trigger ", kHardwareTargetRangeText, kOverwriteTriggerText, "Trigger "},
+     kHardwareRowPrefix, true, kPageHardwareTrigger, kPageHardwareTrigger, VORN_TR_NOOP("vorn", "Hardware trigger"),
+     VORN_TR_NOOP("vorn", "hardware trigger"), {"hw", "hardware", "input", ""}, VORN_TR_NOOP("vorn", "Trigger "),
+     kHardwareTargetRangeText, kOverwriteTriggerText, VORN_TR_NOOP("vorn", "Trigger ")},
     {kKindTimer, kEventSlots, offsetof(ProjectRecord, timers), sizeof(TimerEntry), offsetof(TimerEntry, programmed),
      offsetof(TimerEntry, priority), offsetof(TimerEntry, audioIndex), offsetof(TimerEntry, description), false, true,
-     false, kTimerRowPrefix, false, kPageTimer, kPageTimer, "Timer", {"timer", "schedule", "", ""}, "Schedule ", nullptr, nullptr, "Timer "},
+     false, kTimerRowPrefix, false, kPageTimer, kPageTimer, VORN_TR_NOOP("vorn", "Timer"),
+     VORN_TR_NOOP("vorn", "timer"), {"timer", "schedule", "", ""}, VORN_TR_NOOP("vorn", "Schedule "), nullptr, nullptr,
+     VORN_TR_NOOP("vorn", "Timer ")},
     {kKindRs485Trigger, kEventSlots, offsetof(ProjectRecord, rs485Triggers), sizeof(Rs485TriggerEntry),
      offsetof(Rs485TriggerEntry, programmed), offsetof(Rs485TriggerEntry, priority),
      offsetof(Rs485TriggerEntry, audioIndex), offsetof(Rs485TriggerEntry, description), false, false, true,
-     kRs485RowPrefix, true, kPageRs485Trigger, kReturnToRs485Page, "RS-485 trigger", {"rs485", "rs-485", "", ""}, "RS485 trigger ", kRs485TargetRangeText, kOverwriteRs485Text, "RS485 trigger "},
+     kRs485RowPrefix, true, kPageRs485Trigger, kReturnToRs485Page, VORN_TR_NOOP("vorn", "RS-485 trigger"),
+     VORN_TR_NOOP("vorn", "RS-485 trigger"), {"rs485", "rs-485", "", ""}, VORN_TR_NOOP("vorn", "RS485 trigger "),
+     kRs485TargetRangeText, kOverwriteRs485Text, VORN_TR_NOOP("vorn", "RS485 trigger ")},
 }};
 
 // The row of a kind; a value outside the enumeration reads as RS-485, the
@@ -95,7 +104,8 @@ inline std::size_t eventCount(EventKind kind)
     return kindRow(kind).count;
 }
 // The kind's name as it reads inside a sentence: "hardware trigger",
-// "timer", "RS-485 trigger" (a capital that starts a word stays).
+// "timer", "RS-485 trigger" (a marked text: localText gives it in the
+// program's language).
 std::string kindNameInSentence(EventKind kind);
 // The kind a word names, in any letter case and with or without a trailing
 // "s": "hw", "hardware", "timer", "rs485", "RS-485", ...

@@ -1,5 +1,8 @@
 #include "project/eventtime.h"
 
+#include <mutex>
+#include <set>
+
 namespace vorn {
 
 std::string startTimeText(unsigned hour, unsigned minute)
@@ -99,8 +102,11 @@ std::optional<StartTime> parseStartTime(std::string_view text)
 
 const char* invalidStartTimeText()
 {
-    static const std::string text = std::string(kInvalidTimeText) + "\n" + kStartTimeFormText;
-    return text.c_str();
+    // One text per language asked for, kept for good: callers hold the pointer.
+    static std::mutex guard;
+    static std::set<std::string> texts;
+    const std::lock_guard<std::mutex> lock(guard);
+    return texts.insert(localText(kInvalidTimeText) + "\n" + localText(kStartTimeFormText)).first->c_str();
 }
 
 }  // namespace vorn

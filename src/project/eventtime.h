@@ -3,6 +3,8 @@
 // weekday bits. One rule for every window and for vornctl.
 #pragma once
 
+#include "base/translatable.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +14,8 @@
 
 namespace vorn {
 
-inline constexpr const char* kInvalidTimeText = "You have entered text that does not appear to be a valid time!";
+inline constexpr const char* kInvalidTimeText =
+    VORN_TR_NOOP("vorn", "You have entered text that does not appear to be a valid time!");
 
 // The field text of a stored time: hour and minute in decimal joined by ":",
 // a "0" put in front when the second character is ":", and a "0" put before
@@ -35,8 +38,9 @@ struct StartTime {
 std::optional<StartTime> parseStartTime(std::string_view text);
 
 // The refusal of a text that is not a start time: the program's message
-// followed by the form that is wanted.
-inline constexpr const char* kStartTimeFormText = "Type the time as HH:MM, 00:00 to 23:59.";
+// followed by the form that is wanted, in the program's language. The text
+// stays valid until the program ends.
+inline constexpr const char* kStartTimeFormText = VORN_TR_NOOP("vorn", "Type the time as HH:MM, 00:00 to 23:59.");
 const char* invalidStartTimeText();
 
 // Weekday bits of TimerEntry::days, Monday first, and all of them.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/joinedtext.h"
+#include "base/translatable.h"
 
 #include <array>
 #include <cstdint>
@@ -15,7 +16,7 @@ namespace vorn {
 // 8, 16, 32 and 64 MByte, in kByte.
 inline constexpr std::array<std::int32_t, 4> kMemorySizesKB{8192, 16384, 32768, 65536};
 // The same as the texts name them, in MByte and in kByte.
-inline constexpr char kMemorySizesMBText[] = "8, 16, 32 or 64";
+inline constexpr char kMemorySizesMBText[] = VORN_TR_NOOP("vorn", "8, 16, 32 or 64");
 inline constexpr char kMemorySizesKBText[] = "8192, 16384, 32768 or 65536";
 
 constexpr bool isValidMemorySize(std::int64_t kb)
@@ -26,16 +27,18 @@ constexpr bool isValidMemorySize(std::int64_t kb)
     return false;
 }
 
-inline constexpr std::string_view kInvalidMemorySizeStart = "The memory size of this project (";
-inline constexpr auto kInvalidMemorySizeEndChars = joinedText(
-    " kByte) is not one the VORN Hardware has; please choose ", kMemorySizesMBText, " MByte in the project's "
-    "properties.");
-inline constexpr std::string_view kInvalidMemorySizeEnd = kInvalidMemorySizeEndChars.data();
+// The message for a project whose memory size is not one of the four: the
+// start, the size in kByte, the middle, kMemorySizesMBText and the end. Each
+// piece is marked, so that a screen's copy can be put together with localText.
+inline constexpr std::string_view kInvalidMemorySizeStart = VORN_TR_NOOP("vorn", "The memory size of this project (");
+inline constexpr std::string_view kInvalidMemorySizeMiddle =
+    VORN_TR_NOOP("vorn", " kByte) is not one the VORN Hardware has; please choose ");
+inline constexpr std::string_view kInvalidMemorySizeEnd = VORN_TR_NOOP("vorn", " MByte in the project's properties.");
 
-// The message for a project whose memory size is not one of the four.
 inline std::string invalidMemorySizeText(std::int64_t kb)
 {
-    return std::string(kInvalidMemorySizeStart) + std::to_string(kb) + std::string(kInvalidMemorySizeEnd);
+    return std::string(kInvalidMemorySizeStart) + std::to_string(kb) + std::string(kInvalidMemorySizeMiddle)
+           + kMemorySizesMBText + std::string(kInvalidMemorySizeEnd);
 }
 
 }  // namespace vorn

@@ -20,7 +20,8 @@
 namespace vorn {
 
 // The project is locked by another program for longer than the wait.
-inline constexpr const char* kProjectBusyText = "the project is busy: another program is changing it; try again";
+inline constexpr const char* kProjectBusyText =
+    VORN_TR_NOOP("vorn", "the project is busy: another program is changing it; try again");
 
 // How long a program waits for another one to finish its change.
 inline constexpr int kProjectLockWaitMs = 10000;

@@ -1,6 +1,7 @@
 #include "project/projectops.h"
 
 #include "base/fileerror.h"
+#include "base/translatable.h"
 #include "project/codepage.h"
 #include "project/eventtime.h"
 #include "project/eventkinds.h"
@@ -16,9 +17,16 @@ namespace vorn {
 
 namespace {
 
-// How the summary's texts are named when one is refused.
-constexpr const char* kSummaryFieldNames[8] = {"title",   "subject",  "author",   "manager",
-                                               "company", "category", "keywords", "comments"};
+// The refusal of a summary text that is too long: its start names the text,
+// then the limit, the end, the length typed and a full stop.
+constexpr const char* kSummaryTooLongStart[8] = {
+    VORN_TR_NOOP("vorn", "The title can hold at most "),    VORN_TR_NOOP("vorn", "The subject can hold at most "),
+    VORN_TR_NOOP("vorn", "The author can hold at most "),   VORN_TR_NOOP("vorn", "The manager can hold at most "),
+    VORN_TR_NOOP("vorn", "The company can hold at most "),  VORN_TR_NOOP("vorn", "The category can hold at most "),
+    VORN_TR_NOOP("vorn", "The keywords can hold at most "), VORN_TR_NOOP("vorn", "The comments can hold at most "),
+};
+constexpr const char* kLineTooLongEnd = VORN_TR_NOOP("vorn", " characters, not ");
+constexpr const char* kCommentsTooLongEnd = VORN_TR_NOOP("vorn", " characters (a line break counts two), not ");
 
 OpOutcome refused(std::string message, int field = -1)
 {
@@ -47,8 +55,8 @@ OpOutcome checkSummaryTexts(const SummaryTexts& texts, std::size_t commentsLimit
         if (fit == TextFit::NotStorable)
             return refused(kNotStorableText, static_cast<int>(i));
         if (stored[i].size() > limit)
-            return refused(std::string("The ") + kSummaryFieldNames[i] + " can hold at most " + std::to_string(limit)
-                               + (comments ? " characters (a line break counts two), not " : " characters, not ")
+            return refused(localText(kSummaryTooLongStart[i]) + std::to_string(limit)
+                               + localText(comments ? kCommentsTooLongEnd : kLineTooLongEnd)
                                + std::to_string(stored[i].size()) + ".",
                            static_cast<int>(i));
     }
@@ -70,7 +78,7 @@ OpOutcome writeNewFile(const std::string& path, const ProjectRecord& record, boo
             return refused(kReadOnlyProjectText);
         }
     } catch (const FileError& e) {
-        return refused(e.what());
+        return refused(e.screenText());
     }
     return refused(kProjectExistsText);
 }
@@ -98,7 +106,7 @@ OpOutcome saveOutcome(const ProjectDocument& doc)
     } catch (const FileError& e) {
         OpOutcome o;
         o.status = OpStatus::SaveFailed;
-        o.message = e.what();
+        o.message = e.screenText();
         return o;
     }
     return OpOutcome{};
@@ -239,7 +247,7 @@ OpOutcome moveEvent(ProjectDocument& doc, EventKind kind, std::size_t from, long
         return refused(row.moveRangeText);
     const auto target = static_cast<std::size_t>(to);
     if (!validEvent(kind, from) || !isProgrammed(doc.record, kind, from))
-        return refused(std::string(row.messageName) + std::to_string(from) + kNothingToMoveSuffix);
+        return refused(localText(row.messageName) + std::to_string(from) + localText(kNothingToMoveSuffix));
     // Copying onto itself and then clearing the source would delete the event.
     if (target == from)
         return unchanged();

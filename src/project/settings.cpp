@@ -21,6 +21,10 @@ namespace vorn {
 
 namespace {
 
+// The reason when something else stands where the settings file should be.
+constexpr const char* kNotSettingsFileText =
+    VORN_TR_NOOP("vorn", "not a settings file of this program; left unchanged");
+
 // The default port triple: LPT1 (data, control, status).
 constexpr std::uint16_t kDefaultDataPort = 0x378;
 constexpr std::uint16_t kDefaultControlPort = 0x37A;
@@ -125,7 +129,7 @@ void Settings::store() const
     // (a project named by mistake, a FIFO, a folder) is left alone.
     struct stat st {};
     if (::stat(path_.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || st.st_size != off_t(kSettingsFileSize)))
-        throw FileError(path_, "not a settings file of this program; left unchanged");
+        throw FileError(path_, kNotSettingsFileText);
     WholeFileOptions options;
     options.followLink = true;
     options.inPlaceFallback = true;
@@ -138,7 +142,7 @@ void Settings::writeDefaultSettings()
     try {
         store();
     } catch (const FileError& e) {
-        writeError_ = e.what();
+        writeError_ = e.screenText();
         failureShown_ = true;  // the caller shows this one
         throw;
     }
@@ -199,11 +203,12 @@ bool Settings::writeSettings() const
     try {
         store();
     } catch (const FileError& e) {
-        writeError_ = e.what();
+        writeError_ = e.screenText();
         if (reporter_ && !failureShown_) {
             failureShown_ = true;
             reporter_->beep();
-            reporter_->show(MessageIcon::Warning, kSettingsNotSavedStart + writeError_ + kSettingsNotSavedEnd);
+            reporter_->show(MessageIcon::Warning,
+                            localText(kSettingsNotSavedStart) + writeError_ + localText(kSettingsNotSavedEnd));
         }
         return false;
     }

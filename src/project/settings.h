@@ -2,6 +2,7 @@
 // start, kept in memory and written whole after each change.
 #pragma once
 
+#include "base/translatable.h"
 #include "project/bytes.h"
 
 #include <cstdint>
@@ -95,9 +96,10 @@ private:
 };
 
 // Shown once when the settings cannot be stored.
-inline constexpr const char* kSettingsNotSavedStart = "The program settings could not be saved in ";
+inline constexpr const char* kSettingsNotSavedStart =
+    VORN_TR_NOOP("vorn", "The program settings could not be saved in ");
 inline constexpr const char* kSettingsNotSavedEnd =
-    ".\r\nYour choices stay in force until the program ends, but will be forgotten then.";
+    VORN_TR_NOOP("vorn", ".\r\nYour choices stay in force until the program ends, but will be forgotten then.");
 
 // Where console.ini lives. Beside the program only for a portable copy;
 // otherwise in the user's config folder, $XDG_CONFIG_HOME/vorn-console/

@@ -29,8 +29,9 @@ inline constexpr const char* kNotStorableText =
 
 // Said when the path of a new project is longer than the settings can remember.
 inline constexpr const char* kProjectPathTooLongText =
-    "The path of the project file is too long: at most 255 characters can be remembered.\r\n"
-    "Please choose a shorter folder or file name.";
+    VORN_TR_NOOP("vorn",
+                 "The path of the project file is too long: at most 255 characters can be remembered.\r\n"
+                 "Please choose a shorter folder or file name.");
 
 enum class TextFit {
     Fits,         // stored holds the text as the file keeps it

@@ -138,7 +138,7 @@ bool runCommand(Messages& messages, const std::function<void()>& command)
         command();
         return true;
     } catch (const FileError& e) {
-        text = asDesignedText(e.what());  // a path in it keeps every "&"
+        text = asDesignedText(e.screenText());  // a path in it keeps every "&"
     } catch (const std::exception& e) {
         text = asDesignedText(e.what());
     } catch (...) {

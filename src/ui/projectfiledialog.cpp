@@ -1,5 +1,7 @@
 #include "ui/projectfiledialog.h"
 
+#include "ui/translation.h"
+
 #include <QAbstractFileIconProvider>
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -24,7 +26,7 @@ public:
     {
         if (info.isFile() && info.suffix().compare(QLatin1String(kProjectFileSuffix), Qt::CaseInsensitive) == 0
             && info.size() == kProjectFileSize)
-            return QString::fromLatin1(kProjectFileType);
+            return coreText(kProjectFileType);
         return QFileIconProvider::type(info);
     }
     static constexpr qint64 kProjectFileSize = 66426;
@@ -34,12 +36,12 @@ public:
 
 void prepareProjectFileDialog(QFileDialog& dialog)
 {
-    dialog.setNameFilter(QString::fromLatin1(kProjectFileFilter));
+    dialog.setNameFilter(coreText(kProjectFileFilter));
     dialog.setDefaultSuffix(QString::fromLatin1(kProjectFileSuffix));
     auto* types = new ProjectFileTypes;
     dialog.setIconProvider(types);
     QObject::connect(&dialog, &QObject::destroyed, [types] { delete types; });
-    sizeFileDialog(dialog, QString::fromLatin1(kProjectFileType));
+    sizeFileDialog(dialog, coreText(kProjectFileType));
 }
 
 void sizeFileDialog(QFileDialog& dialog, const QString& widestType)

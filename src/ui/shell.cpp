@@ -3,6 +3,7 @@
 #include "base/installlayout.h"
 #include "base/readabletext.h"
 #include "ui/helpwindow.h"
+#include "ui/translation.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -59,12 +60,12 @@ void Shell::openFailed(const QUrl& url)
         return;
     std::string text;
     if (url.isLocalFile())
-        text = std::string(QFileInfo::exists(url.toLocalFile()) ? kPageNotOpenedText : kPageNotFoundText) + "\r\n"
+        text = coreTextUtf8(QFileInfo::exists(url.toLocalFile()) ? kPageNotOpenedText : kPageNotFoundText) + "\r\n"
                + url.toLocalFile().toStdString();
     else if (url.scheme() == QLatin1String("mailto"))
-        text = std::string(kMailNotOpenedText) + "\r\n" + url.path().toStdString();
+        text = coreTextUtf8(kMailNotOpenedText) + "\r\n" + url.path().toStdString();
     else
-        text = std::string(kLinkNotOpenedText) + "\r\n" + url.toString().toStdString();
+        text = coreTextUtf8(kLinkNotOpenedText) + "\r\n" + url.toString().toStdString();
     messages_->beep();
     messages_->show(MessageIcon::Error, asDesignedText(text));
 }

@@ -46,13 +46,14 @@ private:
 };
 
 // Texts of the failure boxes; the file or link follows on the next line.
-inline constexpr const char* kPageNotFoundText = "This page was not found, so it cannot be shown:";
-inline constexpr const char* kPageNotOpenedText =
-    "No program could be started to show this page. Please open it by hand, for example in your web browser:";
+inline constexpr const char* kPageNotFoundText =
+    QT_TRANSLATE_NOOP("vorn", "This page was not found, so it cannot be shown:");
+inline constexpr const char* kPageNotOpenedText = QT_TRANSLATE_NOOP(
+    "vorn", "No program could be started to show this page. Please open it by hand, for example in your web browser:");
 inline constexpr const char* kMailNotOpenedText =
-    "No e-mail program could be started. Please write to this address by hand:";
+    QT_TRANSLATE_NOOP("vorn", "No e-mail program could be started. Please write to this address by hand:");
 inline constexpr const char* kLinkNotOpenedText =
-    "No program could be started to open this link. Please open it by hand:";
+    QT_TRANSLATE_NOOP("vorn", "No program could be started to open this link. Please open it by hand:");
 
 inline constexpr const char* kHelpStartPage = "default.htm";
 inline constexpr const char* kHelpOverviewPage = "overview.htm";

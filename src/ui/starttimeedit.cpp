@@ -18,7 +18,7 @@ StartTimeEdit::StartTimeEdit(QWidget* parent) : QLineEdit(parent)
 {
     setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9:. aApPmM]*")), this));
     setMaxLength(kMaxTypedLength);
-    setPlaceholderText(QStringLiteral("HH:MM"));
+    setPlaceholderText(tr("HH:MM"));
 }
 
 std::string StartTimeEdit::fieldText() const

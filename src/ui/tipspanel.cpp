@@ -3,6 +3,7 @@
 
 #include "ui/fontscale.h"
 #include "ui/messagebox.h"
+#include "ui/translation.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -124,7 +125,7 @@ bool holds(const QLayout* layout, const QWidget* widget)
 
 class TipsPanel : public QGroupBox {
 public:
-    explicit TipsPanel(QWidget* parent) : QGroupBox(QString::fromLatin1(kTipsTitle), parent) {}
+    explicit TipsPanel(QWidget* parent) : QGroupBox(coreText(kTipsTitle), parent) {}
 
 protected:
     bool event(QEvent* event) override
@@ -185,7 +186,7 @@ QLabel* tipLabel(const char* objectName, QWidget* parent)
 
 QLabel* importantLabel(QWidget* parent)
 {
-    auto* label = new QLabel(kImportantText, parent);
+    auto* label = new QLabel(coreText(kImportantText), parent);
     label->setObjectName("important");
     QFont bold = label->font();
     bold.setBold(true);

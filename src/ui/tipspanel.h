@@ -18,8 +18,8 @@ QScrollArea* scrollWhenShort(QWidget* content, QWidget* parent);
 
 // The "VORN - Tips!" panel that several dialogs carry, its word-wrapped tip
 // texts and the red "IMPORTANT" label between them.
-inline constexpr const char* kTipsTitle = "VORN - Tips!";
-inline constexpr const char* kImportantText = "IMPORTANT";
+inline constexpr const char* kTipsTitle = QT_TRANSLATE_NOOP("vorn", "VORN - Tips!");
+inline constexpr const char* kImportantText = QT_TRANSLATE_NOOP("vorn", "IMPORTANT");
 // The panel takes its content as a layout set on it, as any group box does.
 // It always shows the whole text: it asks the dialog for the height its text
 // needs at its width, and where the dialog cannot give that height (a fixed

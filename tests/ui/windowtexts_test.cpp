@@ -58,6 +58,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -452,6 +453,32 @@ TEST_P(WindowTextsInGerman, ImportAndConvertProgressWindows)
             EXPECT_EQ(window.windowTitle(), "Ton wird umgewandelt");
         }
     });
+}
+
+// A read-only project open: its caption says so in German, and the open
+// dialog names the project files in German too.
+TEST_P(WindowTextsInGerman, MainWindowWithAReadOnlyProjectAndTheOpenDialog)
+{
+    ASSERT_EQ(programLanguage(), "de");
+    namespace fs = std::filesystem;
+    fs::permissions(state.doc.projectPath, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    state.doc.projectOpen = false;
+    Tmainform main(state, messages, shell);
+    main.hooks().projectSummary = [] { return false; };
+    main.show();
+    ASSERT_TRUE(test::settle(&main));
+    main.openProjectByPath(state.doc.projectPath);
+    ASSERT_TRUE(state.doc.readOnly);
+    EXPECT_TRUE(main.windowTitle().endsWith(QString::fromUtf8(" (schreibgeschützt)")))
+        << main.windowTitle().toStdString();
+    EXPECT_TRUE(test::unreadableTexts(&main).empty()) << joined(test::unreadableTexts(&main));
+    EXPECT_TRUE(test::clippedTexts(&main).empty()) << joined(test::clippedTexts(&main));
+    EXPECT_TRUE(test::namelessControls(&main).empty()) << joined(test::namelessControls(&main));
+
+    // Qt's own dialog, with Qt's German; the program gives it the filter.
+    auto* open = main.findChild<QFileDialog*>("OpenDialog1");
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->nameFilters(), QStringList{"VORN-Projektdatei (*.psf)"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, WindowTextsInGerman, ::testing::Values(9, 14),
