@@ -415,7 +415,8 @@ Bitte verwenden Sie andere Zeichen.</translation>
     <message>
         <source>The settings file was damaged and has been reset to the default settings.<byte value="xd"/>
 Please check the port choice (Options, Ports).</source>
-        <translation>Die Einstellungsdatei war beschädigt und wurde auf die Standardeinstellungen zurückgesetzt.</translation>
+        <translation>Die Einstellungsdatei war beschädigt und wurde auf die Standardeinstellungen zurückgesetzt.<byte value="xd"/>
+Bitte prüfen Sie die Wahl des Anschlusses (Optionen, Anschlüsse).</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -476,7 +477,8 @@ Please check the port choice (Options, Ports).</source>
     <message>
         <source>This description cannot be stored in the project file: it contains a character outside the Windows-1252 character set (Western European letters, digits and signs).<byte value="xd"/>
 Please use other characters.</source>
-        <translation>Diese Beschreibung kann nicht in der Projektdatei gespeichert werden: Sie enthält ein Zeichen außerhalb des Zeichensatzes Windows-1252 (westeuropäische Buchstaben, Ziffern und Zeichen).</translation>
+        <translation>Diese Beschreibung kann nicht in der Projektdatei gespeichert werden: Sie enthält ein Zeichen außerhalb des Zeichensatzes Windows-1252 (westeuropäische Buchstaben, Ziffern und Zeichen).<byte value="xd"/>
+Bitte verwenden Sie andere Zeichen.</translation>
     </message>
     <message>
         <source>This description is too long: at most 254 characters (a line break counts two) can be stored in the project file.</source>
@@ -601,12 +603,14 @@ Please use other characters.</source>
     <message>
         <source>.<byte value="xd"/>
 Your choices stay in force until the program ends, but will be forgotten then.</source>
-        <translation>.</translation>
+        <translation>.<byte value="xd"/>
+Ihre Einstellungen bleiben in Kraft, bis das Programm endet, werden dann aber vergessen.</translation>
     </message>
     <message>
         <source>The path of the project file is too long: at most 255 characters can be remembered.<byte value="xd"/>
 Please choose a shorter folder or file name.</source>
-        <translation>Der Pfad der Projektdatei ist zu lang: Höchstens 255 Zeichen können gespeichert werden.</translation>
+        <translation>Der Pfad der Projektdatei ist zu lang: Höchstens 255 Zeichen können gespeichert werden.<byte value="xd"/>
+Bitte wählen Sie einen kürzeren Ordner- oder Dateinamen.</translation>
     </message>
     <message>
         <source>VORN project setup file (*.psf)</source>
