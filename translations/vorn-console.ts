@@ -1642,6 +1642,408 @@ Type or paste the path of an existing folder.</source>
         <source>One or more Active Days must be selected</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Joint Stereo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be decoded: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is damaged: it holds samples that are not numbers (NaN or infinity)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is cut short: it ends after </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> of its </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> sample frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a recording that can be decoded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> channels at </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has the sample rate </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Hz; recordings below </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Hz; sounds below </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Hz are not converted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds no sound (0 s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is cut short: its header announces more sound than the file holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is damaged or cut short: its last Ogg page is missing or incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is damaged: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is the recording being converted; choose another name for the MP3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is too long for the unit: its MP3 would take </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> kByte, and one file may take at most </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds only silence below </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the MP3 encoder failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the MP3 encoder refused </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> kbit/s at </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be resampled: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be decoded at </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is longer than </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> kByte, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% of the project&apos;s </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> MByte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Hz, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> channel, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> channels, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is too quiet to be levelled (below the meter&apos;s -70 LUFS gate)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is too short to measure its loudness (under 1 ms of sound)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is damaged: its MPEG frames cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is damaged or cut short: it holds no whole MPEG frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is damaged or cut short: its last MPEG frame is incomplete (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> bytes after frame </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the MP3 decoder cannot be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its frames change their sample rate or channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the speech data cannot be loaded (is the espeak-ng-data package installed?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the synthesiser failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the synthesiser gave no sound for the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text is no valid UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no voice &quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot; (vornctl speak --voices lists them)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text is longer than </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the speed must lie between </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> words per minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text takes longer than </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> minutes to speak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>layer I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>layer II</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>free format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>variable bit rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sample rate </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VORN-Console could not read the MP3 tag information, the file might be corrupted or may not be a valid MP3 Audio file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no text to speak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not fit for the VORN Hardware: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert it with &quot;Import Sound ...&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorn::EventSetupPage</name>
+    <message>
+        <source>Event Type &amp; Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the priority level, from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter information or details describing this unique event. Details entered will be used in the Printed report as well.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The NEXT &gt; option allows you to select a specific audio file to associate with this unique event.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to CLOSE and return. Any changes or options selected will be shown in the Trigger Details dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset/Clear Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Event Priority:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Audio File to play:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;NEXT &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;CLOSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.  Start by selecting a unique RS-485 Trigger number. Picking a number programs that trigger, and a &quot;&gt;&quot; at the end of a row shows a trigger that has already been programmed, e.g. &quot;RS-485 trigger: 12 &gt;&quot;.
+2.  Set the priority level, from %1, with Priority = 1 the highest, i.e. a Priority = 1 event WILL OVERRIDE any Priority set as greater than 1. Any two or more events of the same Priority will be activated first-in-first-out.
+3.  You can optionally add a unique description, which will appear in the printed Project Report file;
+4.  Selecting NEXT &gt; will allow you to choose a unique audio file to associate with this trigger, which the VORN Hardware plays when a device connected to its RS-485 interface fires the trigger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS-485 Trigger Event Set-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set RS-485 Trigger #:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select any one of up to 62 RS-485 triggers to program. A &quot;&gt;&quot; marks a trigger that is programmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset will clear/remove the configuration of the displayed RS-485 Trigger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Event Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.  Start by selecting a unique Schedule number, then enter the time at which it fires. A &quot;&gt;&quot; at the end of a row shows a timer that has already been programmed; it is also marked so in the Trigger Details dialog.
+2.  Select one or more days of the week on which the timer is active.
+3.  Set the priority level, from %1, with Priority = 1 the highest, i.e. a Priority = 1 event WILL OVERRIDE any Priority set as greater than 1. Any two or more events of the same Priority will be activated first-in-first-out.
+4.  You can optionally add a unique description, which will appear in the printed Project Report file;
+5.  Selecting NEXT &gt; will allow you to choose a unique audio file to associate with this timer;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled Event Set-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a Schedule Number, and Set the Trigger Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select any one of up to 62 Timers to program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset will clear/remove the configuration of the displayed Scheduled Trigger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Schedule Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.  Start by selecting a unique Hardware Trigger number. A &quot;&gt;&quot; at the end of a row shows a trigger that has already been programmed, e.g. &quot;Hardware trigger: 5 &gt;&quot; means that Hardware Trigger 5 is programmed.
+2.  Select the Hardware Trigger polarity as hardwired to the VORN Hardware.
+3.  Select a PULSE or LOOP Hardware trigger: a PULSE signal starts the playback once for every pulse, whereas a continuous ON signal under LOOP plays the audio file over and over until the signal returns to OFF.
+4.  Set the priority level, from %1, with Priority = 1 the highest, i.e. a Priority = 1 event WILL OVERRIDE any Priority set as greater than 1. Any two or more events of the same Priority will be activated first-in-first-out.
+5.  You can optionally add a unique description, which will appear in the printed Project Report file;
+6.  Selecting NEXT &gt; will allow you to choose a unique audio file to associate with this trigger;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware Trigger Event Set-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Hardware Trigger #:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select any one of up to 16 Hardware triggers to program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset will clear/remove the configuration of the displayed Hardware Trigger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorn::FolderBrowser</name>
+    <message>
+        <source>Open to select a Hard-drive or Network path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double-click to open, close or explore folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home folder</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorn::HelpWindow</name>
@@ -1694,6 +2096,45 @@ Type or paste the path of an existing folder.</source>
     </message>
     <message>
         <source>Click to select the Port to which the VORN Hardware is connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorn::PreviewPlayer</name>
+    <message>
+        <source>Click to Play, Pause or Stop playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sound output was found: the preview cannot be heard on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preview cannot play: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paus&amp;e</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1824,9 +2265,412 @@ Erase and Reset VORN clears the VORN Hardware&apos;s flash memory: every trigger
     </message>
 </context>
 <context>
+    <name>vorn::Tchoosesoundform</name>
+    <message>
+        <source>Sound File Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound File Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on an MP3 audio file to associate with this trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the associated audio file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chosen audio file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click APPLY to close and open the Trigger Details Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click CANCEL to return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type or paste the path of a folder, then press Enter to go there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parent folder: the folder above the one shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pro&amp;ject</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project folder: the folder of the open project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Last used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last audio folder: the folder of the last file applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a MP3 audio file to associate with this trigger. The file should comply with the &quot;MP3 Standardized&quot; restrictions and optimizations, so that the VORN Hardware plays it as intended: a constant sample rate and bit rate, and no other audio format inside an .mp3 file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP3 Audio Compression Quality: the sample rate and bit rate of a file decide both its sound and the memory it takes in the VORN Hardware. See &quot;More info&quot; below for the sample rates and bit rates appropriate for MP3 files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More info...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More Info on Working with .MP3 files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Sound ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert a recording (WAV, AIFF, FLAC, Ogg, Opus or MP3) into an MP3 file the VORN Hardware plays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make an announcement from typed text into an MP3 file the VORN Hardware plays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recordings (*.wav *.WAV *.aif *.aiff *.flac *.ogg *.oga *.opus *.mp3 *.MP3);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder pat&amp;h:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Drive:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;olders:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP3 &amp;files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import Sound ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speak &amp;Text ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kByte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H:MM:SS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bit Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kbs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;APPLY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;CANCEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Tchoosetriggertypeform</name>
+    <message>
+        <source>Select Trigger Set-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Set-up Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware Trigger Set-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to activate the Hardware Trigger Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select this option to start the Hardware Trigger Set-up Wizard. This will provide you with step-by-step options to guide you through the various settings available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule Timer Set-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to activate the Schedule Timer Setup dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select this option to start the Schedule Timer Set-up Wizard. This will provide you with step-by-step options to guide you through the various settings available and schedule triggers based on timed (H:M) events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS-485 Serial Triggers Set-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to activate the RS-485 Trigger Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select this option to start the RS-485 Serial Trigger Set-up Wizard. This will provide you with step-by-step options to guide you through the various settings available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select from either a Hardware Trigger, Schedule Timer or RS-485 Trigger Setup to configure. Hardware Triggers are activated for audio playback by being hardwired to the VORN Hardware, whereas Scheduled Timers are events that are activated at a specific time at specified day(s) for audio playback. 16 Hardware Triggers offer various options such as Normal/Inverted hardware signals, Pulse/Loop playback activation as well up to 250 Priority Levels. 
+
+62 Scheduled Timers offer options for playback at a specific time, at specific selected day(s). Up to 250 Priority Levels can also be assigned to each Scheduled Timer trigger.
+
+62 RS485 Triggers can be assigned by interfacing to the VORN Hardware via a RS485 compatible connection. External triggers can then activate playback as required.
+
+A maximum of 62 Audio files can be downloaded to the VORN Hardware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEXT &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;CANCEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to CANCEL and return</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vorn::Tconvertprogressform</name>
     <message>
         <source>Converting %1 to %2 . . .</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converting sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: out of memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Timportsoundform</name>
+    <message>
+        <source>Import Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Convert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a Chime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recordings (*.wav *.WAV *.aif *.aiff *.flac *.ogg *.oga *.opus *.mp3 *.MP3);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with the converted sound?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speech: 32000 Hz, 64 kbit/s, mono</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music: 44100 Hz, 128 kbit/s, joint stereo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High quality: 44100 Hz, 192 kbit/s, joint stereo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Advanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample &amp;rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bit rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joint stereo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;hannels:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Trim silence below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> dBFS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Level to loudness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> LUFS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recor&amp;ding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Te&amp;xt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Voice:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> words per minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sp&amp;eed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Br&amp;owse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chi&amp;me:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spea&amp;k Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> s of silence first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lead-&amp;in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves as:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kbit/s</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1998,6 +2842,13 @@ Erase and Reset VORN clears the VORN Hardware&apos;s flash memory: every trigger
     </message>
     <message>
         <source> (Read Only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Tmyfilecopyform</name>
+    <message>
+        <source>Copying file to VORN project directory</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2221,6 +3072,25 @@ The copy choice is made once, when the project is created: when ticked, every au
     </message>
 </context>
 <context>
+    <name>vorn::Tschedulesetupform</name>
+    <message>
+        <source>Enter the start time, in HOUR:MINUTE e.g. 03:15 will imply 3:15 AM, whereas 15:15 will mean 3:15 PM - +1 second accuracy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable/Disable this day for the selected timer to activate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H:M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Day(s) of week Active:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vorn::Tstatusform</name>
     <message>
         <source>The Hardware Status dialog provides information by communicating with your connected VORN Hardware. All the details are read from the VORN Hardware, and by using the &quot;Copy to Clipboard&quot; Icon you can conveniently copy it&apos;s contents to the clipboard and paste it into a fault report or e-mail for support at:</source>
@@ -2271,6 +3141,41 @@ The copy choice is made once, when the project is created: when ticked, every au
     <name>vorn::Ttriggerdetailsform</name>
     <message>
         <source>VORN - Triggers</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Ttriggersetupform</name>
+    <message>
+        <source>Select Input Polarity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click an option to select a Input Polarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NORMAL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INVERTED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Input Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click an option to select Pulse or Loop Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PULSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LOOP</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

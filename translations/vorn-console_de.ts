@@ -1671,6 +1671,420 @@ Geben Sie den Pfad eines vorhandenen Ordners ein, oder fügen Sie ihn ein.</tran
         <source>One or more Active Days must be selected</source>
         <translation>Es muss mindestens ein aktiver Tag gewählt sein</translation>
     </message>
+    <message>
+        <source>Joint Stereo</source>
+        <translation>Joint Stereo</translation>
+    </message>
+    <message>
+        <source>Dual</source>
+        <translation>Zweikanal</translation>
+    </message>
+    <message>
+        <source>could not be decoded: </source>
+        <translation>ließ sich nicht dekodieren: </translation>
+    </message>
+    <message>
+        <source>is damaged: it holds samples that are not numbers (NaN or infinity)</source>
+        <translation>ist beschädigt: enthält Abtastwerte, die keine Zahlen sind (NaN oder unendlich)</translation>
+    </message>
+    <message>
+        <source>is cut short: it ends after </source>
+        <translation>ist abgeschnitten: endet nach </translation>
+    </message>
+    <message>
+        <source> of its </source>
+        <translation> von </translation>
+    </message>
+    <message>
+        <source> sample frames</source>
+        <translation> Sample-Frames</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>ist leer</translation>
+    </message>
+    <message>
+        <source>is not a recording that can be decoded</source>
+        <translation>ist keine Aufnahme, die sich dekodieren lässt</translation>
+    </message>
+    <message>
+        <source> channels at </source>
+        <translation> Kanäle bei </translation>
+    </message>
+    <message>
+        <source>has the sample rate </source>
+        <translation>hat die Abtastrate </translation>
+    </message>
+    <message>
+        <source> Hz; recordings below </source>
+        <translation> Hz; Aufnahmen unter </translation>
+    </message>
+    <message>
+        <source> Hz; sounds below </source>
+        <translation> Hz; Töne unter </translation>
+    </message>
+    <message>
+        <source> Hz are not converted</source>
+        <translation> Hz werden nicht umgewandelt</translation>
+    </message>
+    <message>
+        <source>holds no sound (0 s)</source>
+        <translation>enthält keinen Ton (0 s)</translation>
+    </message>
+    <message>
+        <source>is cut short: its header announces more sound than the file holds</source>
+        <translation>ist abgeschnitten: Der Dateikopf kündigt mehr Ton an, als die Datei enthält</translation>
+    </message>
+    <message>
+        <source>is damaged or cut short: its last Ogg page is missing or incomplete</source>
+        <translation>ist beschädigt oder abgeschnitten: Die letzte Ogg-Seite fehlt oder ist unvollständig</translation>
+    </message>
+    <message>
+        <source>is damaged: </source>
+        <translation>ist beschädigt: </translation>
+    </message>
+    <message>
+        <source>is the recording being converted; choose another name for the MP3</source>
+        <translation>ist die Aufnahme, die umgewandelt wird; wählen Sie einen anderen Namen für die MP3-Datei</translation>
+    </message>
+    <message>
+        <source>is too long for the unit: its MP3 would take </source>
+        <translation>ist zu lang für das Gerät: Die MP3-Datei belegte </translation>
+    </message>
+    <message>
+        <source>more than </source>
+        <translation>mehr als </translation>
+    </message>
+    <message>
+        <source> kByte, and one file may take at most </source>
+        <translation> kByte, erlaubt sind je Datei höchstens </translation>
+    </message>
+    <message>
+        <source>holds only silence below </source>
+        <translation>enthält nur Stille unter </translation>
+    </message>
+    <message>
+        <source>the MP3 encoder failed</source>
+        <translation>der MP3-Encoder ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>the MP3 encoder refused </source>
+        <translation>der MP3-Encoder verweigert </translation>
+    </message>
+    <message>
+        <source> kbit/s at </source>
+        <translation> kbit/s bei </translation>
+    </message>
+    <message>
+        <source>cannot be resampled: </source>
+        <translation>lässt sich nicht umtasten: </translation>
+    </message>
+    <message>
+        <source>no memory</source>
+        <translation>kein Speicher</translation>
+    </message>
+    <message>
+        <source>cannot be decoded at </source>
+        <translation>lässt sich nicht dekodieren bei </translation>
+    </message>
+    <message>
+        <source>is longer than </source>
+        <translation>ist länger als </translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>Etwa </translation>
+    </message>
+    <message>
+        <source> kByte, </source>
+        <translation> kByte, </translation>
+    </message>
+    <message>
+        <source>% of the project&apos;s </source>
+        <translation> % der </translation>
+    </message>
+    <message>
+        <source> MByte</source>
+        <translation> MByte des Projekts</translation>
+    </message>
+    <message>
+        <source> Hz, </source>
+        <translation> Hz, </translation>
+    </message>
+    <message>
+        <source> channel, </source>
+        <translation> Kanal, </translation>
+    </message>
+    <message>
+        <source> channels, </source>
+        <translation> Kanäle, </translation>
+    </message>
+    <message>
+        <source>is too quiet to be levelled (below the meter&apos;s -70 LUFS gate)</source>
+        <translation>ist zu leise zum Angleichen (unter der Schwelle des Messers von -70 LUFS)</translation>
+    </message>
+    <message>
+        <source>is too short to measure its loudness (under 1 ms of sound)</source>
+        <translation>ist zu kurz, um die Lautheit zu messen (unter 1 ms Ton)</translation>
+    </message>
+    <message>
+        <source>is damaged: its MPEG frames cannot be read</source>
+        <translation>ist beschädigt: Die MPEG-Frames lassen sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>is damaged or cut short: it holds no whole MPEG frame</source>
+        <translation>ist beschädigt oder abgeschnitten: enthält keinen ganzen MPEG-Frame</translation>
+    </message>
+    <message>
+        <source>is damaged or cut short: its last MPEG frame is incomplete (</source>
+        <translation>ist beschädigt oder abgeschnitten: Der letzte MPEG-Frame ist unvollständig (</translation>
+    </message>
+    <message>
+        <source> bytes after frame </source>
+        <translation> Byte nach Frame </translation>
+    </message>
+    <message>
+        <source>the MP3 decoder cannot be started</source>
+        <translation>der MP3-Decoder lässt sich nicht starten</translation>
+    </message>
+    <message>
+        <source>its frames change their sample rate or channels</source>
+        <translation>die Frames wechseln ihre Abtastrate oder Kanäle</translation>
+    </message>
+    <message>
+        <source>the speech data cannot be loaded (is the espeak-ng-data package installed?)</source>
+        <translation>die Sprachdaten lassen sich nicht laden (ist das Paket espeak-ng-data installiert?)</translation>
+    </message>
+    <message>
+        <source>the synthesiser failed</source>
+        <translation>die Sprachausgabe ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>the synthesiser gave no sound for the text</source>
+        <translation>die Sprachausgabe hat für den Text keinen Ton erzeugt</translation>
+    </message>
+    <message>
+        <source>the text is no valid UTF-8</source>
+        <translation>der Text ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>there is no voice &quot;</source>
+        <translation>es gibt keine Stimme „</translation>
+    </message>
+    <message>
+        <source>&quot; (vornctl speak --voices lists them)</source>
+        <translation>“ (vornctl speak --voices zeigt alle)</translation>
+    </message>
+    <message>
+        <source>the text is longer than </source>
+        <translation>der Text ist länger als </translation>
+    </message>
+    <message>
+        <source>the speed must lie between </source>
+        <translation>das Tempo muss zwischen </translation>
+    </message>
+    <message>
+        <source> words per minute</source>
+        <translation> Wörtern pro Minute liegen</translation>
+    </message>
+    <message>
+        <source>the text takes longer than </source>
+        <translation>das Sprechen des Textes dauert länger als </translation>
+    </message>
+    <message>
+        <source> minutes to speak</source>
+        <translation> Minuten</translation>
+    </message>
+    <message>
+        <source>layer I</source>
+        <translation>Layer I</translation>
+    </message>
+    <message>
+        <source>layer II</source>
+        <translation>Layer II</translation>
+    </message>
+    <message>
+        <source>free format</source>
+        <translation>freies Format</translation>
+    </message>
+    <message>
+        <source>variable bit rate</source>
+        <translation>variable Bitrate</translation>
+    </message>
+    <message>
+        <source>sample rate </source>
+        <translation>Abtastrate </translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>VORN-Console could not read the MP3 tag information, the file might be corrupted or may not be a valid MP3 Audio file!</source>
+        <translation>VORN-Console konnte die MP3-Tag-Informationen nicht lesen. Die Datei ist vielleicht beschädigt oder keine gültige MP3-Audiodatei!</translation>
+    </message>
+    <message>
+        <source>there is no text to speak</source>
+        <translation>es gibt keinen Text zum Sprechen</translation>
+    </message>
+    <message>
+        <source>Not fit for the VORN Hardware: </source>
+        <translation>Nicht geeignet für die VORN Hardware: </translation>
+    </message>
+    <message>
+        <source>Convert it with &quot;Import Sound ...&quot;.</source>
+        <translation>Wandeln Sie sie mit „Ton importieren ...“ um.</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::EventSetupPage</name>
+    <message>
+        <source>Event Type &amp; Details</source>
+        <translation>Ereignisart &amp; Details</translation>
+    </message>
+    <message>
+        <source>Select the priority level, from %1</source>
+        <translation>Wählen Sie die Prioritätsstufe, von %1</translation>
+    </message>
+    <message>
+        <source>Enter information or details describing this unique event. Details entered will be used in the Printed report as well.</source>
+        <translation>Geben Sie Angaben oder Einzelheiten ein, die dieses Ereignis beschreiben. Die Angaben erscheinen auch im gedruckten Bericht.</translation>
+    </message>
+    <message>
+        <source>The NEXT &gt; option allows you to select a specific audio file to associate with this unique event.</source>
+        <translation>Mit WEITER &gt; wählen Sie die Audiodatei, die zu diesem Ereignis gehört.</translation>
+    </message>
+    <message>
+        <source>Click to CLOSE and return. Any changes or options selected will be shown in the Trigger Details dialog.</source>
+        <translation>Klicken, um zu SCHLIESSEN und zurückzukehren. Alle Änderungen und gewählten Optionen erscheinen im Dialog „Auslöser-Details“.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset/Clear Trigger</source>
+        <translation>&amp;Zurücksetzen/Löschen</translation>
+    </message>
+    <message>
+        <source>Set Event Priority:</source>
+        <translation>Priorität des Ereignisses:</translation>
+    </message>
+    <message>
+        <source>Select Audio File to play:</source>
+        <translation>Abzuspielende Audiodatei wählen:</translation>
+    </message>
+    <message>
+        <source>&amp;NEXT &gt;</source>
+        <translation>&amp;WEITER &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;CLOSE</source>
+        <translation>&amp;SCHLIESSEN</translation>
+    </message>
+    <message>
+        <source>1.  Start by selecting a unique RS-485 Trigger number. Picking a number programs that trigger, and a &quot;&gt;&quot; at the end of a row shows a trigger that has already been programmed, e.g. &quot;RS-485 trigger: 12 &gt;&quot;.
+2.  Set the priority level, from %1, with Priority = 1 the highest, i.e. a Priority = 1 event WILL OVERRIDE any Priority set as greater than 1. Any two or more events of the same Priority will be activated first-in-first-out.
+3.  You can optionally add a unique description, which will appear in the printed Project Report file;
+4.  Selecting NEXT &gt; will allow you to choose a unique audio file to associate with this trigger, which the VORN Hardware plays when a device connected to its RS-485 interface fires the trigger.</source>
+        <translation>1.  Wählen Sie zuerst die Nummer eines RS-485-Auslösers. Das Wählen einer Nummer programmiert diesen Auslöser; ein „&gt;“ am Ende einer Zeile zeigt einen schon programmierten Auslöser, z. B. „RS-485 trigger: 12 &gt;“.
+2.  Stellen Sie die Prioritätsstufe ein, von %1; Priorität = 1 ist die höchste, d. h. ein Ereignis mit Priorität = 1 ÜBERSTIMMT jedes Ereignis mit einer Priorität größer als 1. Zwei oder mehr Ereignisse gleicher Priorität werden in der Reihenfolge ihres Eintreffens ausgelöst.
+3.  Sie können eine eindeutige Beschreibung hinzufügen, die im gedruckten Projektbericht erscheint;
+4.  Mit WEITER &gt; wählen Sie die Audiodatei, die zu diesem Auslöser gehört. Die VORN Hardware spielt sie, wenn ein an ihre RS-485-Schnittstelle angeschlossenes Gerät den Auslöser auslöst.</translation>
+    </message>
+    <message>
+        <source>RS-485 Trigger Event Set-up</source>
+        <translation>Einrichtung eines RS-485-Auslösers</translation>
+    </message>
+    <message>
+        <source>Set RS-485 Trigger #:</source>
+        <translation>RS-485-Auslöser Nr.:</translation>
+    </message>
+    <message>
+        <source>Please select any one of up to 62 RS-485 triggers to program. A &quot;&gt;&quot; marks a trigger that is programmed.</source>
+        <translation>Bitte wählen Sie einen der bis zu 62 RS-485-Auslöser zum Programmieren. Ein „&gt;“ markiert einen programmierten Auslöser.</translation>
+    </message>
+    <message>
+        <source>Reset will clear/remove the configuration of the displayed RS-485 Trigger.</source>
+        <translation>„Zurücksetzen“ löscht die Einstellungen des angezeigten RS-485-Auslösers.</translation>
+    </message>
+    <message>
+        <source>Enter Event Description:</source>
+        <translation>Beschreibung des Ereignisses:</translation>
+    </message>
+    <message>
+        <source>1.  Start by selecting a unique Schedule number, then enter the time at which it fires. A &quot;&gt;&quot; at the end of a row shows a timer that has already been programmed; it is also marked so in the Trigger Details dialog.
+2.  Select one or more days of the week on which the timer is active.
+3.  Set the priority level, from %1, with Priority = 1 the highest, i.e. a Priority = 1 event WILL OVERRIDE any Priority set as greater than 1. Any two or more events of the same Priority will be activated first-in-first-out.
+4.  You can optionally add a unique description, which will appear in the printed Project Report file;
+5.  Selecting NEXT &gt; will allow you to choose a unique audio file to associate with this timer;</source>
+        <translation>1.  Wählen Sie zuerst die Nummer eines Zeitgebers und geben Sie dann die Uhrzeit ein, zu der er auslöst. Ein „&gt;“ am Ende einer Zeile zeigt einen schon programmierten Zeitgeber; er ist auch im Dialog „Auslöser-Details“ so markiert.
+2.  Wählen Sie einen oder mehrere Wochentage, an denen der Zeitgeber aktiv ist.
+3.  Stellen Sie die Prioritätsstufe ein, von %1; Priorität = 1 ist die höchste, d. h. ein Ereignis mit Priorität = 1 ÜBERSTIMMT jedes Ereignis mit einer Priorität größer als 1. Zwei oder mehr Ereignisse gleicher Priorität werden in der Reihenfolge ihres Eintreffens ausgelöst.
+4.  Sie können eine eindeutige Beschreibung hinzufügen, die im gedruckten Projektbericht erscheint;
+5.  Mit WEITER &gt; wählen Sie die Audiodatei, die zu diesem Zeitgeber gehört;</translation>
+    </message>
+    <message>
+        <source>Scheduled Event Set-up</source>
+        <translation>Einrichtung eines Zeitgebers</translation>
+    </message>
+    <message>
+        <source>Select a Schedule Number, and Set the Trigger Time:</source>
+        <translation>Zeitgeber-Nummer wählen und Auslösezeit einstellen:</translation>
+    </message>
+    <message>
+        <source>Please select any one of up to 62 Timers to program.</source>
+        <translation>Bitte wählen Sie einen der bis zu 62 Zeitgeber zum Programmieren.</translation>
+    </message>
+    <message>
+        <source>Reset will clear/remove the configuration of the displayed Scheduled Trigger.</source>
+        <translation>„Zurücksetzen“ löscht die Einstellungen des angezeigten Zeitgebers.</translation>
+    </message>
+    <message>
+        <source>Enter Schedule Description:</source>
+        <translation>Beschreibung des Zeitgebers:</translation>
+    </message>
+    <message>
+        <source>1.  Start by selecting a unique Hardware Trigger number. A &quot;&gt;&quot; at the end of a row shows a trigger that has already been programmed, e.g. &quot;Hardware trigger: 5 &gt;&quot; means that Hardware Trigger 5 is programmed.
+2.  Select the Hardware Trigger polarity as hardwired to the VORN Hardware.
+3.  Select a PULSE or LOOP Hardware trigger: a PULSE signal starts the playback once for every pulse, whereas a continuous ON signal under LOOP plays the audio file over and over until the signal returns to OFF.
+4.  Set the priority level, from %1, with Priority = 1 the highest, i.e. a Priority = 1 event WILL OVERRIDE any Priority set as greater than 1. Any two or more events of the same Priority will be activated first-in-first-out.
+5.  You can optionally add a unique description, which will appear in the printed Project Report file;
+6.  Selecting NEXT &gt; will allow you to choose a unique audio file to associate with this trigger;</source>
+        <translation>1.  Wählen Sie zuerst die Nummer eines Hardware-Auslösers. Ein „&gt;“ am Ende einer Zeile zeigt einen schon programmierten Auslöser, z. B. bedeutet „Hardware trigger: 5 &gt;“, dass Hardware-Auslöser 5 programmiert ist.
+2.  Wählen Sie die Polarität des Hardware-Auslösers, wie er an die VORN Hardware angeschlossen ist.
+3.  Wählen Sie einen Hardware-Auslöser PULS oder SCHLEIFE: Ein PULS-Signal startet die Wiedergabe einmal für jeden Impuls, während ein dauerhaftes EIN-Signal bei SCHLEIFE die Audiodatei immer wieder abspielt, bis das Signal wieder AUS ist.
+4.  Stellen Sie die Prioritätsstufe ein, von %1; Priorität = 1 ist die höchste, d. h. ein Ereignis mit Priorität = 1 ÜBERSTIMMT jedes Ereignis mit einer Priorität größer als 1. Zwei oder mehr Ereignisse gleicher Priorität werden in der Reihenfolge ihres Eintreffens ausgelöst.
+5.  Sie können eine eindeutige Beschreibung hinzufügen, die im gedruckten Projektbericht erscheint;
+6.  Mit WEITER &gt; wählen Sie die Audiodatei, die zu diesem Auslöser gehört;</translation>
+    </message>
+    <message>
+        <source>Hardware Trigger Event Set-up</source>
+        <translation>Einrichtung eines Hardware-Auslösers</translation>
+    </message>
+    <message>
+        <source>Set Hardware Trigger #:</source>
+        <translation>Hardware-Auslöser Nr.:</translation>
+    </message>
+    <message>
+        <source>Please select any one of up to 16 Hardware triggers to program.</source>
+        <translation>Bitte wählen Sie einen der bis zu 16 Hardware-Auslöser zum Programmieren.</translation>
+    </message>
+    <message>
+        <source>Reset will clear/remove the configuration of the displayed Hardware Trigger.</source>
+        <translation>„Zurücksetzen“ löscht die Einstellungen des angezeigten Hardware-Auslösers.</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::FolderBrowser</name>
+    <message>
+        <source>Open to select a Hard-drive or Network path</source>
+        <translation>Öffnen, um ein Laufwerk oder einen Netzwerkpfad zu wählen</translation>
+    </message>
+    <message>
+        <source>Double-click to open, close or explore folders</source>
+        <translation>Doppelklicken, um Ordner zu öffnen, zu schließen oder zu durchsuchen</translation>
+    </message>
+    <message>
+        <source>Home folder</source>
+        <translation>Persönlicher Ordner</translation>
+    </message>
 </context>
 <context>
     <name>vorn::HelpWindow</name>
@@ -1724,6 +2138,45 @@ Geben Sie den Pfad eines vorhandenen Ordners ein, oder fügen Sie ihn ein.</tran
     <message>
         <source>Click to select the Port to which the VORN Hardware is connected.</source>
         <translation>Klicken, um den Anschluss zu wählen, an dem die VORN Hardware angeschlossen ist.</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::PreviewPlayer</name>
+    <message>
+        <source>Click to Play, Pause or Stop playback</source>
+        <translation>Klicken, um die Wiedergabe zu starten, anzuhalten oder zu beenden</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Wiedergabe läuft</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>No sound output was found: the preview cannot be heard on this computer.</source>
+        <translation>Es wurde keine Tonausgabe gefunden: Die Vorschau ist auf diesem Computer nicht zu hören.</translation>
+    </message>
+    <message>
+        <source>The preview cannot play: %1</source>
+        <translation>Die Vorschau kann nicht abspielen: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>Ab&amp;spielen</translation>
+    </message>
+    <message>
+        <source>Paus&amp;e</source>
+        <translation>Paus&amp;e</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>Sto&amp;pp</translation>
     </message>
 </context>
 <context>
@@ -1867,10 +2320,419 @@ Erase and Reset VORN clears the VORN Hardware&apos;s flash memory: every trigger
     </message>
 </context>
 <context>
+    <name>vorn::Tchoosesoundform</name>
+    <message>
+        <source>Sound File Setup</source>
+        <translation>Audiodatei einrichten</translation>
+    </message>
+    <message>
+        <source>Sound File Selection</source>
+        <translation>Auswahl der Audiodatei</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>Click on an MP3 audio file to associate with this trigger</source>
+        <translation>Klicken Sie auf die MP3-Audiodatei, die zu diesem Auslöser gehören soll</translation>
+    </message>
+    <message>
+        <source>Shows the associated audio file name</source>
+        <translation>Zeigt den Namen der zugehörigen Audiodatei</translation>
+    </message>
+    <message>
+        <source>Chosen audio file</source>
+        <translation>Gewählte Audiodatei</translation>
+    </message>
+    <message>
+        <source>Click APPLY to close and open the Trigger Details Dialog</source>
+        <translation>Klicken Sie auf ÜBERNEHMEN, um zu schließen und den Dialog „Auslöser-Details“ zu öffnen</translation>
+    </message>
+    <message>
+        <source>Click CANCEL to return</source>
+        <translation>Klicken Sie auf ABBRECHEN, um zurückzukehren</translation>
+    </message>
+    <message>
+        <source>Type or paste the path of a folder, then press Enter to go there</source>
+        <translation>Geben Sie den Pfad eines Ordners ein oder fügen Sie ihn ein, und drücken Sie dann die Eingabetaste, um dorthin zu wechseln</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>&amp;Hoch</translation>
+    </message>
+    <message>
+        <source>Parent folder: the folder above the one shown</source>
+        <translation>Übergeordneter Ordner: der Ordner über dem angezeigten</translation>
+    </message>
+    <message>
+        <source>Pro&amp;ject</source>
+        <translation>Pro&amp;jekt</translation>
+    </message>
+    <message>
+        <source>Project folder: the folder of the open project</source>
+        <translation>Projektordner: der Ordner des geöffneten Projekts</translation>
+    </message>
+    <message>
+        <source>&amp;Last used</source>
+        <translation>&amp;Zuletzt benutzt</translation>
+    </message>
+    <message>
+        <source>Last audio folder: the folder of the last file applied</source>
+        <translation>Letzter Audioordner: der Ordner der zuletzt übernommenen Datei</translation>
+    </message>
+    <message>
+        <source>Please select a MP3 audio file to associate with this trigger. The file should comply with the &quot;MP3 Standardized&quot; restrictions and optimizations, so that the VORN Hardware plays it as intended: a constant sample rate and bit rate, and no other audio format inside an .mp3 file.</source>
+        <translation>Bitte wählen Sie eine MP3-Audiodatei, die zu diesem Auslöser gehören soll. Die Datei sollte den Einschränkungen und Optimierungen von „MP3 Standardized“ folgen, damit die VORN Hardware sie wie vorgesehen abspielt: eine gleichbleibende Abtastrate und Bitrate und kein anderes Audioformat in einer .mp3-Datei.</translation>
+    </message>
+    <message>
+        <source>MP3 Audio Compression Quality: the sample rate and bit rate of a file decide both its sound and the memory it takes in the VORN Hardware. See &quot;More info&quot; below for the sample rates and bit rates appropriate for MP3 files.</source>
+        <translation>Qualität der MP3-Kompression: Abtastrate und Bitrate einer Datei bestimmen ihren Klang und den Speicher, den sie in der VORN Hardware belegt. Unter „Mehr dazu“ unten finden Sie die für MP3-Dateien passenden Abtastraten und Bitraten.</translation>
+    </message>
+    <message>
+        <source>More info...</source>
+        <translation>Mehr dazu ...</translation>
+    </message>
+    <message>
+        <source>More Info on Working with .MP3 files</source>
+        <translation>Mehr zur Arbeit mit .MP3-Dateien</translation>
+    </message>
+    <message>
+        <source>Import Sound ...</source>
+        <translation>Ton importieren ...</translation>
+    </message>
+    <message>
+        <source>Convert a recording (WAV, AIFF, FLAC, Ogg, Opus or MP3) into an MP3 file the VORN Hardware plays</source>
+        <translation>Eine Aufnahme (WAV, AIFF, FLAC, Ogg, Opus oder MP3) in eine MP3-Datei umwandeln, die die VORN Hardware abspielt</translation>
+    </message>
+    <message>
+        <source>Make an announcement from typed text into an MP3 file the VORN Hardware plays</source>
+        <translation>Aus eingegebenem Text eine Ansage als MP3-Datei machen, die die VORN Hardware abspielt</translation>
+    </message>
+    <message>
+        <source>Recordings (*.wav *.WAV *.aif *.aiff *.flac *.ogg *.oga *.opus *.mp3 *.MP3);;All files (*)</source>
+        <translation>Aufnahmen (*.wav *.WAV *.aif *.aiff *.flac *.ogg *.oga *.opus *.mp3 *.MP3);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Folder pat&amp;h:</source>
+        <translation>&amp;Ordnerpfad:</translation>
+    </message>
+    <message>
+        <source>&amp;Drive:</source>
+        <translation>&amp;Laufwerk:</translation>
+    </message>
+    <message>
+        <source>F&amp;olders:</source>
+        <translation>O&amp;rdner:</translation>
+    </message>
+    <message>
+        <source>MP3 &amp;files:</source>
+        <translation>MP3-&amp;Dateien:</translation>
+    </message>
+    <message>
+        <source>&amp;Import Sound ...</source>
+        <translation>Ton &amp;importieren ...</translation>
+    </message>
+    <message>
+        <source>Speak &amp;Text ...</source>
+        <translation>&amp;Text sprechen ...</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>Dateigröße</translation>
+    </message>
+    <message>
+        <source>kByte</source>
+        <translation>kByte</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>H:MM:SS</source>
+        <translation>H:MM:SS</translation>
+    </message>
+    <message>
+        <source>Sample Rate</source>
+        <translation>Abtastrate</translation>
+    </message>
+    <message>
+        <source>/s</source>
+        <translation>/s</translation>
+    </message>
+    <message>
+        <source>Bit Rate</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>kbs</source>
+        <translation>kbit/s</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Audio Playback</source>
+        <translation>Audiowiedergabe</translation>
+    </message>
+    <message>
+        <source>&amp;APPLY</source>
+        <translation>ÜBER&amp;NEHMEN</translation>
+    </message>
+    <message>
+        <source>&amp;CANCEL</source>
+        <translation>&amp;ABBRECHEN</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Tchoosetriggertypeform</name>
+    <message>
+        <source>Select Trigger Set-up</source>
+        <translation>Auslöser einrichten</translation>
+    </message>
+    <message>
+        <source>Trigger Set-up Wizard</source>
+        <translation>Auslöser-Einrichtungsassistent</translation>
+    </message>
+    <message>
+        <source>Hardware Trigger Set-up</source>
+        <translation>Hardware-Auslöser einrichten</translation>
+    </message>
+    <message>
+        <source>Click to activate the Hardware Trigger Setup</source>
+        <translation>Klicken, um die Einrichtung der Hardware-Auslöser zu starten</translation>
+    </message>
+    <message>
+        <source>Select this option to start the Hardware Trigger Set-up Wizard. This will provide you with step-by-step options to guide you through the various settings available.</source>
+        <translation>Wählen Sie dies, um den Assistenten für Hardware-Auslöser zu starten. Er führt Sie Schritt für Schritt durch die verfügbaren Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Schedule Timer Set-up</source>
+        <translation>Zeitgeber einrichten</translation>
+    </message>
+    <message>
+        <source>Click to activate the Schedule Timer Setup dialog</source>
+        <translation>Klicken, um den Dialog zum Einrichten der Zeitgeber zu öffnen</translation>
+    </message>
+    <message>
+        <source>Select this option to start the Schedule Timer Set-up Wizard. This will provide you with step-by-step options to guide you through the various settings available and schedule triggers based on timed (H:M) events.</source>
+        <translation>Wählen Sie dies, um den Assistenten für Zeitgeber zu starten. Er führt Sie Schritt für Schritt durch die verfügbaren Einstellungen und plant Auslöser zu festen Uhrzeiten (H:M).</translation>
+    </message>
+    <message>
+        <source>RS-485 Serial Triggers Set-up</source>
+        <translation>RS-485-Auslöser (seriell) einrichten</translation>
+    </message>
+    <message>
+        <source>Click to activate the RS-485 Trigger Setup</source>
+        <translation>Klicken, um die Einrichtung der RS-485-Auslöser zu starten</translation>
+    </message>
+    <message>
+        <source>Select this option to start the RS-485 Serial Trigger Set-up Wizard. This will provide you with step-by-step options to guide you through the various settings available.</source>
+        <translation>Wählen Sie dies, um den Assistenten für serielle RS-485-Auslöser zu starten. Er führt Sie Schritt für Schritt durch die verfügbaren Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Select from either a Hardware Trigger, Schedule Timer or RS-485 Trigger Setup to configure. Hardware Triggers are activated for audio playback by being hardwired to the VORN Hardware, whereas Scheduled Timers are events that are activated at a specific time at specified day(s) for audio playback. 16 Hardware Triggers offer various options such as Normal/Inverted hardware signals, Pulse/Loop playback activation as well up to 250 Priority Levels. 
+
+62 Scheduled Timers offer options for playback at a specific time, at specific selected day(s). Up to 250 Priority Levels can also be assigned to each Scheduled Timer trigger.
+
+62 RS485 Triggers can be assigned by interfacing to the VORN Hardware via a RS485 compatible connection. External triggers can then activate playback as required.
+
+A maximum of 62 Audio files can be downloaded to the VORN Hardware.</source>
+        <translation>Wählen Sie, ob Sie einen Hardware-Auslöser, einen Zeitgeber oder einen RS-485-Auslöser einrichten möchten. Hardware-Auslöser starten die Audiowiedergabe über eine feste Verdrahtung mit der VORN Hardware, Zeitgeber dagegen sind Ereignisse, die die Wiedergabe zu einer bestimmten Uhrzeit an gewählten Wochentagen starten. 16 Hardware-Auslöser bieten verschiedene Optionen wie normale/invertierte Hardware-Signale, Wiedergabe als Puls/Schleife sowie bis zu 250 Prioritätsstufen. 
+
+62 Zeitgeber bieten die Wiedergabe zu einer bestimmten Uhrzeit an gewählten Wochentagen. Auch jedem Zeitgeber lassen sich bis zu 250 Prioritätsstufen zuweisen.
+
+62 RS485-Auslöser lassen sich über eine RS485-kompatible Verbindung zur VORN Hardware nutzen. Externe Auslöser können dann die Wiedergabe nach Bedarf starten.
+
+Höchstens 62 Audiodateien lassen sich auf die VORN Hardware übertragen.</translation>
+    </message>
+    <message>
+        <source>NEXT &gt;</source>
+        <translation>WEITER &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;CANCEL</source>
+        <translation>&amp;ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>Click to CANCEL and return</source>
+        <translation>Klicken, um ABZUBRECHEN und zurückzukehren</translation>
+    </message>
+</context>
+<context>
     <name>vorn::Tconvertprogressform</name>
     <message>
         <source>Converting %1 to %2 . . .</source>
         <translation>%1 wird in %2 umgewandelt . . .</translation>
+    </message>
+    <message>
+        <source>Converting sound</source>
+        <translation>Ton wird umgewandelt</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1: out of memory</source>
+        <translation>%1: nicht genug Speicher</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Timportsoundform</name>
+    <message>
+        <source>Import Sound</source>
+        <translation>Ton importieren</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene Einstellung</translation>
+    </message>
+    <message>
+        <source>&amp;Convert</source>
+        <translation>&amp;Umwandeln</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Choose a Chime</source>
+        <translation>Einen Gong wählen</translation>
+    </message>
+    <message>
+        <source>Recordings (*.wav *.WAV *.aif *.aiff *.flac *.ogg *.oga *.opus *.mp3 *.MP3);;All files (*)</source>
+        <translation>Aufnahmen (*.wav *.WAV *.aif *.aiff *.flac *.ogg *.oga *.opus *.mp3 *.MP3);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it with the converted sound?</source>
+        <translation>%1 ist schon vorhanden. Durch den umgewandelten Ton ersetzen?</translation>
+    </message>
+    <message>
+        <source>Speech: 32000 Hz, 64 kbit/s, mono</source>
+        <translation>Sprache: 32000 Hz, 64 kbit/s, mono</translation>
+    </message>
+    <message>
+        <source>Music: 44100 Hz, 128 kbit/s, joint stereo</source>
+        <translation>Musik: 44100 Hz, 128 kbit/s, Joint Stereo</translation>
+    </message>
+    <message>
+        <source>High quality: 44100 Hz, 192 kbit/s, joint stereo</source>
+        <translation>Hohe Qualität: 44100 Hz, 192 kbit/s, Joint Stereo</translation>
+    </message>
+    <message>
+        <source>Recording:</source>
+        <translation>Aufnahme:</translation>
+    </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Vorgabe:</translation>
+    </message>
+    <message>
+        <source>&amp;Advanced</source>
+        <translation>&amp;Erweitert</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Sample &amp;rate:</source>
+        <translation>Abtast&amp;rate:</translation>
+    </message>
+    <message>
+        <source>&amp;Bit rate:</source>
+        <translation>&amp;Bitrate:</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Joint stereo</source>
+        <translation>Joint Stereo</translation>
+    </message>
+    <message>
+        <source>C&amp;hannels:</source>
+        <translation>&amp;Kanäle:</translation>
+    </message>
+    <message>
+        <source>&amp;Trim silence below</source>
+        <translation>S&amp;tille abschneiden unter</translation>
+    </message>
+    <message>
+        <source> dBFS</source>
+        <translation> dBFS</translation>
+    </message>
+    <message>
+        <source>&amp;Level to loudness</source>
+        <translation>Auf &amp;Lautheit angleichen</translation>
+    </message>
+    <message>
+        <source> LUFS</source>
+        <translation> LUFS</translation>
+    </message>
+    <message>
+        <source>Recor&amp;ding</source>
+        <translation>Auf&amp;nahme</translation>
+    </message>
+    <message>
+        <source>Te&amp;xt:</source>
+        <translation>Te&amp;xt:</translation>
+    </message>
+    <message>
+        <source>&amp;Voice:</source>
+        <translation>St&amp;imme:</translation>
+    </message>
+    <message>
+        <source> words per minute</source>
+        <translation> Wörter pro Minute</translation>
+    </message>
+    <message>
+        <source>Sp&amp;eed:</source>
+        <translation>Te&amp;mpo:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Br&amp;owse...</source>
+        <translation>&amp;Durchsuchen ...</translation>
+    </message>
+    <message>
+        <source>Chi&amp;me:</source>
+        <translation>&amp;Gong:</translation>
+    </message>
+    <message>
+        <source>Spea&amp;k Text</source>
+        <translation>Text s&amp;prechen</translation>
+    </message>
+    <message>
+        <source> s of silence first</source>
+        <translation> s Stille vorweg</translation>
+    </message>
+    <message>
+        <source>Lead-&amp;in:</source>
+        <translation>V&amp;orlauf:</translation>
+    </message>
+    <message>
+        <source>Saves as:</source>
+        <translation>Speichert als:</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Ergebnis:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 kbit/s</source>
+        <translation>%1 kbit/s</translation>
     </message>
 </context>
 <context>
@@ -2042,6 +2904,13 @@ Erase and Reset VORN clears the VORN Hardware&apos;s flash memory: every trigger
     <message>
         <source> (Read Only)</source>
         <translation> (schreibgeschützt)</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Tmyfilecopyform</name>
+    <message>
+        <source>Copying file to VORN project directory</source>
+        <translation>Datei wird in den VORN-Projektordner kopiert</translation>
     </message>
 </context>
 <context>
@@ -2268,6 +3137,25 @@ Das Kopieren wird einmal gewählt, wenn das Projekt angelegt wird: Ist es angekr
     </message>
 </context>
 <context>
+    <name>vorn::Tschedulesetupform</name>
+    <message>
+        <source>Enter the start time, in HOUR:MINUTE e.g. 03:15 will imply 3:15 AM, whereas 15:15 will mean 3:15 PM - +1 second accuracy.</source>
+        <translation>Geben Sie die Startzeit als STUNDE:MINUTE ein, z. B. 03:15 für 3:15 Uhr morgens und 15:15 für 15:15 Uhr nachmittags – auf 1 Sekunde genau.</translation>
+    </message>
+    <message>
+        <source>Enable/Disable this day for the selected timer to activate.</source>
+        <translation>Diesen Tag für den gewählten Zeitgeber ein- oder ausschalten.</translation>
+    </message>
+    <message>
+        <source>H:M</source>
+        <translation>H:M</translation>
+    </message>
+    <message>
+        <source>Select Day(s) of week Active:</source>
+        <translation>Aktive Wochentage wählen:</translation>
+    </message>
+</context>
+<context>
     <name>vorn::Tstatusform</name>
     <message>
         <source>The Hardware Status dialog provides information by communicating with your connected VORN Hardware. All the details are read from the VORN Hardware, and by using the &quot;Copy to Clipboard&quot; Icon you can conveniently copy it&apos;s contents to the clipboard and paste it into a fault report or e-mail for support at:</source>
@@ -2319,6 +3207,41 @@ Das Kopieren wird einmal gewählt, wenn das Projekt angelegt wird: Ist es angekr
     <message>
         <source>VORN - Triggers</source>
         <translation>VORN - Auslöser</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Ttriggersetupform</name>
+    <message>
+        <source>Select Input Polarity:</source>
+        <translation>Polarität des Eingangs wählen:</translation>
+    </message>
+    <message>
+        <source>Click an option to select a Input Polarity</source>
+        <translation>Klicken Sie auf eine Option, um die Polarität des Eingangs zu wählen</translation>
+    </message>
+    <message>
+        <source>NORMAL</source>
+        <translation>NORMAL</translation>
+    </message>
+    <message>
+        <source>INVERTED</source>
+        <translation>INVERTIERT</translation>
+    </message>
+    <message>
+        <source>Select Input Type:</source>
+        <translation>Art des Eingangs wählen:</translation>
+    </message>
+    <message>
+        <source>Click an option to select Pulse or Loop Input</source>
+        <translation>Klicken Sie auf eine Option, um Puls oder Schleife als Eingang zu wählen</translation>
+    </message>
+    <message>
+        <source>PULSE</source>
+        <translation>PULS</translation>
+    </message>
+    <message>
+        <source>LOOP</source>
+        <translation>SCHLEIFE</translation>
     </message>
 </context>
 <context>

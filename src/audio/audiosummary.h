@@ -4,6 +4,7 @@
 #pragma once
 
 #include "audio/audioinfo.h"
+#include "base/translatable.h"
 
 #include <cstdint>
 #include <string>
@@ -13,9 +14,10 @@ namespace vorn {
 
 // The error box's text when a file cannot be analysed (shown after the
 // warning beep, with an OK button).
-inline constexpr std::string_view kAudioReadErrorText =
+inline constexpr std::string_view kAudioReadErrorText = VORN_TR_NOOP(
+    "vorn",
     "VORN-Console could not read the MP3 tag information, the file might be corrupted or may not be a valid MP3 "
-    "Audio file!";
+    "Audio file!");
 
 // Duration text for 1000 ms or less.
 inline constexpr std::string_view kShortDurationText = " < 1 s";

@@ -1,5 +1,7 @@
 #include "audio/mpegframehdr.h"
 
+#include "base/translatable.h"
+
 #include <cstring>
 
 namespace vorn {
@@ -36,7 +38,9 @@ constexpr std::int32_t kSampleRates[3][3] = {
     {11025, 12000, 8000},
 };
 
-constexpr std::string_view kChannelModeNames[4] = {"Stereo", "Joint Stereo", "Dual", "Mono"};
+// Marked for the windows, which show them in the program's language.
+constexpr std::string_view kChannelModeNames[4] = {VORN_TR_NOOP("vorn", "Stereo"), VORN_TR_NOOP("vorn", "Joint Stereo"),
+                                                   VORN_TR_NOOP("vorn", "Dual"), VORN_TR_NOOP("vorn", "Mono")};
 
 // Version from the two version bits: 11 MPEG-1, 10 MPEG-2, 00 MPEG-2.5, 01 reserved.
 constexpr std::int32_t kVersionFromBits[4] = {3, 0, 2, 1};

@@ -3,6 +3,7 @@
 #include "base/atomicfile.h"
 #include "base/posixfile.h"
 #include "base/regularfile.h"
+#include "base/translatable.h"
 #include "convert/loudness.h"
 #include "convert/mp3end.h"
 #include "project/codepage.h"
@@ -31,6 +32,56 @@ namespace {
 constexpr sf_count_t kBlockFrames = 4096;
 // The title field of an ID3v1 tag.
 constexpr std::size_t kTitleBytes = 30;
+
+// The reasons a conversion fails, each following the file's name
+// ("/tmp/a.wav: holds no sound (0 s)"), in the program's language; the
+// units stay as they are.
+constexpr std::string_view kCouldNotDecode = VORN_TR_NOOP("vorn", "could not be decoded: ");
+constexpr std::string_view kNotNumbers =
+    VORN_TR_NOOP("vorn", "is damaged: it holds samples that are not numbers (NaN or infinity)");
+// "is cut short: it ends after 100 of its 200 sample frames"
+constexpr std::string_view kEndsAfterStart = VORN_TR_NOOP("vorn", "is cut short: it ends after ");
+constexpr std::string_view kEndsAfterMiddle = VORN_TR_NOOP("vorn", " of its ");
+constexpr std::string_view kEndsAfterEnd = VORN_TR_NOOP("vorn", " sample frames");
+constexpr std::string_view kEmpty = VORN_TR_NOOP("vorn", "is empty");
+// "is not a recording that can be decoded (9 channels at 44100 Hz)"
+constexpr std::string_view kNotDecodable = VORN_TR_NOOP("vorn", "is not a recording that can be decoded");
+constexpr std::string_view kChannelsAt = VORN_TR_NOOP("vorn", " channels at ");
+// "has the sample rate 3000 Hz; recordings below 4000 Hz are not converted"
+constexpr std::string_view kRateStart = VORN_TR_NOOP("vorn", "has the sample rate ");
+constexpr std::string_view kRecordingsBelow = VORN_TR_NOOP("vorn", " Hz; recordings below ");
+constexpr std::string_view kSoundsBelow = VORN_TR_NOOP("vorn", " Hz; sounds below ");
+constexpr std::string_view kNotConverted = VORN_TR_NOOP("vorn", " Hz are not converted");
+constexpr std::string_view kNoSound = VORN_TR_NOOP("vorn", "holds no sound (0 s)");
+constexpr std::string_view kHeaderCutShort =
+    VORN_TR_NOOP("vorn", "is cut short: its header announces more sound than the file holds");
+constexpr std::string_view kOggCutShort =
+    VORN_TR_NOOP("vorn", "is damaged or cut short: its last Ogg page is missing or incomplete");
+constexpr std::string_view kDamaged = VORN_TR_NOOP("vorn", "is damaged: ");
+constexpr std::string_view kSameAsInput =
+    VORN_TR_NOOP("vorn", "is the recording being converted; choose another name for the MP3");
+// "is too long for the unit: its MP3 would take about 9000 kByte, and one file may take at most 8000 kByte"
+constexpr std::string_view kTooLongStart = VORN_TR_NOOP("vorn", "is too long for the unit: its MP3 would take ");
+constexpr std::string_view kAbout = VORN_TR_NOOP("vorn", "about ");
+constexpr std::string_view kMoreThan = VORN_TR_NOOP("vorn", "more than ");
+constexpr std::string_view kTooLongMiddle = VORN_TR_NOOP("vorn", " kByte, and one file may take at most ");
+// "holds only silence below -50.0 dBFS"
+constexpr std::string_view kOnlySilenceStart = VORN_TR_NOOP("vorn", "holds only silence below ");
+constexpr std::string_view kEncoderFailed = VORN_TR_NOOP("vorn", "the MP3 encoder failed");
+// "the MP3 encoder refused 320 kbit/s at 22050 Hz"
+constexpr std::string_view kEncoderRefusedStart = VORN_TR_NOOP("vorn", "the MP3 encoder refused ");
+constexpr std::string_view kEncoderRefusedMiddle = VORN_TR_NOOP("vorn", " kbit/s at ");
+constexpr std::string_view kNotResampled = VORN_TR_NOOP("vorn", "cannot be resampled: ");
+constexpr std::string_view kNoMemory = VORN_TR_NOOP("vorn", "no memory");
+// "cannot be decoded at 22050 Hz"
+constexpr std::string_view kNotDecodedAtStart = VORN_TR_NOOP("vorn", "cannot be decoded at ");
+// "is longer than 30.0 s"
+constexpr std::string_view kLongerThanStart = VORN_TR_NOOP("vorn", "is longer than ");
+
+std::string L(std::string_view english)
+{
+    return localText(english);
+}
 
 std::string dbText(double v)
 {
@@ -101,7 +152,7 @@ public:
             try {
                 mp3_->rewind();
             } catch (const std::runtime_error& e) {
-                throw ConvertError(path_, std::string("could not be decoded: ") + e.what());
+                throw ConvertError(path_, L(kCouldNotDecode) + e.what());
             }
             read_ = 0;
             return;
@@ -120,18 +171,18 @@ public:
             try {
                 got = static_cast<sf_count_t>(mp3_->read(buffer, static_cast<std::size_t>(count)));
             } catch (const std::runtime_error& e) {
-                throw ConvertError(path_, std::string("could not be decoded: ") + e.what());
+                throw ConvertError(path_, L(kCouldNotDecode) + e.what());
             }
         } else {
             got = sf_readf_float(sf_, buffer, count);
             if (got < 0 || sf_error(sf_) != SF_ERR_NO_ERROR)
-                throw ConvertError(path_, std::string("could not be decoded: ") + sf_strerror(sf_));
+                throw ConvertError(path_, L(kCouldNotDecode) + sf_strerror(sf_));
         }
         // A float file can hold NaN or infinity, which no later stage can
         // take (the encoder aborts on them): such a file is damaged.
         for (sf_count_t i = 0, n = got * info_.channels; i < n; ++i)
             if (!std::isfinite(buffer[i]))
-                throw ConvertError(path_, "is damaged: it holds samples that are not numbers (NaN or infinity)");
+                throw ConvertError(path_, L(kNotNumbers));
         read_ += got;
         if (got == 0 && knownLength() && read_ < info_.frames)
             throw cutShort();
@@ -140,8 +191,8 @@ public:
 
     ConvertError cutShort() const
     {
-        return ConvertError(path_, "is cut short: it ends after " + std::to_string(read_) + " of its " +
-                                       std::to_string(info_.frames) + " sample frames");
+        return ConvertError(path_, L(kEndsAfterStart) + std::to_string(read_) + L(kEndsAfterMiddle)
+                                       + std::to_string(info_.frames) + L(kEndsAfterEnd));
     }
 
     const SF_INFO& info() const override { return info_; }
@@ -195,20 +246,18 @@ private:
         }
         sf_ = sf_open_fd(fd_, SFM_READ, &info_, SF_FALSE);
         if (!sf_)
-            throw ConvertError(path_, fileSize_ == 0 ? std::string("is empty")
-                                                     : std::string("is not a recording that can be decoded (") +
-                                                           sf_strerror(nullptr) + ")");
+            throw ConvertError(path_, fileSize_ == 0 ? L(kEmpty)
+                                                     : L(kNotDecodable) + " (" + sf_strerror(nullptr) + ")");
         if (info_.channels < 1 || info_.samplerate < 1 || info_.samplerate > 768000)
-            throw ConvertError(path_, "is not a recording that can be decoded (" + std::to_string(info_.channels) +
-                                          " channels at " + std::to_string(info_.samplerate) + " Hz)");
+            throw ConvertError(path_, L(kNotDecodable) + " (" + std::to_string(info_.channels) + L(kChannelsAt)
+                                          + std::to_string(info_.samplerate) + " Hz)");
         if (info_.samplerate < kMinSourceRate)
-            throw ConvertError(path_, "has the sample rate " + std::to_string(info_.samplerate) +
-                                          " Hz; recordings below " + std::to_string(kMinSourceRate) +
-                                          " Hz are not converted");
+            throw ConvertError(path_, L(kRateStart) + std::to_string(info_.samplerate) + L(kRecordingsBelow)
+                                          + std::to_string(kMinSourceRate) + L(kNotConverted));
         if (info_.frames <= 0)
-            throw ConvertError(path_, "holds no sound (0 s)");
+            throw ConvertError(path_, L(kNoSound));
         if (headerLongerThanFile())
-            throw ConvertError(path_, "is cut short: its header announces more sound than the file holds");
+            throw ConvertError(path_, L(kHeaderCutShort));
         checkEnd();
         // Decoded floats in -1..1 for every format, integer ones included.
         sf_command(sf_, SFC_SET_NORM_FLOAT, nullptr, SF_TRUE);
@@ -224,7 +273,7 @@ private:
             return;
         const int major = info_.format & SF_FORMAT_TYPEMASK;
         if (major == SF_FORMAT_OGG && info_.frames == SF_COUNT_MAX)
-            throw ConvertError(path_, "is damaged or cut short: its last Ogg page is missing or incomplete");
+            throw ConvertError(path_, L(kOggCutShort));
         if (major == SF_FORMAT_MPEG)
             checkMp3End();
         endChecked_ = true;
@@ -245,21 +294,20 @@ private:
         try {
             mp3_ = std::make_unique<Mp3Decoder>(fd_, fileSize_);
         } catch (const std::runtime_error& e) {
-            throw ConvertError(path_, std::string("is damaged: ") + e.what());
+            throw ConvertError(path_, L(kDamaged) + e.what());
         }
         info_.samplerate = mp3_->sampleRate();
         info_.channels = mp3_->channels();
         info_.frames = mp3_->frames();
         info_.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
         if (info_.channels < 1 || info_.samplerate < 1)
-            throw ConvertError(path_, "is not a recording that can be decoded (" + std::to_string(info_.channels) +
-                                          " channels at " + std::to_string(info_.samplerate) + " Hz)");
+            throw ConvertError(path_, L(kNotDecodable) + " (" + std::to_string(info_.channels) + L(kChannelsAt)
+                                          + std::to_string(info_.samplerate) + " Hz)");
         if (info_.samplerate < kMinSourceRate)
-            throw ConvertError(path_, "has the sample rate " + std::to_string(info_.samplerate) +
-                                          " Hz; recordings below " + std::to_string(kMinSourceRate) +
-                                          " Hz are not converted");
+            throw ConvertError(path_, L(kRateStart) + std::to_string(info_.samplerate) + L(kRecordingsBelow)
+                                          + std::to_string(kMinSourceRate) + L(kNotConverted));
         if (info_.frames <= 0)
-            throw ConvertError(path_, "holds no sound (0 s)");
+            throw ConvertError(path_, L(kNoSound));
         endChecked_ = true;
     }
 
@@ -428,7 +476,7 @@ public:
             return cancelledOutcome();
         Source source(input_);
         if (auto out = fileIdentity(output_); out && *out == source.identity())
-            throw ConvertError(output_, "is the recording being converted; choose another name for the MP3");
+            throw ConvertError(output_, L(kSameAsInput));
         return run(source);
     }
 
@@ -438,11 +486,10 @@ public:
         if (!problem.empty())
             throw ConvertError(input_, problem);
         if (sound.samples.empty())
-            throw ConvertError(input_, "holds no sound (0 s)");
+            throw ConvertError(input_, L(kNoSound));
         if (sound.sampleRate < kMinSourceRate || sound.sampleRate > 768000)
-            throw ConvertError(input_, "has the sample rate " + std::to_string(sound.sampleRate) +
-                                           " Hz; sounds below " + std::to_string(kMinSourceRate) +
-                                           " Hz are not converted");
+            throw ConvertError(input_, L(kRateStart) + std::to_string(sound.sampleRate) + L(kSoundsBelow)
+                                           + std::to_string(kMinSourceRate) + L(kNotConverted));
         if (cancelled())
             return cancelledOutcome();
         MemorySource source(sound, title);
@@ -502,10 +549,9 @@ private:
     {
         if (settings_.maxOutputBytes == 0 || bytes <= settings_.maxOutputBytes)
             return;
-        throw ConvertError(input_, std::string("is too long for the unit: its MP3 would take ") +
-                                       (estimated ? "about " : "more than ") + std::to_string((bytes + 1023) / 1024) +
-                                       " kByte, and one file may take at most " +
-                                       std::to_string(settings_.maxOutputBytes / 1024) + " kByte");
+        throw ConvertError(input_, L(kTooLongStart) + L(estimated ? kAbout : kMoreThan)
+                                       + std::to_string((bytes + 1023) / 1024) + L(kTooLongMiddle)
+                                       + std::to_string(settings_.maxOutputBytes / 1024) + " kByte");
     }
 
     // First pass: the frames above the trim threshold and the loudness of
@@ -547,11 +593,11 @@ private:
                 return false;
         }
         if (pos == 0)
-            throw ConvertError(input_, "holds no sound (0 s)");
+            throw ConvertError(input_, L(kNoSound));
         a.frames = pos;
         if (settings_.trimDbfs) {
             if (first < 0)
-                throw ConvertError(input_, "holds only silence below " + dbText(*settings_.trimDbfs) + " dBFS");
+                throw ConvertError(input_, L(kOnlySilenceStart) + dbText(*settings_.trimDbfs) + " dBFS");
             a.first = first;
             a.end = last + 1;
         }
@@ -567,7 +613,7 @@ private:
     void write(ReplacementFile& file, const unsigned char* data, int size)
     {
         if (size < 0)
-            throw ConvertError(output_, "the MP3 encoder failed (" + std::to_string(size) + ")");
+            throw ConvertError(output_, L(kEncoderFailed) + " (" + std::to_string(size) + ")");
         if (size == 0)
             return;
         if (writeFault_)
@@ -614,8 +660,8 @@ private:
             id3tag_set_title(lame.get(), outcome_.title.c_str());
         }
         if (lame_init_params(lame.get()) < 0)
-            throw ConvertError(output_, "the MP3 encoder refused " + std::to_string(settings_.bitrateKbps) +
-                                            " kbit/s at " + std::to_string(outRate) + " Hz");
+            throw ConvertError(output_, L(kEncoderRefusedStart) + std::to_string(settings_.bitrateKbps)
+                                            + L(kEncoderRefusedMiddle) + std::to_string(outRate) + " Hz");
 
         // The lead-in: silence at the output's rate, before the first sound kept.
         {
@@ -635,7 +681,7 @@ private:
             const soxr_quality_spec_t q = soxr_quality_spec(SOXR_HQ, 0);
             resampler.reset(soxr_create(inRate, outRate, static_cast<unsigned>(outCh_), &err, &io, &q, nullptr));
             if (!resampler || err)
-                throw ConvertError(input_, std::string("cannot be resampled: ") + (err ? err : "no memory"));
+                throw ConvertError(input_, L(kNotResampled) + (err ? std::string(err) : L(kNoMemory)));
         }
 
         const float gain = static_cast<float>(std::pow(10.0, a.gainDb / 20.0));
@@ -656,7 +702,7 @@ private:
                 const soxr_error_t err = soxr_process(resampler.get(), in ? in + used * outCh_ : nullptr,
                                                       in ? frames - used : 0, &idone, resampled.data(), maxOut, &odone);
                 if (err)
-                    throw ConvertError(input_, std::string("cannot be resampled: ") + err);
+                    throw ConvertError(input_, L(kNotResampled) + err);
                 encodePlanar(lame.get(), resampled.data(), odone, file);
                 used += idone;
                 if (!in && odone == 0)
@@ -686,7 +732,7 @@ private:
                 return false;
         }
         if (pos == 0)
-            throw ConvertError(input_, "holds no sound (0 s)");
+            throw ConvertError(input_, L(kNoSound));
         if (resampler)
             resampleAndEncode(nullptr, 0);
         mp3_.resize(7200);
@@ -739,13 +785,13 @@ ConvertOutcome convertSoundToMp3(const MonoSound& sound, const std::string& name
 MonoSound decodeMono(const std::string& path, int rate, double maxSeconds)
 {
     if (rate < kMinSourceRate || rate > 768000)
-        throw ConvertError(path, "cannot be decoded at " + std::to_string(rate) + " Hz");
+        throw ConvertError(path, L(kNotDecodedAtStart) + std::to_string(rate) + " Hz");
     Source source(path);
     const SF_INFO& info = source.info();
     const int channels = info.channels;
     const double limit = maxSeconds * info.samplerate;
     if (source.knownLength() && double(info.frames) > limit)
-        throw ConvertError(path, "is longer than " + dbText(maxSeconds) + " s");
+        throw ConvertError(path, L(kLongerThanStart) + dbText(maxSeconds) + " s");
     std::unique_ptr<soxr, SoxrDeleter> resampler;
     if (info.samplerate != rate) {
         soxr_error_t err = nullptr;
@@ -753,7 +799,7 @@ MonoSound decodeMono(const std::string& path, int rate, double maxSeconds)
         const soxr_quality_spec_t q = soxr_quality_spec(SOXR_HQ, 0);
         resampler.reset(soxr_create(info.samplerate, rate, 1, &err, &io, &q, nullptr));
         if (!resampler || err)
-            throw ConvertError(path, std::string("cannot be resampled: ") + (err ? err : "no memory"));
+            throw ConvertError(path, L(kNotResampled) + (err ? std::string(err) : L(kNoMemory)));
     }
     MonoSound sound;
     sound.sampleRate = rate;
@@ -766,7 +812,7 @@ MonoSound decodeMono(const std::string& path, int rate, double maxSeconds)
             const soxr_error_t err = soxr_process(resampler.get(), in ? in + used : nullptr, in ? frames - used : 0,
                                                   &idone, out.data(), maxOut, &odone);
             if (err)
-                throw ConvertError(path, std::string("cannot be resampled: ") + err);
+                throw ConvertError(path, L(kNotResampled) + err);
             sound.samples.insert(sound.samples.end(), out.begin(), out.begin() + static_cast<std::ptrdiff_t>(odone));
             used += idone;
             if (!in && odone == 0)
@@ -780,7 +826,7 @@ MonoSound decodeMono(const std::string& path, int rate, double maxSeconds)
             break;
         read += got;
         if (double(read) > limit)
-            throw ConvertError(path, "is longer than " + dbText(maxSeconds) + " s");
+            throw ConvertError(path, L(kLongerThanStart) + dbText(maxSeconds) + " s");
         mixBlock(block.data(), got, channels, 1, mixed);
         if (resampler)
             resample(mixed.data(), mixed.size());
@@ -788,7 +834,7 @@ MonoSound decodeMono(const std::string& path, int rate, double maxSeconds)
             sound.samples.insert(sound.samples.end(), mixed.begin(), mixed.end());
     }
     if (read == 0)
-        throw ConvertError(path, "holds no sound (0 s)");
+        throw ConvertError(path, L(kNoSound));
     if (resampler)
         resample(nullptr, 0);
     return sound;

@@ -13,7 +13,7 @@
 namespace vorn {
 
 namespace {
-constexpr const char* kCaption = "Converting sound";
+constexpr const char* kCaption = QT_TRANSLATE_NOOP("vorn::Tconvertprogressform", "Converting sound");
 constexpr int kStartDelayMs = 100;
 constexpr int kBarSteps = 1000;
 
@@ -23,7 +23,7 @@ Tconvertprogressform::Tconvertprogressform(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName("convertprogressform");
-    setWindowTitle(kCaption);
+    setWindowTitle(tr(kCaption));
     lblFile = new QLabel(this);
     lblFile->setObjectName("lblFile");
     ProgressBar1 = new QProgressBar(this);
@@ -32,7 +32,7 @@ Tconvertprogressform::Tconvertprogressform(QWidget* parent)
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(true);
     ProgressBar1->setMinimumWidth(360);
-    butCancel = new QPushButton("&Cancel", this);
+    butCancel = new QPushButton(tr("&Cancel"), this);
     butCancel->setObjectName("butCancel");
     connect(butCancel, &QPushButton::clicked, this, [this] { cancel_ = true; });
     auto* layout = new QVBoxLayout(this);
@@ -103,7 +103,7 @@ void Tconvertprogressform::Timer1Timer()
             error_ = e.what();
             outcome_ = ConvertOutcome{};
         } catch (const std::bad_alloc&) {
-            error_ = input_ + ": out of memory";
+            error_ = tr("%1: out of memory").arg(QString::fromStdString(input_)).toStdString();
             outcome_ = ConvertOutcome{};
         }
     }

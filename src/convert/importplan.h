@@ -1,5 +1,6 @@
 // What the import window shows before converting: the result's size, its
-// playing time and the share of the unit's memory it will take.
+// playing time and the share of the unit's memory it will take, in the
+// program's language.
 #pragma once
 
 #include "convert/convertsettings.h"

@@ -7,6 +7,7 @@
 #include "ui/working.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -23,32 +24,43 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 namespace vorn {
 
 namespace {
 
-constexpr const char* kCaption = "Import Sound";
-constexpr const char* kCustom = "Custom";
-constexpr const char* kConvertText = "&Convert";
-constexpr const char* kSaveText = "&Save";
-constexpr const char* kChimeCaption = "Choose a Chime";
-constexpr const char* kChimeFilter =
-    "Recordings (*.wav *.WAV *.aif *.aiff *.flac *.ogg *.oga *.opus *.mp3 *.MP3);;All files (*)";
-constexpr const char* kReplaceQuestion = " already exists. Replace it with the converted sound?";
+constexpr const char* kCaption = QT_TRANSLATE_NOOP("vorn::Timportsoundform", "Import Sound");
+constexpr const char* kCustom = QT_TRANSLATE_NOOP("vorn::Timportsoundform", "Custom");
+constexpr const char* kConvertText = QT_TRANSLATE_NOOP("vorn::Timportsoundform", "&Convert");
+constexpr const char* kSaveText = QT_TRANSLATE_NOOP("vorn::Timportsoundform", "&Save");
+constexpr const char* kChimeCaption = QT_TRANSLATE_NOOP("vorn::Timportsoundform", "Choose a Chime");
+constexpr const char* kChimeFilter = QT_TRANSLATE_NOOP(
+    "vorn::Timportsoundform",
+    "Recordings (*.wav *.WAV *.aif *.aiff *.flac *.ogg *.oga *.opus *.mp3 *.MP3);;All files (*)");
+// %1: the file that is there.
+constexpr const char* kReplaceQuestion =
+    QT_TRANSLATE_NOOP("vorn::Timportsoundform", "%1 already exists. Replace it with the converted sound?");
 
 struct PresetRow {
     ConvertPreset preset;
     const char* text;
 };
 constexpr PresetRow kPresets[] = {
-    {ConvertPreset::Speech, "Speech: 32000 Hz, 64 kbit/s, mono"},
-    {ConvertPreset::Music, "Music: 44100 Hz, 128 kbit/s, joint stereo"},
-    {ConvertPreset::HighQuality, "High quality: 44100 Hz, 192 kbit/s, joint stereo"},
+    {ConvertPreset::Speech, QT_TRANSLATE_NOOP("vorn::Timportsoundform", "Speech: 32000 Hz, 64 kbit/s, mono")},
+    {ConvertPreset::Music, QT_TRANSLATE_NOOP("vorn::Timportsoundform", "Music: 44100 Hz, 128 kbit/s, joint stereo")},
+    {ConvertPreset::HighQuality,
+     QT_TRANSLATE_NOOP("vorn::Timportsoundform", "High quality: 44100 Hz, 192 kbit/s, joint stereo")},
 };
 
 QString qs(const std::string& s)
 {
     return QString::fromStdString(s);
+}
+
+std::string replaceQuestion(const std::string& target)
+{
+    return QCoreApplication::translate("vorn::Timportsoundform", kReplaceQuestion).arg(qs(target)).toStdString();
 }
 
 }  // namespace
@@ -59,7 +71,7 @@ Timportsoundform::Timportsoundform(const std::string& source, const std::string&
       target_(source.empty() ? std::string() : convertedName(source, folder)), memoryKB_(memoryKB)
 {
     setObjectName("importsoundform");
-    setWindowTitle(kCaption);
+    setWindowTitle(tr(kCaption));
 
     if (!source_.empty()) {
         try {
@@ -83,7 +95,7 @@ Timportsoundform::Timportsoundform(const std::string& source, const std::string&
     edSource = new QLineEdit(qs(source_), this);
     edSource->setObjectName("edSource");
     edSource->setReadOnly(true);
-    sourceForm->addRow("Recording:", edSource);
+    sourceForm->addRow(tr("Recording:"), edSource);
     lblSource = new QLabel(this);
     lblSource->setObjectName("lblSource");
     lblSource->setWordWrap(true);
@@ -94,15 +106,15 @@ Timportsoundform::Timportsoundform(const std::string& source, const std::string&
     cbPreset = new QComboBox(this);
     cbPreset->setObjectName("cbPreset");
     for (const PresetRow& p : kPresets)
-        cbPreset->addItem(p.text);
-    cbPreset->addItem(kCustom);
-    auto* presetLabel = new QLabel("&Preset:", this);
+        cbPreset->addItem(tr(p.text));
+    cbPreset->addItem(tr(kCustom));
+    auto* presetLabel = new QLabel(tr("&Preset:"), this);
     presetLabel->setBuddy(cbPreset);
     form->addRow(presetLabel, cbPreset);
 
     butAdvanced = new QToolButton(this);
     butAdvanced->setObjectName("butAdvanced");
-    butAdvanced->setText("&Advanced");
+    butAdvanced->setText(tr("&Advanced"));
     butAdvanced->setCheckable(true);
     butAdvanced->setArrowType(Qt::RightArrow);
     butAdvanced->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -115,24 +127,24 @@ Timportsoundform::Timportsoundform(const std::string& source, const std::string&
     cbRate = new QComboBox(grpAdvanced);
     cbRate->setObjectName("cbRate");
     for (int r : kUnitSampleRates)
-        cbRate->addItem(QString::number(r) + " Hz", r);
-    adv->addRow("Sample &rate:", cbRate);
+        cbRate->addItem(tr("%1 Hz").arg(r), r);
+    adv->addRow(tr("Sample &rate:"), cbRate);
     cbBitrate = new QComboBox(grpAdvanced);
     cbBitrate->setObjectName("cbBitrate");
-    adv->addRow("&Bit rate:", cbBitrate);
+    adv->addRow(tr("&Bit rate:"), cbBitrate);
     cbChannels = new QComboBox(grpAdvanced);
     cbChannels->setObjectName("cbChannels");
-    cbChannels->addItem("Mono", true);
-    cbChannels->addItem("Joint stereo", false);
-    adv->addRow("C&hannels:", cbChannels);
+    cbChannels->addItem(tr("Mono"), true);
+    cbChannels->addItem(tr("Joint stereo"), false);
+    adv->addRow(tr("C&hannels:"), cbChannels);
     auto* trimRow = new QHBoxLayout;
-    chkTrim = new QCheckBox("&Trim silence below", grpAdvanced);
+    chkTrim = new QCheckBox(tr("&Trim silence below"), grpAdvanced);
     chkTrim->setObjectName("chkTrim");
     spTrim = new QDoubleSpinBox(grpAdvanced);
     spTrim->setObjectName("spTrim");
     spTrim->setRange(kTrimMinDbfs, kTrimMaxDbfs);
     spTrim->setDecimals(0);
-    spTrim->setSuffix(" dBFS");
+    spTrim->setSuffix(tr(" dBFS"));
     spTrim->setValue(kDefaultTrimDbfs);
     spTrim->setAccessibleName(chkTrim->text().remove(QLatin1Char('&')));
     trimRow->addWidget(chkTrim);
@@ -140,13 +152,13 @@ Timportsoundform::Timportsoundform(const std::string& source, const std::string&
     trimRow->addStretch();
     adv->addRow(trimRow);
     auto* loudRow = new QHBoxLayout;
-    chkLoudness = new QCheckBox("&Level to loudness", grpAdvanced);
+    chkLoudness = new QCheckBox(tr("&Level to loudness"), grpAdvanced);
     chkLoudness->setObjectName("chkLoudness");
     spLoudness = new QDoubleSpinBox(grpAdvanced);
     spLoudness->setObjectName("spLoudness");
     spLoudness->setRange(kLoudnessMinLufs, kLoudnessMaxLufs);
     spLoudness->setDecimals(0);
-    spLoudness->setSuffix(" LUFS");
+    spLoudness->setSuffix(tr(" LUFS"));
     spLoudness->setValue(kDefaultLoudnessLufs);
     spLoudness->setAccessibleName(chkLoudness->text().remove(QLatin1Char('&')));
     loudRow->addWidget(chkLoudness);
@@ -157,7 +169,7 @@ Timportsoundform::Timportsoundform(const std::string& source, const std::string&
     recordingLayout->addLayout(form);
     recordingLayout->addWidget(grpAdvanced);
     recordingLayout->addStretch();
-    tabSource->addTab(recordingPage, "Recor&ding");
+    tabSource->addTab(recordingPage, tr("Recor&ding"));
 
     // The Speak Text page.
     auto* speakPage = new QWidget(tabSource);
@@ -166,25 +178,25 @@ Timportsoundform::Timportsoundform(const std::string& source, const std::string&
     edText = new QLineEdit(speakPage);
     edText->setObjectName("edText");
     edText->setMaxLength(static_cast<int>(kSpeechMaxTextBytes));
-    speak->addRow("Te&xt:", edText);
+    speak->addRow(tr("Te&xt:"), edText);
     cbVoice = new QComboBox(speakPage);
     cbVoice->setObjectName("cbVoice");
-    speak->addRow("&Voice:", cbVoice);
+    speak->addRow(tr("&Voice:"), cbVoice);
     spSpeed = new QSpinBox(speakPage);
     spSpeed->setObjectName("spSpeed");
     spSpeed->setRange(kSpeechMinWpm, kSpeechMaxWpm);
     spSpeed->setValue(kSpeechDefaultWpm);
-    spSpeed->setSuffix(" words per minute");
-    speak->addRow("Sp&eed:", spSpeed);
+    spSpeed->setSuffix(tr(" words per minute"));
+    speak->addRow(tr("Sp&eed:"), spSpeed);
     auto* chimeRow = new QHBoxLayout;
     edChime = new QLineEdit(speakPage);
     edChime->setObjectName("edChime");
-    edChime->setPlaceholderText("None");
-    butChime = new QPushButton("Br&owse...", speakPage);
+    edChime->setPlaceholderText(tr("None"));
+    butChime = new QPushButton(tr("Br&owse..."), speakPage);
     butChime->setObjectName("butChime");
     chimeRow->addWidget(edChime, 1);
     chimeRow->addWidget(butChime);
-    auto* chimeLabel = new QLabel("Chi&me:", speakPage);
+    auto* chimeLabel = new QLabel(tr("Chi&me:"), speakPage);
     chimeLabel->setBuddy(edChime);
     speak->addRow(chimeLabel, chimeRow);
     lblSpeech = new QLabel(speakPage);
@@ -199,7 +211,7 @@ Timportsoundform::Timportsoundform(const std::string& source, const std::string&
         speakPage->setEnabled(false);
         lblSpeech->setText(qs(e.what()));
     }
-    tabSource->addTab(speakPage, "Spea&k Text");
+    tabSource->addTab(speakPage, tr("Spea&k Text"));
     if (source_.empty()) {
         tabSource->setTabEnabled(0, false);
         tabSource->setCurrentIndex(1);
@@ -210,7 +222,7 @@ Timportsoundform::Timportsoundform(const std::string& source, const std::string&
     spLeadIn->setRange(0.0, kLeadInMaxSeconds);
     spLeadIn->setDecimals(1);
     spLeadIn->setSingleStep(0.1);
-    spLeadIn->setSuffix(" s of silence first");
+    spLeadIn->setSuffix(tr(" s of silence first"));
     edTarget = new QLineEdit(qs(target_), this);
     edTarget->setObjectName("edTarget");
     edTarget->setReadOnly(true);
@@ -218,14 +230,14 @@ Timportsoundform::Timportsoundform(const std::string& source, const std::string&
     lblEstimate->setObjectName("lblEstimate");
     lblEstimate->setWordWrap(true);
     auto* result = new QFormLayout;
-    result->addRow("Lead-&in:", spLeadIn);
-    result->addRow("Saves as:", edTarget);
-    result->addRow("Result:", lblEstimate);
+    result->addRow(tr("Lead-&in:"), spLeadIn);
+    result->addRow(tr("Saves as:"), edTarget);
+    result->addRow(tr("Result:"), lblEstimate);
 
-    butConvert = new QPushButton(kConvertText, this);
+    butConvert = new QPushButton(tr(kConvertText), this);
     butConvert->setObjectName("butConvert");
     butConvert->setDefault(true);
-    butCancel = new QPushButton("Cancel", this);
+    butCancel = new QPushButton(tr("Cancel"), this);
     butCancel->setObjectName("butCancel");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -242,9 +254,10 @@ Timportsoundform::Timportsoundform(const std::string& source, const std::string&
     layout->addLayout(result);
     layout->addStretch();
     layout->addLayout(buttons);
-    // The pages at least this wide; the window's least size is the layout's,
-    // so that no page is squeezed.
-    tabSource->setMinimumWidth(500);
+    // The pages at least this wide, and never narrower than their labels and
+    // lists need (longer in some languages); the window's least size is the
+    // layout's, so that no page is squeezed.
+    tabSource->setMinimumWidth(std::max(500, tabSource->minimumSizeHint().width()));
 
     connect(cbPreset, &QComboBox::activated, this, &Timportsoundform::presetChosen);
     connect(butAdvanced, &QToolButton::toggled, this, &Timportsoundform::showAdvanced);
@@ -329,7 +342,7 @@ ConvertSettings Timportsoundform::settings() const
 
 void Timportsoundform::pageChanged()
 {
-    butConvert->setText(speaking() ? kSaveText : kConvertText);
+    butConvert->setText(tr(speaking() ? kSaveText : kConvertText));
     butConvert->setEnabled(speaking() ? cbVoice->count() > 0 : readable_);
     settingsChanged();
 }
@@ -358,7 +371,7 @@ void Timportsoundform::fillBitrates()
     filling_ = true;
     cbBitrate->clear();
     for (int b : bitratesForRate(cbRate->currentData().toInt()))
-        cbBitrate->addItem(QString::number(b) + " kbit/s", b);
+        cbBitrate->addItem(tr("%1 kbit/s").arg(b), b);
     int at = cbBitrate->findData(keep);
     if (at < 0)
         at = cbBitrate->findData(64);
@@ -402,7 +415,7 @@ void Timportsoundform::showAdvanced(bool on)
 
 void Timportsoundform::butChimeClick()
 {
-    const QString chosen = chooseOpenFile(this, kChimeCaption, qs(folder_), kChimeFilter);
+    const QString chosen = chooseOpenFile(this, tr(kChimeCaption), qs(folder_), tr(kChimeFilter));
     if (!chosen.isEmpty())
         edChime->setText(chosen);
 }
@@ -437,7 +450,7 @@ void Timportsoundform::saveSpeech()
         }
         target_ = announcementFileName(a.text, folder_);
         struct stat st {};
-        if (::stat(target_.c_str(), &st) == 0 && !messages_.ask(MessageIcon::Confirmation, target_ + kReplaceQuestion))
+        if (::stat(target_.c_str(), &st) == 0 && !messages_.ask(MessageIcon::Confirmation, replaceQuestion(target_)))
             return;
         BusyCursor busy;
         makeAnnouncement(a, target_, settings());
@@ -457,7 +470,7 @@ void Timportsoundform::convertRecording()
     if (!readable_)
         return;
     struct stat st {};
-    if (::stat(target_.c_str(), &st) == 0 && !messages_.ask(MessageIcon::Confirmation, target_ + kReplaceQuestion))
+    if (::stat(target_.c_str(), &st) == 0 && !messages_.ask(MessageIcon::Confirmation, replaceQuestion(target_)))
         return;
     Tconvertprogressform progress(this);
     std::string error;

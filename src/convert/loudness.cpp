@@ -1,5 +1,7 @@
 #include "convert/loudness.h"
 
+#include "base/translatable.h"
+
 #include <ebur128.h>
 
 #include <algorithm>
@@ -84,9 +86,9 @@ std::string levellingProblem(const LoudnessReading& reading)
 {
     switch (reading.kind) {
     case LoudnessReading::Kind::Silent:
-        return "is too quiet to be levelled (below the meter's -70 LUFS gate)";
+        return localText(VORN_TR_NOOP("vorn", "is too quiet to be levelled (below the meter's -70 LUFS gate)"));
     case LoudnessReading::Kind::TooShort:
-        return "is too short to measure its loudness (under 1 ms of sound)";
+        return localText(VORN_TR_NOOP("vorn", "is too short to measure its loudness (under 1 ms of sound)"));
     default:
         return {};
     }

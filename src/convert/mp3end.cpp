@@ -1,6 +1,7 @@
 #include "convert/mp3end.h"
 
 #include "audio/endtags.h"
+#include "base/translatable.h"
 
 #include <mpg123.h>
 
@@ -92,7 +93,7 @@ std::string mp3EndProblem(int fd, std::uint64_t size)
     PreadHandle io{fd, 0, static_cast<off_t>(size - trailingTagBytes(fd, size))};
     if (mpg123_replace_reader_handle(h.get(), readHandle, seekHandle, nullptr) != MPG123_OK ||
         mpg123_open_handle(h.get(), &io) != MPG123_OK)
-        return "is damaged: its MPEG frames cannot be read";
+        return localText(VORN_TR_NOOP("vorn", "is damaged: its MPEG frames cannot be read"));
     off_t lastEnd = 0;
     long frames = 0;
     int result = MPG123_OK;
@@ -106,15 +107,18 @@ std::string mp3EndProblem(int fd, std::uint64_t size)
     const off_t consumed = mpg123_tell_stream(h.get());
     mpg123_close(h.get());
     if (result != MPG123_DONE)
-        return std::string("is damaged: ") + mpg123_plain_strerror(result);
+        return localText(VORN_TR_NOOP("vorn", "is damaged: ")) + mpg123_plain_strerror(result);
     if (frames == 0)  // cut inside its first frames, or not MPEG audio after all (the decoder says why)
-        return framesFollowHead(fd, io.size) ? "is damaged or cut short: it holds no whole MPEG frame" : "";
+        return framesFollowHead(fd, io.size)
+                   ? localText(VORN_TR_NOOP("vorn", "is damaged or cut short: it holds no whole MPEG frame"))
+                   : "";
     // Whatever follows the last whole frame, before the tags at the end, is
     // a piece of a frame that was cut off.
     const off_t rest = std::max(consumed, io.size) - lastEnd;
     if (rest > 0)
-        return "is damaged or cut short: its last MPEG frame is incomplete (" + std::to_string(rest) +
-               " bytes after frame " + std::to_string(frames) + ")";
+        return localText(VORN_TR_NOOP("vorn", "is damaged or cut short: its last MPEG frame is incomplete ("))
+               + std::to_string(rest) + localText(VORN_TR_NOOP("vorn", " bytes after frame ")) + std::to_string(frames)
+               + ")";
     return "";
 }
 
@@ -132,7 +136,7 @@ struct Mp3Decoder::State {
 Mp3Decoder::Mp3Decoder(int fd, std::uint64_t size) : state_(std::make_unique<State>())
 {
     if (!libraryReady())
-        throw std::runtime_error("the MP3 decoder cannot be started");
+        throw std::runtime_error(localText(VORN_TR_NOOP("vorn", "the MP3 decoder cannot be started")));
     int error = 0;
     state_->handle.reset(mpg123_new(nullptr, &error));
     mpg123_handle* h = state_->handle.get();
@@ -189,7 +193,8 @@ std::size_t Mp3Decoder::read(float* buffer, std::size_t count)
             int channels = 0, encoding = 0;
             mpg123_getformat(h, &rate, &channels, &encoding);
             if (rate != rate_ || channels != channels_)
-                throw std::runtime_error("its frames change their sample rate or channels");
+                throw std::runtime_error(
+                    localText(VORN_TR_NOOP("vorn", "its frames change their sample rate or channels")));
             continue;
         }
         if (r != MPG123_OK)

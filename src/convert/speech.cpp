@@ -17,6 +17,25 @@ namespace {
 // the callback stops the synthesiser beyond it.
 constexpr double kMaxSpeechSeconds = 600.0;
 
+constexpr std::string_view kNoSpeechData =
+    VORN_TR_NOOP("vorn", "the speech data cannot be loaded (is the espeak-ng-data package installed?)");
+constexpr std::string_view kSynthFailed = VORN_TR_NOOP("vorn", "the synthesiser failed");
+constexpr std::string_view kNoSound = VORN_TR_NOOP("vorn", "the synthesiser gave no sound for the text");
+constexpr std::string_view kNoUtf8 = VORN_TR_NOOP("vorn", "the text is no valid UTF-8");
+// "there is no voice "xx" (vornctl speak --voices lists them)"
+constexpr std::string_view kNoVoiceStart = VORN_TR_NOOP("vorn", "there is no voice \"");
+constexpr std::string_view kNoVoiceEnd = VORN_TR_NOOP("vorn", "\" (vornctl speak --voices lists them)");
+// "the text is longer than 2000 bytes"
+constexpr std::string_view kTextTooLongStart = VORN_TR_NOOP("vorn", "the text is longer than ");
+constexpr std::string_view kTextTooLongEnd = VORN_TR_NOOP("vorn", " bytes");
+// "the speed must lie between 80 and 450 words per minute"
+constexpr std::string_view kSpeedStart = VORN_TR_NOOP("vorn", "the speed must lie between ");
+constexpr std::string_view kSpeedMiddle = VORN_TR_NOOP("vorn", " and ");
+constexpr std::string_view kSpeedEnd = VORN_TR_NOOP("vorn", " words per minute");
+// "the text takes longer than 10 minutes to speak"
+constexpr std::string_view kTooLongToSpeakStart = VORN_TR_NOOP("vorn", "the text takes longer than ");
+constexpr std::string_view kTooLongToSpeakEnd = VORN_TR_NOOP("vorn", " minutes to speak");
+
 // libespeak-ng keeps its state for the whole process and is not reentrant:
 // it is started once, and one text is spoken at a time.
 struct Synthesiser {
@@ -34,7 +53,7 @@ Synthesiser& synthesiser()
         s.sampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
     });
     if (s.sampleRate <= 0)
-        throw SpeechError("the speech data cannot be loaded (is the espeak-ng-data package installed?)");
+        throw SpeechError(localText(kNoSpeechData));
     return s;
 }
 
@@ -137,27 +156,27 @@ std::string speechText(std::string_view utf8)
 
 std::string unknownVoiceText(const std::string& voice)
 {
-    return "there is no voice \"" + voice + "\" (vornctl speak --voices lists them)";
+    return localText(kNoVoiceStart) + voice + localText(kNoVoiceEnd);
 }
 
 std::string speechProblem(std::string_view text, const std::string& voice, int wordsPerMinute)
 {
     if (text.size() > kSpeechMaxTextBytes)
-        return "the text is longer than " + std::to_string(kSpeechMaxTextBytes) + " bytes";
+        return localText(kTextTooLongStart) + std::to_string(kSpeechMaxTextBytes) + localText(kTextTooLongEnd);
     const std::string spoken = speechText(text);
     if (spoken.empty()) {
         for (std::size_t i = 0; i < text.size();) {
             char32_t cp = 0;
             const std::size_t n = utf8Sequence(text, i, cp);
             if (n == 0)
-                return "the text is no valid UTF-8";
+                return localText(kNoUtf8);
             i += n;
         }
-        return kSpeechNoText;
+        return localText(kSpeechNoText);
     }
     if (wordsPerMinute < kSpeechMinWpm || wordsPerMinute > kSpeechMaxWpm)
-        return "the speed must lie between " + std::to_string(kSpeechMinWpm) + " and " +
-               std::to_string(kSpeechMaxWpm) + " words per minute";
+        return localText(kSpeedStart) + std::to_string(kSpeechMinWpm) + localText(kSpeedMiddle)
+               + std::to_string(kSpeechMaxWpm) + localText(kSpeedEnd);
     if (findVoice(speechVoices(), voice).empty())
         return unknownVoiceText(voice);
     return {};
@@ -187,12 +206,12 @@ MonoSound speak(std::string_view text, const std::string& voice, int wordsPerMin
     espeak_Synchronize();
     s.collecting = nullptr;
     if (e != EE_OK)
-        throw SpeechError("the synthesiser failed (" + std::to_string(static_cast<int>(e)) + ")");
+        throw SpeechError(localText(kSynthFailed) + " (" + std::to_string(static_cast<int>(e)) + ")");
     if (s.overlong)
-        throw SpeechError("the text takes longer than " + std::to_string(static_cast<int>(kMaxSpeechSeconds / 60)) +
-                          " minutes to speak");
+        throw SpeechError(localText(kTooLongToSpeakStart) + std::to_string(static_cast<int>(kMaxSpeechSeconds / 60))
+                          + localText(kTooLongToSpeakEnd));
     if (sound.samples.empty())
-        throw SpeechError("the synthesiser gave no sound for the text");
+        throw SpeechError(localText(kNoSound));
     return sound;
 }
 

@@ -2,6 +2,7 @@
 // spoken into memory as one channel of samples at the library's own rate.
 #pragma once
 
+#include "base/translatable.h"
 #include "convert/converter.h"
 
 #include <cstddef>
@@ -43,8 +44,9 @@ std::string speechText(std::string_view utf8);
 // outside kSpeechMinWpm..kSpeechMaxWpm. Throws SpeechError.
 std::string speechProblem(std::string_view text, const std::string& voice, int wordsPerMinute);
 
-// The message texts, each kept once here.
-inline constexpr const char* kSpeechNoText = "there is no text to speak";
+// The message texts, each kept once here; speechProblem and SpeechError give
+// them in the program's language.
+inline constexpr const char* kSpeechNoText = VORN_TR_NOOP("vorn", "there is no text to speak");
 std::string unknownVoiceText(const std::string& voice);
 
 // Speaks text with the voice of that language at that speed. Throws

@@ -7,12 +7,12 @@
 #include "convert/unitfit.h"
 #include "ui/shell.h"
 #include "ui/tipspanel.h"
+#include "ui/translation.h"
 #include "ui/working.h"
 
 #include "audio/audiosummary.h"
 #include "project/codepage.h"
 #include "ui/accessible.h"
-#include "ui/altkeys.h"
 #include "ui/projectfiledialog.h"
 #include "edit/soundfolder.h"
 #include "edit/wizardrules.h"
@@ -50,47 +50,59 @@ namespace vorn {
 
 namespace {
 
-constexpr const char* kCaption = "Sound File Setup";
-constexpr const char* kTitle = "Sound File Selection";
-constexpr const char* kMemoHeading = "File:";
+constexpr const char* kCaption = QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Sound File Setup");
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Sound File Selection");
+constexpr const char* kMemoHeading = QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "File:");
 
-constexpr const char* kFileHint = "Click on an MP3 audio file to associate with this trigger";
-constexpr const char* kMemoHint = "Shows the associated audio file name";
-constexpr const char* kMemoName = "Chosen audio file";  // the box above, for a screen reader
-constexpr const char* kApplyHint = "Click APPLY to close and open the Trigger Details Dialog";
-constexpr const char* kCloseHint = "Click CANCEL to return";
-constexpr const char* kFolderPathHint = "Type or paste the path of a folder, then press Enter to go there";
-// The shortcut buttons: a short caption, and what it leads to in the tip.
-constexpr const char* kParentFolderText = "Up";
-constexpr const char* kParentFolderHint = "Parent folder: the folder above the one shown";
-constexpr const char* kProjectFolderText = "Project";
-constexpr const char* kProjectFolderHint = "Project folder: the folder of the open project";
-constexpr const char* kLastFolderText = "Last used";
-constexpr const char* kLastFolderHint = "Last audio folder: the folder of the last file applied";
+constexpr const char* kFileHint =
+    QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Click on an MP3 audio file to associate with this trigger");
+constexpr const char* kMemoHint = QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Shows the associated audio file name");
+// The box above, for a screen reader.
+constexpr const char* kMemoName = QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Chosen audio file");
+constexpr const char* kApplyHint =
+    QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Click APPLY to close and open the Trigger Details Dialog");
+constexpr const char* kCloseHint = QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Click CANCEL to return");
+constexpr const char* kFolderPathHint =
+    QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Type or paste the path of a folder, then press Enter to go there");
+// The shortcut buttons: a short caption with its key, and what it leads to in the tip.
+constexpr const char* kParentFolderText = QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "&Up");
+constexpr const char* kParentFolderHint =
+    QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Parent folder: the folder above the one shown");
+constexpr const char* kProjectFolderText = QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Pro&ject");
+constexpr const char* kProjectFolderHint =
+    QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Project folder: the folder of the open project");
+constexpr const char* kLastFolderText = QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "&Last used");
+constexpr const char* kLastFolderHint =
+    QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Last audio folder: the folder of the last file applied");
 
-constexpr const char* kTip1 =
+constexpr const char* kTip1 = QT_TRANSLATE_NOOP(
+    "vorn::Tchoosesoundform",
     "Please select a MP3 audio file to associate with this trigger. The file should comply with the \"MP3 "
     "Standardized\" restrictions and optimizations, so that the VORN Hardware plays it as intended: a constant "
-    "sample rate and bit rate, and no other audio format inside an .mp3 file.";
-constexpr const char* kTip3 =
+    "sample rate and bit rate, and no other audio format inside an .mp3 file.");
+constexpr const char* kTip3 = QT_TRANSLATE_NOOP(
+    "vorn::Tchoosesoundform",
     "MP3 Audio Compression Quality: the sample rate and bit rate of a file decide both its sound and the memory "
     "it takes in the VORN Hardware. See \"More info\" below for the sample rates and bit rates appropriate for "
-    "MP3 files.";
-constexpr const char* kMoreInfo = "More info...";
-constexpr const char* kMoreInfoMp3 = "More Info on Working with .MP3 files";
+    "MP3 files.");
+constexpr const char* kMoreInfo = QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "More info...");
+constexpr const char* kMoreInfoMp3 =
+    QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "More Info on Working with .MP3 files");
 
 QString qs(const std::string& s)
 {
     return QString::fromStdString(s);
 }
 
-constexpr const char* kImportButtonText = "Import Sound ...";
-constexpr const char* kImportHint =
-    "Convert a recording (WAV, AIFF, FLAC, Ogg, Opus or MP3) into an MP3 file the VORN Hardware plays";
-constexpr const char* kSpeakButtonText = "Speak Text ...";
-constexpr const char* kSpeakHint = "Make an announcement from typed text into an MP3 file the VORN Hardware plays";
-constexpr const char* kImportFilter = "Recordings (*.wav *.WAV *.aif *.aiff *.flac *.ogg *.oga *.opus *.mp3 *.MP3);;"
-                                      "All files (*)";
+constexpr const char* kImportButtonText = QT_TRANSLATE_NOOP("vorn::Tchoosesoundform", "Import Sound ...");
+constexpr const char* kImportHint = QT_TRANSLATE_NOOP(
+    "vorn::Tchoosesoundform",
+    "Convert a recording (WAV, AIFF, FLAC, Ogg, Opus or MP3) into an MP3 file the VORN Hardware plays");
+constexpr const char* kSpeakHint = QT_TRANSLATE_NOOP(
+    "vorn::Tchoosesoundform", "Make an announcement from typed text into an MP3 file the VORN Hardware plays");
+constexpr const char* kImportFilter = QT_TRANSLATE_NOOP(
+    "vorn::Tchoosesoundform",
+    "Recordings (*.wav *.WAV *.aif *.aiff *.flac *.ogg *.oga *.opus *.mp3 *.MP3);;All files (*)");
 
 QLineEdit* readOnlyBox(const char* name, QWidget* parent)
 {
@@ -101,10 +113,9 @@ QLineEdit* readOnlyBox(const char* name, QWidget* parent)
     return box;
 }
 
-QLabel* link(const char* name, const char* text, QWidget* parent)
+QLabel* link(const char* name, const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(QString::fromUtf8(text).toHtmlEscaped()),
-                             parent);
+    auto* label = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(text.toHtmlEscaped()), parent);
     label->setObjectName(name);
     label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     return label;
@@ -120,16 +131,16 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
       copier_(copier)
 {
     setObjectName("choosesoundform");
-    setWindowTitle(kCaption);
+    setWindowTitle(tr(kCaption));
 
     // The browser: drives, folders, MP3 files.
     auto* browser = new QWidget(this);
     auto* browse = new QVBoxLayout(browser);
     browse->setContentsMargins(0, 0, 0, 0);
-    auto* pathLabel = new QLabel("Folder pat&h:", browser);
+    auto* pathLabel = new QLabel(tr("Folder pat&h:"), browser);
     folderPath_ = new QLineEdit(browser);
     folderPath_->setObjectName("folderPath");
-    folderPath_->setToolTip(kFolderPathHint);
+    folderPath_->setToolTip(tr(kFolderPathHint));
     folderPath_->setClearButtonEnabled(true);
     pathLabel->setBuddy(folderPath_);
     auto* jumps = new QHBoxLayout;
@@ -138,17 +149,16 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
         const char* name;
         const char* text;
         const char* hint;
-        char key;
         QStyle::StandardPixmap icon;
     } jumpButtons[] = {
-        {&parentFolder_, "parentFolder", kParentFolderText, kParentFolderHint, 'U', QStyle::SP_FileDialogToParent},
-        {&projectFolder_, "projectFolder", kProjectFolderText, kProjectFolderHint, 'j', QStyle::SP_DirHomeIcon},
-        {&lastAudioFolder_, "lastAudioFolder", kLastFolderText, kLastFolderHint, 'L', QStyle::SP_DirOpenIcon}};
+        {&parentFolder_, "parentFolder", kParentFolderText, kParentFolderHint, QStyle::SP_FileDialogToParent},
+        {&projectFolder_, "projectFolder", kProjectFolderText, kProjectFolderHint, QStyle::SP_DirHomeIcon},
+        {&lastAudioFolder_, "lastAudioFolder", kLastFolderText, kLastFolderHint, QStyle::SP_DirOpenIcon}};
     for (const auto& j : jumpButtons) {
         auto* button = new QToolButton(browser);
         button->setObjectName(j.name);
-        button->setText(captionWithKey(j.text, j.key));
-        button->setToolTip(j.hint);
+        button->setText(tr(j.text));
+        button->setToolTip(tr(j.hint));
         button->setIcon(style()->standardIcon(j.icon));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setFocusPolicy(Qt::StrongFocus);
@@ -161,17 +171,17 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     pathRow->addWidget(folderPath_, 1);
     browse->addLayout(pathRow);
     browse->addLayout(jumps);
-    auto* driveLabel = new QLabel("&Drive:", browser);
+    auto* driveLabel = new QLabel(tr("&Drive:"), browser);
     browser_ = new FolderBrowser(browser, [this](const std::string& folder) { showFolderFiles(folder); });
     DriveComboBox1 = browser_->drives();
     driveLabel->setBuddy(DriveComboBox1);
-    auto* folderLabel = new QLabel("F&olders:", browser);
+    auto* folderLabel = new QLabel(tr("F&olders:"), browser);
     DirectoryListBox1 = browser_->tree();
     nameByLabel(folderLabel, DirectoryListBox1);
-    auto* fileLabel = new QLabel("MP3 &files:", browser);
+    auto* fileLabel = new QLabel(tr("MP3 &files:"), browser);
     FileListBox1 = new QListView(browser);
     FileListBox1->setObjectName("FileListBox1");
-    FileListBox1->setToolTip(kFileHint);
+    FileListBox1->setToolTip(tr(kFileHint));
     FileListBox1->setUniformItemSizes(true);  // keeps a folder of thousands of files quick
     FileListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fileNames_ = new QStringListModel(this);
@@ -183,13 +193,13 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     browse->addWidget(DirectoryListBox1, 1);
     browse->addWidget(fileLabel);
     browse->addWidget(FileListBox1, 1);
-    butImport = new QPushButton(captionWithKey(kImportButtonText, 'I'), browser);
+    butImport = new QPushButton(tr("&Import Sound ..."), browser);
     butImport->setObjectName("butImport");
-    butImport->setToolTip(kImportHint);
+    butImport->setToolTip(tr(kImportHint));
     butImport->setAutoDefault(false);
-    butSpeak = new QPushButton(captionWithKey(kSpeakButtonText, 'T'), browser);
+    butSpeak = new QPushButton(tr("Speak &Text ..."), browser);
     butSpeak->setObjectName("butSpeak");
-    butSpeak->setToolTip(kSpeakHint);
+    butSpeak->setToolTip(tr(kSpeakHint));
     butSpeak->setAutoDefault(false);
     auto* importRow = new QHBoxLayout;
     importRow->addWidget(butImport);
@@ -204,8 +214,8 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     detail->setContentsMargins(0, 0, 0, 0);
     Memo1 = new QPlainTextEdit(details);
     Memo1->setObjectName("Memo1");
-    Memo1->setToolTip(kMemoHint);
-    Memo1->setAccessibleName(QString::fromUtf8(kMemoName));
+    Memo1->setToolTip(tr(kMemoHint));
+    Memo1->setAccessibleName(tr(kMemoName));
     Memo1->setReadOnly(true);
     Memo1->setTabChangesFocus(true);
     Memo1->setMaximumHeight(Memo1->fontMetrics().lineSpacing() * 5 + 12);
@@ -217,23 +227,23 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
         const char* label;
         const char* unit;
     };
-    const BoxRow rows[] = {{&cbfilesize, "cbfilesize", "File Size", "kByte"},
-                           {&cbduration, "cbduration", "Duration", "H:MM:SS"},
-                           {&cbsamplerate, "cbsamplerate", "Sample Rate", "/s"},
-                           {&cbbitrate, "cbbitrate", "Bit Rate", "kbs"},
-                           {&cbstereo, "cbstereo", "Channel", ""}};
+    const BoxRow rows[] = {{&cbfilesize, "cbfilesize", QT_TR_NOOP("File Size"), QT_TR_NOOP("kByte")},
+                           {&cbduration, "cbduration", QT_TR_NOOP("Duration"), QT_TR_NOOP("H:MM:SS")},
+                           {&cbsamplerate, "cbsamplerate", QT_TR_NOOP("Sample Rate"), QT_TR_NOOP("/s")},
+                           {&cbbitrate, "cbbitrate", QT_TR_NOOP("Bit Rate"), QT_TR_NOOP("kbs")},
+                           {&cbstereo, "cbstereo", QT_TR_NOOP("Channel"), ""}};
     int r = 0;
     for (const BoxRow& row : rows) {
         *row.box = readOnlyBox(row.name, details);
-        figures->addWidget(new QLabel(row.label, details), r, 0);
+        figures->addWidget(new QLabel(tr(row.label), details), r, 0);
         figures->addWidget(*row.box, r, 1);
-        figures->addWidget(new QLabel(row.unit, details), r, 2);
+        figures->addWidget(new QLabel(tr(row.unit), details), r, 2);
         ++r;
     }
     figures->setColumnStretch(1, 1);
     detail->addLayout(figures);
 
-    auto* playerLabel = new QLabel("Audio Playback", details);
+    auto* playerLabel = new QLabel(tr("Audio Playback"), details);
     player_ = new PreviewPlayer(details);
     detail->addSpacing(8);
     detail->addWidget(playerLabel);
@@ -241,15 +251,15 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     detail->addWidget(player_->stateLine());
     detail->addStretch();
 
-    butApply = new QPushButton(captionWithKey("APPLY", 'A'), this);
+    butApply = new QPushButton(tr("&APPLY"), this);
     butApply->setObjectName("butApply");
-    butApply->setToolTip(kApplyHint);
+    butApply->setToolTip(tr(kApplyHint));
     butApply->setAutoDefault(false);
     // Enter applies the chosen file (APPLY checks that there is one).
     butApply->setDefault(true);
-    butClose = new QPushButton(captionWithKey("CANCEL", 'C'), this);
+    butClose = new QPushButton(tr("&CANCEL"), this);
     butClose->setObjectName("butClose");
-    butClose->setToolTip(kCloseHint);
+    butClose->setToolTip(tr(kCloseHint));
     butClose->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -260,10 +270,10 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     auto* tips = tipsPanel(this);
     auto* tipsLayout = new QVBoxLayout(tips);
     tip1 = tipLabel("tip1", tips);
-    tip2 = link("tip2", kMoreInfo, tips);
+    tip2 = link("tip2", tr(kMoreInfo), tips);
     tip3 = tipLabel("tip3", tips);
-    tip4 = link("tip4", kMoreInfo, tips);
-    tip5 = link("tip5", kMoreInfoMp3, tips);
+    tip4 = link("tip4", tr(kMoreInfo), tips);
+    tip5 = link("tip5", tr(kMoreInfoMp3), tips);
     tip5->setWordWrap(true);
     for (QLabel* l : {tip1, tip3})
         l->setTextFormat(Qt::PlainText);
@@ -278,7 +288,7 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
     columns->addWidget(browser, 3);
     columns->addWidget(details, 2);
     auto* left = new QVBoxLayout;
-    left->addWidget(headingLabel(kTitle, this));
+    left->addWidget(headingLabel(tr(kTitle), this));
     left->addSpacing(8);
     left->addLayout(columns, 1);
     auto* main = new QHBoxLayout(this);
@@ -411,7 +421,7 @@ void Tchoosesoundform::updateFolderShortcuts()
 
 void Tchoosesoundform::showMemoPath(const std::string& path)
 {
-    Memo1->setPlainText(path.empty() ? QString(kMemoHeading) : QString(kMemoHeading) + '\n' + qs(path));
+    Memo1->setPlainText(path.empty() ? tr(kMemoHeading) : tr(kMemoHeading) + '\n' + qs(path));
 }
 
 void Tchoosesoundform::showBoxes(const SoundBoxes& boxes)
@@ -420,13 +430,13 @@ void Tchoosesoundform::showBoxes(const SoundBoxes& boxes)
     cbduration->setText(qs(boxes.duration));
     cbsamplerate->setText(qs(boxes.sampleRate));
     cbbitrate->setText(qs(boxes.bitRate));
-    cbstereo->setText(qs(boxes.channel));
+    cbstereo->setText(coreText(boxes.channel));  // a channel mode's name, or a figure
 }
 
 void Tchoosesoundform::formShow()
 {
-    tip1->setText(kTip1);
-    tip3->setText(kTip3);
+    tip1->setText(tr(kTip1));
+    tip3->setText(tr(kTip3));
     butApply->setEnabled(false);
     showMemoPath({});
     showBoxes({});
@@ -503,7 +513,7 @@ void Tchoosesoundform::chooseFileRow(int row)
         messages_.show(MessageIcon::Error, std::string(kAudioReadErrorText));
     } else if (const auto unfit = unitFitProblems(info_); !unfit.empty()) {
         // Shown, not refused: the unit may still play it; the import converts it.
-        Memo1->appendPlainText(qs(unitFitText(unfit)) + '\n' + kConvertOffer.data());
+        Memo1->appendPlainText(qs(unitFitText(unfit)) + '\n' + coreText(kConvertOffer));
     }
     soundListBusy_ = false;
     player_->open(selectedSoundFile_);
@@ -580,7 +590,7 @@ namespace vorn {
 
 void Tchoosesoundform::butImportClick()
 {
-    const QString chosen = chooseOpenFile(this, kImportButtonText, qs(currentFolder_), kImportFilter);
+    const QString chosen = chooseOpenFile(this, tr(kImportButtonText), qs(currentFolder_), tr(kImportFilter));
     if (!chosen.isEmpty())
         importSound(chosen.toStdString());
 }

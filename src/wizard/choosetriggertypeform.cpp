@@ -1,6 +1,5 @@
 #include "wizard/choosetriggertypeform.h"
 
-#include "ui/altkeys.h"
 #include "ui/keyboard.h"
 #include "ui/tipspanel.h"
 
@@ -21,9 +20,11 @@ namespace vorn {
 
 namespace {
 
-constexpr const char* kCaption = "Select Trigger Set-up";
-constexpr const char* kTitle = "Trigger Set-up Wizard";
+constexpr const char* kCaption = QT_TRANSLATE_NOOP("vorn::Tchoosetriggertypeform", "Select Trigger Set-up");
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("vorn::Tchoosetriggertypeform", "Trigger Set-up Wizard");
 
+// A choice: its heading (a link, whose first letter with Alt picks it), the
+// hint of the heading and its NEXT > button, and what it leads to.
 struct Choice {
     const char* labelName;
     const char* link;
@@ -33,24 +34,27 @@ struct Choice {
 };
 
 constexpr Choice kHardware{
-    "Label2", "Hardware Trigger Set-up", "hardwarenext", "Click to activate the Hardware Trigger Setup",
-    "Select this option to start the Hardware Trigger Set-up Wizard. This will provide you with step-by-step "
-    "options to guide you through the various settings available."};
+    "Label2", QT_TRANSLATE_NOOP("vorn::Tchoosetriggertypeform", "Hardware Trigger Set-up"), "hardwarenext",
+    QT_TRANSLATE_NOOP("vorn::Tchoosetriggertypeform", "Click to activate the Hardware Trigger Setup"),
+    QT_TRANSLATE_NOOP("vorn::Tchoosetriggertypeform",
+                      "Select this option to start the Hardware Trigger Set-up Wizard. This will provide you with "
+                      "step-by-step options to guide you through the various settings available.")};
 constexpr Choice kSchedule{
-    "Label4", "Schedule Timer Set-up", "schedulenext", "Click to activate the Schedule Timer Setup dialog",
-    "Select this option to start the Schedule Timer Set-up Wizard. This will provide you with step-by-step "
-    "options to guide you through the various settings available and schedule triggers based on timed (H:M) "
-    "events."};
+    "Label4", QT_TRANSLATE_NOOP("vorn::Tchoosetriggertypeform", "Schedule Timer Set-up"), "schedulenext",
+    QT_TRANSLATE_NOOP("vorn::Tchoosetriggertypeform", "Click to activate the Schedule Timer Setup dialog"),
+    QT_TRANSLATE_NOOP("vorn::Tchoosetriggertypeform",
+                      "Select this option to start the Schedule Timer Set-up Wizard. This will provide you with "
+                      "step-by-step options to guide you through the various settings available and schedule "
+                      "triggers based on timed (H:M) events.")};
 constexpr Choice kRs485{
-    "Label6", "RS-485 Serial Triggers Set-up", "rs485next", "Click to activate the RS-485 Trigger Setup",
-    "Select this option to start the RS-485 Serial Trigger Set-up Wizard. This will provide you with step-by-step "
-    "options to guide you through the various settings available."};
+    "Label6", QT_TRANSLATE_NOOP("vorn::Tchoosetriggertypeform", "RS-485 Serial Triggers Set-up"), "rs485next",
+    QT_TRANSLATE_NOOP("vorn::Tchoosetriggertypeform", "Click to activate the RS-485 Trigger Setup"),
+    QT_TRANSLATE_NOOP("vorn::Tchoosetriggertypeform",
+                      "Select this option to start the RS-485 Serial Trigger Set-up Wizard. This will provide you "
+                      "with step-by-step options to guide you through the various settings available.")};
 
-constexpr const char* kNextCaption = "NEXT >";
-constexpr const char* kCancelCaption = "CANCEL";
-constexpr const char* kCancelHint = "Click to CANCEL and return";
-
-constexpr const char* kTip =
+constexpr const char* kTip = QT_TRANSLATE_NOOP(
+    "vorn::Tchoosetriggertypeform",
     "Select from either a Hardware Trigger, Schedule Timer or RS-485 Trigger Setup to configure. Hardware "
     "Triggers are activated for audio playback by being hardwired to the VORN Hardware, whereas Scheduled Timers "
     "are events that are activated at a specific time at specified day(s) for audio playback. 16 Hardware "
@@ -60,7 +64,7 @@ constexpr const char* kTip =
     "Priority Levels can also be assigned to each Scheduled Timer trigger.\n\n"
     "62 RS485 Triggers can be assigned by interfacing to the VORN Hardware via a RS485 compatible connection. "
     "External triggers can then activate playback as required.\n\n"
-    "A maximum of 62 Audio files can be downloaded to the VORN Hardware.";
+    "A maximum of 62 Audio files can be downloaded to the VORN Hardware.");
 
 // A choice's heading: a link that the keyboard reaches as one stop. Tab
 // moves on at once, Enter or Space follows it, and it shows the focus frame
@@ -114,7 +118,7 @@ Tchoosetriggertypeform::Tchoosetriggertypeform(AppState& state, Messages& messag
     : WizardPage(state, messages, parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName("choosetriggertypeform");
-    setWindowTitle(kCaption);
+    setWindowTitle(tr(kCaption));
 
     auto* choices = new QWidget(this);
     auto* grid = new QGridLayout(choices);
@@ -128,18 +132,18 @@ Tchoosetriggertypeform::Tchoosetriggertypeform(AppState& state, Messages& messag
     for (int i = 0; i < 3; ++i) {
         const Choice& c = *kinds[i];
         auto* link = new HeadingLink(
-            QStringLiteral("<a href=\"#\">%1</a>").arg(QString::fromUtf8(c.link).toHtmlEscaped()), choices);
+            QStringLiteral("<a href=\"#\">%1</a>").arg(tr(c.link).toHtmlEscaped()), choices);
         link->setObjectName(c.labelName);
-        link->setToolTip(c.hint);
+        link->setToolTip(tr(c.hint));
         QFont f = link->font();
         f.setBold(true);
         f.setPointSizeF(f.pointSizeF() * 1.15);
         link->setFont(f);
-        auto* explanation = new QLabel(QString::fromUtf8(c.explanation), choices);
+        auto* explanation = new QLabel(tr(c.explanation), choices);
         explanation->setWordWrap(true);
-        auto* button = new QPushButton(kNextCaption, choices);
+        auto* button = new QPushButton(tr("NEXT >"), choices);
         button->setObjectName(c.buttonName);
-        button->setToolTip(c.hint);
+        button->setToolTip(tr(c.hint));
         button->setAutoDefault(false);  // Enter presses the focused button (below), no other
         grid->addWidget(link, i * 3, 0);
         grid->addWidget(explanation, i * 3 + 1, 0);
@@ -156,9 +160,9 @@ Tchoosetriggertypeform::Tchoosetriggertypeform(AppState& state, Messages& messag
     schedulenext_ = buttons[1];
     rs485next_ = buttons[2];
 
-    cancelnext_ = new QPushButton(captionWithKey(kCancelCaption, 'C'), this);
+    cancelnext_ = new QPushButton(tr("&CANCEL"), this);
     cancelnext_->setObjectName("cancelnext");
-    cancelnext_->setToolTip(kCancelHint);
+    cancelnext_->setToolTip(tr("Click to CANCEL and return"));
     cancelnext_->setAutoDefault(false);
 
     auto* tips = tipsPanel(this);
@@ -172,11 +176,11 @@ Tchoosetriggertypeform::Tchoosetriggertypeform(AppState& state, Messages& messag
     // small screen they scroll.
     QScrollArea* choicesScroll = scrollWhenShort(choices, this);
     choicesScroll->setObjectName("choices");
-    choicesScroll->setAccessibleName(QString::fromUtf8(kTitle));  // takes the focus when it scrolls
+    choicesScroll->setAccessibleName(tr(kTitle));  // takes the focus when it scrolls
     choicesScroll->setMinimumWidth(choices->minimumSizeHint().width()
                                    + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     auto* left = new QVBoxLayout;
-    left->addWidget(headingLabel(kTitle, this));
+    left->addWidget(headingLabel(tr(kTitle), this));
     left->addSpacing(8);
     left->addWidget(choicesScroll, 1);
     auto* bottom = new QHBoxLayout;
@@ -197,14 +201,15 @@ Tchoosetriggertypeform::Tchoosetriggertypeform(AppState& state, Messages& messag
     connect(cancelnext_, &QPushButton::clicked, this, &Tchoosetriggertypeform::cancelnextClick);
     chainTabOrder({Label2_, hardwarenext_, Label4_, schedulenext_, Label6_, rs485next_, cancelnext_});
     // The three NEXT > buttons share one caption: Alt with the first letter
-    // of a choice's heading (Hardware, Schedule, RS-485) picks it.
+    // of a choice's heading (Hardware, Schedule, RS-485 in English) picks it.
     hardwarenext_->setDefault(true);
     const struct {
         QPushButton* button;
-        Qt::Key key;
-    } keys[] = {{hardwarenext_, Qt::Key_H}, {schedulenext_, Qt::Key_S}, {rs485next_, Qt::Key_R}};
+        const Choice& choice;
+    } keys[] = {{hardwarenext_, kHardware}, {schedulenext_, kSchedule}, {rs485next_, kRs485}};
     for (const auto& k : keys) {
-        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | k.key), this);
+        const QString heading = tr(k.choice.link);
+        auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+%1").arg(heading.left(1).toUpper())), this);
         QPushButton* button = k.button;
         connect(shortcut, &QShortcut::activated, button, [button] { button->animateClick(); });
     }
@@ -213,7 +218,7 @@ Tchoosetriggertypeform::Tchoosetriggertypeform(AppState& state, Messages& messag
 
 void Tchoosetriggertypeform::formShow()
 {
-    tip1_->setText(QString::fromUtf8(kTip));
+    tip1_->setText(tr(kTip));
     state_.nextPage = kPageEnd;
     hardwarenext_->setFocus();
 }

@@ -3,10 +3,10 @@
 #include "edit/wizardrules.h"
 
 #include "edit/incompleteline.h"
-#include "ui/altkeys.h"
 #include "ui/keyboard.h"
 #include "ui/messagebox.h"
 #include "ui/tipspanel.h"
+#include "ui/translation.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -24,21 +24,19 @@ namespace vorn {
 
 namespace {
 
-constexpr const char* kCaption = "Event Type & Details";
-constexpr const char* kResetCaption = "Reset/Clear Trigger";
-constexpr const char* kPriorityLabel = "Set Event Priority:";
-constexpr auto kPriorityHintChars = joinedText("Select the priority level, from ", kPriorityRange, "");
-constexpr const char* kPriorityHint = kPriorityHintChars.data();
-constexpr const char* kMemoHint =
+constexpr const char* kCaption = QT_TRANSLATE_NOOP("vorn::EventSetupPage", "Event Type & Details");
+// %1: the priorities, as core names them.
+constexpr const char* kPriorityHint = QT_TRANSLATE_NOOP("vorn::EventSetupPage", "Select the priority level, from %1");
+constexpr const char* kMemoHint = QT_TRANSLATE_NOOP(
+    "vorn::EventSetupPage",
     "Enter information or details describing this unique event. Details entered will be used in the Printed "
-    "report as well.";
-constexpr const char* kNextLabel = "Select Audio File to play:";
-constexpr const char* kNextCaption = "NEXT >";
-constexpr const char* kNextHint =
-    "The NEXT > option allows you to select a specific audio file to associate with this unique event.";
-constexpr const char* kCloseCaption = "CLOSE";
-constexpr const char* kCloseHint =
-    "Click to CLOSE and return. Any changes or options selected will be shown in the Trigger Details dialog.";
+    "report as well.");
+constexpr const char* kNextHint = QT_TRANSLATE_NOOP(
+    "vorn::EventSetupPage",
+    "The NEXT > option allows you to select a specific audio file to associate with this unique event.");
+constexpr const char* kCloseHint = QT_TRANSLATE_NOOP(
+    "vorn::EventSetupPage",
+    "Click to CLOSE and return. Any changes or options selected will be shown in the Trigger Details dialog.");
 constexpr int kVisibleRows = 16;
 
 }  // namespace
@@ -48,7 +46,7 @@ EventSetupPage::EventSetupPage(AppState& state, Messages& messages, const Design
       design_(design)
 {
     setObjectName(design.formName);
-    setWindowTitle(captionText(kCaption));
+    setWindowTitle(captionText(tr(kCaption).toStdString()));
 }
 
 void EventSetupPage::build()
@@ -62,12 +60,12 @@ void EventSetupPage::build()
 
     int row = 0;
     int step = 1;
-    QLabel* listLabel = addStepLabels(grid, row, step, design_.listLabel, steps);
+    QLabel* listLabel = addStepLabels(grid, row, step, tr(design_.listLabel), steps);
     auto* stepOne = new QHBoxLayout;
     list_ = new QComboBox(steps);
     listLabel->setBuddy(list_);
     list_->setObjectName(design_.listName);
-    list_->setToolTip(design_.listHint);
+    list_->setToolTip(tr(design_.listHint));
     list_->setMaxVisibleItems(kVisibleRows);
     list_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     stepOne->addWidget(list_);
@@ -75,9 +73,9 @@ void EventSetupPage::build()
     for (QWidget* w : extras)
         stepOne->addWidget(w);
     stepOne->addSpacing(12);
-    reset_ = new QPushButton(captionWithKey(kResetCaption, 'R'), steps);
+    reset_ = new QPushButton(tr("&Reset/Clear Trigger"), steps);
     reset_->setObjectName(design_.resetName);
-    reset_->setToolTip(design_.resetHint);
+    reset_->setToolTip(tr(design_.resetHint));
     reset_->setAutoDefault(false);
     stepOne->addWidget(reset_);
     stepOne->addStretch();
@@ -87,22 +85,22 @@ void EventSetupPage::build()
 
     std::tie(row, step) = addOwnSteps(grid, row, step);
 
-    QLabel* priorityLabel = addStepLabels(grid, row, step, kPriorityLabel, steps);
+    QLabel* priorityLabel = addStepLabels(grid, row, step, tr("Set Event Priority:"), steps);
     priority_ = new QComboBox(steps);
     priorityLabel->setBuddy(priority_);
     priority_->setObjectName(design_.priorityName);
-    priority_->setToolTip(kPriorityHint);
+    priority_->setToolTip(tr(kPriorityHint).arg(coreText(kPriorityRange)));
     priority_->setMaxVisibleItems(kVisibleRows);
     priority_->setMinimumContentsLength(4);
     grid->addWidget(priority_, row, 2, Qt::AlignLeft);
     ++row;
     ++step;
 
-    QLabel* memoLabel = addStepLabels(grid, row, step, design_.memoLabel, steps);
+    QLabel* memoLabel = addStepLabels(grid, row, step, tr(design_.memoLabel), steps);
     memo_ = new DescriptionMemo(steps);
     memoLabel->setBuddy(memo_);
     memo_->setObjectName(design_.memoName);
-    memo_->setToolTip(kMemoHint);
+    memo_->setToolTip(tr(kMemoHint));
     memo_->setMinimumHeight(memo_->fontMetrics().lineSpacing() * 4 + 12);
     memo_->setMaximumHeight(memo_->fontMetrics().lineSpacing() * 8 + 12);
     memo_->counter()->setObjectName(QStringLiteral("%1count").arg(QString::fromLatin1(design_.memoName)));
@@ -114,19 +112,19 @@ void EventSetupPage::build()
     ++row;
     ++step;
 
-    addStepLabels(grid, row, step, kNextLabel, steps);
-    Button1_ = new QPushButton(captionWithKey(kNextCaption, 'N'), steps);
+    addStepLabels(grid, row, step, tr("Select Audio File to play:"), steps);
+    Button1_ = new QPushButton(tr("&NEXT >"), steps);
     Button1_->setObjectName("Button1");
-    Button1_->setToolTip(kNextHint);
+    Button1_->setToolTip(tr(kNextHint));
     Button1_->setAutoDefault(false);
     // Enter goes to NEXT > (which checks the page first), never to Reset.
     Button1_->setDefault(true);
     grid->addWidget(Button1_, row, 2, Qt::AlignLeft);
     grid->setRowStretch(row + 1, 1);  // spare height goes below the steps
 
-    Button2_ = new QPushButton(captionWithKey(kCloseCaption, 'C'), this);
+    Button2_ = new QPushButton(tr("&CLOSE"), this);
     Button2_->setObjectName("Button2");
-    Button2_->setToolTip(kCloseHint);
+    Button2_->setToolTip(tr(kCloseHint));
     Button2_->setAutoDefault(false);
 
     auto* tips = tipsPanel(this);
@@ -138,7 +136,7 @@ void EventSetupPage::build()
     tips->setFixedWidth(280);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(headingLabel(design_.title, this));
+    left->addWidget(headingLabel(tr(design_.title), this));
     left->addSpacing(8);
     left->addWidget(steps, 1);
     auto* bottom = new QHBoxLayout;
@@ -181,7 +179,7 @@ void EventSetupPage::build()
 
 void EventSetupPage::formShow()
 {
-    tip1_->setText(QString::fromUtf8(design_.tip));
+    tip1_->setText(tr(design_.tip).arg(coreText(kPriorityRange)));
     state_.nextPage = kPageEnd;
     const PageStart start = pageStart(record(), design_.kind, state_.currentEvent, state_.openOnFreeEvent);
     state_.openOnFreeEvent = false;

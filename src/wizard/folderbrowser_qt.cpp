@@ -14,9 +14,11 @@ namespace vorn {
 
 namespace {
 
-constexpr const char* kDriveHint = "Open to select a Hard-drive or Network path";
-constexpr const char* kFolderHint = "Double-click to open, close or explore folders";
-constexpr const char* kHomeDriveText = "Home folder";
+constexpr const char* kDriveHint =
+    QT_TRANSLATE_NOOP("vorn::FolderBrowser", "Open to select a Hard-drive or Network path");
+constexpr const char* kFolderHint =
+    QT_TRANSLATE_NOOP("vorn::FolderBrowser", "Double-click to open, close or explore folders");
+constexpr const char* kHomeDriveText = QT_TRANSLATE_NOOP("vorn::FolderBrowser", "Home folder");
 
 }  // namespace
 
@@ -44,10 +46,10 @@ FolderBrowser::FolderBrowser(QWidget* parent, std::function<void(const std::stri
 {
     drives_ = new QComboBox(parent);
     drives_->setObjectName("DriveComboBox1");
-    drives_->setToolTip(kDriveHint);
+    drives_->setToolTip(tr(kDriveHint));
     tree_ = new QTreeView(parent);
     tree_->setObjectName("DirectoryListBox1");
-    tree_->setToolTip(kFolderHint);
+    tree_->setToolTip(tr(kFolderHint));
     tree_->setHeaderHidden(true);
     folders_ = new QFileSystemModel(this);
     folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
@@ -87,7 +89,7 @@ void FolderBrowser::fillDrives()
 {
     drives_->clear();
     const QString home = QDir::homePath();
-    drives_->addItem(QStringLiteral("%1  (%2)").arg(kHomeDriveText, home), home);
+    drives_->addItem(QStringLiteral("%1  (%2)").arg(tr(kHomeDriveText), home), home);
     QStringList roots;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (!volume.isValid() || !volume.isReady())

@@ -11,7 +11,7 @@
 namespace vorn {
 
 namespace {
-constexpr const char* kCaption = "Copying file to VORN project directory";
+constexpr const char* kCaption = QT_TRANSLATE_NOOP("vorn::Tmyfilecopyform", "Copying file to VORN project directory");
 constexpr int kStartDelayMs = 100;
 }  // namespace
 
@@ -19,7 +19,7 @@ Tmyfilecopyform::Tmyfilecopyform(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName("myfilecopyform");
-    setWindowTitle(kCaption);
+    setWindowTitle(tr(kCaption));
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName("ProgressBar1");
     ProgressBar1->setTextVisible(false);

@@ -1,6 +1,5 @@
 #include "wizard/previewplayer_qt.h"
 
-#include "ui/altkeys.h"
 #include "ui/working.h"
 
 #include <QAudioDevice>
@@ -18,12 +17,14 @@ namespace vorn {
 
 namespace {
 
-constexpr const char* kPlayerHint = "Click to Play, Pause or Stop playback";
-constexpr const char* kPlayerStopped = "Stopped";
-constexpr const char* kPlayerPlaying = "Playing";
-constexpr const char* kPlayerPaused = "Paused";
-constexpr const char* kNoSoundOutput = "No sound output was found: the preview cannot be heard on this computer.";
-constexpr const char* kPlayerFailed = "The preview cannot play: ";
+constexpr const char* kPlayerHint = QT_TRANSLATE_NOOP("vorn::PreviewPlayer", "Click to Play, Pause or Stop playback");
+constexpr const char* kPlayerStopped = QT_TRANSLATE_NOOP("vorn::PreviewPlayer", "Stopped");
+constexpr const char* kPlayerPlaying = QT_TRANSLATE_NOOP("vorn::PreviewPlayer", "Playing");
+constexpr const char* kPlayerPaused = QT_TRANSLATE_NOOP("vorn::PreviewPlayer", "Paused");
+constexpr const char* kNoSoundOutput = QT_TRANSLATE_NOOP(
+    "vorn::PreviewPlayer", "No sound output was found: the preview cannot be heard on this computer.");
+// %1: the media back end's reason.
+constexpr const char* kPlayerFailed = QT_TRANSLATE_NOOP("vorn::PreviewPlayer", "The preview cannot play: %1");
 
 }  // namespace
 
@@ -31,25 +32,25 @@ PreviewPlayer::PreviewPlayer(QWidget* parent) : QObject(parent)
 {
     buttons_ = new QWidget(parent);
     buttons_->setObjectName("MediaPlayer1");
-    buttons_->setToolTip(kPlayerHint);
+    buttons_->setToolTip(tr(kPlayerHint));
     auto* row = new QHBoxLayout(buttons_);
     row->setContentsMargins(0, 0, 0, 0);
     const struct {
         QToolButton** button;
         const char* name;
+        const char* caption;  // with its key
         QStyle::StandardPixmap icon;
         PlayerButton which;
-        char key;
-    } kButtons[] = {{&play_, "Play", QStyle::SP_MediaPlay, PlayerButton::Play, 'P'},
-                    {&pause_, "Pause", QStyle::SP_MediaPause, PlayerButton::Pause, 'e'},
-                    {&stop_, "Stop", QStyle::SP_MediaStop, PlayerButton::Stop, 'S'}};
+    } kButtons[] = {{&play_, "Play", QT_TR_NOOP("&Play"), QStyle::SP_MediaPlay, PlayerButton::Play},
+                    {&pause_, "Pause", QT_TR_NOOP("Paus&e"), QStyle::SP_MediaPause, PlayerButton::Pause},
+                    {&stop_, "Stop", QT_TR_NOOP("&Stop"), QStyle::SP_MediaStop, PlayerButton::Stop}};
     for (const auto& b : kButtons) {
         auto* button = new QToolButton(buttons_);
         button->setObjectName(b.name);
-        button->setText(captionWithKey(b.name, b.key));
+        button->setText(tr(b.caption));
         button->setIcon(parent->style()->standardIcon(b.icon));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setToolTip(kPlayerHint);
+        button->setToolTip(tr(kPlayerHint));
         button->setFocusPolicy(Qt::StrongFocus);
         const PlayerButton which = b.which;
         connect(button, &QToolButton::clicked, this, [this, which] { click(which); });
@@ -104,7 +105,7 @@ void PreviewPlayer::load()
         // another file is loaded.
         connect(player_, &QMediaPlayer::playbackStateChanged, this, [this] { showState(); });
         connect(player_, &QMediaPlayer::errorOccurred, this, [this] {
-            error_ = QString::fromLatin1(kPlayerFailed) + player_->errorString();
+            error_ = tr(kPlayerFailed).arg(player_->errorString());
             showState();
         });
     }
@@ -131,9 +132,9 @@ void PreviewPlayer::showState()
         return;
     }
     const QMediaPlayer::PlaybackState s = player_ && loaded_ ? player_->playbackState() : QMediaPlayer::StoppedState;
-    state_->setText(s == QMediaPlayer::PlayingState ? kPlayerPlaying
-                    : s == QMediaPlayer::PausedState ? kPlayerPaused
-                                                     : kPlayerStopped);
+    state_->setText(tr(s == QMediaPlayer::PlayingState ? kPlayerPlaying
+                       : s == QMediaPlayer::PausedState ? kPlayerPaused
+                                                        : kPlayerStopped));
 }
 
 void PreviewPlayer::click(PlayerButton which)
@@ -147,7 +148,7 @@ void PreviewPlayer::click(PlayerButton which)
     switch (which) {
     case PlayerButton::Play:
         if (QMediaDevices::defaultAudioOutput().isNull())
-            error_ = kNoSoundOutput;
+            error_ = tr(kNoSoundOutput);
         player_->play();
         break;
     case PlayerButton::Pause:

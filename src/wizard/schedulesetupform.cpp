@@ -6,6 +6,7 @@
 #include "project/eventkinds.h"
 #include "project/eventtime.h"
 #include "ui/starttimeedit.h"
+#include "ui/translation.h"
 
 #include "ui/altkeys.h"
 #include <QCheckBox>
@@ -17,37 +18,41 @@ namespace vorn {
 
 namespace {
 
-constexpr auto kTipChars = joinedText(
+// %1: the priorities, as core names them.
+constexpr const char* kTip = QT_TRANSLATE_NOOP(
+    "vorn::EventSetupPage",
     "1.  Start by selecting a unique Schedule number, then enter the time at which it fires. A \">\" at the end "
     "of a row shows a timer that has already been programmed; it is also marked so in the Trigger Details "
     "dialog.\n"
     "2.  Select one or more days of the week on which the timer is active.\n"
-    "3.  Set the priority level, from ", kPriorityRange, ", with Priority = 1 the highest, i.e. a Priority = 1 event WILL "
+    "3.  Set the priority level, from %1, with Priority = 1 the highest, i.e. a Priority = 1 event WILL "
     "OVERRIDE any Priority set as greater than 1. Any two or more events of the same Priority will be activated "
     "first-in-first-out.\n"
     "4.  You can optionally add a unique description, which will appear in the printed Project Report file;\n"
     "5.  Selecting NEXT > will allow you to choose a unique audio file to associate with this timer;");
-constexpr const char* kTip = kTipChars.data();
 
-constexpr const char* kTimeHint =
+constexpr const char* kTimeHint = QT_TRANSLATE_NOOP(
+    "vorn::Tschedulesetupform",
     "Enter the start time, in HOUR:MINUTE e.g. 03:15 will imply 3:15 AM, whereas 15:15 will mean 3:15 PM - +1 "
-    "second accuracy.";
-constexpr const char* kDayHint = "Enable/Disable this day for the selected timer to activate.";
+    "second accuracy.");
+constexpr const char* kDayHint =
+    QT_TRANSLATE_NOOP("vorn::Tschedulesetupform", "Enable/Disable this day for the selected timer to activate.");
 constexpr std::array<const char*, 7> kDayObjectNames{"cbMonday",   "cbTuesday",  "cbWednesday", "cbThursday",
                                                      "cbFriday",   "cbSaturday", "cbSunday"};
 
 const EventSetupPage::Design kDesign{
     kKindTimer,
     "schedulesetupform",
-    "Scheduled Event Set-up",
+    QT_TRANSLATE_NOOP("vorn::EventSetupPage", "Scheduled Event Set-up"),
     "timernumber",
-    "Select a Schedule Number, and Set the Trigger Time:",
-    "Please select any one of up to 62 Timers to program.",
+    QT_TRANSLATE_NOOP("vorn::EventSetupPage", "Select a Schedule Number, and Set the Trigger Time:"),
+    QT_TRANSLATE_NOOP("vorn::EventSetupPage", "Please select any one of up to 62 Timers to program."),
     "Button3",
-    "Reset will clear/remove the configuration of the displayed Scheduled Trigger.",
+    QT_TRANSLATE_NOOP("vorn::EventSetupPage",
+                      "Reset will clear/remove the configuration of the displayed Scheduled Trigger."),
     "timerPRIORITY",
     "timerDESCRIPTION",
-    "Enter Schedule Description:",
+    QT_TRANSLATE_NOOP("vorn::EventSetupPage", "Enter Schedule Description:"),
     kTip,
     true,
 };
@@ -64,11 +69,11 @@ Tschedulesetupform::Tschedulesetupform(AppState& state, Messages& messages, QWid
 
 std::vector<QWidget*> Tschedulesetupform::stepOneExtras()
 {
-    auto* label = new QLabel("H:M", this);
+    auto* label = new QLabel(tr("H:M"), this);
     label->setContentsMargins(12, 0, 0, 0);
     starttime_ = new StartTimeEdit(this);
     starttime_->setObjectName("starttime");
-    starttime_->setToolTip(kTimeHint);
+    starttime_->setToolTip(tr(kTimeHint));
     starttime_->setMaximumWidth(starttime_->fontMetrics().horizontalAdvance("00:00") * 2 + 16);
     label->setBuddy(starttime_);
     connect(starttime_, &StartTimeEdit::applyRequested, this, [this] { guarded([this] { applyStartTime(); }); });
@@ -78,15 +83,15 @@ std::vector<QWidget*> Tschedulesetupform::stepOneExtras()
 std::pair<int, int> Tschedulesetupform::addOwnSteps(QGridLayout* grid, int row, int step)
 {
     QWidget* parent = grid->parentWidget();
-    QLabel* daysLabel = addStepLabels(grid, row, step, "Select Day(s) of week Active:", parent);
+    QLabel* daysLabel = addStepLabels(grid, row, step, tr("Select Day(s) of week Active:"), parent);
     auto* boxes = new QWidget(parent);
     daysLabel->setBuddy(boxes);
     auto* dayGrid = new QGridLayout(boxes);
     dayGrid->setContentsMargins(0, 0, 0, 0);
     for (std::size_t d = 0; d < days_.size(); ++d) {
-        auto* box = new QCheckBox(kDayNames[d].name, boxes);
+        auto* box = new QCheckBox(coreText(kDayNames[d].name), boxes);
         box->setObjectName(kDayObjectNames[d]);
-        box->setToolTip(kDayHint);
+        box->setToolTip(tr(kDayHint));
         dayGrid->addWidget(box, static_cast<int>(d / 4), static_cast<int>(d % 4));
         connect(box, &QCheckBox::clicked, this, [this, d] { dayClick(d); });
         days_[d] = box;

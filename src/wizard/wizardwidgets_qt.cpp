@@ -95,9 +95,9 @@ void fillPriorityList(QComboBox* list)
         list->addItem(QString::fromStdString(row));
 }
 
-QLabel* headingLabel(const char* text, QWidget* parent)
+QLabel* headingLabel(const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    auto* label = new QLabel(text, parent);
     label->setObjectName("heading");
     QFont f = label->font();
     f.setPointSizeF(f.pointSizeF() * 1.5);
@@ -135,14 +135,14 @@ public:
 
 }  // namespace
 
-QLabel* addStepLabels(QGridLayout* grid, int row, int step, const char* label, QWidget* parent)
+QLabel* addStepLabels(QGridLayout* grid, int row, int step, const QString& label, QWidget* parent)
 {
     auto* number = new QLabel(QStringLiteral("%1.").arg(step), parent);
     QFont f = number->font();
     f.setBold(true);
     number->setFont(f);
     grid->addWidget(number, row, 0, Qt::AlignTop | Qt::AlignRight);
-    auto* text = new StepText(QString::fromUtf8(label), parent);
+    auto* text = new StepText(label, parent);
     grid->addWidget(text, row, 1, Qt::AlignTop | Qt::AlignLeft);
     return text;
 }

@@ -77,10 +77,10 @@ private:
 void fillPriorityList(QComboBox* list);
 
 // The page's title in large bold letters.
-QLabel* headingLabel(const char* text, QWidget* parent);
+QLabel* headingLabel(const QString& text, QWidget* parent);
 
 // A numbered step row: "1." and its label in the first two columns of grid.
-QLabel* addStepLabels(QGridLayout* grid, int row, int step, const char* label, QWidget* parent);
+QLabel* addStepLabels(QGridLayout* grid, int row, int step, const QString& label, QWidget* parent);
 
 // Tab order in the order given.
 void chainTabOrder(std::initializer_list<QWidget*> widgets);

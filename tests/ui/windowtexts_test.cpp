@@ -184,6 +184,66 @@ protected:
         checkWhole(details.moveRs485Form(), "move_rs485form");
         details.moveRs485Form().hide();
     }
+    // The set-up pages, the sound page with its copy window, and the import
+    // window with its progress window, each checked whole after look has
+    // seen it (the German cases find a translated text there).
+    using Look = std::function<void(QWidget& window, const std::string& name)>;
+    void checkWizardPages(const Look& look)
+    {
+        const auto lookAndCheck = [&](QWidget& page, const char* name) {
+            look(page, name);
+            checkWhole(page, name);
+            page.hide();
+        };
+        addEvents();
+        Tchoosetriggertypeform chooser(state, messages);
+        lookAndCheck(chooser, "choosetriggertypeform");
+        state.currentEvent = 16;
+        Ttriggersetupform hardware(state, messages);
+        lookAndCheck(hardware, "triggersetupform");
+        state.currentEvent = 62;
+        Tschedulesetupform timer(state, messages);
+        lookAndCheck(timer, "schedulesetupform");
+        state.currentEvent = 62;
+        Trs485setupform rs485(state, messages);
+        lookAndCheck(rs485, "rs485setupform");
+    }
+    void checkSoundPageAndCopyWindow(const Look& look)
+    {
+        addEvents();
+        TAudioInfo info;
+        Tmyfilecopyform copier;
+        state.currentKind = kKindHardwareTrigger;
+        state.currentEvent = 16;
+        Tchoosesoundform sound(state, messages, shell, info, copier);
+        look(sound, "choosesoundform");
+        checkWhole(sound, "choosesoundform");
+        sound.hide();
+        copier.show();
+        copier.findChild<QTimer*>("Timer1")->stop();  // no copy, only the window
+        look(copier, "myfilecopyform");
+        checkWhole(copier, "myfilecopyform");
+    }
+    void checkImportAndConvertProgress(const Look& look)
+    {
+        convtest::Recording r;
+        r.seconds = 0.5;
+        const std::string wav = convtest::makeRecording(dir / "Closing time announcement, second version.wav", r);
+        Timportsoundform import(wav, dir.path(), 65535, messages);
+        look(import, "importsoundform");
+        checkWhole(import, "importsoundform");
+        import.findChild<QToolButton*>("butAdvanced")->setChecked(true);
+        checkWhole(import, "importsoundform advanced");
+        import.findChild<QTabWidget*>("tabSource")->setCurrentIndex(1);
+        checkWhole(import, "importsoundform speak text");
+        import.hide();
+        Tconvertprogressform progress;
+        progress.show();
+        progress.findChild<QTimer*>("Timer1")->stop();  // no conversion, only the window
+        look(progress, "convertprogressform");
+        checkWhole(progress, "convertprogressform");
+    }
+    static void noLook(QWidget&, const std::string&) {}
 
     bool oneLineToo_ = false;
 
@@ -250,34 +310,12 @@ TEST_P(WindowTexts, TriggerDetailsAndVerify)
 
 TEST_P(WindowTexts, WizardPages)
 {
-    addEvents();
-    Tchoosetriggertypeform chooser(state, messages);
-    checkWhole(chooser, "choosetriggertypeform");
-    state.currentEvent = 16;
-    Ttriggersetupform hardware(state, messages);
-    checkWhole(hardware, "triggersetupform");
-    state.currentEvent = 62;
-    Tschedulesetupform timer(state, messages);
-    checkWhole(timer, "schedulesetupform");
-    state.currentEvent = 62;
-    Trs485setupform rs485(state, messages);
-    checkWhole(rs485, "rs485setupform");
+    checkWizardPages(noLook);
 }
 
 TEST_P(WindowTexts, SoundPageCopyWindowAndReport)
 {
-    addEvents();
-    TAudioInfo info;
-    Tmyfilecopyform copier;
-    state.currentKind = kKindHardwareTrigger;
-    state.currentEvent = 16;
-    Tchoosesoundform sound(state, messages, shell, info, copier);
-    checkWhole(sound, "choosesoundform");
-    sound.hide();
-    copier.show();
-    copier.findChild<QTimer*>("Timer1")->stop();  // no copy, only the window
-    checkWhole(copier, "myfilecopyform");
-    copier.hide();
+    checkSoundPageAndCopyWindow(noLook);
     Tprintreportform report(state.doc, messages);
     checkWhole(report, "printreportform");
 }
@@ -293,20 +331,7 @@ TEST_P(WindowTexts, WeekView)
 
 TEST_P(WindowTexts, ImportAndConvertProgressWindows)
 {
-    convtest::Recording r;
-    r.seconds = 0.5;
-    const std::string wav = convtest::makeRecording(dir / "Closing time announcement, second version.wav", r);
-    Timportsoundform import(wav, dir.path(), 65535, messages);
-    checkWhole(import, "importsoundform");
-    import.findChild<QToolButton*>("butAdvanced")->setChecked(true);
-    checkWhole(import, "importsoundform advanced");
-    import.findChild<QTabWidget*>("tabSource")->setCurrentIndex(1);
-    checkWhole(import, "importsoundform speak text");
-    import.hide();
-    Tconvertprogressform progress;
-    progress.show();
-    progress.findChild<QTimer*>("Timer1")->stop();  // no conversion, only the window
-    checkWhole(progress, "convertprogressform");
+    checkImportAndConvertProgress(noLook);
 }
 
 TEST_P(WindowTexts, AdvancedWelcomeOptionsAndAbout)
@@ -408,6 +433,44 @@ TEST_P(WindowTextsInGerman, MainWindow)
     EXPECT_TRUE(test::unreadableTexts(&main).empty()) << joined(test::unreadableTexts(&main));
     EXPECT_TRUE(test::clippedTexts(&main).empty()) << joined(test::clippedTexts(&main));
     EXPECT_TRUE(test::namelessControls(&main).empty()) << joined(test::namelessControls(&main));
+}
+
+TEST_P(WindowTextsInGerman, WizardPages)
+{
+    ASSERT_EQ(programLanguage(), "de");
+    checkWizardPages([](QWidget& window, const std::string& name) {
+        if (name == "choosetriggertypeform")
+            EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Auslöser einrichten"));
+        else if (name == "triggersetupform")
+            EXPECT_EQ(window.findChild<QPushButton*>("Button1")->text(), "&WEITER >");
+        else if (name == "schedulesetupform")
+            EXPECT_EQ(window.findChild<QLabel*>("heading")->text(), "Einrichtung eines Zeitgebers");
+        else
+            EXPECT_EQ(window.windowTitle(), "Ereignisart & Details") << name;
+    });
+}
+
+TEST_P(WindowTextsInGerman, SoundPageAndCopyWindow)
+{
+    ASSERT_EQ(programLanguage(), "de");
+    checkSoundPageAndCopyWindow([](QWidget& window, const std::string& name) {
+        EXPECT_EQ(window.windowTitle(), name == "choosesoundform" ? "Audiodatei einrichten"
+                                                                  : "Datei wird in den VORN-Projektordner kopiert");
+    });
+}
+
+TEST_P(WindowTextsInGerman, ImportAndConvertProgressWindows)
+{
+    ASSERT_EQ(programLanguage(), "de");
+    checkImportAndConvertProgress([](QWidget& window, const std::string& name) {
+        if (name == "importsoundform") {
+            EXPECT_EQ(window.windowTitle(), "Ton importieren");
+            // put together in core from marked pieces
+            EXPECT_TRUE(window.findChild<QLabel*>("lblEstimate")->text().startsWith("Etwa "));
+        } else {
+            EXPECT_EQ(window.windowTitle(), "Ton wird umgewandelt");
+        }
+    });
 }
 
 // A read-only project open: its caption says so in German, and the open

@@ -1,5 +1,6 @@
 #include "wizard/choosetriggertypeform.h"
 
+#include "ui/translation.h"
 #include "wizard/wizardformfixture.h"
 
 #include <QApplication>
@@ -64,6 +65,34 @@ TEST_F(Chooser, EachChoiceLeadsToItsPageOnEventOne)
     }
     EXPECT_TRUE(control<QLabel>(&form, "tip1")->text().startsWith("Select from either a Hardware Trigger"));
     EXPECT_TRUE(control<QLabel>(&form, "tip1")->text().endsWith("can be downloaded to the VORN Hardware."));
+}
+
+// Alt with the first letter of a choice's heading picks it, in the language
+// the headings are shown in.
+TEST_F(Chooser, AltWithAHeadingsFirstLetterPicksIt)
+{
+    openProject();
+    const struct {
+        const char* language;
+        Qt::Key key;
+        std::uint8_t page;
+    } cases[] = {{"en", Qt::Key_H, kPageHardwareTrigger}, {"en", Qt::Key_S, kPageTimer},
+                 {"en", Qt::Key_R, kPageRs485Trigger},    {"de", Qt::Key_H, kPageHardwareTrigger},
+                 {"de", Qt::Key_Z, kPageTimer},           {"de", Qt::Key_R, kPageRs485Trigger}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(installTranslations(*qApp, VORN_BINARY_DIR "/translations", {c.language}), c.language);
+        {
+            Tchoosetriggertypeform form(state, messages);
+            state.nextPage = kPageSound;
+            form.show();
+            QApplication::setActiveWindow(&form);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+            QTest::keyClick(&form, c.key, Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); })) << c.language << " " << c.key;
+            EXPECT_EQ(state.nextPage, c.page) << c.language << " " << c.key;
+        }
+        removeTranslations();
+    }
 }
 
 }  // namespace
