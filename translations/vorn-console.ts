@@ -1906,6 +1906,10 @@ Type or paste the path of an existing folder.</source>
         <source>Convert it with &quot;Import Sound ...&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>1 to 250</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorn::EventSetupPage</name>

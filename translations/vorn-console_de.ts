@@ -1935,6 +1935,10 @@ Geben Sie den Pfad eines vorhandenen Ordners ein, oder fügen Sie ihn ein.</tran
         <source>Convert it with &quot;Import Sound ...&quot;.</source>
         <translation>Wandeln Sie sie mit „Ton importieren ...“ um.</translation>
     </message>
+    <message>
+        <source>1 to 250</source>
+        <translation>1 bis 250</translation>
+    </message>
 </context>
 <context>
     <name>vorn::EventSetupPage</name>
@@ -2049,7 +2053,7 @@ Geben Sie den Pfad eines vorhandenen Ordners ein, oder fügen Sie ihn ein.</tran
 6.  Selecting NEXT &gt; will allow you to choose a unique audio file to associate with this trigger;</source>
         <translation>1.  Wählen Sie zuerst die Nummer eines Hardware-Auslösers. Ein „&gt;“ am Ende einer Zeile zeigt einen schon programmierten Auslöser, z. B. bedeutet „Hardware trigger: 5 &gt;“, dass Hardware-Auslöser 5 programmiert ist.
 2.  Wählen Sie die Polarität des Hardware-Auslösers, wie er an die VORN Hardware angeschlossen ist.
-3.  Wählen Sie einen Hardware-Auslöser PULS oder SCHLEIFE: Ein PULS-Signal startet die Wiedergabe einmal für jeden Impuls, während ein dauerhaftes EIN-Signal bei SCHLEIFE die Audiodatei immer wieder abspielt, bis das Signal wieder AUS ist.
+3.  Wählen Sie einen Hardware-Auslöser IMPULS oder SCHLEIFE: Ein IMPULS-Signal startet die Wiedergabe einmal für jeden Impuls, während ein dauerhaftes EIN-Signal bei SCHLEIFE die Audiodatei immer wieder abspielt, bis das Signal wieder AUS ist.
 4.  Stellen Sie die Prioritätsstufe ein, von %1; Priorität = 1 ist die höchste, d. h. ein Ereignis mit Priorität = 1 ÜBERSTIMMT jedes Ereignis mit einer Priorität größer als 1. Zwei oder mehr Ereignisse gleicher Priorität werden in der Reihenfolge ihres Eintreffens ausgelöst.
 5.  Sie können eine eindeutige Beschreibung hinzufügen, die im gedruckten Projektbericht erscheint;
 6.  Mit WEITER &gt; wählen Sie die Audiodatei, die zu diesem Auslöser gehört;</translation>
@@ -2540,7 +2544,7 @@ Erase and Reset VORN clears the VORN Hardware&apos;s flash memory: every trigger
 62 RS485 Triggers can be assigned by interfacing to the VORN Hardware via a RS485 compatible connection. External triggers can then activate playback as required.
 
 A maximum of 62 Audio files can be downloaded to the VORN Hardware.</source>
-        <translation>Wählen Sie, ob Sie einen Hardware-Auslöser, einen Zeitgeber oder einen RS-485-Auslöser einrichten möchten. Hardware-Auslöser starten die Audiowiedergabe über eine feste Verdrahtung mit der VORN Hardware, Zeitgeber dagegen sind Ereignisse, die die Wiedergabe zu einer bestimmten Uhrzeit an gewählten Wochentagen starten. 16 Hardware-Auslöser bieten verschiedene Optionen wie normale/invertierte Hardware-Signale, Wiedergabe als Puls/Schleife sowie bis zu 250 Prioritätsstufen. 
+        <translation>Wählen Sie, ob Sie einen Hardware-Auslöser, einen Zeitgeber oder einen RS-485-Auslöser einrichten möchten. Hardware-Auslöser starten die Audiowiedergabe über eine feste Verdrahtung mit der VORN Hardware, Zeitgeber dagegen sind Ereignisse, die die Wiedergabe zu einer bestimmten Uhrzeit an gewählten Wochentagen starten. 16 Hardware-Auslöser bieten verschiedene Optionen wie normale/invertierte Hardware-Signale, Wiedergabe als Impuls/Schleife sowie bis zu 250 Prioritätsstufen. 
 
 62 Zeitgeber bieten die Wiedergabe zu einer bestimmten Uhrzeit an gewählten Wochentagen. Auch jedem Zeitgeber lassen sich bis zu 250 Prioritätsstufen zuweisen.
 
@@ -3233,11 +3237,11 @@ Das Kopieren wird einmal gewählt, wenn das Projekt angelegt wird: Ist es angekr
     </message>
     <message>
         <source>Click an option to select Pulse or Loop Input</source>
-        <translation>Klicken Sie auf eine Option, um Puls oder Schleife als Eingang zu wählen</translation>
+        <translation>Klicken Sie auf eine Option, um Impuls oder Schleife als Eingang zu wählen</translation>
     </message>
     <message>
         <source>PULSE</source>
-        <translation>PULS</translation>
+        <translation>IMPULS</translation>
     </message>
     <message>
         <source>LOOP</source>

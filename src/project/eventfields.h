@@ -20,7 +20,7 @@ namespace vorn {
 
 inline constexpr int kLowestPriority = 250;            // priorities run 1 (highest) .. 250
 // The priorities as every text names them.
-inline constexpr char kPriorityRange[] = "1 to 250";
+inline constexpr char kPriorityRange[] = VORN_TR_NOOP("vorn", "1 to 250");
 
 // Said when a description cannot be stored in the project file.
 inline constexpr const char* kDescriptionNotStorableText =
