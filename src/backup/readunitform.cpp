@@ -7,6 +7,7 @@
 #include "link/statustext.h"
 #include "project/codepage.h"
 #include "base/messages.h"
+#include "ui/accessible.h"
 #include "ui/fontscale.h"
 #include "ui/keyboard.h"
 #include "ui/tipspanel.h"
@@ -162,6 +163,14 @@ void Treadunitform::sayCore(const std::string& line)
     say(coreText(line));
 }
 
+// How the read or the comparison ended, also said to a screen reader, so that
+// its user need not search the report for it.
+void Treadunitform::sayVerdict(const QString& line)
+{
+    say(line);
+    announce(report_, line);
+}
+
 void Treadunitform::progress(ProgressPhase, std::uint64_t done, std::uint64_t total)
 {
     display_->blocks(done, total);
@@ -200,7 +209,7 @@ void Treadunitform::runRead()
     }
     const UnitSetup& unit = run->unit();
     if (!unit.ok()) {
-        sayCore(unit.message);
+        sayVerdict(coreText(unit.message));
         messages_.beep();
         return;
     }
@@ -220,7 +229,7 @@ void Treadunitform::runRead()
     const std::string refused = prepareBackupFolder(folder, false);
     if (!refused.empty()) {
         run->refuse(refused);
-        sayCore(refused);
+        sayVerdict(coreText(refused));
         messages_.show(MessageIcon::Error, refused);
         return;
     }
@@ -233,13 +242,13 @@ void Treadunitform::runRead()
     display_->finish(b.complete);
     if (!b.complete) {
         sayCore(b.message);
-        say(tr("The backup in %1 is incomplete (it has no manifest).").arg(qs(folder)));
+        sayVerdict(tr("The backup in %1 is incomplete (it has no manifest).").arg(qs(folder)));
         messages_.beep();
         return;
     }
     if (!b.recovery.placementNote.empty())
         say(qs(b.recovery.placementNote));
-    say(tr("Backup complete: %1").arg(qs(folder)));
+    sayVerdict(tr("Backup complete: %1").arg(qs(folder)));
     say(tr("Recovered project: %1").arg(qs(b.recovery.projectPath)));
     if (openProject_ && messages_.ask(MessageIcon::Confirmation, texts::kOpenRecoveredQuestion)) {
         accept();
@@ -261,7 +270,7 @@ void Treadunitform::runCompare()
     pump_.pump();
     const UnitSetup unit = readUnitSetup(link_);
     if (!unit.ok()) {
-        sayCore(unit.message);
+        sayVerdict(coreText(unit.message));
         messages_.beep();
         return;
     }
@@ -270,13 +279,13 @@ void Treadunitform::runCompare()
         compareWithUnit(doc_.record, doc_.projectPath, link_, unit, content_->isChecked(), pump_, this);
     display_->finish(c.ok);
     if (!c.ok) {
-        sayCore(c.message);
+        sayVerdict(coreText(c.message));
         messages_.beep();
         return;
     }
     for (const auto& line : c.lines)
         say(qs(line));
-    say(c.differs ? tr("A download would change the unit.") : tr("Unit and project are equal."));
+    sayVerdict(c.differs ? tr("A download would change the unit.") : tr("Unit and project are equal."));
 }
 
 }  // namespace vorn

@@ -47,6 +47,7 @@ private:
     void offerCancel();
     void say(const QString& line);
     void sayCore(const std::string& line);
+    void sayVerdict(const QString& line);
 
     Mode mode_;
     const ProjectDocument& doc_;

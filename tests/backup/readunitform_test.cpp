@@ -3,6 +3,7 @@
 
 #include "backup/backup.h"
 #include "backup/backupfixture.h"
+#include "support/gui/announcements.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +49,11 @@ TEST(Readunitform, ReadsAfterTheEstimateAndOffersTheRecoveredProject)
     EXPECT_FALSE(std::filesystem::exists(out / "b"));
 
     messages.answers = {true, true};  // read, then open the project
+    HeardAnnouncements heard;
     QTest::mouseClick(start, Qt::LeftButton);
     EXPECT_TRUE(report->toPlainText().contains("Backup complete: ")) << report->toPlainText().toStdString();
+    // A screen reader says how the read ended, as the report does.
+    EXPECT_EQ(heard.texts(), QStringList{"Backup complete: " + QString::fromStdString(out / "b/")});
     EXPECT_TRUE(std::filesystem::exists(out / "b/manifest.json"));
     // The question names the unit as the status and the history do, and gives
     // the image's block count that the manifest then records.
@@ -79,11 +83,14 @@ TEST(Readunitform, CompareSaysWhatADownloadWouldChange)
     Treadunitform form(Treadunitform::Mode::Compare, doc, *unit.link, messages, unit.pump, {});
     form.show();
     auto* report = form.findChild<QPlainTextEdit*>("resultinfo");
+    HeardAnnouncements heard;
     QTest::mouseClick(form.findChild<QPushButton*>("startbut"), Qt::LeftButton);
     EXPECT_TRUE(report->toPlainText().endsWith("Unit and project are equal.")) << report->toPlainText().toStdString();
 
     doc.record.timer(3).hour = 8;
     QTest::mouseClick(form.findChild<QPushButton*>("startbut"), Qt::LeftButton);
+    // Each comparison's verdict is said to a screen reader as it ends.
+    EXPECT_EQ(heard.texts(), (QStringList{"Unit and project are equal.", "A download would change the unit."}));
     EXPECT_TRUE(report->toPlainText().contains("timer 3: unit 7:55 Mo–Fr, project 8:55 Mo–Fr"))
         << report->toPlainText().toStdString();
 }
