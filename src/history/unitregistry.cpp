@@ -9,6 +9,7 @@
 #include "base/sha256.h"
 #include "base/utf8.h"
 #include "history/historyfile.h"
+#include "base/translatable.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -217,9 +218,9 @@ std::string_view projectStateText(ProjectState state)
 {
     switch (state) {
     case ProjectState::None: return "";
-    case ProjectState::Current: return "no";
-    case ProjectState::Behind: return "behind";
-    case ProjectState::Missing: return "file missing";
+    case ProjectState::Current: return VORN_TR_NOOP("vorn", "no");
+    case ProjectState::Behind: return VORN_TR_NOOP("vorn", "behind");
+    case ProjectState::Missing: return VORN_TR_NOOP("vorn", "file missing");
     }
     return "";
 }
@@ -342,8 +343,17 @@ std::vector<UnitSummary> readUnitTable(const std::string& historyPath, std::vect
 std::string_view unitColumnTitle(UnitColumn c)
 {
     static constexpr std::string_view kTitles[kUnitColumnCount] = {
-        "Serial Number", "Name", "Site", "Product Code", "Last Project", "Image SHA-256", "Downloaded (UTC)",
-        "Clock Drift (s)", "Behind", "Last Seen (UTC)", "Notes"};
+        VORN_TR_NOOP("vorn", "Serial Number"),
+        VORN_TR_NOOP("vorn", "Name"),
+        VORN_TR_NOOP("vorn", "Site"),
+        VORN_TR_NOOP("vorn", "Product Code"),
+        VORN_TR_NOOP("vorn", "Last Project"),
+        VORN_TR_NOOP("vorn", "Image SHA-256"),
+        VORN_TR_NOOP("vorn", "Downloaded (UTC)"),
+        VORN_TR_NOOP("vorn", "Clock Drift (s)"),
+        VORN_TR_NOOP("vorn", "Behind"),
+        VORN_TR_NOOP("vorn", "Last Seen (UTC)"),
+        VORN_TR_NOOP("vorn", "Notes")};
     return kTitles[static_cast<int>(c)];
 }
 

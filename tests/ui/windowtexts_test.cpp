@@ -390,6 +390,37 @@ TEST_P(WindowTextsInGerman, MainWindow)
     EXPECT_TRUE(test::namelessControls(&main).empty()) << joined(test::namelessControls(&main));
 }
 
+TEST_P(WindowTextsInGerman, CompileVerifyAndStation)
+{
+    ASSERT_EQ(programLanguage(), "de");
+    Tcompileform compile(state.doc, settings, link, messages, clock, pump);
+    EXPECT_EQ(compile.windowTitle(), "Daten kompilieren und übertragen");
+    checkWhole(compile, "compileform");
+    compile.hide();
+    state.doc.projectPath = dir / "A project with a long name in a folder of its own/lobby and hall.psf";
+    Tverifyform verify(state.doc, link, messages, pump);
+    EXPECT_EQ(verify.windowTitle(), QString::fromUtf8("Gerät gegen das Projekt prüfen"));
+    checkWhole(verify, "verifyform");
+    verify.hide();
+    Tstationform station(state.doc, dir.path(), link, messages, clock, pump);
+    station.setPollInterval(-1);
+    station.startAfter("00012345");
+    EXPECT_EQ(station.windowTitle(), QString::fromUtf8("Station: Gerät für Gerät programmieren"));
+    checkWhole(station, "stationform");
+}
+
+TEST_P(WindowTextsInGerman, HistoryAndUnits)
+{
+    ASSERT_EQ(programLanguage(), "de");
+    THistoryform history(dir / "no history.jsonl", messages);
+    EXPECT_EQ(history.windowTitle(), "Verlauf");
+    checkWhole(history, "historyform");
+    history.hide();
+    TUnitsform units(dir / "no history.jsonl", messages);
+    EXPECT_EQ(units.windowTitle(), QString::fromUtf8("Geräte"));
+    checkWhole(units, "unitsform");
+}
+
 INSTANTIATE_TEST_SUITE_P(Fonts, WindowTextsInGerman, ::testing::Values(9, 14),
                          [](const auto& info) { return "Points" + std::to_string(info.param); });
 
