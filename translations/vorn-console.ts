@@ -653,6 +653,50 @@ Please use other characters.</source>
         <source>Station ended. </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The history could not be written to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no folder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a serial number has 1 to 24 digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a serial number has only digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is not UTF-8 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> holds a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is longer than </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no unit registry: neither XDG_STATE_HOME nor HOME names a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the unit registry could not be written to </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorn::HelpWindow</name>

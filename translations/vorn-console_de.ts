@@ -656,6 +656,50 @@ Bitte verwenden Sie andere Zeichen.</translation>
         <source>Station ended. </source>
         <translation>Station beendet. </translation>
     </message>
+    <message>
+        <source>The history could not be written to </source>
+        <translation>Der Verlauf konnte nicht in diese Datei geschrieben werden: </translation>
+    </message>
+    <message>
+        <source>(no folder)</source>
+        <translation>(kein Ordner)</translation>
+    </message>
+    <message>
+        <source>a serial number has 1 to 24 digits</source>
+        <translation>eine Seriennummer hat 1 bis 24 Ziffern</translation>
+    </message>
+    <message>
+        <source>a serial number has only digits</source>
+        <translation>eine Seriennummer besteht nur aus Ziffern</translation>
+    </message>
+    <message>
+        <source> is not UTF-8 text</source>
+        <translation> ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source> holds a control character</source>
+        <translation> enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source> is longer than </source>
+        <translation> ist länger als </translation>
+    </message>
+    <message>
+        <source>character</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>characters</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>no unit registry: neither XDG_STATE_HOME nor HOME names a folder</source>
+        <translation>kein Geräteverzeichnis: Weder XDG_STATE_HOME noch HOME nennt einen Ordner</translation>
+    </message>
+    <message>
+        <source>the unit registry could not be written to </source>
+        <translation>das Geräteverzeichnis konnte nicht in diese Datei geschrieben werden: </translation>
+    </message>
 </context>
 <context>
     <name>vorn::HelpWindow</name>
