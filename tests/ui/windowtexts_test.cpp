@@ -60,6 +60,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -396,6 +397,16 @@ TEST_P(WindowTextsInGerman, CompileVerifyAndStation)
     Tcompileform compile(state.doc, settings, link, messages, clock, pump);
     EXPECT_EQ(compile.windowTitle(), "Daten kompilieren und übertragen");
     checkWhole(compile, "compileform");
+    // Each button keeps a key of its own, also where its German caption
+    // lacks the English letter.
+    QSet<QChar> keys;
+    for (const char* name : {"updatebut", "downloadbut", "nextunitbut", "closebut"}) {
+        const QString text = compile.findChild<QPushButton*>(name)->text();
+        const qsizetype at = text.indexOf('&');
+        ASSERT_TRUE(at >= 0 && at + 1 < text.size()) << name << ": " << text.toStdString();
+        EXPECT_FALSE(keys.contains(text[at + 1].toLower())) << name << ": " << text.toStdString();
+        keys.insert(text[at + 1].toLower());
+    }
     compile.hide();
     state.doc.projectPath = dir / "A project with a long name in a folder of its own/lobby and hall.psf";
     Tverifyform verify(state.doc, link, messages, pump);
