@@ -155,6 +155,17 @@ std::vector<std::uint8_t> expectedSetupFile(const ProjectDocument& doc, const Im
 }
 
 namespace {
+
+// Why the project's image cannot go onto this unit.
+std::string refusalText(const VerifyResult& r, LineFor reader)
+{
+    if (!r.refusedFile.empty())
+        return lineText(texts::kFileTooLargeStart, reader) + r.refusedFile
+               + lineText(r.refusedTooLarge ? texts::kFileTooLargeEnd : texts::kStartBlockEnd, reader);
+    return lineText(texts::kImageExceedsUnitStart, reader) + std::to_string(r.imageKByte)
+           + lineText(texts::kImageExceedsUnitMiddle, reader) + std::to_string(r.unitKByte) + " kByte.";
+}
+
 VerifyResult verifyBlocks(const ProjectDocument& doc, Link& link, Pump& pump, ProgressObserver* observer);
 }
 
@@ -186,15 +197,16 @@ VerifyResult verifyBlocks(const ProjectDocument& doc, Link& link, Pump& pump, Pr
                 r.audioFileNames[f.index - 1] = fileNameOf(f.path);
         if (const AudioPlacement* bad = plan.firstUndescribable()) {
             r.outcome = VerifyOutcome::ImageRefused;
-            r.errorText = std::string(texts::kFileTooLargeStart) + bad->path
-                          + std::string(bad->size >= kAudioSizeLimit ? texts::kFileTooLargeEnd
-                                                                     : texts::kStartBlockEnd);
+            r.refusedFile = bad->path;
+            r.refusedTooLarge = bad->size >= kAudioSizeLimit;
+            r.errorText = refusalText(r, LineFor::Record);
             return r;
         }
         if (plan.endByte > memory) {
             r.outcome = VerifyOutcome::ImageRefused;
-            r.errorText = std::string(texts::kImageExceedsUnitStart) + std::to_string((plan.endByte + 1023) / 1024)
-                          + std::string(texts::kImageExceedsUnitMiddle) + std::to_string(memory / 1024) + " kByte.";
+            r.imageKByte = (plan.endByte + 1023) / 1024;
+            r.unitKByte = memory / 1024;
+            r.errorText = refusalText(r, LineFor::Record);
             return r;
         }
 
@@ -293,6 +305,8 @@ std::vector<std::string> verifyReportLines(const VerifyResult& r, const std::str
             lines.push_back(portProblem);
         return lines;
     case VerifyOutcome::ImageRefused:
+        lines.push_back(refusalText(r, reader));
+        return lines;
     case VerifyOutcome::FileError:
         lines.push_back(r.errorText);
         return lines;

@@ -66,6 +66,12 @@ struct VerifyResult {
     std::vector<BlockDifference> differences;  // the first kListedDifferences
     std::uint64_t failedBlock = 0;
     std::string errorText;
+    // ImageRefused: the audio file that cannot be placed (too large, or
+    // beyond the blocks a start can name), else the image's and the unit's
+    // sizes in kByte.
+    std::string refusedFile;
+    bool refusedTooLarge = false;
+    std::uint64_t imageKByte = 0, unitKByte = 0;
     std::string projectName;           // file name of the project verified against
     bool stampDiffers = false;         // the unit's download stamp is not the project's
     std::uint16_t unitStamp = 0, projectStamp = 0;
