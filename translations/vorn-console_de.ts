@@ -370,7 +370,7 @@ Bitte verwenden Sie andere Zeichen.</translation>
     </message>
     <message>
         <source>Synchronize Date / Time</source>
-        <translation>Datum/Uhrzeit stellen</translation>
+        <translation>Datum / Uhrzeit synchronisieren</translation>
     </message>
     <message>
         <source>Download the current Project settings, configuration &amp; audio files to the VORN Hardware</source>
@@ -390,11 +390,11 @@ Bitte verwenden Sie andere Zeichen.</translation>
     </message>
     <message>
         <source>The Synchronize Date/Time Option is used to ensure that the VORN Hardware&apos;s onboard clock is synchronized with your PC&apos;s current BIOS date/time.</source>
-        <translation>Mit „Datum/Uhrzeit stellen“ stellen Sie sicher, dass die eingebaute Uhr der VORN Hardware mit dem aktuellen BIOS-Datum und der BIOS-Uhrzeit Ihres PCs übereinstimmt.</translation>
+        <translation>Mit „Datum / Uhrzeit synchronisieren“ stellen Sie sicher, dass die eingebaute Uhr der VORN Hardware mit dem aktuellen BIOS-Datum und der BIOS-Uhrzeit Ihres PCs übereinstimmt.</translation>
     </message>
     <message>
         <source>Do not assume your PC&apos;s clock is accurate or correct. Always verify that the time on your PC is in fact correct before using the Synchronize Date/Time option. Inaccuracy might have unintended consequences in time critical/safety applications.</source>
-        <translation>Verlassen Sie sich nicht darauf, dass die Uhr Ihres PCs genau oder richtig geht. Prüfen Sie immer, ob die Uhrzeit Ihres PCs wirklich stimmt, bevor Sie „Datum/Uhrzeit stellen“ verwenden. Eine ungenaue Uhr kann in zeitkritischen oder sicherheitsrelevanten Anwendungen unbeabsichtigte Folgen haben.</translation>
+        <translation>Verlassen Sie sich nicht darauf, dass die Uhr Ihres PCs genau oder richtig geht. Prüfen Sie immer, ob die Uhrzeit Ihres PCs wirklich stimmt, bevor Sie „Datum / Uhrzeit synchronisieren“ verwenden. Eine ungenaue Uhr kann in zeitkritischen oder sicherheitsrelevanten Anwendungen unbeabsichtigte Folgen haben.</translation>
     </message>
     <message>
         <source>One or more trigger(s) do not have an associated audio file selected, please delete the trigger or choose an audio file to associate with this trigger!</source>
