@@ -1939,6 +1939,614 @@ Geben Sie den Pfad eines vorhandenen Ordners ein, oder fügen Sie ihn ein.</tran
         <source>1 to 250</source>
         <translation>1 bis 250</translation>
     </message>
+    <message>
+        <source>the unit&apos;s clock differs from the PC&apos;s</source>
+        <translation>die Uhr des Geräts weicht von der des PCs ab</translation>
+    </message>
+    <message>
+        <source>the unit did not answer the clock read</source>
+        <translation>das Gerät hat auf das Lesen der Uhr nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>the checks before the download failed</source>
+        <translation>die Prüfungen vor dem Übertragen sind fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>the unit lacks the RS-485 or timer option the project uses</source>
+        <translation>dem Gerät fehlt die RS-485- oder Zeitgeber-Option, die das Projekt verwendet</translation>
+    </message>
+    <message>
+        <source>the image does not fit the unit&apos;s memory or the setup file</source>
+        <translation>das Abbild passt nicht in den Speicher des Geräts oder in die Setup-Datei</translation>
+    </message>
+    <message>
+        <source>the erase failed: the unit stopped answering</source>
+        <translation>das Löschen ist fehlgeschlagen: Das Gerät antwortet nicht mehr</translation>
+    </message>
+    <message>
+        <source>a file was not stored: the unit stopped answering or refused a block; the unit is incomplete</source>
+        <translation>eine Datei wurde nicht gespeichert: Das Gerät antwortet nicht mehr oder hat einen Block abgelehnt; das Gerät ist unvollständig</translation>
+    </message>
+    <message>
+        <source>stopped by the user; the unit is incomplete</source>
+        <translation>vom Benutzer angehalten; das Gerät ist unvollständig</translation>
+    </message>
+    <message>
+        <source>the unit holds another project, which was kept</source>
+        <translation>das Gerät enthält ein anderes Projekt, das behalten wurde</translation>
+    </message>
+    <message>
+        <source>the read-back of the setup file differs from what was sent</source>
+        <translation>die zurückgelesene Setup-Datei weicht von der gesendeten ab</translation>
+    </message>
+    <message>
+        <source>Waiting for a unit . . .</source>
+        <translation>Warten auf ein Gerät . . .</translation>
+    </message>
+    <message>
+        <source>Unit </source>
+        <translation>Gerät </translation>
+    </message>
+    <message>
+        <source> done: connect the next unit.</source>
+        <translation> fertig: Schließen Sie das nächste Gerät an.</translation>
+    </message>
+    <message>
+        <source> was already programmed in this run: skipped.</source>
+        <translation> wurde in diesem Durchgang schon programmiert: übersprungen.</translation>
+    </message>
+    <message>
+        <source>PASS: unit </source>
+        <translation>BESTANDEN: Gerät </translation>
+    </message>
+    <message>
+        <source> programmed and verified.</source>
+        <translation> programmiert und geprüft.</translation>
+    </message>
+    <message>
+        <source>FAIL: unit </source>
+        <translation>FEHLER: Gerät </translation>
+    </message>
+    <message>
+        <source>The project file was changed since the station started; unit </source>
+        <translation>Die Projektdatei wurde geändert, seit die Station gestartet wurde; Gerät </translation>
+    </message>
+    <message>
+        <source> was not programmed and the station stops. Start it again to program the changed project.</source>
+        <translation> wurde nicht programmiert, und die Station hält an. Starten Sie sie erneut, um das geänderte Projekt zu programmieren.</translation>
+    </message>
+    <message>
+        <source>Programmed </source>
+        <translation>Programmiert </translation>
+    </message>
+    <message>
+        <source>, failed </source>
+        <translation>, fehlgeschlagen </translation>
+    </message>
+    <message>
+        <source>, skipped </source>
+        <translation>, übersprungen </translation>
+    </message>
+    <message>
+        <source>the verify failed</source>
+        <translation>die Prüfung ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>; blocks that differ so far: </source>
+        <translation>; bisher abweichende Blöcke: </translation>
+    </message>
+    <message>
+        <source> (the setup file&apos;s blocks only).</source>
+        <translation> (nur die Blöcke der Setup-Datei).</translation>
+    </message>
+    <message>
+        <source> blocks (</source>
+        <translation> Blöcken (</translation>
+    </message>
+    <message>
+        <source> bytes).</source>
+        <translation> Bytes).</translation>
+    </message>
+    <message>
+        <source>, the project&apos;s </source>
+        <translation>, der des Projekts </translation>
+    </message>
+    <message>
+        <source>Block </source>
+        <translation>Block </translation>
+    </message>
+    <message>
+        <source>, offset </source>
+        <translation>, Versatz </translation>
+    </message>
+    <message>
+        <source>): expected </source>
+        <translation>): erwartet </translation>
+    </message>
+    <message>
+        <source>, found </source>
+        <translation>, gefunden </translation>
+    </message>
+    <message>
+        <source>setup file: </source>
+        <translation>Setup-Datei: </translation>
+    </message>
+    <message>
+        <source>unused</source>
+        <translation>unbenutzt</translation>
+    </message>
+    <message>
+        <source>audio file </source>
+        <translation>Audiodatei </translation>
+    </message>
+    <message>
+        <source>The history could not be written to </source>
+        <translation>Der Verlauf konnte nicht in diese Datei geschrieben werden: </translation>
+    </message>
+    <message>
+        <source>(no folder)</source>
+        <translation>(kein Ordner)</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Zeit (UTC)</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Vorgang</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Memory (kByte)</source>
+        <translation>Speicher (kByte)</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Image SHA-256</source>
+        <translation>Abbild-SHA-256</translation>
+    </message>
+    <message>
+        <source>Image Bytes</source>
+        <translation>Abbild-Bytes</translation>
+    </message>
+    <message>
+        <source>Stamp</source>
+        <translation>Stempel</translation>
+    </message>
+    <message>
+        <source>Duration (ms)</source>
+        <translation>Dauer (ms)</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <source>Backend</source>
+        <translation>Backend</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <source>Unit Name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <source>Clock Drift (s)</source>
+        <translation>Uhrabweichung (s)</translation>
+    </message>
+    <message>
+        <source>a serial number has 1 to 24 digits</source>
+        <translation>eine Seriennummer hat 1 bis 24 Ziffern</translation>
+    </message>
+    <message>
+        <source>a serial number has only digits</source>
+        <translation>eine Seriennummer besteht nur aus Ziffern</translation>
+    </message>
+    <message>
+        <source> is not UTF-8 text</source>
+        <translation> ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source> holds a control character</source>
+        <translation> enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source> is longer than </source>
+        <translation> ist länger als </translation>
+    </message>
+    <message>
+        <source>character</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>characters</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>no unit registry: neither XDG_STATE_HOME nor HOME names a folder</source>
+        <translation>kein Geräteverzeichnis: Weder XDG_STATE_HOME noch HOME nennt einen Ordner</translation>
+    </message>
+    <message>
+        <source>the unit registry could not be written to </source>
+        <translation>das Geräteverzeichnis konnte nicht in diese Datei geschrieben werden: </translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>behind</source>
+        <translation>veraltet</translation>
+    </message>
+    <message>
+        <source>file missing</source>
+        <translation>Datei fehlt</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Downloaded (UTC)</source>
+        <translation>Übertragen (UTC)</translation>
+    </message>
+    <message>
+        <source>Behind</source>
+        <translation>Veraltet</translation>
+    </message>
+    <message>
+        <source>Last Seen (UTC)</source>
+        <translation>Zuletzt gesehen (UTC)</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>These recordings will be compressed to MP3 (speech preset) before the download:</source>
+        <translation>Diese Aufnahmen werden vor dem Übertragen zu MP3 komprimiert (Voreinstellung für Sprache):</translation>
+    </message>
+    <message>
+        <source>The download stopped before erasing: the VORN Hardware keeps its project.</source>
+        <translation>Das Übertragen endete vor dem Löschen: Die VORN Hardware behält ihr Projekt.</translation>
+    </message>
+    <message>
+        <source> left</source>
+        <translation> übrig</translation>
+    </message>
+    <message>
+        <source>Compile and Download Data</source>
+        <translation>Daten kompilieren und übertragen</translation>
+    </message>
+    <message>
+        <source>Compile and Download</source>
+        <translation>Kompilieren und übertragen</translation>
+    </message>
+    <message>
+        <source>Download!</source>
+        <translation>Übertragen!</translation>
+    </message>
+    <message>
+        <source>Trigger Details</source>
+        <translation>Auslöser-Details</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Synchronize Date / Time</source>
+        <translation>Datum / Uhrzeit synchronisieren</translation>
+    </message>
+    <message>
+        <source>Download the current Project settings, configuration &amp; audio files to the VORN Hardware</source>
+        <translation>Die Einstellungen, die Konfiguration &amp; die Audiodateien des aktuellen Projekts auf die VORN Hardware übertragen</translation>
+    </message>
+    <message>
+        <source>Click CLOSE to return to the VORN-Console desktop</source>
+        <translation>Klicken Sie auf SCHLIESSEN, um zur Oberfläche von VORN-Console zurückzukehren</translation>
+    </message>
+    <message>
+        <source>Selecting this option will synchronize the VORN Hardware&apos;s time with the time of your PC&apos;s BIOS</source>
+        <translation>Diese Option stellt die Uhrzeit der VORN Hardware auf die Uhrzeit im BIOS Ihres PCs</translation>
+    </message>
+    <message>
+        <source>The current Project settings, configuration &amp;&amp; audio files will be downloaded to the connected VORN Hardware. The Status Report will provide visual/text details during this process, showing the most important steps and their progress. You do not need to interact with this process, unless and error has occurred, upon which an appropriate message will be displayed.</source>
+        <translation>Die Einstellungen, die Konfiguration &amp;&amp; die Audiodateien des aktuellen Projekts werden auf die angeschlossene VORN Hardware übertragen. Der Statusbericht zeigt dabei die wichtigsten Schritte und ihren Fortschritt. Sie müssen nichts tun, außer wenn ein Fehler auftritt; dann erscheint eine passende Meldung.</translation>
+    </message>
+    <message>
+        <source>The Synchronize Date/Time Option is used to ensure that the VORN Hardware&apos;s onboard clock is synchronized with your PC&apos;s current BIOS date/time.</source>
+        <translation>Mit „Datum / Uhrzeit synchronisieren“ stellen Sie sicher, dass die eingebaute Uhr der VORN Hardware mit dem aktuellen BIOS-Datum und der BIOS-Uhrzeit Ihres PCs übereinstimmt.</translation>
+    </message>
+    <message>
+        <source>Do not assume your PC&apos;s clock is accurate or correct. Always verify that the time on your PC is in fact correct before using the Synchronize Date/Time option. Inaccuracy might have unintended consequences in time critical/safety applications.</source>
+        <translation>Verlassen Sie sich nicht darauf, dass die Uhr Ihres PCs genau oder richtig geht. Prüfen Sie immer, ob die Uhrzeit Ihres PCs wirklich stimmt, bevor Sie „Datum / Uhrzeit synchronisieren“ verwenden. Eine ungenaue Uhr kann in zeitkritischen oder sicherheitsrelevanten Anwendungen unbeabsichtigte Folgen haben.</translation>
+    </message>
+    <message>
+        <source>One or more trigger(s) do not have an associated audio file selected, please delete the trigger or choose an audio file to associate with this trigger!</source>
+        <translation>Einem oder mehreren Auslösern ist keine Audiodatei zugeordnet. Bitte löschen Sie den Auslöser, oder wählen Sie eine Audiodatei für diesen Auslöser!</translation>
+    </message>
+    <message>
+        <source>One or more RS485 trigger(s) do not have an associated audio file selected, please delete the RS485 trigger or choose an audio file to associate with this RS485 trigger!</source>
+        <translation>Einem oder mehreren RS485-Auslösern ist keine Audiodatei zugeordnet. Bitte löschen Sie den RS485-Auslöser, oder wählen Sie eine Audiodatei für diesen RS485-Auslöser!</translation>
+    </message>
+    <message>
+        <source>One or more schedule(s) do not have an associated audio file selected, please delete the scheduled trigger or choose an audio file to associate with this trigger!</source>
+        <translation>Einem oder mehreren Zeitgebern ist keine Audiodatei zugeordnet. Bitte löschen Sie den zeitgesteuerten Auslöser, oder wählen Sie eine Audiodatei für diesen Auslöser!</translation>
+    </message>
+    <message>
+        <source>No Trigger(s) or Schedule(s) has been generated, there is nothing to download!</source>
+        <translation>Es wurden keine Auslöser oder Zeitgeber angelegt, es gibt nichts zu übertragen!</translation>
+    </message>
+    <message>
+        <source>One or more audio files have not been found!</source>
+        <translation>Eine oder mehrere Audiodateien wurden nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>The following files are missing:</source>
+        <translation>Die folgenden Dateien fehlen:</translation>
+    </message>
+    <message>
+        <source>One or more files are not MP3 compatible audio files!</source>
+        <translation>Eine oder mehrere Dateien sind keine MP3-kompatiblen Audiodateien!</translation>
+    </message>
+    <message>
+        <source>The following files are not MPEG audio, the VORN Hardware cannot play them:</source>
+        <translation>Die folgenden Dateien sind kein MPEG-Audio, die VORN Hardware kann sie nicht abspielen:</translation>
+    </message>
+    <message>
+        <source>There are not enough memory available on the VORN Hardware, the capacity are exceeded by approx. </source>
+        <translation>Der Speicher der VORN Hardware reicht nicht aus; es fehlen etwa </translation>
+    </message>
+    <message>
+        <source>There are not enough memory available on the VORN Hardware, the project leaves less than the required 10 kByte free (approx. </source>
+        <translation>Der Speicher der VORN Hardware reicht nicht aus: Das Projekt lässt weniger als die nötigen 10 kByte frei (etwa </translation>
+    </message>
+    <message>
+        <source> kByte free)</source>
+        <translation> kByte frei)</translation>
+    </message>
+    <message>
+        <source>The audio file </source>
+        <translation>Die Audiodatei </translation>
+    </message>
+    <message>
+        <source> is too large: the VORN Hardware takes audio files below 16 MByte (16777216 bytes) only!</source>
+        <translation> ist zu groß: Die VORN Hardware nimmt nur Audiodateien unter 16 MByte (16777216 Bytes) an!</translation>
+    </message>
+    <message>
+        <source> would start beyond the first 32 MByte of the flash memory, where the VORN Hardware cannot place a file; please use fewer or smaller audio files!</source>
+        <translation> würde hinter den ersten 32 MByte des Flash-Speichers beginnen, wo die VORN Hardware keine Datei ablegen kann; bitte verwenden Sie weniger oder kleinere Audiodateien!</translation>
+    </message>
+    <message>
+        <source>Establishing a Connection . . .</source>
+        <translation>Verbindung wird hergestellt . . .</translation>
+    </message>
+    <message>
+        <source>VORN-Console was unable to Establish a Connection . . .</source>
+        <translation>VORN-Console konnte keine Verbindung herstellen . . .</translation>
+    </message>
+    <message>
+        <source>You have assigned RS-485 triggers, but the connected VORN Hardware does not have the RS-485 Hardware options installed. Please remove all RS-485 assigned triggers before downloading your project schedule.</source>
+        <translation>Sie haben RS-485-Auslöser angelegt, aber die angeschlossene VORN Hardware hat die RS-485-Hardwareoption nicht. Bitte entfernen Sie alle RS-485-Auslöser, bevor Sie Ihr Projekt übertragen.</translation>
+    </message>
+    <message>
+        <source>You have assigned Scheduled timers, but the connected VORN Hardware does not have the Programmable Timer Hardware option installed. Please remove all the assigned timer events before downloading your project schedule.</source>
+        <translation>Sie haben Zeitgeber angelegt, aber die angeschlossene VORN Hardware hat die Hardwareoption für programmierbare Zeitgeber nicht. Bitte entfernen Sie alle Zeitgeber-Ereignisse, bevor Sie Ihr Projekt übertragen.</translation>
+    </message>
+    <message>
+        <source>The flash image needs </source>
+        <translation>Das Flash-Abbild braucht </translation>
+    </message>
+    <message>
+        <source> kByte, but the connected VORN Hardware has only </source>
+        <translation> kByte, aber die angeschlossene VORN Hardware hat nur </translation>
+    </message>
+    <message>
+        <source>The unit keeps its project; nothing has been erased.</source>
+        <translation>Das Gerät behält sein Projekt; es wurde nichts gelöscht.</translation>
+    </message>
+    <message>
+        <source>Erase it and download this project instead?</source>
+        <translation>Das Projekt auf dem Gerät löschen und stattdessen dieses Projekt übertragen?</translation>
+    </message>
+    <message>
+        <source> kByte of memory; nothing has been erased.</source>
+        <translation> kByte Speicher; es wurde nichts gelöscht.</translation>
+    </message>
+    <message>
+        <source>Compressing </source>
+        <translation>Wird komprimiert: </translation>
+    </message>
+    <message>
+        <source>Preparing Flash Image . . .</source>
+        <translation>Flash-Abbild wird vorbereitet . . .</translation>
+    </message>
+    <message>
+        <source>Erasing Flash Memory . . .</source>
+        <translation>Flash-Speicher wird gelöscht . . .</translation>
+    </message>
+    <message>
+        <source>Downloading Setup File . . .</source>
+        <translation>Setup-Datei wird übertragen . . .</translation>
+    </message>
+    <message>
+        <source>Downloading File: </source>
+        <translation>Datei wird übertragen: </translation>
+    </message>
+    <message>
+        <source>Downloading was unsuccessful!</source>
+        <translation>Das Übertragen ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Testing downloaded data . . .</source>
+        <translation>Übertragene Daten werden geprüft . . .</translation>
+    </message>
+    <message>
+        <source>The VORN Hardware no longer holds a complete project: a new download is needed.</source>
+        <translation>Die VORN Hardware enthält kein vollständiges Projekt mehr: Das Projekt muss neu übertragen werden.</translation>
+    </message>
+    <message>
+        <source>Stop the download now? The VORN Hardware will then hold no complete project until a new download.</source>
+        <translation>Das Übertragen jetzt anhalten? Die VORN Hardware enthält dann kein vollständiges Projekt, bis es neu übertragen wird.</translation>
+    </message>
+    <message>
+        <source>Download Successful!</source>
+        <translation>Übertragen erfolgreich!</translation>
+    </message>
+    <message>
+        <source>VORN date/time: </source>
+        <translation>VORN Datum/Uhrzeit: </translation>
+    </message>
+    <message>
+        <source>PC date/time:     </source>
+        <translation>PC Datum/Uhrzeit:     </translation>
+    </message>
+    <message>
+        <source> day </source>
+        <translation> Tag </translation>
+    </message>
+    <message>
+        <source>The Date / Time difference between your PC &amp;&amp; the VORN Hardware&apos;s clock exceeds 1 minute.</source>
+        <translation>Datum / Uhrzeit Ihres PCs &amp;&amp; die Uhr der VORN Hardware weichen um mehr als 1 Minute voneinander ab.</translation>
+    </message>
+    <message>
+        <source>The file attributes for the project setup file (.psf) is Read Only, thus the time stamp cannot be written back to the project file!</source>
+        <translation>Die Projekt-Setup-Datei (.psf) ist schreibgeschützt, daher kann der Zeitstempel nicht in die Projektdatei zurückgeschrieben werden!</translation>
+    </message>
+    <message>
+        <source>Verify Unit against Project</source>
+        <translation>Gerät gegen das Projekt prüfen</translation>
+    </message>
+    <message>
+        <source>Verify Unit against Project ...</source>
+        <translation>Gerät gegen das Projekt prüfen ...</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Read the whole flash image back from the VORN Hardware and compare every byte with the open project</source>
+        <translation>Das ganze Flash-Abbild aus der VORN Hardware zurücklesen und jedes Byte mit dem offenen Projekt vergleichen</translation>
+    </message>
+    <message>
+        <source>Verify Unit against Project reads the whole flash image back and compares every byte with the open project.</source>
+        <translation>„Gerät gegen das Projekt prüfen“ liest das ganze Flash-Abbild zurück und vergleicht jedes Byte mit dem offenen Projekt.</translation>
+    </message>
+    <message>
+        <source>Verify reads every block of the flash image back from the VORN Hardware (the setup file and all audio files) and compares it byte by byte with the image that the open project and its audio files give. The download itself checks the first 2092 bytes only.</source>
+        <translation>„Prüfen“ liest jeden Block des Flash-Abbilds aus der VORN Hardware zurück (die Setup-Datei und alle Audiodateien) und vergleicht ihn Byte für Byte mit dem Abbild, das sich aus dem offenen Projekt und seinen Audiodateien ergibt. Das Übertragen selbst prüft nur die ersten 2092 Bytes.</translation>
+    </message>
+    <message>
+        <source>Open a project first: verify compares the VORN Hardware with the open project.</source>
+        <translation>Öffnen Sie zuerst ein Projekt: Die Prüfung vergleicht die VORN Hardware mit dem offenen Projekt.</translation>
+    </message>
+    <message>
+        <source>Verifying the VORN Hardware against </source>
+        <translation>Prüfung der VORN Hardware gegen </translation>
+    </message>
+    <message>
+        <source>Verify Successful! All blocks match the project: </source>
+        <translation>Prüfung erfolgreich! Alle Blöcke stimmen mit dem Projekt überein: </translation>
+    </message>
+    <message>
+        <source>Verify failed! Blocks that differ from the project: </source>
+        <translation>Prüfung fehlgeschlagen! Vom Projekt abweichende Blöcke: </translation>
+    </message>
+    <message>
+        <source>First differing byte of each block (ten at most):</source>
+        <translation>Erstes abweichendes Byte jedes Blocks (höchstens zehn):</translation>
+    </message>
+    <message>
+        <source>The VORN Hardware holds no setup file: its flash is erased or it was never downloaded.</source>
+        <translation>Die VORN Hardware enthält keine Setup-Datei: Ihr Flash-Speicher ist gelöscht, oder es wurde nie etwas auf sie übertragen.</translation>
+    </message>
+    <message>
+        <source>The VORN Hardware holds another download: its stamp is </source>
+        <translation>Die VORN Hardware enthält eine andere Übertragung: Ihr Stempel ist </translation>
+    </message>
+    <message>
+        <source>The VORN Hardware did not answer the read of block </source>
+        <translation>Keine Antwort der VORN Hardware beim Lesen von Block </translation>
+    </message>
+    <message>
+        <source>Verify aborted after block </source>
+        <translation>Prüfung abgebrochen nach Block </translation>
+    </message>
+    <message>
+        <source>Program Next Unit</source>
+        <translation>Nächstes Gerät programmieren</translation>
+    </message>
+    <message>
+        <source>Program this project onto more units: connect them one after another; each is downloaded and verified</source>
+        <translation>Dieses Projekt auf weitere Geräte programmieren: Schließen Sie sie nacheinander an; auf jedes wird übertragen, dann wird es geprüft</translation>
+    </message>
+    <message>
+        <source>Station: Program Unit after Unit</source>
+        <translation>Station: Gerät für Gerät programmieren</translation>
+    </message>
+    <message>
+        <source>WAITING</source>
+        <translation>WARTEN</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>BESTANDEN</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>FEHLER</translation>
+    </message>
+    <message>
+        <source>SKIPPED</source>
+        <translation>ÜBERSPRUNGEN</translation>
+    </message>
+    <message>
+        <source>STOPPED</source>
+        <translation>ANGEHALTEN</translation>
+    </message>
+    <message>
+        <source>PROGRAMMING</source>
+        <translation>PROGRAMMIEREN</translation>
+    </message>
+    <message>
+        <source>End Run</source>
+        <translation>Durchgang beenden</translation>
+    </message>
+    <message>
+        <source>End the run (Esc); a download under way stops after its block</source>
+        <translation>Den Durchgang beenden (Esc); ein laufendes Übertragen hält nach seinem Block an</translation>
+    </message>
+    <message>
+        <source>Station ended. </source>
+        <translation>Station beendet. </translation>
+    </message>
 </context>
 <context>
     <name>vorn::EventSetupPage</name>
@@ -2122,6 +2730,17 @@ Geben Sie den Pfad eines vorhandenen Ordners ein, oder fügen Sie ihn ein.</tran
     </message>
 </context>
 <context>
+    <name>vorn::HistorySlices</name>
+    <message>
+        <source>Reading the history . . . %1 lines</source>
+        <translation>Der Verlauf wird gelesen . . . %1 Zeilen</translation>
+    </message>
+    <message>
+        <source>Reading the history . . .</source>
+        <translation>Der Verlauf wird gelesen . . .</translation>
+    </message>
+</context>
+<context>
     <name>vorn::PortChoiceDialog</name>
     <message>
         <source>Detect will search all the installed/configured ports on your PC to find the VORN Hardware</source>
@@ -2191,6 +2810,57 @@ Geben Sie den Pfad eines vorhandenen Ordners ein, oder fügen Sie ihn ein.</tran
     </message>
 </context>
 <context>
+    <name>vorn::THistoryform</name>
+    <message>
+        <source>All operations</source>
+        <translation>Alle Vorgänge</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>serial number, project, result or reason</source>
+        <translation>Seriennummer, Projekt, Ergebnis oder Grund</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV ...</source>
+        <translation>CSV &amp;exportieren ...</translation>
+    </message>
+    <message>
+        <source>Write the operations shown, in the order shown, to a CSV file</source>
+        <translation>Die gezeigten Vorgänge in der gezeigten Reihenfolge in eine CSV-Datei schreiben</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The history could not be read to its end: %1</source>
+        <translation>Der Verlauf konnte nicht bis zum Ende gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 operations</source>
+        <translation>%1 von %2 Vorgängen</translation>
+    </message>
+    <message>
+        <source>; some lines could not be read (details in the tip)</source>
+        <translation>; einige Zeilen konnten nicht gelesen werden (Einzelheiten im Tipp)</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
     <name>vorn::TStartupForm</name>
     <message>
         <source>Before you continue, please select the default hardware port that will be used to communicate with the VORN Hardware (This setting can always be changed again, by selecting the Options Menu, and Ports);</source>
@@ -2247,6 +2917,45 @@ Projekte lassen sich ohne angeschlossene VORN Hardware vorbereiten und später �
     <message>
         <source>VORN Hardware Interface Setup</source>
         <translation>Einrichtung der Verbindung zur VORN Hardware</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::TUnitsform</name>
+    <message>
+        <source>Units</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>serial number, name, site, project or notes</source>
+        <translation>Seriennummer, Name, Standort, Projekt oder Notizen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>the history could not be read to its end: %1</source>
+        <translation>der Verlauf konnte nicht bis zum Ende gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the unit registry cannot be read: %1</source>
+        <translation>das Geräteverzeichnis kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 units</source>
+        <translation>%1 von %2 Geräten</translation>
+    </message>
+    <message>
+        <source>; some lines could not be read (details in the tip)</source>
+        <translation>; einige Zeilen konnten nicht gelesen werden (Einzelheiten im Tipp)</translation>
+    </message>
+    <message>
+        <source>The unit %1 was not changed: %2</source>
+        <translation>Das Gerät %1 wurde nicht geändert: %2</translation>
     </message>
 </context>
 <context>
@@ -2563,6 +3272,25 @@ Höchstens 62 Audiodateien lassen sich auf die VORN Hardware übertragen.</trans
     <message>
         <source>Click to CANCEL and return</source>
         <translation>Klicken, um ABZUBRECHEN und zurückzukehren</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Tcompileform</name>
+    <message>
+        <source>Status Report</source>
+        <translation>Statusbericht</translation>
+    </message>
+    <message>
+        <source>Total Progress</source>
+        <translation>Gesamtfortschritt</translation>
+    </message>
+    <message>
+        <source>File Progress</source>
+        <translation>Dateifortschritt</translation>
+    </message>
+    <message>
+        <source>Sent %1</source>
+        <translation>Gesendet: %1</translation>
     </message>
 </context>
 <context>
@@ -3160,6 +3888,17 @@ Das Kopieren wird einmal gewählt, wenn das Projekt angelegt wird: Ist es angekr
     </message>
 </context>
 <context>
+    <name>vorn::Tstationform</name>
+    <message>
+        <source>Unit %1</source>
+        <translation>Gerät %1</translation>
+    </message>
+    <message>
+        <source>Verifying: block %1 of %2</source>
+        <translation>Prüfen: Block %1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>vorn::Tstatusform</name>
     <message>
         <source>The Hardware Status dialog provides information by communicating with your connected VORN Hardware. All the details are read from the VORN Hardware, and by using the &quot;Copy to Clipboard&quot; Icon you can conveniently copy it&apos;s contents to the clipboard and paste it into a fault report or e-mail for support at:</source>
@@ -3246,6 +3985,21 @@ Das Kopieren wird einmal gewählt, wenn das Projekt angelegt wird: Ist es angekr
     <message>
         <source>LOOP</source>
         <translation>SCHLEIFE</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::Tverifyform</name>
+    <message>
+        <source>&amp;Status Report</source>
+        <translation>&amp;Statusbericht</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Project: %1</source>
+        <translation>Projekt: %1</translation>
     </message>
 </context>
 <context>

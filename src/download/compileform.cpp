@@ -3,12 +3,14 @@
 #include "ui/accessible.h"
 #include "ui/altkeys.h"
 #include "ui/services.h"
+#include "ui/translation.h"
 #include "download/stationform.h"
 #include "link/linktexts.h"
 #include "link/statustext.h"
 #include "download/downloadtexts.h"
 #include "project/codepage.h"
 #include "project/settings.h"
+#include "base/translatable.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -34,6 +36,21 @@ QString qs(std::string_view s)
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// A designed caption in the program's language, its key before the letter
+// where the caption has it (the others get a free letter afterwards).
+QString keyedCaption(std::string_view caption, char key)
+{
+    return captionWithKey(coreText(caption).toStdString(), key);
+}
+
+// A one-line label as high as its font needs (a larger font, a language
+// with taller letters), its bottom kept on the control it names.
+void fitAbove(QLabel* label)
+{
+    const int height = std::max(label->height(), label->fontMetrics().height());
+    label->setGeometry(label->x(), label->y() + label->height() - height, label->width(), height);
+}
+
 // Geometry of the download button in its two modes.
 constexpr int kButtonTop = 456;
 constexpr int kButtonHeight = 28;
@@ -41,6 +58,11 @@ constexpr int kDownloadLeft = 320;
 constexpr int kDownloadWidth = 96;
 constexpr int kDetailsLeft = 280;
 constexpr int kDetailsExtraWidth = 40;
+constexpr int kUpdateWidth = 200;
+constexpr int kNextUnitWidth = 150;
+constexpr int kCloseWidth = 96;
+constexpr int kButtonGap = 8;
+constexpr int kMargin = 16;
 // The status report's width; the tips panel takes the rest, room enough for
 // its texts in the designed client area.
 constexpr int kReportWidth = 380;
@@ -66,19 +88,19 @@ Tcompileform::Tcompileform(ProjectDocument& doc, Settings& settings, Link& link,
       workflow_(doc, link, clock, pump, messages, *this)
 {
     setObjectName("compileform");
-    setWindowTitle(qs(texts::kCompileCaption));
+    setWindowTitle(coreText(texts::kCompileCaption));
     setFixedWidth(kDesignedWidth);
     setMinimumHeight(kDesignedHeight - kMostShortBy);
     setMaximumHeight(kDesignedHeight);
 
-    auto* heading = new QLabel(qs(texts::kCompileHeading), this);
+    auto* heading = new QLabel(coreText(texts::kCompileHeading), this);
     QFont hf = heading->font();
     hf.setPointSize(hf.pointSize() + 5);
     hf.setBold(true);
     heading->setFont(hf);
     heading->setGeometry(16, 8, 440, 30);
 
-    auto* reportLabel = new QLabel("Status Report", this);
+    auto* reportLabel = new QLabel(tr("Status Report"), this);
     reportLabel->setGeometry(16, 44, 200, 18);
     resultinfo_ = new QPlainTextEdit(this);
     resultinfo_->setObjectName("resultinfo");
@@ -87,14 +109,14 @@ Tcompileform::Tcompileform(ProjectDocument& doc, Settings& settings, Link& link,
     resultinfo_->setGeometry(16, 62, kReportWidth, kReportHeight);
     reportLabel->setBuddy(resultinfo_);
 
-    auto* totalLabel = new QLabel("Total Progress", this);
+    auto* totalLabel = new QLabel(tr("Total Progress"), this);
     totalLabel->setGeometry(16, 360, 200, 18);
     Totalprogress_ = new QProgressBar(this);
     Totalprogress_->setObjectName("Totalprogress");
     Totalprogress_->setGeometry(16, 378, kReportWidth, 18);
     Totalprogress_->setTextVisible(false);
     totalLabel->setBuddy(Totalprogress_);
-    auto* fileLabel = new QLabel("File Progress", this);
+    auto* fileLabel = new QLabel(tr("File Progress"), this);
     fileLabel->setGeometry(16, 402, 200, 18);
     Fileprogress_ = new QProgressBar(this);
     Fileprogress_->setObjectName("Fileprogress");
@@ -131,29 +153,29 @@ Tcompileform::Tcompileform(ProjectDocument& doc, Settings& settings, Link& link,
     tipsLayout->addWidget(tip3_);
     tipsLayout->addStretch();
 
-    updatebut_ = new QPushButton(captionWithKey(texts::kUpdateCaption, 'S'), this);
+    updatebut_ = new QPushButton(keyedCaption(texts::kUpdateCaption, 'S'), this);
     updatebut_->setObjectName("updatebut");
-    updatebut_->setToolTip(qs(texts::kUpdateHint));
-    updatebut_->setGeometry(16, kButtonTop, 200, kButtonHeight);
+    updatebut_->setToolTip(coreText(texts::kUpdateHint));
     updatebut_->setEnabled(false);
-    downloadbut_ = new QPushButton(captionWithKey(texts::kDownloadCaption, 'D'), this);
+    downloadbut_ = new QPushButton(keyedCaption(texts::kDownloadCaption, 'D'), this);
     downloadbut_->setObjectName("downloadbut");
-    downloadbut_->setToolTip(qs(texts::kDownloadHint));
-    downloadbut_->setGeometry(kDownloadLeft, kButtonTop, kDownloadWidth, kButtonHeight);
+    downloadbut_->setToolTip(coreText(texts::kDownloadHint));
     downloadbut_->setAutoDefault(false);
-    closebut_ = new QPushButton(captionWithKey(texts::kCloseCaption, 'C'), this);
+    closebut_ = new QPushButton(keyedCaption(texts::kCloseCaption, 'C'), this);
     closebut_->setObjectName("closebut");
-    closebut_->setToolTip(qs(texts::kCloseHint));
-    closebut_->setGeometry(587, kButtonTop, 96, kButtonHeight);
+    closebut_->setToolTip(coreText(texts::kCloseHint));
     closebut_->setAutoDefault(false);
     updatebut_->setAutoDefault(false);
 
-    nextunitbut_ = new QPushButton(captionWithKey(texts::kNextUnitCaption, 'P'), this);
+    nextunitbut_ = new QPushButton(keyedCaption(texts::kNextUnitCaption, 'P'), this);
     nextunitbut_->setObjectName("nextunitbut");
-    nextunitbut_->setToolTip(qs(texts::kNextUnitHint));
-    nextunitbut_->setGeometry(kDownloadLeft + kDownloadWidth + 12, kButtonTop, 150, kButtonHeight);
+    nextunitbut_->setToolTip(coreText(texts::kNextUnitHint));
     nextunitbut_->setAutoDefault(false);
     nextunitbut_->hide();
+    giveFreeKeys(this, {updatebut_, downloadbut_, closebut_, nextunitbut_});
+    for (QLabel* l : {reportLabel, totalLabel, fileLabel, progressinfo_})
+        fitAbove(l);
+    placeButtons();
     for (QWidget* w : std::initializer_list<QWidget*>{totalLabel, Totalprogress_, fileLabel, Fileprogress_, progressinfo_,
                                                       updatebut_, downloadbut_, closebut_, nextunitbut_})
         below_.emplace_back(w, w->y());
@@ -167,7 +189,7 @@ Tcompileform::Tcompileform(ProjectDocument& doc, Settings& settings, Link& link,
     workflow_.setActionsListener(this);
     // A unit that last received another project is erased only when the user says so.
     workflow_.setOtherProjectCheck([this](const std::string& notice) {
-        return messages_.ask(MessageIcon::Confirmation, notice + "\n\n" + std::string(texts::kOtherProjectQuestion));
+        return messages_.ask(MessageIcon::Confirmation, notice + "\n\n" + localText(texts::kOtherProjectQuestion));
     });
 }
 
@@ -196,6 +218,50 @@ void Tcompileform::showEvent(QShowEvent* event)
         FormShow();
 }
 
+// The buttons left to right along the bottom, each at least as wide as
+// designed and as its caption needs; when the row needs more than the
+// window's width, the window widens (it never narrows again while open, so
+// that a caption that changes does not make it jump).
+void Tcompileform::placeButtons()
+{
+    const auto wide = [](QPushButton* b, int designed) { return std::max(designed, b->sizeHint().width()); };
+    int height = kButtonHeight;
+    for (QPushButton* b : {updatebut_, downloadbut_, nextunitbut_, closebut_})
+        height = std::max(height, b->sizeHint().height());
+    const int top = kButtonTop - shortBy_;
+    const int updateWidth = wide(updatebut_, kUpdateWidth);
+    updatebut_->setGeometry(kMargin, top, updateWidth, height);
+    const int downloadWidth = wide(downloadbut_, detailsMode_ ? kDownloadWidth + kDetailsExtraWidth : kDownloadWidth);
+    const int nextWidth = wide(nextunitbut_, kNextUnitWidth);
+    const int closeWidth = wide(closebut_, kCloseWidth);
+    // The download button as designed, or further left, up to the clock
+    // button, where the row would not fit the window otherwise.
+    const int packedLeft = kMargin + updateWidth + kButtonGap;
+    const int designedLeft = std::max(detailsMode_ ? kDetailsLeft : kDownloadLeft, packedLeft);
+    // The controls' own parent: the window, or the scrolled content that a
+    // screen too small for the window puts them in.
+    QWidget* host = closebut_->parentWidget();
+    const int rowRight = designedLeft + downloadWidth + 12 + nextWidth + kButtonGap + closeWidth + kMargin;
+    const int downloadLeft = std::max(packedLeft, designedLeft - std::max(0, rowRight - host->width()));
+    downloadbut_->setGeometry(downloadLeft, top, downloadWidth, height);
+    const int nextLeft = downloadLeft + downloadWidth + 12;
+    nextunitbut_->setGeometry(nextLeft, top, nextWidth, height);
+    // Where the next unit's button is hidden it still keeps its room, so
+    // that the window is as wide after a download as before.
+    const int closeLeft = std::max(host->width() - kMargin - closeWidth, nextLeft + nextWidth + kButtonGap);
+    closebut_->setGeometry(closeLeft, top, closeWidth, height);
+    const int needed = closeLeft + closeWidth + kMargin;
+    if (needed > host->width()) {
+        if (host == this) {
+            setFixedWidth(needed);
+        } else {
+            host->setMinimumWidth(needed);
+            host->resize(needed, host->height());
+        }
+        tips_->resize(needed - kMargin - tips_->x(), tips_->height());
+    }
+}
+
 void Tcompileform::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
@@ -212,8 +278,9 @@ void Tcompileform::FormShow()
     updatebut_->setEnabled(false);
     nextunitbut_->hide();
     progressinfo_->clear();
-    tip1_->setText(captionText(texts::kTip1) + "\n\n" + captionText(texts::kTip1Second));
-    tip3_->setText(qs(texts::kTip3));
+    tip1_->setText(captionText(coreText(texts::kTip1).toStdString()) + "\n\n"
+                   + captionText(coreText(texts::kTip1Second).toStdString()));
+    tip3_->setText(coreText(texts::kTip3));
     workflow_.prepare(projectFolder());
 }
 
@@ -363,27 +430,26 @@ void Tcompileform::showRate(bool force)
     }
     ProgressRate whole(bytes_->rate()->done(), startMs_);
     whole.update(clock_.nowMs(), bytes_->rate()->done());
-    progressinfo_->setText("Sent " + qs(progressDoneText(whole)));
+    progressinfo_->setText(tr("Sent %1").arg(qs(progressDoneText(whole))));
 }
 
 void Tcompileform::actionsChanged(const DownloadActions& b)
 {
     downloadbut_->setEnabled(b.downloadOffered);
-    if (b.leadsToTriggerDetails) {
-        setCaptionWithKey(downloadbut_, texts::kTriggerDetailsCaption, 'T');
-        downloadbut_->setGeometry(kDetailsLeft, kButtonTop - shortBy_, kDownloadWidth + kDetailsExtraWidth,
-                                  kButtonHeight);
-    } else {
-        setCaptionWithKey(downloadbut_, texts::kDownloadCaption, 'D');
-        downloadbut_->setGeometry(kDownloadLeft, kButtonTop - shortBy_, kDownloadWidth, kButtonHeight);
-    }
+    detailsMode_ = b.leadsToTriggerDetails;
+    if (b.leadsToTriggerDetails)
+        downloadbut_->setText(keyedCaption(texts::kTriggerDetailsCaption, 'T'));
+    else
+        downloadbut_->setText(keyedCaption(texts::kDownloadCaption, 'D'));
     closebut_->setEnabled(b.closeAllowed);
     if (b.closeAborts)
-        setCaptionWithKey(closebut_, texts::kAbortCaption, 'A');
+        closebut_->setText(keyedCaption(texts::kAbortCaption, 'A'));
     else
-        setCaptionWithKey(closebut_, texts::kCloseCaption, 'C');
+        closebut_->setText(keyedCaption(texts::kCloseCaption, 'C'));
     // Enter closes the dialog; it never starts a download (which erases the
     // unit) nor aborts one.
+    giveFreeKeys(this, {downloadbut_, closebut_});
+    placeButtons();
     closebut_->setDefault(!b.closeAborts);
     updatebut_->setEnabled(b.clockUpdateOffered);
     if (b.busy != busyShown_) {

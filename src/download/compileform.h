@@ -60,6 +60,7 @@ private:
     // DownloadActionsListener: the buttons show what the workflow allows.
     void actionsChanged(const DownloadActions& actions) override;
     void showRate(bool force);
+    void placeButtons();
 
     ProjectDocument& doc_;
     Settings& settings_;
@@ -74,6 +75,7 @@ private:
     DownloadResult lastResult_;
     bool closePending_ = false;
     bool busyShown_ = false;
+    bool detailsMode_ = false;  // the download button leads to the trigger details
 
     QPlainTextEdit* resultinfo_;
     // Below the report: each control with its designed top. On a short screen

@@ -99,7 +99,7 @@ CompressResult compressWavEntries(const ProjectRecord& record, DownloadReport& r
 {
     CompressResult result;
     for (const WavToCompress& w : wavEntriesToCompress(record)) {
-        report.setText({std::string(texts::kCompressing) + fileNameOf(w.wav) + std::string(texts::kEllipsis)});
+        report.setText({localText(texts::kCompressing) + fileNameOf(w.wav) + std::string(texts::kEllipsis)});
         report.progress(ProgressPhase::Convert, 0, 1000);
         pump.pump();
         Progress progress(report, pump, abortRequested);

@@ -5,6 +5,7 @@
 
 #include "download/downloadreport.h"
 #include "base/clock.h"
+#include "base/translatable.h"
 #include "project/project.h"
 
 #include <cstdint>
@@ -17,11 +18,11 @@ namespace vorn {
 
 // The pre-checks' lines above the WAV entries the download will compress.
 inline constexpr std::string_view kWillCompress =
-    "These recordings will be compressed to MP3 (speech preset) before the download:";
+    VORN_TR_NOOP("vorn", "These recordings will be compressed to MP3 (speech preset) before the download:");
 
 // The line after a compression that failed or was stopped.
 inline constexpr std::string_view kCompressFailedNothingErased =
-    "The download stopped before erasing: the VORN Hardware keeps its project.";
+    VORN_TR_NOOP("vorn", "The download stopped before erasing: the VORN Hardware keeps its project.");
 
 struct WavToCompress {
     std::size_t index = 0;  // audio entry 1..62

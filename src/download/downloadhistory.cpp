@@ -4,6 +4,7 @@
 #include "base/posixfile.h"
 #include "base/regularfile.h"
 #include "base/sha256.h"
+#include "base/translatable.h"
 #include "link/linktexts.h"
 
 #include <fcntl.h>
@@ -11,6 +12,23 @@
 namespace vorn {
 
 namespace {
+
+// Why a download did not end as it should, as the history keeps it (in
+// English); the screen shows the same words translated.
+constexpr std::string_view kReasonSuccessClockDiffers = VORN_TR_NOOP("vorn", "the unit's clock differs from the PC's");
+constexpr std::string_view kReasonSuccessClockUnread = VORN_TR_NOOP("vorn", "the unit did not answer the clock read");
+constexpr std::string_view kReasonNotOffered = VORN_TR_NOOP("vorn", "the checks before the download failed");
+constexpr std::string_view kReasonOptionMissing =
+    VORN_TR_NOOP("vorn", "the unit lacks the RS-485 or timer option the project uses");
+constexpr std::string_view kReasonImageRefused =
+    VORN_TR_NOOP("vorn", "the image does not fit the unit's memory or the setup file");
+constexpr std::string_view kReasonEraseFailed = VORN_TR_NOOP("vorn", "the erase failed: the unit stopped answering");
+constexpr std::string_view kReasonTransferFailed = VORN_TR_NOOP(
+    "vorn", "a file was not stored: the unit stopped answering or refused a block; the unit is incomplete");
+constexpr std::string_view kReasonAborted = VORN_TR_NOOP("vorn", "stopped by the user; the unit is incomplete");
+constexpr std::string_view kReasonDeclined = VORN_TR_NOOP("vorn", "the unit holds another project, which was kept");
+constexpr std::string_view kReasonVerifyFailed =
+    VORN_TR_NOOP("vorn", "the read-back of the setup file differs from what was sent");
 
 std::vector<std::uint8_t> readSetupFile(const std::string& path)
 {
@@ -32,27 +50,27 @@ std::string downloadReason(const DownloadResult& r)
     case DownloadOutcome::Success:
         return {};
     case DownloadOutcome::SuccessClockDiffers:
-        return "the unit's clock differs from the PC's";
+        return std::string(kReasonSuccessClockDiffers);
     case DownloadOutcome::SuccessClockUnread:
-        return "the unit did not answer the clock read";
+        return std::string(kReasonSuccessClockUnread);
     case DownloadOutcome::NotOffered:
-        return "the checks before the download failed";
+        return std::string(kReasonNotOffered);
     case DownloadOutcome::NoConnection:
         return linktext::kNoConnection;
     case DownloadOutcome::OptionMissing:
-        return "the unit lacks the RS-485 or timer option the project uses";
+        return std::string(kReasonOptionMissing);
     case DownloadOutcome::ImageRefused:
-        return "the image does not fit the unit's memory or the setup file";
+        return std::string(kReasonImageRefused);
     case DownloadOutcome::EraseFailed:
-        return "the erase failed: the unit stopped answering";
+        return std::string(kReasonEraseFailed);
     case DownloadOutcome::TransferFailed:
-        return "a file was not stored: the unit stopped answering or refused a block; the unit is incomplete";
+        return std::string(kReasonTransferFailed);
     case DownloadOutcome::Aborted:
-        return "stopped by the user; the unit is incomplete";
+        return std::string(kReasonAborted);
     case DownloadOutcome::Declined:
-        return "the unit holds another project, which was kept";
+        return std::string(kReasonDeclined);
     case DownloadOutcome::VerifyFailed:
-        return "the read-back of the setup file differs from what was sent";
+        return std::string(kReasonVerifyFailed);
     case DownloadOutcome::FileError:
         return r.errorText;
     }

@@ -25,7 +25,7 @@ void storeDownloadStamp(ProjectDocument& doc, std::uint16_t stamp, DownloadRepor
 {
     doc.record.downloadStamp.set(stamp);
     if (doc.readOnly) {
-        report.addLine(std::string(texts::kReadOnlyStamp));
+        report.addLine(localText(texts::kReadOnlyStamp));
         return;
     }
     std::shared_ptr<ProjectLock> lock = doc.lock;

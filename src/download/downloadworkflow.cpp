@@ -18,6 +18,7 @@
 #include "base/fileerror.h"
 #include "base/posixfile.h"
 #include "base/regularfile.h"
+#include "base/translatable.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -62,7 +63,7 @@ std::vector<std::uint8_t> readHead(const std::string& path, std::size_t size)
 
 std::string dateTimeLine(std::string_view label, const LocalDateTime& t)
 {
-    return std::string(label) + shortDateText(t) + " " + longTimeText(t) + std::string(texts::kDay)
+    return localText(label) + shortDateText(t) + " " + longTimeText(t) + localText(texts::kDay)
            + std::to_string(t.weekday);
 }
 
@@ -94,7 +95,7 @@ PrecheckResult runPrechecks(const ProjectRecord& record, DownloadReport& report,
         const EventProblem& p = problems.front();
         messages.beep();
         // Under the text, which event it is and what it lacks.
-        report.setText({std::string(kWithoutAudio[p.kind]), incompleteEventLine(record, p.kind, p.slot)});
+        report.setText({localText(kWithoutAudio[p.kind]), incompleteEventLine(record, p.kind, p.slot)});
         result.failed = true;
         return result;
     }
@@ -118,7 +119,7 @@ PrecheckResult runPrechecks(const ProjectRecord& record, DownloadReport& report,
     }
     if (result.audioFileCount == 0) {
         messages.beep();
-        report.setText({std::string(texts::kNothingToDownload)});
+        report.setText({localText(texts::kNothingToDownload)});
         result.failed = true;
         return result;
     }
@@ -135,7 +136,7 @@ PrecheckResult runPrechecks(const ProjectRecord& record, DownloadReport& report,
         }
         if (!notMpeg.empty()) {
             messages.beep();
-            std::vector<std::string> lines{std::string(texts::kNotMp3), std::string(texts::kFollowingNotMpeg)};
+            std::vector<std::string> lines{localText(texts::kNotMp3), localText(texts::kFollowingNotMpeg)};
             lines.insert(lines.end(), notMpeg.begin(), notMpeg.end());
             report.setText(lines);
             result.failed = true;
@@ -143,7 +144,7 @@ PrecheckResult runPrechecks(const ProjectRecord& record, DownloadReport& report,
         }
         result.failed = !checkMemoryCapacity(record, report, messages).passed;
         if (!result.failed && !toCompress.empty()) {
-            toCompress.insert(toCompress.begin(), std::string(kWillCompress));
+            toCompress.insert(toCompress.begin(), localText(kWillCompress));
             report.setText(toCompress);
         }
         return result;
@@ -151,7 +152,7 @@ PrecheckResult runPrechecks(const ProjectRecord& record, DownloadReport& report,
     messages.beep();
     pump.pump();
     clock.sleepMs(100);
-    std::vector<std::string> lines{std::string(texts::kFilesNotFound), std::string(texts::kFollowingMissing)};
+    std::vector<std::string> lines{localText(texts::kFilesNotFound), localText(texts::kFollowingMissing)};
     lines.insert(lines.end(), missing.begin(), missing.end());
     report.setText(lines);
     result.failed = true;
@@ -249,7 +250,7 @@ DownloadResult DownloadWorkflow::download()
         r.outcome = DownloadOutcome::FileError;
         r.errorText = e.what();
         if (unitErased_)
-            report_.addLine(std::string(texts::kUnitIncomplete));
+            report_.addLine(localText(texts::kUnitIncomplete));
     }
     running_ = false;
     r.unitIncomplete = unitErased_ && !r.successful();
@@ -284,7 +285,7 @@ struct DownloadWorkflow::RunState {
 
 std::string downloadAnnouncement(const DownloadResult& result, const std::string& lastReportLine)
 {
-    return result.successful() ? std::string(texts::kSuccessful) : lastReportLine;
+    return result.successful() ? localText(texts::kSuccessful) : lastReportLine;
 }
 
 bool clockWithinTolerance(std::int64_t differenceSeconds)
@@ -313,7 +314,7 @@ DownloadResult DownloadWorkflow::run()
 // Connect: the link test and the unit's status.
 std::optional<DownloadOutcome> DownloadWorkflow::connectStep(RunState& run)
 {
-    report_.addLine(std::string(texts::kEstablishing));
+    report_.addLine(localText(texts::kEstablishing));
     if (!link_.linkTest() || !link_.readUnitStatus())
         return connectionLost(DownloadOutcome::NoConnection);
     run.unit = link_.unitStatus();
@@ -323,7 +324,7 @@ std::optional<DownloadOutcome> DownloadWorkflow::connectStep(RunState& run)
         if (!notice.empty()) {
             report_.addLine(notice);
             if (!otherProjectCheck_(notice)) {
-                report_.addLine(std::string(texts::kOtherProjectKept));
+                report_.addLine(localText(texts::kOtherProjectKept));
                 idle();
                 return DownloadOutcome::Declined;
             }
@@ -362,7 +363,7 @@ std::optional<DownloadOutcome> DownloadWorkflow::buildStep(RunState& run)
     // A WAV entry's MP3 is made first, so that the image is built from it.
     const CompressResult compressed = compressWavEntries(rec, report_, pump_, [this] { return abortRequested_; });
     if (compressed.outcome != CompressOutcome::Done) {
-        report_.addLine(std::string(kCompressFailedNothingErased));
+        report_.addLine(localText(kCompressFailedNothingErased));
         idle();
         messages_.beep();
         stepError_ = compressed.errorText;
@@ -372,12 +373,12 @@ std::optional<DownloadOutcome> DownloadWorkflow::buildStep(RunState& run)
     ImagePlan plan = planImage(rec);
     std::string refusal;
     if (const AudioPlacement* bad = plan.firstUndescribable()) {
-        refusal = std::string(texts::kFileTooLargeStart) + bad->path
-                  + std::string(bad->size >= kAudioSizeLimit ? texts::kFileTooLargeEnd : texts::kStartBlockEnd);
+        refusal = localText(texts::kFileTooLargeStart) + bad->path
+                  + localText(bad->size >= kAudioSizeLimit ? texts::kFileTooLargeEnd : texts::kStartBlockEnd);
     } else if (plan.endByte > unitMemoryBytes(run.unit)) {
-        refusal = std::string(texts::kImageExceedsUnitStart) + std::to_string((plan.endByte + 1023) / 1024)
-                  + std::string(texts::kImageExceedsUnitMiddle) + std::to_string(unitMemoryBytes(run.unit) / 1024)
-                  + std::string(texts::kImageExceedsUnitEnd);
+        refusal = localText(texts::kImageExceedsUnitStart) + std::to_string((plan.endByte + 1023) / 1024)
+                  + localText(texts::kImageExceedsUnitMiddle) + std::to_string(unitMemoryBytes(run.unit) / 1024)
+                  + localText(texts::kImageExceedsUnitEnd);
     }
     if (!refusal.empty()) {
         report_.addLine(refusal);
@@ -386,7 +387,7 @@ std::optional<DownloadOutcome> DownloadWorkflow::buildStep(RunState& run)
         return DownloadOutcome::ImageRefused;
     }
 
-    report_.addLine(std::string(texts::kPreparing));
+    report_.addLine(localText(texts::kPreparing));
     pump_.pump();
     clock_.sleepMs(10);
     run.setup.emplace(buildSetupFile(doc_, folder_, clock_, report_));
@@ -403,7 +404,7 @@ std::optional<DownloadOutcome> DownloadWorkflow::buildStep(RunState& run)
 
 std::optional<DownloadOutcome> DownloadWorkflow::eraseStep(RunState&)
 {
-    report_.addLine(std::string(texts::kErasing));
+    report_.addLine(localText(texts::kErasing));
     pump_.pump();
     // From the erase command on the unit may have lost its project, even
     // when it then goes silent: every failure from here says so.
@@ -421,9 +422,9 @@ std::optional<DownloadOutcome> DownloadWorkflow::eraseStep(RunState&)
     if (!link_.eraseFlash(&eraseProgress)) {
         idle();
         messages_.beep();
-        report_.addLine(linktext::kNoConnection);
+        report_.addLine(localText(linktext::kNoConnection));
         addPortProblem(report_, link_);
-        report_.addLine(std::string(texts::kUnitIncomplete));
+        report_.addLine(localText(texts::kUnitIncomplete));
         return DownloadOutcome::EraseFailed;
     }
     return std::nullopt;
@@ -431,7 +432,7 @@ std::optional<DownloadOutcome> DownloadWorkflow::eraseStep(RunState&)
 
 std::optional<DownloadOutcome> DownloadWorkflow::sendSetupStep(RunState& run)
 {
-    report_.addLine(std::string(texts::kDownloadingSetup));
+    report_.addLine(localText(texts::kDownloadingSetup));
     pump_.pump();
     Observer observer(*this);
     if (!link_.sendFile(0, run.setup->writtenPath, &observer))
@@ -449,7 +450,7 @@ std::optional<DownloadOutcome> DownloadWorkflow::sendFilesStep(RunState& run)
             continue;
         const std::uint16_t start = fileStartBlock(run.setup->writtenPath, i);
         const std::string used = audioFileUsed(recordPath(e));
-        report_.addLine(std::string(texts::kDownloadingFile) + fileNameOf(used));
+        report_.addLine(localText(texts::kDownloadingFile) + fileNameOf(used));
         pump_.pump();
         if (!link_.sendFile(start, used, &observer))
             return transferFailed();
@@ -461,7 +462,7 @@ std::optional<DownloadOutcome> DownloadWorkflow::sendFilesStep(RunState& run)
 // Reads the setup blocks back into "readfile.dat".
 std::optional<DownloadOutcome> DownloadWorkflow::readBackStep(RunState& run)
 {
-    report_.addLine(std::string(texts::kTesting));
+    report_.addLine(localText(texts::kTesting));
     pump_.pump();
     clock_.sleepMs(100);
     run.readBackMade = true;
@@ -490,14 +491,14 @@ std::optional<DownloadOutcome> DownloadWorkflow::compareStep(RunState& run)
         if (i >= read.size())
             throw vorn::FileError(run.readBack->path(), "shorter than " + std::to_string(kVerifiedBytes) + " bytes");
         if (written[i] != read[i]) {
-            report_.addLine(std::string(texts::kUnsuccessful));
-            report_.addLine(std::string(texts::kUnitIncomplete));
+            report_.addLine(localText(texts::kUnsuccessful));
+            report_.addLine(localText(texts::kUnitIncomplete));
             idle();
             messages_.beep();
             return DownloadOutcome::VerifyFailed;
         }
     }
-    report_.addLine(std::string(texts::kSuccessful));
+    report_.addLine(localText(texts::kSuccessful));
     pump_.pump();
     idle();
     return std::nullopt;
@@ -516,8 +517,8 @@ DownloadOutcome DownloadWorkflow::clockStep(RunState& run)
 
 DownloadOutcome DownloadWorkflow::connectionLost(DownloadOutcome outcome)
 {
-    report_.addLine(std::string(texts::kNoConnection));
-    report_.addLine(linktext::kCheckCable);
+    report_.addLine(localText(texts::kNoConnection));
+    report_.addLine(localText(linktext::kCheckCable));
     addPortProblem(report_, link_);
     idle();
     messages_.beep();
@@ -528,8 +529,8 @@ DownloadOutcome DownloadWorkflow::transferFailed()
 {
     idle();
     messages_.beep();
-    report_.addLine(std::string(texts::kUnsuccessful));
-    report_.addLine(std::string(texts::kUnitIncomplete));
+    report_.addLine(localText(texts::kUnsuccessful));
+    report_.addLine(localText(texts::kUnitIncomplete));
     return abortRequested_ ? DownloadOutcome::Aborted : DownloadOutcome::TransferFailed;
 }
 
@@ -554,12 +555,12 @@ bool DownloadWorkflow::synchronizeClock()
     link_.fillClockRecord(ClockSource::PcClock);
     if (link_.setUnitClock()) {
         messages_.beep();
-        report_.addLine(linktext::kUpdateSuccessful);
+        report_.addLine(localText(linktext::kUpdateSuccessful));
         return true;
     }
     idle(true);
     messages_.beep();
-    report_.addLine(linktext::kNoConnection);
+    report_.addLine(localText(linktext::kNoConnection));
     addPortProblem(report_, link_);
     return false;
 }

@@ -412,7 +412,7 @@ CapacityCheck checkMemoryCapacity(const ProjectRecord& record, DownloadReport& r
             continue;
         std::string ext = lowerExtension(e.path.view());
         if (ext != "mp3" && ext != "wav") {
-            report.setText({std::string(texts::kNotMp3)});
+            report.setText({localText(texts::kNotMp3)});
             messages.beep();
             return result;
         }
@@ -422,12 +422,12 @@ CapacityCheck checkMemoryCapacity(const ProjectRecord& record, DownloadReport& r
         // The setup file holds a 24-bit size and a 16-bit start block; a file
         // beyond either cannot be placed, whatever the memory size.
         if (size >= kAudioSizeLimit) {
-            report.setText({std::string(texts::kFileTooLargeStart) + path + std::string(texts::kFileTooLargeEnd)});
+            report.setText({localText(texts::kFileTooLargeStart) + path + localText(texts::kFileTooLargeEnd)});
             messages.beep();
             return result;
         }
         if (blocks > kMaxStartBlock) {
-            report.setText({std::string(texts::kFileTooLargeStart) + path + std::string(texts::kStartBlockEnd)});
+            report.setText({localText(texts::kFileTooLargeStart) + path + localText(texts::kStartBlockEnd)});
             messages.beep();
             return result;
         }
@@ -441,10 +441,10 @@ CapacityCheck checkMemoryCapacity(const ProjectRecord& record, DownloadReport& r
     }
     std::int64_t over = result.requiredKB - memoryKB;
     if (over > 0)
-        report.setText({std::string(texts::kCapacityExceeded) + std::to_string(over) + std::string(texts::kKByte)});
+        report.setText({localText(texts::kCapacityExceeded) + std::to_string(over) + std::string(texts::kKByte)});
     else
-        report.setText({std::string(texts::kReserveNeeded) + std::to_string(-over)
-                         + std::string(texts::kReserveNeededEnd)});
+        report.setText({localText(texts::kReserveNeeded) + std::to_string(-over)
+                         + localText(texts::kReserveNeededEnd)});
     return result;
 }
 

@@ -1,6 +1,8 @@
 #include "download/progressrate.h"
 
 #include "base/durationtext.h"
+#include "base/translatable.h"
+#include "download/downloadtexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,11 +60,12 @@ std::string byteText(double bytes)
 
 std::string progressText(const ProgressRate& p)
 {
-    std::string out = byteText(static_cast<double>(p.done())) + " of " + byteText(static_cast<double>(p.total()));
+    std::string out =
+        byteText(static_cast<double>(p.done())) + localText(texts::kOf) + byteText(static_cast<double>(p.total()));
     if (p.rate() > 0)
         out += ", " + byteText(p.rate()) + "/s";
     if (p.secondsLeft())
-        out += ", " + durationClockText(*p.secondsLeft()) + " left";
+        out += ", " + durationClockText(*p.secondsLeft()) + localText(texts::kTimeLeft);
     return out;
 }
 

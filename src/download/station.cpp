@@ -1,5 +1,6 @@
 #include "download/station.h"
 
+#include "base/translatable.h"
 #include "download/downloadhistory.h"
 #include "download/downloadstamp.h"
 #include "history/unitregistry.h"
@@ -10,31 +11,51 @@
 
 namespace vorn {
 
+namespace {
+
+// The station's lines, each put together around the unit's name.
+constexpr std::string_view kWaitingForUnit = VORN_TR_NOOP("vorn", "Waiting for a unit . . .");
+constexpr std::string_view kUnitStart = VORN_TR_NOOP("vorn", "Unit ");
+constexpr std::string_view kSameUnitEnd = VORN_TR_NOOP("vorn", " done: connect the next unit.");
+constexpr std::string_view kDuplicateEnd = VORN_TR_NOOP("vorn", " was already programmed in this run: skipped.");
+constexpr std::string_view kPassedStart = VORN_TR_NOOP("vorn", "PASS: unit ");
+constexpr std::string_view kPassedEnd = VORN_TR_NOOP("vorn", " programmed and verified.");
+constexpr std::string_view kFailedStart = VORN_TR_NOOP("vorn", "FAIL: unit ");
+constexpr std::string_view kChangedStart =
+    VORN_TR_NOOP("vorn", "The project file was changed since the station started; unit ");
+constexpr std::string_view kChangedEnd = VORN_TR_NOOP(
+    "vorn", " was not programmed and the station stops. Start it again to program the changed project.");
+constexpr std::string_view kCountsProgrammed = VORN_TR_NOOP("vorn", "Programmed ");
+constexpr std::string_view kCountsFailed = VORN_TR_NOOP("vorn", ", failed ");
+constexpr std::string_view kCountsSkipped = VORN_TR_NOOP("vorn", ", skipped ");
+constexpr std::string_view kVerifyFailedReason = VORN_TR_NOOP("vorn", "the verify failed");
+
+}  // namespace
+
 std::string stationStepText(const StationStep& s, const std::string& unitName)
 {
     const std::string unit = unitLabel(s.serial, unitName);
     switch (s.kind) {
     case StationStep::Kind::NoUnit:
-        return "Waiting for a unit . . .";
+        return localText(kWaitingForUnit);
     case StationStep::Kind::SameUnit:
-        return "Unit " + unit + " done: connect the next unit.";
+        return localText(kUnitStart) + unit + localText(kSameUnitEnd);
     case StationStep::Kind::Duplicate:
-        return "Unit " + unit + " was already programmed in this run: skipped.";
+        return localText(kUnitStart) + unit + localText(kDuplicateEnd);
     case StationStep::Kind::Passed:
-        return "PASS: unit " + unit + " programmed and verified.";
+        return localText(kPassedStart) + unit + localText(kPassedEnd);
     case StationStep::Kind::Failed:
-        return "FAIL: unit " + unit + ": " + s.reason;
+        return localText(kFailedStart) + unit + ": " + s.reason;
     case StationStep::Kind::ProjectChanged:
-        return "The project file was changed since the station started; unit " + unit
-               + " was not programmed and the station stops. Start it again to program the changed project.";
+        return localText(kChangedStart) + unit + localText(kChangedEnd);
     }
     return {};
 }
 
 std::string stationCountsText(const StationCounts& c)
 {
-    return "Programmed " + std::to_string(c.programmed) + ", failed " + std::to_string(c.failed) + ", skipped "
-           + std::to_string(c.skipped);
+    return localText(kCountsProgrammed) + std::to_string(c.programmed) + localText(kCountsFailed)
+           + std::to_string(c.failed) + localText(kCountsSkipped) + std::to_string(c.skipped);
 }
 
 Station::Station(ProjectDocument& doc, std::string projectFolder, Clock& clock, Pump& pump, Messages& messages,
@@ -111,14 +132,14 @@ StationStep Station::poll(Link& link)
     flow_ = nullptr;
     step.kind = StationStep::Kind::Failed;
     if (!result.successful()) {
-        step.reason = downloadReason(result);
+        step.reason = localText(downloadReason(result));
     } else {
         const VerifyResult verified = verifyUnit(doc_, link, pump_, verifyProgress_);
         if (verified.matches()) {
             step.kind = StationStep::Kind::Passed;
         } else {
-            const std::vector<std::string> lines = verifyReportLines(verified);
-            step.reason = lines.empty() ? "the verify failed" : lines.front();
+            const std::vector<std::string> lines = verifyReportLines(verified, "", LineFor::Screen);
+            step.reason = lines.empty() ? localText(kVerifyFailedReason) : lines.front();
         }
     }
     if (step.kind == StationStep::Kind::Passed) {

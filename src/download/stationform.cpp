@@ -5,7 +5,9 @@
 #include "link/linktexts.h"
 #include "link/statustext.h"
 #include "ui/accessible.h"
+#include "ui/translation.h"
 #include "ui/working.h"
+#include "base/translatable.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -39,10 +41,11 @@ Tstationform::Tstationform(ProjectDocument& doc, const std::string& projectFolde
       station_(doc, projectFolder, clock, pump, *this, *this, this)
 {
     setObjectName("stationform");
-    setWindowTitle(qs(texts::kStationCaption));
-    setMinimumSize(520, 380);
+    setWindowTitle(coreText(texts::kStationCaption));
+    // At least this size; wider where a text in one line needs it.
+    setMinimumHeight(380);
 
-    verdict_ = new QLabel(qs(texts::kStationWaiting), this);
+    verdict_ = new QLabel(coreText(texts::kStationWaiting), this);
     verdict_->setObjectName("verdict");
     verdict_->setAlignment(Qt::AlignCenter);
     verdict_->setAutoFillBackground(true);
@@ -80,13 +83,14 @@ Tstationform::Tstationform(ProjectDocument& doc, const std::string& projectFolde
     note_->setWordWrap(true);
     note_->setTextFormat(Qt::PlainText);
 
-    stopbut_ = new QPushButton(qs(texts::kStationEndCaption), this);
+    stopbut_ = new QPushButton(coreText(texts::kStationEndCaption), this);
     stopbut_->setObjectName("stopbut");
-    stopbut_->setToolTip(qs(texts::kStationEndHint));
+    stopbut_->setToolTip(coreText(texts::kStationEndHint));
     stopbut_->setAutoDefault(false);
     connect(stopbut_, &QPushButton::clicked, this, &Tstationform::stopbutClick);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addStrut(520);
     layout->addWidget(verdict_);
     layout->addWidget(unitinfo_);
     layout->addWidget(counts_);
@@ -149,25 +153,25 @@ void Tstationform::showStep(const StationStep& step)
             unitinfo_->setText(qs(stationStepText(last_, registeredUnitName(link_, last_.serial))) + "\n" + qs(stationStepText(step, registeredUnitName(link_, step.serial))));
             return;
         }
-        verdict = qs(texts::kStationWaiting);
+        verdict = coreText(texts::kStationWaiting);
         break;
     case StationStep::Kind::Duplicate:
-        verdict = qs(texts::kStationSkipped);
+        verdict = coreText(texts::kStationSkipped);
         colour = QColor(0xF0, 0xC0, 0x40);
         text = Qt::black;
         break;
     case StationStep::Kind::Passed:
-        verdict = qs(texts::kStationPass);
+        verdict = coreText(texts::kStationPass);
         colour = QColor(0x1E, 0x8C, 0x3A);
         text = Qt::white;
         break;
     case StationStep::Kind::Failed:
-        verdict = qs(texts::kStationFail);
+        verdict = coreText(texts::kStationFail);
         colour = QColor(0xC0, 0x1C, 0x1C);
         text = Qt::white;
         break;
     case StationStep::Kind::ProjectChanged:
-        verdict = qs(texts::kStationStopped);
+        verdict = coreText(texts::kStationStopped);
         colour = QColor(0xF0, 0xC0, 0x40);
         text = Qt::black;
         break;
@@ -214,12 +218,12 @@ void Tstationform::showFileProgress(int position, int maximum)
 {
     if (!QApplication::overrideCursor()) {
         QApplication::setOverrideCursor(Qt::BusyCursor);
-        verdict_->setText(qs(texts::kStationBusy));
+        verdict_->setText(coreText(texts::kStationBusy));
         QPalette p = verdict_->palette();
         p.setColor(QPalette::Window, palette().color(QPalette::Window));
         p.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
         verdict_->setPalette(p);
-        unitinfo_->setText("Unit " + qs(serialText(link_.unitStatus())));
+        unitinfo_->setText(tr("Unit %1").arg(qs(serialText(link_.unitStatus()))));
     }
     if (progress_->maximum() != maximum)
         progress_->setRange(0, maximum);
@@ -268,12 +272,13 @@ void Tstationform::showVerifyProgress(std::uint64_t done, std::uint64_t total)
     if (progress_->maximum() != static_cast<int>(total))
         progress_->setRange(0, static_cast<int>(total));
     progress_->setValue(static_cast<int>(done));
-    progressinfo_->setText(QString("Verifying: block %1 of %2").arg(done).arg(total));
+    progressinfo_->setText(tr("Verifying: block %1 of %2").arg(done).arg(total));
 }
 
 void Tstationform::show(MessageIcon, const std::string& text)
 {
-    note_->setText(qs(text));
+    // The workflow's fixed notes come translated, as in a message box.
+    note_->setText(coreText(text));
 }
 
 bool Tstationform::ask(MessageIcon icon, const std::string& text)
@@ -302,7 +307,7 @@ void Tstationform::endRun()
     timer_->stop();
     closePending_ = false;
     messages_.show(MessageIcon::Information,
-                   std::string(texts::kStationEnded) + stationCountsText(station_.counts()) + ".");
+                   localText(texts::kStationEnded) + stationCountsText(station_.counts()) + ".");
     done(QDialog::Accepted);
 }
 

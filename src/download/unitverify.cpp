@@ -3,6 +3,7 @@
 #include "download/downloadhistory.h"
 #include "base/pathparts.h"
 #include "base/sha256.h"
+#include "base/translatable.h"
 
 #include "download/downloadtexts.h"
 #include "download/downloadworkflow.h"
@@ -28,6 +29,20 @@ constexpr std::size_t kDateOffset = kStampOffset + 2 + kDateLinePrefix.size();
 constexpr std::size_t kDateEnd = kStampOffset + 2 + kPaddedTextSize;
 constexpr std::size_t kReadBufferSize = 1 << 16;
 
+// The pieces of the report lines around their numbers and names.
+constexpr std::string_view kAbortedMiddle = VORN_TR_NOOP("vorn", "; blocks that differ so far: ");
+constexpr std::string_view kSetupBlocksOnly = VORN_TR_NOOP("vorn", " (the setup file's blocks only).");
+constexpr std::string_view kMatchBlocks = VORN_TR_NOOP("vorn", " blocks (");
+constexpr std::string_view kMatchBytes = VORN_TR_NOOP("vorn", " bytes).");
+constexpr std::string_view kOtherStampMiddle = VORN_TR_NOOP("vorn", ", the project's ");
+constexpr std::string_view kBlockStart = VORN_TR_NOOP("vorn", "Block ");
+constexpr std::string_view kBlockOffset = VORN_TR_NOOP("vorn", ", offset ");
+constexpr std::string_view kBlockExpected = VORN_TR_NOOP("vorn", "): expected ");
+constexpr std::string_view kBlockFound = VORN_TR_NOOP("vorn", ", found ");
+constexpr std::string_view kOwnerSetupFile = VORN_TR_NOOP("vorn", "setup file: ");
+constexpr std::string_view kOwnerUnused = VORN_TR_NOOP("vorn", "unused");
+constexpr std::string_view kOwnerAudioFile = VORN_TR_NOOP("vorn", "audio file ");
+
 std::string hexByte(std::uint8_t b)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -36,13 +51,15 @@ std::string hexByte(std::uint8_t b)
 
 // What the differing byte belongs to: the event or file whose setup bytes
 // hold it, the audio file (by entry and name), or the unused blocks.
-std::string ownerText(const BlockDifference& d, const std::vector<std::string>& audioFileNames)
+// The setup byte's owner is named in English on the screen too.
+std::string ownerText(const BlockDifference& d, const std::vector<std::string>& audioFileNames, LineFor reader)
 {
     if (d.part == kPartSetupFile)
-        return "setup file: " + setupByteOwner(static_cast<std::size_t>(d.block * kBlockSize + d.offset));
+        return lineText(kOwnerSetupFile, reader)
+               + setupByteOwner(static_cast<std::size_t>(d.block * kBlockSize + d.offset));
     if (d.part == kPartUnused)
-        return "unused";
-    std::string text = "audio file " + std::to_string(d.part);
+        return lineText(kOwnerUnused, reader);
+    std::string text = lineText(kOwnerAudioFile, reader) + std::to_string(d.part);
     if (d.part >= 1 && std::size_t(d.part) <= audioFileNames.size() && !audioFileNames[d.part - 1].empty())
         text += ", " + audioFileNames[d.part - 1];
     return text;
@@ -138,6 +155,17 @@ std::vector<std::uint8_t> expectedSetupFile(const ProjectDocument& doc, const Im
 }
 
 namespace {
+
+// Why the project's image cannot go onto this unit.
+std::string refusalText(const VerifyResult& r, LineFor reader)
+{
+    if (!r.refusedFile.empty())
+        return lineText(texts::kFileTooLargeStart, reader) + r.refusedFile
+               + lineText(r.refusedTooLarge ? texts::kFileTooLargeEnd : texts::kStartBlockEnd, reader);
+    return lineText(texts::kImageExceedsUnitStart, reader) + std::to_string(r.imageKByte)
+           + lineText(texts::kImageExceedsUnitMiddle, reader) + std::to_string(r.unitKByte) + " kByte.";
+}
+
 VerifyResult verifyBlocks(const ProjectDocument& doc, Link& link, Pump& pump, ProgressObserver* observer);
 }
 
@@ -169,15 +197,16 @@ VerifyResult verifyBlocks(const ProjectDocument& doc, Link& link, Pump& pump, Pr
                 r.audioFileNames[f.index - 1] = fileNameOf(f.path);
         if (const AudioPlacement* bad = plan.firstUndescribable()) {
             r.outcome = VerifyOutcome::ImageRefused;
-            r.errorText = std::string(texts::kFileTooLargeStart) + bad->path
-                          + std::string(bad->size >= kAudioSizeLimit ? texts::kFileTooLargeEnd
-                                                                     : texts::kStartBlockEnd);
+            r.refusedFile = bad->path;
+            r.refusedTooLarge = bad->size >= kAudioSizeLimit;
+            r.errorText = refusalText(r, LineFor::Record);
             return r;
         }
         if (plan.endByte > memory) {
             r.outcome = VerifyOutcome::ImageRefused;
-            r.errorText = std::string(texts::kImageExceedsUnitStart) + std::to_string((plan.endByte + 1023) / 1024)
-                          + std::string(texts::kImageExceedsUnitMiddle) + std::to_string(memory / 1024) + " kByte.";
+            r.imageKByte = (plan.endByte + 1023) / 1024;
+            r.unitKByte = memory / 1024;
+            r.errorText = refusalText(r, LineFor::Record);
             return r;
         }
 
@@ -254,55 +283,59 @@ VerifyResult verifyBlocks(const ProjectDocument& doc, Link& link, Pump& pump, Pr
 
 std::string verifyStartLine(const ProjectDocument& doc)
 {
-    return std::string(texts::kVerifyStart) + fileNameOf(doc.projectPath) + " . . .";
+    return localText(texts::kVerifyStart) + fileNameOf(doc.projectPath) + " . . .";
 }
 
-std::vector<std::string> verifyReportLines(const VerifyResult& r, const std::string& portProblem)
+std::vector<std::string> verifyReportLines(const VerifyResult& r, const std::string& portProblem, LineFor reader)
 {
+    const auto text = [reader](std::string_view english) { return lineText(english, reader); };
     std::vector<std::string> lines;
-    const std::string of = std::to_string(r.differingBlocks) + " of " + std::to_string(r.blocksCompared);
+    const std::string of = std::to_string(r.differingBlocks) + text(texts::kOf) + std::to_string(r.blocksCompared);
     switch (r.outcome) {
     case VerifyOutcome::NoConnection:
-        lines.push_back(std::string(texts::kNoConnection));
-        lines.push_back(linktext::kCheckCable);
+        lines.push_back(text(texts::kNoConnection));
+        lines.push_back(text(linktext::kCheckCable));
         if (!portProblem.empty())
             lines.push_back(portProblem);
         return lines;
     case VerifyOutcome::ReadFailed:
-        lines.push_back(std::string(texts::kVerifyReadFailed) + std::to_string(r.failedBlock) + ".");
-        lines.push_back(linktext::kCheckCable);
+        lines.push_back(text(texts::kVerifyReadFailed) + std::to_string(r.failedBlock) + ".");
+        lines.push_back(text(linktext::kCheckCable));
         if (!portProblem.empty())
             lines.push_back(portProblem);
         return lines;
     case VerifyOutcome::ImageRefused:
+        lines.push_back(refusalText(r, reader));
+        return lines;
     case VerifyOutcome::FileError:
         lines.push_back(r.errorText);
         return lines;
     case VerifyOutcome::Aborted:
-        lines.push_back(std::string(texts::kVerifyAborted) + std::to_string(r.failedBlock) + " of "
-                        + std::to_string(r.totalBlocks) + "; blocks that differ so far: " + of + ".");
+        lines.push_back(text(texts::kVerifyAborted) + std::to_string(r.failedBlock) + text(texts::kOf)
+                        + std::to_string(r.totalBlocks) + text(kAbortedMiddle) + of + ".");
         break;
     case VerifyOutcome::NoSetupFile:
-        lines.push_back(std::string(texts::kVerifyNoSetupFile));
-        lines.push_back(std::string(texts::kVerifyDiffers) + of + " (the setup file's blocks only).");
+        lines.push_back(text(texts::kVerifyNoSetupFile));
+        lines.push_back(text(texts::kVerifyDiffers) + of + text(kSetupBlocksOnly));
         break;
     case VerifyOutcome::Match:
-        lines.push_back(std::string(texts::kVerifyMatch) + std::to_string(r.blocksCompared) + " of "
-                        + std::to_string(r.totalBlocks) + " blocks ("
-                        + std::to_string(r.blocksCompared * kBlockSize) + " bytes).");
+        lines.push_back(text(texts::kVerifyMatch) + std::to_string(r.blocksCompared) + text(texts::kOf)
+                        + std::to_string(r.totalBlocks) + text(kMatchBlocks) + std::to_string(r.blocksCompared * kBlockSize)
+                        + text(kMatchBytes));
         return lines;
     case VerifyOutcome::Differs:
-        lines.push_back(std::string(texts::kVerifyDiffers) + of + ".");
+        lines.push_back(text(texts::kVerifyDiffers) + of + ".");
         break;
     }
     if (r.stampDiffers)
-        lines.push_back(std::string(texts::kVerifyOtherStamp) + std::to_string(r.unitStamp) + ", the project's "
+        lines.push_back(text(texts::kVerifyOtherStamp) + std::to_string(r.unitStamp) + text(kOtherStampMiddle)
                         + std::to_string(r.projectStamp) + ".");
     if (!r.differences.empty())
-        lines.push_back(std::string(texts::kVerifyFirstTen));
+        lines.push_back(text(texts::kVerifyFirstTen));
     for (const BlockDifference& d : r.differences)
-        lines.push_back("Block " + std::to_string(d.block) + ", offset " + std::to_string(d.offset) + " ("
-                        + ownerText(d, r.audioFileNames) + "): expected " + hexByte(d.expected) + ", found " + hexByte(d.found));
+        lines.push_back(text(kBlockStart) + std::to_string(d.block) + text(kBlockOffset) + std::to_string(d.offset)
+                        + " (" + ownerText(d, r.audioFileNames, reader) + text(kBlockExpected) + hexByte(d.expected)
+                        + text(kBlockFound) + hexByte(d.found));
     return lines;
 }
 

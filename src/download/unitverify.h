@@ -8,6 +8,7 @@
 #include "download/flashimage.h"
 #include "base/clock.h"
 #include "base/progress.h"
+#include "base/translatable.h"
 #include "link/link.h"
 #include "project/project.h"
 
@@ -16,11 +17,21 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vorn {
 
 inline constexpr std::size_t kListedDifferences = 10;
+
+// Whom a report line is put together for: the history and vornctl keep
+// English (scripts and later readers compare it); the screen has the
+// program's language.
+enum class LineFor { Record, Screen };
+inline std::string lineText(std::string_view english, LineFor reader)
+{
+    return reader == LineFor::Screen ? localText(english) : std::string(english);
+}
 
 // Which part of the image a block belongs to.
 inline constexpr int kPartUnused = -1;  // between the files: erased
@@ -55,6 +66,12 @@ struct VerifyResult {
     std::vector<BlockDifference> differences;  // the first kListedDifferences
     std::uint64_t failedBlock = 0;
     std::string errorText;
+    // ImageRefused: the audio file that cannot be placed (too large, or
+    // beyond the blocks a start can name), else the image's and the unit's
+    // sizes in kByte.
+    std::string refusedFile;
+    bool refusedTooLarge = false;
+    std::uint64_t imageKByte = 0, unitKByte = 0;
     std::string projectName;           // file name of the project verified against
     bool stampDiffers = false;         // the unit's download stamp is not the project's
     std::uint16_t unitStamp = 0, projectStamp = 0;
@@ -112,7 +129,8 @@ VerifyResult verifyUnit(const ProjectDocument& doc, Link& link, Pump& pump, Prog
 // settings): ...").
 // portProblem: why the program cannot reach the port, if that is so; it
 // follows a connection failure.
-std::vector<std::string> verifyReportLines(const VerifyResult& result, const std::string& portProblem = "");
+std::vector<std::string> verifyReportLines(const VerifyResult& result, const std::string& portProblem = "",
+                                           LineFor reader = LineFor::Record);
 // The line that starts a verify.
 std::string verifyStartLine(const ProjectDocument& doc);
 

@@ -6,6 +6,7 @@
 #include "ui/elidedlabel.h"
 #include "ui/keyboard.h"
 #include "ui/tipspanel.h"
+#include "ui/translation.h"
 #include "ui/working.h"
 
 #include <QHBoxLayout>
@@ -18,22 +19,13 @@
 
 namespace vorn {
 
-namespace {
-
-QString qs(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-}  // namespace
-
 Tverifyform::Tverifyform(const ProjectDocument& doc, Link& link, Messages& messages, Pump& pump, QWidget* parent)
     : JobDialog(parent), doc_(doc), link_(link), messages_(messages), pump_(pump)
 {
     setObjectName("verifyform");
-    setWindowTitle(qs(texts::kVerifyCaption));
+    setWindowTitle(coreText(texts::kVerifyCaption));
 
-    auto* heading = new QLabel(qs(texts::kVerifyCaption), this);
+    auto* heading = new QLabel(coreText(texts::kVerifyCaption), this);
     QFont hf = heading->font();
     hf.setPointSizeF(hf.pointSizeF() * 1.4);
     hf.setBold(true);
@@ -42,14 +34,14 @@ Tverifyform::Tverifyform(const ProjectDocument& doc, Link& link, Messages& messa
     projectname_ = new ElidedLabel(this);
     projectname_->setObjectName("projectname");
 
-    auto* reportLabel = new QLabel("&Status Report", this);
+    auto* reportLabel = new QLabel(tr("&Status Report"), this);
     resultinfo_ = new QPlainTextEdit(this);
     resultinfo_->setObjectName("resultinfo");
     resultinfo_->setReadOnly(true);
     resultinfo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     reportLabel->setBuddy(resultinfo_);
 
-    auto* progressLabel = new QLabel("Progress", this);
+    auto* progressLabel = new QLabel(tr("Progress"), this);
     verifyprogress_ = new QProgressBar(this);
     verifyprogress_->setObjectName("verifyprogress");
     progressinfo_ = new QLabel(this);
@@ -59,16 +51,16 @@ Tverifyform::Tverifyform(const ProjectDocument& doc, Link& link, Messages& messa
 
     auto* tips = tipsPanel(this);
     auto* tip = tipLabel("tip1", tips);
-    tip->setText(qs(texts::kVerifyTip));
+    tip->setText(coreText(texts::kVerifyTip));
     auto* tipsLayout = new QVBoxLayout(tips);
     tipsLayout->addWidget(tip);
     tipsLayout->addStretch();
 
-    verifybut_ = new QPushButton(qs(texts::kVerifyButton), this);
+    verifybut_ = new QPushButton(coreText(texts::kVerifyButton), this);
     verifybut_->setObjectName("verifybut");
-    verifybut_->setToolTip(qs(texts::kVerifyHint));
+    verifybut_->setToolTip(coreText(texts::kVerifyHint));
     verifybut_->setDefault(true);
-    closebut_ = new QPushButton(qs(texts::kCloseCaption), this);
+    closebut_ = new QPushButton(coreText(texts::kCloseCaption), this);
     closebut_->setObjectName("closebut");
     closebut_->setAutoDefault(false);
     connect(verifybut_, &QPushButton::clicked, this, &Tverifyform::verifybutClick);
@@ -106,15 +98,15 @@ void Tverifyform::showEvent(QShowEvent* event)
         return;
     resultinfo_->clear();
     display_->clear();
-    closebut_->setText(qs(texts::kCloseCaption));
+    closebut_->setText(coreText(texts::kCloseCaption));
     if (!doc_.projectOpen) {
         projectname_->setText(QString());
-        resultinfo_->appendPlainText(qs(texts::kVerifyNoProject));
+        resultinfo_->appendPlainText(coreText(texts::kVerifyNoProject));
         verifybut_->setEnabled(false);
         closebut_->setFocus();
         return;
     }
-    projectname_->setText("Project: " + QString::fromStdString(doc_.projectPath));
+    projectname_->setText(tr("Project: %1").arg(QString::fromStdString(doc_.projectPath)));
     verifybut_->setEnabled(true);
     verifybut_->setFocus();
 }
@@ -131,7 +123,7 @@ void Tverifyform::verifybutClick()
     running_ = true;
     abortRequested_ = false;
     verifybut_->setEnabled(false);
-    closebut_->setText(qs(texts::kAbortCaption));
+    closebut_->setText(coreText(texts::kAbortCaption));
     resultinfo_->clear();
     display_->start();
     resultinfo_->appendPlainText(QString::fromStdString(verifyStartLine(doc_)));
@@ -141,14 +133,14 @@ void Tverifyform::verifybutClick()
         lastResult_ = verifyUnit(doc_, link_, pump_, this);
     }
     display_->finish(lastResult_.matches() || lastResult_.outcome == VerifyOutcome::Differs);
-    for (const std::string& line : verifyReportLines(lastResult_, link_.port().accessProblem()))
+    for (const std::string& line : verifyReportLines(lastResult_, link_.port().accessProblem(), LineFor::Screen))
         resultinfo_->appendPlainText(QString::fromStdString(line));
     // The verify read the unit's clock along with its status.
     if (const std::string drift = clockDriftReportLine(link_.clockDrift());
         !drift.empty() && lastResult_.outcome != VerifyOutcome::NoConnection)
         resultinfo_->appendPlainText(QString::fromStdString(drift));
     running_ = false;
-    closebut_->setText(qs(texts::kCloseCaption));
+    closebut_->setText(coreText(texts::kCloseCaption));
     verifybut_->setEnabled(true);
     focusBack(verifybut_);
     if (!lastResult_.matches())

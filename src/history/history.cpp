@@ -2,6 +2,7 @@
 
 #include "base/jsonwriter.h"
 #include "base/regularfile.h"
+#include "base/translatable.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -170,6 +171,14 @@ bool appendLockedLine(const std::string& path, std::string_view line, int& error
     return ok;
 }
 
+namespace {
+
+// Said once when a line cannot be written, around the file's path.
+constexpr std::string_view kNotWrittenStart = VORN_TR_NOOP("vorn", "The history could not be written to ");
+constexpr std::string_view kNoFolder = VORN_TR_NOOP("vorn", "(no folder)");
+
+}  // namespace
+
 bool HistoryLog::append(std::string_view line)
 {
     int error = 0;
@@ -177,8 +186,8 @@ bool HistoryLog::append(std::string_view line)
     if (!ok && !failed_) {
         failed_ = true;
         if (onFailure_)
-            onFailure_("The history could not be written to " + (path_.empty() ? std::string("(no folder)") : path_)
-                       + ": " + openErrorText(error));
+            onFailure_(localText(kNotWrittenStart) + (path_.empty() ? localText(kNoFolder) : path_) + ": "
+                       + openErrorText(error));
     }
     return ok;
 }

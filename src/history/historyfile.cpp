@@ -7,6 +7,7 @@
 #include "base/posixfile.h"
 #include "base/regularfile.h"
 #include "base/terminaltext.h"
+#include "base/translatable.h"
 
 #include <fcntl.h>
 
@@ -346,9 +347,25 @@ std::optional<std::string> parseSinceDate(std::string_view t)
 std::string_view historyColumnTitle(HistoryColumn c)
 {
     static constexpr std::string_view kTitles[kHistoryColumnCount] = {
-        "Time (UTC)", "Operation", "Result", "Serial Number", "Product Code", "Firmware", "Memory (kByte)",
-        "Project", "Image SHA-256", "Image Bytes", "Stamp", "Duration (ms)", "Port", "Backend", "Reason",
-        "Version", "Id", "Unit Name", "Clock Drift (s)"};
+        VORN_TR_NOOP("vorn", "Time (UTC)"),
+        VORN_TR_NOOP("vorn", "Operation"),
+        VORN_TR_NOOP("vorn", "Result"),
+        VORN_TR_NOOP("vorn", "Serial Number"),
+        VORN_TR_NOOP("vorn", "Product Code"),
+        VORN_TR_NOOP("vorn", "Firmware"),
+        VORN_TR_NOOP("vorn", "Memory (kByte)"),
+        VORN_TR_NOOP("vorn", "Project"),
+        VORN_TR_NOOP("vorn", "Image SHA-256"),
+        VORN_TR_NOOP("vorn", "Image Bytes"),
+        VORN_TR_NOOP("vorn", "Stamp"),
+        VORN_TR_NOOP("vorn", "Duration (ms)"),
+        VORN_TR_NOOP("vorn", "Port"),
+        VORN_TR_NOOP("vorn", "Backend"),
+        VORN_TR_NOOP("vorn", "Reason"),
+        VORN_TR_NOOP("vorn", "Version"),
+        VORN_TR_NOOP("vorn", "Id"),
+        VORN_TR_NOOP("vorn", "Unit Name"),
+        VORN_TR_NOOP("vorn", "Clock Drift (s)")};
     return kTitles[static_cast<int>(c)];
 }
 

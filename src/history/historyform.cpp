@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include "ui/altkeys.h"
 #include "ui/projectfiledialog.h"
+#include "ui/translation.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -34,7 +35,7 @@ QString qs(const std::string& s)
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-constexpr const char* kAllOperations = "All operations";
+constexpr const char* kAllOperations = QT_TRANSLATE_NOOP("vorn::THistoryform", "All operations");
 constexpr std::string_view kOperations[] = {historyop::kDownload, historyop::kVerify,    historyop::kErase,
                                             historyop::kClockSet, historyop::kClockZero, historyop::kBackup,
                                             historyop::kRestore,  historyop::kTestPlay,  historyop::kStatus};
@@ -126,7 +127,7 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
 QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < kHistoryColumnCount)
-        return qs(std::string(historyColumnTitle(static_cast<HistoryColumn>(section))));
+        return coreText(historyColumnTitle(static_cast<HistoryColumn>(section)));
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
@@ -153,18 +154,18 @@ THistoryform::THistoryform(std::string historyPath, Messages& messages, QWidget*
     : QDialog(parent), path_(std::move(historyPath)), messages_(messages)
 {
     setObjectName("historyform");
-    setWindowTitle("History");
+    setWindowTitle(tr("History"));
     resize(900, 520);
 
-    auto* filterLabel = new QLabel("&Filter:", this);
+    auto* filterLabel = new QLabel(tr("&Filter:"), this);
     filteredit_ = new QLineEdit(this);
     filteredit_->setObjectName("filteredit");
-    filteredit_->setPlaceholderText("serial number, project, result or reason");
+    filteredit_->setPlaceholderText(tr("serial number, project, result or reason"));
     filteredit_->setClearButtonEnabled(true);
     filterLabel->setBuddy(filteredit_);
     operationbox_ = new QComboBox(this);
     operationbox_->setObjectName("operationbox");
-    operationbox_->addItem(kAllOperations);
+    operationbox_->addItem(tr(kAllOperations));
     for (std::string_view op : kOperations)
         operationbox_->addItem(QString::fromUtf8(op.data(), static_cast<qsizetype>(op.size())));
 
@@ -199,11 +200,11 @@ THistoryform::THistoryform(std::string historyPath, Messages& messages, QWidget*
     statuslabel_ = new QLabel(this);
     statuslabel_->setObjectName("statuslabel");
     statuslabel_->setTextFormat(Qt::PlainText);
-    exportbut_ = new QPushButton("&Export CSV ...", this);
+    exportbut_ = new QPushButton(tr("&Export CSV ..."), this);
     exportbut_->setObjectName("exportbut");
-    exportbut_->setToolTip("Write the operations shown, in the order shown, to a CSV file");
+    exportbut_->setToolTip(tr("Write the operations shown, in the order shown, to a CSV file"));
     exportbut_->setAutoDefault(false);
-    closebut_ = new QPushButton("Close", this);
+    closebut_ = new QPushButton(tr("Close"), this);
     closebut_->setObjectName("closebut");
     closebut_->setAutoDefault(false);
     giveFreeKeys(this, {closebut_});
@@ -289,7 +290,7 @@ void THistoryform::finishLoad()
     for (const std::string& n : notes)
         tip << qs(n);
     if (!readError_.empty())
-        tip.prepend("The history could not be read to its end: " + qs(readError_));
+        tip.prepend(tr("The history could not be read to its end: %1").arg(qs(readError_)));
     statuslabel_->setToolTip(tip.join('\n'));
     applyFilter();
     exportbut_->setEnabled(true);
@@ -304,9 +305,9 @@ void THistoryform::applyFilter()
     model_->setFilter(f);
     if (loading())
         return;  // the status shows the reading until the whole history is in
-    QString status = QString("%1 of %2 operations").arg(model_->rowCount()).arg(model_->entries().size());
+    QString status = tr("%1 of %2 operations").arg(model_->rowCount()).arg(model_->entries().size());
     if (!statuslabel_->toolTip().isEmpty() || !readError_.empty())
-        status += "; some lines could not be read (details in the tip)";
+        status += tr("; some lines could not be read (details in the tip)");
     statuslabel_->setText(status);
 }
 
@@ -316,8 +317,8 @@ void THistoryform::exportbutClick()
     if (chooseExportPath) {
         path = chooseExportPath();
     } else {
-        const QString chosen = chooseSaveFile(this, "Export CSV", QDir::homePath() + "/history.csv",
-                                             "CSV files (*.csv);;All files (*)");
+        const QString chosen = chooseSaveFile(this, tr("Export CSV"), QDir::homePath() + "/history.csv",
+                                             tr("CSV files (*.csv);;All files (*)"));
         if (!chosen.isEmpty())
             path = chosen.toStdString();
     }

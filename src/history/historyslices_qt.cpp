@@ -62,10 +62,9 @@ void HistorySlices::stop()
 
 QString HistorySlices::statusText() const
 {
-    QString text = "Reading the history . . .";
     if (parser_ && parser_->lineCount() > 0)
-        text += QString(" %1 lines").arg(parser_->lineCount());
-    return text;
+        return tr("Reading the history . . . %1 lines").arg(parser_->lineCount());
+    return tr("Reading the history . . .");
 }
 
 void HistorySlices::readSlice()

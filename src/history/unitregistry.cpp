@@ -9,6 +9,7 @@
 #include "base/sha256.h"
 #include "base/utf8.h"
 #include "history/historyfile.h"
+#include "base/translatable.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,9 +26,21 @@ constexpr std::string_view kFieldName = "name";
 constexpr std::string_view kFieldSite = "site";
 constexpr std::string_view kFieldNotes = "notes";
 
+// Why a unit's name, site or notes are refused (the field's key before each).
+constexpr std::string_view kSerialLength = VORN_TR_NOOP("vorn", "a serial number has 1 to 24 digits");
+constexpr std::string_view kSerialDigits = VORN_TR_NOOP("vorn", "a serial number has only digits");
+constexpr std::string_view kNotUtf8 = VORN_TR_NOOP("vorn", " is not UTF-8 text");
+constexpr std::string_view kControlCharacter = VORN_TR_NOOP("vorn", " holds a control character");
+constexpr std::string_view kLongerThan = VORN_TR_NOOP("vorn", " is longer than ");
+constexpr std::string_view kCharacter = VORN_TR_NOOP("vorn", "character");
+constexpr std::string_view kCharacters = VORN_TR_NOOP("vorn", "characters");
+constexpr std::string_view kNoRegistry =
+    VORN_TR_NOOP("vorn", "no unit registry: neither XDG_STATE_HOME nor HOME names a folder");
+constexpr std::string_view kRegistryNotWritten = VORN_TR_NOOP("vorn", "the unit registry could not be written to ");
+
 std::string ending(std::size_t n, std::string_view one, std::string_view many)
 {
-    return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+    return std::to_string(n) + " " + localText(n == 1 ? one : many);
 }
 
 }  // namespace
@@ -43,10 +56,10 @@ std::string unitRegistryPath(const std::string& historyPath)
 std::string unitSerialProblem(std::string_view serial)
 {
     if (serial.empty() || serial.size() > 24)
-        return "a serial number has 1 to 24 digits";
+        return localText(kSerialLength);
     for (char c : serial)
         if (!std::isdigit(static_cast<unsigned char>(c)))
-            return "a serial number has only digits";
+            return localText(kSerialDigits);
     return {};
 }
 
@@ -57,13 +70,13 @@ std::string unitFieldProblem(std::string_view label, std::string_view value, std
         char32_t cp = 0;
         const std::size_t n = utf8Sequence(value, i, cp);
         if (n == 0)
-            return std::string(label) + " is not UTF-8 text";
+            return std::string(label) + localText(kNotUtf8);
         if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0))
-            return std::string(label) + " holds a control character";
+            return std::string(label) + localText(kControlCharacter);
         i += n;
     }
     if (chars > maxLength)
-        return std::string(label) + " is longer than " + ending(maxLength, "character", "characters");
+        return std::string(label) + localText(kLongerThan) + ending(maxLength, kCharacter, kCharacters);
     return {};
 }
 
@@ -194,7 +207,7 @@ std::string writeUnitChange(const std::string& path, const std::string& serial, 
     if (std::string why = unitChangeProblem(serial, change); !why.empty())
         return why;
     if (path.empty())
-        return "no unit registry: neither XDG_STATE_HOME nor HOME names a folder";
+        return localText(kNoRegistry);
     std::string line = "{\"serial\":" + jsonQuote(serial) + ",\"time\":" + jsonQuote(isoUtc(unixNowMs()));
     const std::pair<std::string_view, const std::optional<std::string>*> fields[] = {
         {kFieldName, &change.name}, {kFieldSite, &change.site}, {kFieldNotes, &change.notes}};
@@ -204,7 +217,7 @@ std::string writeUnitChange(const std::string& path, const std::string& serial, 
     line += '}';
     int error = 0;
     if (!appendLockedLine(path, line, error))
-        return "the unit registry could not be written to " + path + ": " + openErrorText(error);
+        return localText(kRegistryNotWritten) + path + ": " + openErrorText(error);
     return {};
 }
 
@@ -217,9 +230,9 @@ std::string_view projectStateText(ProjectState state)
 {
     switch (state) {
     case ProjectState::None: return "";
-    case ProjectState::Current: return "no";
-    case ProjectState::Behind: return "behind";
-    case ProjectState::Missing: return "file missing";
+    case ProjectState::Current: return VORN_TR_NOOP("vorn", "no");
+    case ProjectState::Behind: return VORN_TR_NOOP("vorn", "behind");
+    case ProjectState::Missing: return VORN_TR_NOOP("vorn", "file missing");
     }
     return "";
 }
@@ -342,8 +355,17 @@ std::vector<UnitSummary> readUnitTable(const std::string& historyPath, std::vect
 std::string_view unitColumnTitle(UnitColumn c)
 {
     static constexpr std::string_view kTitles[kUnitColumnCount] = {
-        "Serial Number", "Name", "Site", "Product Code", "Last Project", "Image SHA-256", "Downloaded (UTC)",
-        "Clock Drift (s)", "Behind", "Last Seen (UTC)", "Notes"};
+        VORN_TR_NOOP("vorn", "Serial Number"),
+        VORN_TR_NOOP("vorn", "Name"),
+        VORN_TR_NOOP("vorn", "Site"),
+        VORN_TR_NOOP("vorn", "Product Code"),
+        VORN_TR_NOOP("vorn", "Last Project"),
+        VORN_TR_NOOP("vorn", "Image SHA-256"),
+        VORN_TR_NOOP("vorn", "Downloaded (UTC)"),
+        VORN_TR_NOOP("vorn", "Clock Drift (s)"),
+        VORN_TR_NOOP("vorn", "Behind"),
+        VORN_TR_NOOP("vorn", "Last Seen (UTC)"),
+        VORN_TR_NOOP("vorn", "Notes")};
     return kTitles[static_cast<int>(c)];
 }
 

@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "history/historyfile.h"
 #include "history/historyslices_qt.h"
+#include "ui/translation.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -37,20 +38,20 @@ TUnitsform::TUnitsform(std::string historyPath, Messages& messages, QWidget* par
     : QDialog(parent), path_(std::move(historyPath)), messages_(messages)
 {
     setObjectName("unitsform");
-    setWindowTitle("Units");
+    setWindowTitle(tr("Units"));
     resize(900, 420);
 
-    auto* filterLabel = new QLabel("&Filter:", this);
+    auto* filterLabel = new QLabel(tr("&Filter:"), this);
     filteredit_ = new QLineEdit(this);
     filteredit_->setObjectName("filteredit");
-    filteredit_->setPlaceholderText("serial number, name, site, project or notes");
+    filteredit_->setPlaceholderText(tr("serial number, name, site, project or notes"));
     filteredit_->setClearButtonEnabled(true);
     filterLabel->setBuddy(filteredit_);
 
     model_ = new QStandardItemModel(0, kUnitColumnCount, this);
     for (int c = 0; c < kUnitColumnCount; ++c) {
         const std::string_view title = unitColumnTitle(static_cast<UnitColumn>(c));
-        model_->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(title.data(), qsizetype(title.size())));
+        model_->setHeaderData(c, Qt::Horizontal, coreText(title));
     }
     proxy_ = new QSortFilterProxyModel(this);
     proxy_->setSourceModel(model_);
@@ -81,7 +82,7 @@ TUnitsform::TUnitsform(std::string historyPath, Messages& messages, QWidget* par
     statuslabel_ = new QLabel(this);
     statuslabel_->setObjectName("statuslabel");
     statuslabel_->setTextFormat(Qt::PlainText);
-    closebut_ = new QPushButton("Close", this);
+    closebut_ = new QPushButton(tr("Close"), this);
     closebut_->setObjectName("closebut");
     closebut_->setAutoDefault(false);
 
@@ -157,13 +158,13 @@ void TUnitsform::finishLoad()
     for (const std::string& note : historyNotes(parser_->result()))
         problems_.push_back(note);
     if (!readError_.empty())
-        problems_.push_back("the history could not be read to its end: " + readError_);
+        problems_.push_back(tr("the history could not be read to its end: %1").arg(qs(readError_)).toStdString());
     const std::string registryPath = unitRegistryPath(path_);
     const UnitRegistry registry = readUnitRegistry(registryPath);
     for (const std::string& note : registry.notes)
         problems_.push_back(registryPath + ": " + note);
     if (!registry.error.empty())
-        problems_.push_back("the unit registry cannot be read: " + registry.error);
+        problems_.push_back(tr("the unit registry cannot be read: %1").arg(qs(registry.error)).toStdString());
 
     filling_ = true;
     unitstable_->setSortingEnabled(false);
@@ -171,7 +172,9 @@ void TUnitsform::finishLoad()
         QList<QStandardItem*> items;
         for (int c = 0; c < kUnitColumnCount; ++c) {
             const UnitColumn column = static_cast<UnitColumn>(c);
-            auto* item = new QStandardItem(qs(unitCell(row, column)));
+            // The words of the Behind column are the program's; the others are the unit's data.
+            const std::string cell = unitCell(row, column);
+            auto* item = new QStandardItem(column == UnitColumn::Behind ? coreText(cell) : qs(cell));
             item->setData(qs(row.info.serial), Qt::UserRole);
             if (!editable(column))
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable);
@@ -192,9 +195,9 @@ void TUnitsform::showStatus()
 {
     if (loading())
         return;  // the status shows the reading until the whole history is in
-    QString status = QString("%1 of %2 units").arg(proxy_->rowCount()).arg(model_->rowCount());
+    QString status = tr("%1 of %2 units").arg(proxy_->rowCount()).arg(model_->rowCount());
     if (!problems_.empty())
-        status += "; some lines could not be read (details in the tip)";
+        status += tr("; some lines could not be read (details in the tip)");
     statuslabel_->setText(status);
 }
 
@@ -221,7 +224,7 @@ void TUnitsform::itemChanged(QStandardItem* item)
     item->setText(qs(kept));
     filling_ = false;
     messages_.beep();
-    messages_.show(MessageIcon::Error, "The unit " + serial + " was not changed: " + error);
+    messages_.show(MessageIcon::Error, tr("The unit %1 was not changed: %2").arg(qs(serial), qs(error)).toStdString());
 }
 
 }  // namespace vorn

@@ -4,6 +4,8 @@
 #include "download/downloadfixture.h"
 #include "download/flashimage.h"
 #include "download/downloadtexts.h"
+#include "base/translatable.h"
+#include "history/history.h"
 #include "history/historyfile.h"
 #include "history/unitregistry.h"
 #include "link/link.h"
@@ -290,6 +292,30 @@ TEST_F(WorkflowTest, AbortDuringTheSecondFileStopsAfterItsBlock)
     std::vector<std::uint8_t> psf = readBytes(doc.projectPath);
     EXPECT_EQ(psf[989] | psf[990] << 8, doc.record.downloadStamp.get());
     expectIdle();
+}
+
+// With the program's language in force (a stand-in that brackets every
+// marked text), the report's lines come in it, the file name between its
+// pieces; the history keeps the reason in English.
+TEST_F(WorkflowTest, TheReportComesInTheProgramsLanguageTheHistoryInEnglish)
+{
+    threeFiles();
+    connect();
+    HistoryLog log(dir / "history.jsonl", "1");
+    link->setHistory(&log);
+    unplugAt("[Downloading File: ]two.mp3");
+    setTextTranslator([](std::string_view english) { return "[" + std::string(english) + "]"; });
+    const DownloadResult r = download();
+    setTextTranslator(nullptr);
+    EXPECT_EQ(r.outcome, DownloadOutcome::TransferFailed);
+    ASSERT_GE(report.lines.size(), 3u);
+    EXPECT_EQ(report.lines.front(), "[" + std::string(texts::kEstablishing) + "]");
+    EXPECT_EQ(report.lines[report.lines.size() - 2], "[" + kUnsuccessful + "]");
+    EXPECT_EQ(report.last(), "[" + kIncomplete + "]");
+    const HistoryRead read = readHistory(log.path());
+    ASSERT_EQ(read.entries.size(), 1u);
+    EXPECT_EQ(read.entries[0].reason,
+              "a file was not stored: the unit stopped answering or refused a block; the unit is incomplete");
 }
 
 TEST_F(WorkflowTest, UnitWithoutOptionsRefusesBeforeErasing)

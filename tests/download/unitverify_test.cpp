@@ -4,6 +4,9 @@
 #include "download/unitverify.h"
 
 #include "download/verifyfixture.h"
+#include "base/translatable.h"
+#include "history/history.h"
+#include "history/historyfile.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +105,35 @@ TEST_F(UnitVerify, FlippedBitDeepInAnAudioFileIsMissedByTheDownloadButFoundHere)
     std::snprintf(text, sizeof text, "Block %llu, offset 301 (audio file 2, two.mp3): expected 0x%02X, found 0x%02X",
                   static_cast<unsigned long long>(block), expected, found);
     EXPECT_EQ(lines[2], text);
+}
+
+// With the program's language in force (a stand-in that brackets every
+// marked piece), the screen's lines are put together from translated pieces
+// around the numbers, while the history's reason and vornctl's lines stay
+// English.
+TEST_F(UnitVerify, TheScreenGetsTheProgramsLanguageTheHistoryKeepsEnglish)
+{
+    download();
+    HistoryLog log(dir / "history.jsonl", "1");
+    link->setHistory(&log);
+    const std::uint64_t block = startBlock(1);
+    flipFlashBit(block * 512 + 7);
+    setTextTranslator([](std::string_view english) { return "[" + std::string(english) + "]"; });
+    const VerifyResult r = verify();
+    const std::vector<std::string> screen = verifyReportLines(r, "", LineFor::Screen);
+    const std::vector<std::string> record = verifyReportLines(r);
+    setTextTranslator(nullptr);
+    ASSERT_EQ(r.outcome, VerifyOutcome::Differs);
+    const std::string n = std::to_string(r.blocksCompared);
+    ASSERT_EQ(screen.size(), 3u);
+    EXPECT_EQ(screen[0], "[Verify failed! Blocks that differ from the project: ]1[ of ]" + n + ".");
+    EXPECT_EQ(screen[1], "[First differing byte of each block (ten at most):]");
+    const std::string difference = "[Block ]" + std::to_string(block) + "[, offset ]7 ([audio file ]1, one.mp3[): expected ]";
+    EXPECT_EQ(screen[2].rfind(difference, 0), 0u) << screen[2];
+    EXPECT_EQ(record[0], "Verify failed! Blocks that differ from the project: 1 of " + n + ".");
+    const HistoryRead read = readHistory(log.path());
+    ASSERT_EQ(read.entries.size(), 1u);
+    EXPECT_EQ(read.entries[0].reason, record[0]);
 }
 
 TEST_F(UnitVerify, ListsTheFirstTenDifferencesAndCountsThemAll)

@@ -68,6 +68,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -604,6 +605,47 @@ TEST_P(WindowTextsInGerman, TriggerDetailsAndReassignDialogs)
         ASSERT_FALSE(reassign.findChild<QLabel*>("trigavailablehint")->text().isEmpty());
     });
     EXPECT_EQ(details.windowTitle(), QString::fromUtf8("Auslöser-Details"));
+}
+
+TEST_P(WindowTextsInGerman, CompileVerifyAndStation)
+{
+    ASSERT_EQ(programLanguage(), "de");
+    Tcompileform compile(state.doc, settings, link, messages, clock, pump);
+    EXPECT_EQ(compile.windowTitle(), "Daten kompilieren und übertragen");
+    checkWhole(compile, "compileform");
+    // Each button keeps a key of its own, also where its German caption
+    // lacks the English letter.
+    QSet<QChar> keys;
+    for (const char* name : {"updatebut", "downloadbut", "nextunitbut", "closebut"}) {
+        const QString text = compile.findChild<QPushButton*>(name)->text();
+        const qsizetype at = text.indexOf('&');
+        ASSERT_TRUE(at >= 0 && at + 1 < text.size()) << name << ": " << text.toStdString();
+        EXPECT_FALSE(keys.contains(text[at + 1].toLower())) << name << ": " << text.toStdString();
+        keys.insert(text[at + 1].toLower());
+    }
+    compile.hide();
+    state.doc.projectPath = dir / "A project with a long name in a folder of its own/lobby and hall.psf";
+    Tverifyform verify(state.doc, link, messages, pump);
+    EXPECT_EQ(verify.windowTitle(), QString::fromUtf8("Gerät gegen das Projekt prüfen"));
+    checkWhole(verify, "verifyform");
+    verify.hide();
+    Tstationform station(state.doc, dir.path(), link, messages, clock, pump);
+    station.setPollInterval(-1);
+    station.startAfter("00012345");
+    EXPECT_EQ(station.windowTitle(), QString::fromUtf8("Station: Gerät für Gerät programmieren"));
+    checkWhole(station, "stationform");
+}
+
+TEST_P(WindowTextsInGerman, HistoryAndUnits)
+{
+    ASSERT_EQ(programLanguage(), "de");
+    THistoryform history(dir / "no history.jsonl", messages);
+    EXPECT_EQ(history.windowTitle(), "Verlauf");
+    checkWhole(history, "historyform");
+    history.hide();
+    TUnitsform units(dir / "no history.jsonl", messages);
+    EXPECT_EQ(units.windowTitle(), QString::fromUtf8("Geräte"));
+    checkWhole(units, "unitsform");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, WindowTextsInGerman, ::testing::Values(9, 14),
