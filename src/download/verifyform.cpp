@@ -3,6 +3,7 @@
 #include "link/clockdrift.h"
 #include "download/downloadtexts.h"
 #include "base/messages.h"
+#include "ui/accessible.h"
 #include "ui/elidedlabel.h"
 #include "ui/keyboard.h"
 #include "ui/tipspanel.h"
@@ -133,8 +134,12 @@ void Tverifyform::verifybutClick()
         lastResult_ = verifyUnit(doc_, link_, pump_, this);
     }
     display_->finish(lastResult_.matches() || lastResult_.outcome == VerifyOutcome::Differs);
-    for (const std::string& line : verifyReportLines(lastResult_, link_.port().accessProblem(), LineFor::Screen))
+    const std::vector<std::string> lines = verifyReportLines(lastResult_, link_.port().accessProblem(), LineFor::Screen);
+    for (const std::string& line : lines)
         resultinfo_->appendPlainText(QString::fromStdString(line));
+    // The first line is the verdict: said to a screen reader as the verify ends.
+    if (!lines.empty())
+        announce(resultinfo_, QString::fromStdString(lines.front()));
     // The verify read the unit's clock along with its status.
     if (const std::string drift = clockDriftReportLine(link_.clockDrift());
         !drift.empty() && lastResult_.outcome != VerifyOutcome::NoConnection)

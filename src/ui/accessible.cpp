@@ -20,10 +20,27 @@ void nameByLabel(QLabel* label, QWidget* control)
     }
 }
 
+namespace {
+
+AnnouncementObserver& announcementObserver()
+{
+    static AnnouncementObserver observer = nullptr;
+    return observer;
+}
+
+}  // namespace
+
+void observeAnnouncements(AnnouncementObserver observer)
+{
+    announcementObserver() = observer;
+}
+
 void announce(QWidget* source, const QString& text)
 {
     if (!source || text.isEmpty())
         return;
+    if (announcementObserver())
+        announcementObserver()(source, text);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(source, text);
     QAccessible::updateAccessibility(&event);

@@ -19,4 +19,9 @@ void nameByLabel(QLabel* label, QWidget* control);
 // status label or the window's report): a download that ended, a refusal.
 void announce(QWidget* source, const QString& text);
 
+// Also hands every announcement to observer (nullptr: none), so that a test
+// hears what a screen reader would, on a platform without one.
+using AnnouncementObserver = void (*)(QWidget* source, const QString& text);
+void observeAnnouncements(AnnouncementObserver observer);
+
 }  // namespace vorn

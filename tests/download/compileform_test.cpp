@@ -13,6 +13,7 @@
 #include "sim/simulatedunit.h"
 #include "support/fakeclock.h"
 #include "support/recordingmessages.h"
+#include "support/gui/announcements.h"
 #include "support/gui/windowpump.h"
 
 #include <QApplication>
@@ -362,14 +363,13 @@ TEST_F(CompileFormTest, TheEndOfADownloadIsSaid)
         ASSERT_TRUE(settings.record.lastProjectFolder.assign(scratch.path()));
         config.absent = c.absent;
         build();
-        auto* report = child<QPlainTextEdit>("resultinfo");
+        test::HeardAnnouncements heard;
         execWith([&] {
-            EXPECT_TRUE(report->accessibleDescription().isEmpty());
+            EXPECT_TRUE(heard.texts().isEmpty());
             QTest::mouseClick(child<QPushButton>("downloadbut"), Qt::LeftButton);
-            EXPECT_EQ(report->accessibleDescription(), c.said ? QString(c.said) : reportLines().back());
+            EXPECT_EQ(heard.texts(), QStringList{c.said ? QString(c.said) : reportLines().back()});
             form->done(QDialog::Rejected);
         });
         EXPECT_EQ(form->lastResult().outcome, c.outcome);
-        EXPECT_FALSE(report->accessibleDescription().isEmpty());
     }
 }

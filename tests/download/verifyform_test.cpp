@@ -7,6 +7,7 @@
 #include "link/advancedform.h"
 #include "link/parportform.h"
 #include "project/settings.h"
+#include "support/gui/announcements.h"
 #include "support/gui/windowpump.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,7 @@ TEST_F(VerifyForm, CleanUnitThenAFlippedBitWithItsBlockAndOffset)
     open();
     EXPECT_TRUE(button("verifybut")->isEnabled());
     EXPECT_EQ(button("closebut")->text(), "CLOSE");
+    test::HeardAnnouncements heard;
     QTest::mouseClick(button("verifybut"), Qt::LeftButton);
     ASSERT_TRUE(form->lastResult().matches()) << report().toStdString();
     EXPECT_TRUE(report().startsWith("Verifying the VORN Hardware against lobby.psf . . .\nVerify Successful!"))
@@ -65,6 +67,10 @@ TEST_F(VerifyForm, CleanUnitThenAFlippedBitWithItsBlockAndOffset)
     EXPECT_EQ(messages.beeps, 1);
     EXPECT_TRUE(messages.boxes.empty());
     EXPECT_TRUE(button("verifybut")->isEnabled());
+    // A screen reader hears each verdict as the verify ends.
+    ASSERT_EQ(heard.texts().size(), 2);
+    EXPECT_TRUE(heard.texts()[0].startsWith("Verify Successful!")) << heard.texts()[0].toStdString();
+    EXPECT_TRUE(heard.texts()[1].startsWith("Verify failed!")) << heard.texts()[1].toStdString();
 }
 
 TEST_F(VerifyForm, AbortDuringTheReadBackKeepsTheWindowOpen)
