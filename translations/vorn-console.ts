@@ -2518,6 +2518,14 @@ Type or paste the path of an existing folder.</source>
         <source>Station ended. </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>: the simulated unit, not real hardware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: nothing there (the simulated unit hangs on LPT</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorn::EventSetupPage</name>

@@ -2547,6 +2547,14 @@ Geben Sie den Pfad eines vorhandenen Ordners ein, oder fügen Sie ihn ein.</tran
         <source>Station ended. </source>
         <translation>Station beendet. </translation>
     </message>
+    <message>
+        <source>: the simulated unit, not real hardware</source>
+        <translation>: das simulierte Gerät, keine echte Hardware</translation>
+    </message>
+    <message>
+        <source>: nothing there (the simulated unit hangs on LPT</source>
+        <translation>: nichts angeschlossen (das simulierte Gerät hängt an LPT</translation>
+    </message>
 </context>
 <context>
     <name>vorn::EventSetupPage</name>

@@ -5,6 +5,7 @@
 
 #include "base/civildate.h"
 #include "base/regularfile.h"
+#include "base/translatable.h"
 
 #include <algorithm>
 #include <array>
@@ -627,12 +628,20 @@ std::string SimulatedUnit::describe() const
     return s;
 }
 
+namespace {
+
+// What the status line says of the port in use, in the program's language.
+constexpr const char* kSimulatedReach = VORN_TR_NOOP("vorn", ": the simulated unit, not real hardware");
+constexpr const char* kNothingThereStart = VORN_TR_NOOP("vorn", ": nothing there (the simulated unit hangs on LPT");
+
+}  // namespace
+
 std::string SimulatedUnit::reachText(std::uint16_t dataPort) const
 {
     const int lpt = impl_->cfg.lpt >= 1 && impl_->cfg.lpt <= 6 ? impl_->cfg.lpt : 1;
     if (dataPort == kPortBase[lpt - 1])
-        return ": the simulated unit, not real hardware";
-    return ": nothing there (the simulated unit hangs on LPT" + std::to_string(lpt) + ")";
+        return localText(kSimulatedReach);
+    return localText(kNothingThereStart) + std::to_string(lpt) + ")";
 }
 
 const SimConfig& SimulatedUnit::config() const { return impl_->cfg; }
