@@ -74,7 +74,11 @@ std::vector<QWidget*> Tschedulesetupform::stepOneExtras()
     starttime_ = new StartTimeEdit(this);
     starttime_->setObjectName("starttime");
     starttime_->setToolTip(tr(kTimeHint));
-    starttime_->setMaximumWidth(starttime_->fontMetrics().horizontalAdvance("00:00") * 2 + 16);
+    // Room for the whole time at least, however long the captions beside it
+    // run (German): the row grows instead of cutting the time off.
+    const int timeWidth = starttime_->fontMetrics().horizontalAdvance("00:00");
+    starttime_->setMinimumWidth(timeWidth + 16);
+    starttime_->setMaximumWidth(timeWidth * 2 + 16);
     label->setBuddy(starttime_);
     connect(starttime_, &StartTimeEdit::applyRequested, this, [this] { guarded([this] { applyStartTime(); }); });
     return {label, starttime_};
