@@ -3527,7 +3527,7 @@ Höchstens 62 Audiodateien lassen sich auf die VORN Hardware übertragen.</trans
     </message>
     <message>
         <source>... New Schedule</source>
-        <translation>... Neu: Zeitplan</translation>
+        <translation>... Neu: Zeitgeber</translation>
     </message>
     <message>
         <source>... New Serial RS-485</source>
