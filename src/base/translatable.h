@@ -1,6 +1,7 @@
 // Marking of texts that core hands to the windows for translation.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -29,5 +30,9 @@ void setTextTranslator(TextTranslator translator);
 // Texts that go into files (the history, the project) stay English and never
 // pass through here. Safe from any thread.
 std::string localText(std::string_view english);
+
+// format in the program's language with %1 .. %9 each replaced by its value,
+// in one pass, so that a '%' inside a value stays as it is.
+std::string localFormat(std::string_view format, std::initializer_list<std::string_view> values);
 
 }  // namespace vorn

@@ -13,9 +13,7 @@
 
 namespace vorn::schedule {
 
-// format in the program's language with %1 .. %9 each replaced by its value,
-// in one pass, so that a '%' inside a value stays as it is.
-std::string localFormat(std::string_view format, std::initializer_list<std::string_view> values);
+using vorn::localFormat;
 
 // "3", "3 and 7", "3, 7 and 9" in the program's language.
 std::string numberList(const std::vector<int>& values);
