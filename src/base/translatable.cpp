@@ -25,23 +25,27 @@ std::string localText(std::string_view english)
     return translator ? translator(english) : std::string(english);
 }
 
-std::string localFormat(std::string_view format, std::initializer_list<std::string_view> values)
+std::string fillNumbered(std::string_view format, std::initializer_list<std::string_view> values)
 {
-    const std::string text = localText(format);
     std::string out;
-    out.reserve(text.size() + 32);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
-            const auto n = static_cast<std::size_t>(text[i + 1] - '1');
+    out.reserve(format.size() + 32);
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] >= '1' && format[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(format[i + 1] - '1');
             if (n < values.size()) {
                 out += *(values.begin() + n);
                 ++i;
                 continue;
             }
         }
-        out += text[i];
+        out += format[i];
     }
     return out;
+}
+
+std::string localFormat(std::string_view format, std::initializer_list<std::string_view> values)
+{
+    return fillNumbered(localText(format), values);
 }
 
 }  // namespace vorn

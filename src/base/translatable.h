@@ -31,8 +31,11 @@ void setTextTranslator(TextTranslator translator);
 // pass through here. Safe from any thread.
 std::string localText(std::string_view english);
 
-// format in the program's language with %1 .. %9 each replaced by its value,
-// in one pass, so that a '%' inside a value stays as it is.
+// format with %1 .. %9 each replaced by its value, in one pass, so that a
+// '%' inside a value stays as it is; a number without a value stays too.
+std::string fillNumbered(std::string_view format, std::initializer_list<std::string_view> values);
+
+// The same, with format in the program's language.
 std::string localFormat(std::string_view format, std::initializer_list<std::string_view> values);
 
 }  // namespace vorn

@@ -6,10 +6,7 @@
 #include "edit/incompleteline.h"
 #include "project/project.h"
 #include "base/daynames.h"
-#include "edit/localcp1252.h"
 #include "project/codepage.h"
-
-#include <initializer_list>
 
 namespace vorn {
 
@@ -18,24 +15,6 @@ namespace {
 bool validSlot(std::size_t n)
 {
     return n >= 1 && n <= kEventSlots;
-}
-
-// format with %1, %2, ... replaced by the texts in turn.
-std::string filled(std::string_view format, std::initializer_list<std::string> texts)
-{
-    std::string out;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        const char c = format[i];
-        if (c == '%' && i + 1 < format.size() && format[i + 1] >= '1' && format[i + 1] <= '9') {
-            const auto k = static_cast<std::size_t>(format[i + 1] - '1');
-            if (k < texts.size())
-                out += texts.begin()[k];
-            ++i;
-        } else {
-            out += c;
-        }
-    }
-    return out;
 }
 
 std::string spokenFile(const ProjectRecord& record, std::uint8_t audioIndex)
@@ -124,14 +103,14 @@ std::string spokenRow(const ProjectRecord& record, EventKind kind, std::size_t n
     const std::string lineName = eventLineName(kind, n);
     const std::string name = utf8ToCp1252(lineName).value_or(lineName);
     if (!validEvent(kind, n) || !isProgrammed(record, kind, n))
-        return filled(localCp1252(dt::kSpokenFreeRow), {name});
+        return fillNumbered(localCp1252(dt::kSpokenFreeRow), {name});
     std::string row;
     switch (kind) {
     case kKindHardwareTrigger: {
         const auto& e = record.hardware(n);
-        row = filled(localCp1252(dt::kSpokenHardwareRow),
-                     {name, polarityText(e), inputTypeText(e), std::to_string(e.priority),
-                      spokenFile(record, e.audioIndex)});
+        row = fillNumbered(localCp1252(dt::kSpokenHardwareRow),
+                           {name, polarityText(e), inputTypeText(e), std::to_string(e.priority),
+                            spokenFile(record, e.audioIndex)});
         break;
     }
     case kKindTimer: {
@@ -140,20 +119,20 @@ std::string spokenRow(const ProjectRecord& record, EventKind kind, std::size_t n
         for (std::size_t d = 0; d < kDayBits.size(); ++d)
             if (e.days & kDayBits[d])
                 days += (days.empty() ? "" : " ") + localCp1252(kDayNames[d].letters2);
-        row = filled(localCp1252(dt::kSpokenTimerRow),
-                     {name, startTimeText(e.hour, e.minute), days.empty() ? localCp1252(dt::kSpokenNoDay) : days,
-                      std::to_string(e.priority), spokenFile(record, e.audioIndex)});
+        row = fillNumbered(localCp1252(dt::kSpokenTimerRow),
+                           {name, startTimeText(e.hour, e.minute), days.empty() ? localCp1252(dt::kSpokenNoDay) : days,
+                            std::to_string(e.priority), spokenFile(record, e.audioIndex)});
         break;
     }
     default: {
         const auto& e = record.rs485(n);
-        row = filled(localCp1252(dt::kSpokenRs485Row),
-                     {name, std::to_string(e.priority), spokenFile(record, e.audioIndex)});
+        row = fillNumbered(localCp1252(dt::kSpokenRs485Row),
+                           {name, std::to_string(e.priority), spokenFile(record, e.audioIndex)});
         break;
     }
     }
     const std::string description = descriptionCell(record, kind, n);
-    return description.empty() ? row : filled(localCp1252(dt::kSpokenDescription), {row, description});
+    return description.empty() ? row : fillNumbered(localCp1252(dt::kSpokenDescription), {row, description});
 }
 
 std::string descriptionCell(const ProjectRecord& record, EventKind kind, std::size_t n)

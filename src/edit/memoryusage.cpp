@@ -2,10 +2,9 @@
 
 #include "base/rounding.h"
 #include "edit/edittexts.h"
-#include "edit/localcp1252.h"
+#include "project/codepage.h"
 #include "project/memorysize.h"
 #include "project/projectmessages.h"
-#include "project/codepage.h"
 
 #include <sys/stat.h>
 

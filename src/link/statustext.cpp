@@ -9,17 +9,6 @@
 
 namespace vorn {
 
-namespace {
-
-// A marked word in the program's language, in Windows-1252 like the unit's
-// own texts beside it.
-std::string localCp1252(const char* english)
-{
-    return utf8ToCp1252(localText(english)).value_or(english);
-}
-
-}  // namespace
-
 std::string unitDateText(const UnitStatus& s)
 {
     if (s.day > 31 || s.month > 12 || s.hour > 24 || s.minute > 59 || s.second > 59 || s.weekday > 7)

@@ -1,5 +1,6 @@
 #include "project/codepage.h"
 
+#include "base/translatable.h"
 #include "base/utf8.h"
 
 #include <array>
@@ -69,6 +70,12 @@ std::string cp1252ToUtf8(std::string_view cp1252)
     for (char c : cp1252)
         appendUtf8(out, codePointOf(static_cast<unsigned char>(c)));
     return out;
+}
+
+std::string localCp1252(std::string_view english)
+{
+    const auto bytes = utf8ToCp1252(localText(english));
+    return bytes ? *bytes : std::string(english);
 }
 
 }  // namespace vorn

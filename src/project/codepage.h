@@ -20,6 +20,12 @@ std::optional<std::string> utf8ToCp1252(std::string_view utf8);
 // from a file converts back to the same bytes.
 std::string cp1252ToUtf8(std::string_view cp1252);
 
+// A marked core text in the program's language as Windows-1252, for texts
+// kept in that code page beside the project's and the unit's own (grid
+// cells, the memory line, status values); the English text when the
+// translation holds a character the code page lacks.
+std::string localCp1252(std::string_view english);
+
 // Stores a UTF-8 text in a counted text field when it can be stored whole:
 // every character in the code page and at most N bytes. Otherwise returns
 // false and leaves the field unchanged (the caller refuses the input).
