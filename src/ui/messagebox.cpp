@@ -3,6 +3,7 @@
 #include "base/fileerror.h"
 #include "base/readabletext.h"
 #include "base/translatable.h"
+#include "ui/translation.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -99,8 +100,7 @@ QMessageBox::StandardButton runBox(QWidget* owner, MessageIcon icon, const std::
         parent = owner ? owner : QApplication::activeWindow();
     // A text that core marked as a whole is shown in the program's language;
     // one that core put together from marked pieces already is.
-    QMessageBox box(boxIcon, QString::fromStdString(localText(title)), breakableText(captionText(localText(text))),
-                    buttons, parent);
+    QMessageBox box(boxIcon, coreText(title), breakableText(captionText(localText(text))), buttons, parent);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     // Wrapped from the start: the window fitter measures the box as it is
