@@ -1,8 +1,5 @@
 #include "project/eventtime.h"
 
-#include <mutex>
-#include <set>
-
 namespace vorn {
 
 std::string startTimeText(unsigned hour, unsigned minute)
@@ -100,13 +97,9 @@ std::optional<StartTime> parseStartTime(std::string_view text)
     return StartTime{static_cast<std::uint8_t>(h), static_cast<std::uint8_t>(m)};
 }
 
-const char* invalidStartTimeText()
+std::string invalidStartTimeText()
 {
-    // One text per language asked for, kept for good: callers hold the pointer.
-    static std::mutex guard;
-    static std::set<std::string> texts;
-    const std::lock_guard<std::mutex> lock(guard);
-    return texts.insert(localText(kInvalidTimeText) + "\n" + localText(kStartTimeFormText)).first->c_str();
+    return localText(kInvalidTimeText) + "\n" + localText(kStartTimeFormText);
 }
 
 }  // namespace vorn

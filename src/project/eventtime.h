@@ -38,10 +38,9 @@ struct StartTime {
 std::optional<StartTime> parseStartTime(std::string_view text);
 
 // The refusal of a text that is not a start time: the program's message
-// followed by the form that is wanted, in the program's language. The text
-// stays valid until the program ends.
+// followed by the form that is wanted, in the program's language.
 inline constexpr const char* kStartTimeFormText = VORN_TR_NOOP("vorn", "Type the time as HH:MM, 00:00 to 23:59.");
-const char* invalidStartTimeText();
+std::string invalidStartTimeText();
 
 // Weekday bits of TimerEntry::days, Monday first, and all of them.
 inline constexpr std::array<std::uint8_t, 7> kDayBits = {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40};

@@ -33,7 +33,7 @@ bool WizardPage::guarded(const std::function<void()>& handler)
     return runCommand(messages_, handler);
 }
 
-void WizardPage::refuse(const char* text, bool defaultBeep)
+void WizardPage::refuse(const std::string& text, bool defaultBeep)
 {
     if (defaultBeep)
         messages_.defaultBeep();

@@ -34,7 +34,7 @@ protected:
     // file that cannot be written is reported and the page stays usable.
     bool guarded(const std::function<void()>& handler);
     // The warning beep (or the default beep) and an error box.
-    void refuse(const char* text, bool defaultBeep = false);
+    void refuse(const std::string& text, bool defaultBeep = false);
 
     AppState& state_;
     Messages& messages_;

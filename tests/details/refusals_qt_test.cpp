@@ -25,7 +25,7 @@ struct Refusal {
     std::string description;  // typed into the timer's description (empty: not this field)
     std::string time;         // typed into the start time field, HHMM (empty: not this field)
     std::string vornctlTime;  // the same time as vornctl takes it
-    const char* text;         // what every front end says
+    std::string text;         // what every front end says
 };
 
 const Refusal kRefusals[] = {
@@ -66,10 +66,9 @@ protected:
         args.insert(args.begin(), VORNCTL_PATH);
         return runProgram(args);
     }
-    static std::string said(const char* text)
+    static std::string said(std::string s)
     {
         // vornctl prints continuation lines indented.
-        std::string s = text;
         for (std::size_t at = s.find('\n'); at != std::string::npos; at = s.find('\n', at + 3)) {
             const bool crlf = at > 0 && s[at - 1] == '\r';
             s.replace(crlf ? at - 1 : at, crlf ? 2 : 1, "\n  ");
