@@ -30,6 +30,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace vorn {
 
 namespace {
@@ -76,6 +78,13 @@ constexpr RowDef kRows[kRowCount] = {
 QString shown(const std::string& cp1252)
 {
     return QString::fromStdString(cp1252ToUtf8(cp1252));
+}
+
+// The texts of the report's rows, in the order of kRows.
+std::array<std::string*, kReportRows> reportFields(StatusTexts& t)
+{
+    return {&t.productcode, &t.serialnum,     &t.firmwareversion, &t.hardwaredt,   &t.memorysize,
+            &t.hardtriggers, &t.onboardtimers, &t.softtriggers,    &t.lastdownload, &t.lastproject};
 }
 
 }  // namespace
@@ -235,10 +244,8 @@ void Tstatusform::readAndShow(bool offerSync)
         ok = readUnitReport(link_);
         if (ok) {
             BitBtn1_->setEnabled(true);
-            const StatusTexts t = statusTexts(link_.unitStatus(), link_.downloadRecord());
-            const std::string* values[10] = {&t.productcode,   &t.serialnum,    &t.firmwareversion, &t.hardwaredt,
-                                             &t.memorysize,    &t.hardtriggers, &t.onboardtimers,   &t.softtriggers,
-                                             &t.lastdownload,  &t.lastproject};
+            StatusTexts t = statusTexts(link_.unitStatus(), link_.downloadRecord());
+            const auto values = reportFields(t);
             for (int i = 0; i < kReportRows; ++i)
                 rows_[i]->setText(shown(*values[i]));
             rows_[10]->setText(QString::fromStdString(registeredUnitName(link_, t.serialnum)));
@@ -293,9 +300,7 @@ void Tstatusform::checkportsbutClick()
 void Tstatusform::BitBtn1Click()
 {
     StatusTexts t;
-    std::string* values[10] = {&t.productcode,  &t.serialnum,     &t.firmwareversion, &t.hardwaredt,
-                               &t.memorysize,   &t.hardtriggers,  &t.onboardtimers,   &t.softtriggers,
-                               &t.lastdownload, &t.lastproject};
+    const auto values = reportFields(t);
     for (int i = 0; i < kReportRows; ++i)
         *values[i] = rows_[i]->text().toStdString();
     QClipboard* clipboard = QGuiApplication::clipboard();
