@@ -12,7 +12,6 @@
 #include "link/portaccess.h"
 #include "link/portcheck.h"
 #include "link/portcheckform.h"
-#include "ui/altkeys.h"
 #include "link/statustext.h"
 #include "project/codepage.h"
 #include "project/makerinfo.h"
@@ -133,11 +132,7 @@ Tstatusform::Tstatusform(Link& link, Messages& messages, Shell& shell, QWidget* 
     Button3_->setDefault(true);
     connect(Button3_, &QPushButton::clicked, this, &QDialog::accept);
 
-    checkportsbut_ =
-        new QPushButton(captionWithKey(coreTextUtf8(linktext::kCheckPortsCaption), linktext::kCheckPortsKey), this);
-    checkportsbut_->setObjectName("checkportsbut");
-    checkportsbut_->setAutoDefault(false);
-    checkportsbut_->setToolTip(coreText(linktext::kCheckPortsHint));
+    checkportsbut_ = checkPortsButton(this);
     connect(checkportsbut_, &QPushButton::clicked, this, &Tstatusform::checkportsbutClick);
     portcheckform_ = new Tportcheckform(this);
 
