@@ -246,9 +246,10 @@ QToolButton* Tmainform::addToolButton(const char* name, const char* hint, const 
     auto* button = new QToolButton(ToolBar1);
     button->setObjectName(QString::fromLatin1(name));
     button->setIcon(icon);
-    button->setToolTip(tr(hint));
-    button->setStatusTip(tr(hint));
-    button->setAccessibleName(tr(hint));  // it shows only its icon
+    const QString shownHint = tr(hint);
+    button->setToolTip(shownHint);
+    button->setStatusTip(shownHint);
+    button->setAccessibleName(shownHint);  // it shows only its icon
     ToolBar1->addWidget(button);
     connect(button, &QToolButton::clicked, this, [this, body = std::move(body)] { command(body); });
     return button;

@@ -1,12 +1,10 @@
 #include "app/programoptionsform.h"
 
 #include "link/link.h"
-#include "link/linktexts.h"
 #include "link/portcheck.h"
 #include "link/portcheckform.h"
 #include "project/programlanguage.h"
 #include "project/settings.h"
-#include "ui/altkeys.h"
 #include "ui/translation.h"
 
 #include <QComboBox>
@@ -52,10 +50,7 @@ Tprogramoptionsform::Tprogramoptionsform(Settings& settings, Link& link, Message
     f.setPointSizeF(f.pointSizeF() * 1.2);
     title->setFont(f);
 
-    checkportsbut_ = new QPushButton(captionWithKey(coreTextUtf8(linktext::kCheckPortsCaption), linktext::kCheckPortsKey), this);
-    checkportsbut_->setObjectName("checkportsbut");
-    checkportsbut_->setAutoDefault(false);
-    checkportsbut_->setToolTip(coreText(linktext::kCheckPortsHint));
+    checkportsbut_ = checkPortsButton(this);
     connect(checkportsbut_, &QPushButton::clicked, this, &Tprogramoptionsform::checkportsbutClick);
     portcheckform_ = new Tportcheckform(this);
 

@@ -153,10 +153,10 @@ Comparison compareSetups(std::span<const std::uint8_t> unitSetup, std::span<cons
         return c;
     }
     c.ok = true;
-    for (std::size_t table = 0; table < std::size(kSetupEventTables); ++table)
+    for (std::size_t table = 0; table < std::size(kSetupEventTables); ++table) {
+        const SetupEventTable& t = kSetupEventTables[table];
+        const auto parts = kTableParts[table];
         for (std::size_t n = 1; n <= kEventSlots; ++n) {
-            const SetupEventTable& t = kSetupEventTables[table];
-            const auto parts = kTableParts[table];
             const std::uint8_t* u = entryAt(unitSetup, t.offset, n);
             const std::uint8_t* p = entryAt(projectSetup, t.offset, n);
             if (std::memcmp(u, p, kTableEntrySize) == 0)
@@ -180,6 +180,7 @@ Comparison compareSetups(std::span<const std::uint8_t> unitSetup, std::span<cons
             c.lines.push_back(localText(kindNameInSentence(t.kind)) + " " + std::to_string(n)
                               + localText(kEventUnitPart) + unitText + localText(kEventProjectPart) + projectText);
         }
+    }
     for (std::size_t i = 1; i <= kAudioSlots; ++i) {
         const FileEntry u = fileAt(unitSetup, i), p = fileAt(projectSetup, i);
         if (!u.used && !p.used)

@@ -156,13 +156,6 @@ void Treadunitform::say(const QString& line)
     report_->appendPlainText(line);
 }
 
-void Treadunitform::sayCore(const std::string& line)
-{
-    // Core's messages stay English in the history; a marked one shows in the
-    // program's language.
-    say(coreText(line));
-}
-
 // How the read or the comparison ended, also said to a screen reader, so that
 // its user need not search the report for it.
 void Treadunitform::sayVerdict(const QString& line)
@@ -241,7 +234,8 @@ void Treadunitform::runRead()
     }
     display_->finish(b.complete);
     if (!b.complete) {
-        sayCore(b.message);
+        // English in the history; a marked message shows in the program's language.
+        say(coreText(b.message));
         sayVerdict(tr("The backup in %1 is incomplete (it has no manifest).").arg(qs(folder)));
         messages_.beep();
         return;

@@ -46,7 +46,6 @@ private:
     void runCompare();
     void offerCancel();
     void say(const QString& line);
-    void sayCore(const std::string& line);
     void sayVerdict(const QString& line);
 
     Mode mode_;

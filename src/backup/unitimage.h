@@ -128,8 +128,4 @@ inline constexpr const char* kLessThanASecond = VORN_TR_NOOP("vorn", "less than 
 inline constexpr const char* kAboutStart = VORN_TR_NOOP("vorn", "about ");
 std::string readTimeText(double seconds);
 
-// The image's length in blocks as a backup keeps it: block 0 to the end of
-// the last file; blocks between files that were not read are 0xFF.
-inline std::uint64_t imageBlocks(const SetupLayout& layout) { return layout.endBlock; }
-
 }  // namespace vorn

@@ -10,7 +10,8 @@ std::optional<std::int64_t> clockDriftSeconds(const UnitStatus& u, const LocalDa
         return std::nullopt;
     if (u.month < 1 || u.month > 12 || u.day < 1 || u.day > 31 || u.hour > 24 || u.minute > 59 || u.second > 59)
         return std::nullopt;
-    return secondsFromCivil(2000 + u.year, u.month, u.day, u.hour, u.minute, u.second)
+    const LocalDateTime unit = unitDateTime(u);
+    return secondsFromCivil(unit.year, unit.month, unit.day, unit.hour, unit.minute, unit.second)
            - secondsFromCivil(pc.year, pc.month, pc.day, pc.hour, pc.minute, pc.second);
 }
 

@@ -1,6 +1,7 @@
 #include "link/portcheckform.h"
 
 #include "link/linktexts.h"
+#include "ui/altkeys.h"
 #include "ui/translation.h"
 #include "ui/working.h"
 
@@ -74,6 +75,16 @@ void Tportcheckform::runAndShow(PortSurveyor& surveyor, const PortAddresses& inU
     }
     closebut_->setFocus();
     exec();
+}
+
+QPushButton* checkPortsButton(QWidget* parent)
+{
+    auto* button =
+        new QPushButton(captionWithKey(coreTextUtf8(linktext::kCheckPortsCaption), linktext::kCheckPortsKey), parent);
+    button->setObjectName("checkportsbut");
+    button->setAutoDefault(false);
+    button->setToolTip(coreText(linktext::kCheckPortsHint));
+    return button;
 }
 
 }  // namespace vorn

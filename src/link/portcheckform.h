@@ -30,4 +30,8 @@ private:
     QPushButton* closebut_ = nullptr;
 };
 
+// The "Check Ports ..." button of the dialogs that open this window (the
+// program options and the status dialog); they connect it.
+QPushButton* checkPortsButton(QWidget* parent);
+
 }  // namespace vorn

@@ -12,7 +12,6 @@
 #include "link/portaccess.h"
 #include "link/portcheck.h"
 #include "link/portcheckform.h"
-#include "ui/altkeys.h"
 #include "link/statustext.h"
 #include "project/codepage.h"
 #include "project/makerinfo.h"
@@ -29,6 +28,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <array>
 
 namespace vorn {
 
@@ -78,6 +79,13 @@ QString shown(const std::string& cp1252)
     return QString::fromStdString(cp1252ToUtf8(cp1252));
 }
 
+// The texts of the report's rows, in the order of kRows.
+std::array<std::string*, kReportRows> reportFields(StatusTexts& t)
+{
+    return {&t.productcode, &t.serialnum,     &t.firmwareversion, &t.hardwaredt,   &t.memorysize,
+            &t.hardtriggers, &t.onboardtimers, &t.softtriggers,    &t.lastdownload, &t.lastproject};
+}
+
 }  // namespace
 
 Tstatusform::Tstatusform(Link& link, Messages& messages, Shell& shell, QWidget* parent)
@@ -124,11 +132,7 @@ Tstatusform::Tstatusform(Link& link, Messages& messages, Shell& shell, QWidget* 
     Button3_->setDefault(true);
     connect(Button3_, &QPushButton::clicked, this, &QDialog::accept);
 
-    checkportsbut_ =
-        new QPushButton(captionWithKey(coreTextUtf8(linktext::kCheckPortsCaption), linktext::kCheckPortsKey), this);
-    checkportsbut_->setObjectName("checkportsbut");
-    checkportsbut_->setAutoDefault(false);
-    checkportsbut_->setToolTip(coreText(linktext::kCheckPortsHint));
+    checkportsbut_ = checkPortsButton(this);
     connect(checkportsbut_, &QPushButton::clicked, this, &Tstatusform::checkportsbutClick);
     portcheckform_ = new Tportcheckform(this);
 
@@ -235,10 +239,8 @@ void Tstatusform::readAndShow(bool offerSync)
         ok = readUnitReport(link_);
         if (ok) {
             BitBtn1_->setEnabled(true);
-            const StatusTexts t = statusTexts(link_.unitStatus(), link_.downloadRecord());
-            const std::string* values[10] = {&t.productcode,   &t.serialnum,    &t.firmwareversion, &t.hardwaredt,
-                                             &t.memorysize,    &t.hardtriggers, &t.onboardtimers,   &t.softtriggers,
-                                             &t.lastdownload,  &t.lastproject};
+            StatusTexts t = statusTexts(link_.unitStatus(), link_.downloadRecord());
+            const auto values = reportFields(t);
             for (int i = 0; i < kReportRows; ++i)
                 rows_[i]->setText(shown(*values[i]));
             rows_[10]->setText(QString::fromStdString(registeredUnitName(link_, t.serialnum)));
@@ -293,9 +295,7 @@ void Tstatusform::checkportsbutClick()
 void Tstatusform::BitBtn1Click()
 {
     StatusTexts t;
-    std::string* values[10] = {&t.productcode,  &t.serialnum,     &t.firmwareversion, &t.hardwaredt,
-                               &t.memorysize,   &t.hardtriggers,  &t.onboardtimers,   &t.softtriggers,
-                               &t.lastdownload, &t.lastproject};
+    const auto values = reportFields(t);
     for (int i = 0; i < kReportRows; ++i)
         *values[i] = rows_[i]->text().toStdString();
     QClipboard* clipboard = QGuiApplication::clipboard();
