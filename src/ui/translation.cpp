@@ -47,8 +47,7 @@ bool install(QCoreApplication& app, const QString& file, const QString& folder)
 // Core's texts through the program's translation.
 std::string translateCoreText(std::string_view english)
 {
-    const std::string source(english);
-    return QCoreApplication::translate(kCoreTextContext, source.c_str()).toStdString();
+    return coreText(english).toStdString();
 }
 
 }  // namespace
