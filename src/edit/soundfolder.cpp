@@ -1,5 +1,6 @@
 #include "edit/soundfolder.h"
 
+#include "base/pathparts.h"
 #include "project/codepage.h"
 
 #include <algorithm>
@@ -78,12 +79,6 @@ std::vector<std::string> listMp3Files(const std::string& folder)
 }
 
 namespace {
-
-bool isFolder(const std::string& path)
-{
-    struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 // True when folder holds a project file (".psf" in any letter case).
 bool holdsProject(const std::string& folder)
