@@ -1,5 +1,6 @@
 #include "base/installlayout.h"
 
+#include "base/pathparts.h"
 #include "buildconfig.h"
 
 #include <sys/stat.h>
@@ -7,12 +8,6 @@
 namespace vorn {
 
 namespace {
-
-bool isFolder(const std::string& path)
-{
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 // The folder name beside the program when it is there, else the installed one
 // (relative to the program's folder), else the one beside.

@@ -1,5 +1,5 @@
 // The folder and file-name parts of a path ('/' separates), and whether
-// anything stands at a path.
+// anything, or a folder, stands at a path.
 #pragma once
 
 #include <sys/stat.h>
@@ -29,6 +29,13 @@ inline bool somethingAt(const std::string& path)
 {
     struct stat st {};
     return !path.empty() && ::stat(path.c_str(), &st) == 0;
+}
+
+// True when a folder (or a link that leads to one) stands at path.
+inline bool isFolder(const std::string& path)
+{
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 }  // namespace vorn

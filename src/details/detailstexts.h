@@ -109,7 +109,6 @@ inline constexpr const char* kStopPlay = VORN_TR_NOOP("vorn", "&Stop Play");
 inline constexpr const char* kReassign = VORN_TR_NOOP("vorn", "&Reassign Trigger");
 inline constexpr const char* kUndo = VORN_TR_NOOP("vorn", "&Undo");
 inline constexpr const char* kRedo = VORN_TR_NOOP("vorn", "Re&do");
-// Asked before a delete, around the event's name ("Timer 3"); No is the default.
 
 // Grid headers. The timer grid's days are one letter each, Monday first;
 // "T" and "S" stand for two days each, so one translation serves both.

@@ -1,6 +1,7 @@
 #include "details/eventpanel.h"
 
 #include "details/gridtext.h"
+#include "edit/completeness.h"
 #include "project/eventfields.h"
 #include "project/eventtime.h"
 
@@ -42,9 +43,10 @@ std::vector<std::string> rowCellsOf(const ProjectRecord& record, EventKind kind,
 
 PanelFix firstFix(const ProjectRecord& record, EventKind kind, std::size_t n)
 {
-    if (priorityOf(record, kind, n) == 0)
+    const EventLacks lacks = eventLacks(record, kind, n);
+    if (lacks.priority)
         return PanelFix::Priority;
-    if (kindRow(kind).hasTimeAndDays && record.timer(n).days == 0)
+    if (lacks.activeDay)
         return PanelFix::FirstDay;
     return PanelFix::AudioFile;
 }

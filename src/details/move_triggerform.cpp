@@ -195,9 +195,7 @@ void ReassignForm::Button1Click()
     const auto target = parseReassignTarget(trigavailable_->currentText().toStdString());
     if (!target)
         return;
-    int filesBefore = 0;
-    for (std::size_t k = 1; k <= kAudioSlots; ++k)
-        filesBefore += doc_.record.audio(k).path.empty() ? 0 : 1;
+    const int filesBefore = audioFileCount(doc_.record);
 
     const auto source = static_cast<std::size_t>(std::max(reassignSource_, 0));
     if (view_.beforeMove)
@@ -217,11 +215,8 @@ void ReassignForm::Button1Click()
     // reported, and the record holds the move all the same.
     if (outcome.status == OpStatus::Refused)
         return;
-    int filesAfter = 0;
-    for (std::size_t k = 1; k <= kAudioSlots; ++k)
-        filesAfter += doc_.record.audio(k).path.empty() ? 0 : 1;
     if (view_.moved)
-        view_.moved(filesAfter != filesBefore);  // the overwritten event's file may have been released
+        view_.moved(audioFileCount(doc_.record) != filesBefore);  // the overwritten event's file may have been released
     accept();
 }
 

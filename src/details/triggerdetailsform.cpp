@@ -492,20 +492,12 @@ void Ttriggerdetailsform::browseClick()
     done(QDialog::Accepted);
 }
 
-int Ttriggerdetailsform::audioFileCount() const
-{
-    int count = 0;
-    for (std::size_t k = 1; k <= kAudioSlots; ++k)
-        count += state_.doc.record.audio(k).path.empty() ? 0 : 1;
-    return count;
-}
-
 bool Ttriggerdetailsform::checkEventsComplete()
 {
-    const int filesBefore = audioFileCount();
+    const int filesBefore = audioFileCount(state_.doc.record);
     std::optional<IncompleteEvent> found;
     const bool checked = runCommand(messages_, [&] { found = vorn::checkEventsComplete(state_.doc, messages_); });
-    if (audioFileCount() != filesBefore)  // a hidden slot was cleared with its file
+    if (audioFileCount(state_.doc.record) != filesBefore)  // a hidden slot was cleared with its file
         updateMemoryUsage();
     if (!checked)
         return false;

@@ -121,7 +121,6 @@ private:
 
     // Marks event n programmed (double-click, Enable).
     void enableEvent(EventKind kind, int n);
-    int audioFileCount() const;
 
     AppState& state_;
     Link& link_;

@@ -1,5 +1,6 @@
 #include "edit/soundfolder.h"
 
+#include "base/pathparts.h"
 #include "project/codepage.h"
 
 #include <algorithm>
@@ -28,18 +29,29 @@ bool lessIgnoringCase(const std::string& a, const std::string& b)
     return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
 
+// True when name is longer than extension (lower case, with its dot) and ends
+// in it in any letter case.
+bool hasExtension(std::string_view name, std::string_view extension)
+{
+    if (name.size() <= extension.size())
+        return false;
+    const std::size_t start = name.size() - extension.size();
+    for (std::size_t i = 0; i < extension.size(); ++i)
+        if (lower(name[start + i]) != extension[i])
+            return false;
+    return true;
+}
+
+std::string withSlash(const std::string& folder)
+{
+    return folder.empty() || folder.back() == '/' ? folder : folder + '/';
+}
+
 }  // namespace
 
 bool hasMp3Extension(const std::string& name)
 {
-    static constexpr char kExtension[] = ".mp3";
-    constexpr std::size_t n = sizeof kExtension - 1;
-    if (name.size() <= n)
-        return false;
-    for (std::size_t i = 0; i < n; ++i)
-        if (lower(name[name.size() - n + i]) != kExtension[i])
-            return false;
-    return true;
+    return hasExtension(name, ".mp3");
 }
 
 std::vector<std::string> listMp3Files(const std::string& folder)
@@ -48,7 +60,7 @@ std::vector<std::string> listMp3Files(const std::string& folder)
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (!dir)
         return names;
-    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + '/';
+    const std::string prefix = withSlash(folder);
     while (const dirent* e = ::readdir(dir)) {
         const std::string name = e->d_name;
         if (!hasMp3Extension(name))
@@ -68,17 +80,6 @@ std::vector<std::string> listMp3Files(const std::string& folder)
 
 namespace {
 
-bool isFolder(const std::string& path)
-{
-    struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-std::string withSlash(const std::string& folder)
-{
-    return folder.empty() || folder.back() == '/' ? folder : folder + '/';
-}
-
 // True when folder holds a project file (".psf" in any letter case).
 bool holdsProject(const std::string& folder)
 {
@@ -87,14 +88,9 @@ bool holdsProject(const std::string& folder)
         return false;
     bool found = false;
     while (const dirent* e = ::readdir(dir)) {
-        const std::string name = e->d_name;
-        if (name.size() > 4) {
-            std::string end = name.substr(name.size() - 4);
-            std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return std::tolower(c); });
-            if (end == ".psf") {
-                found = true;
-                break;
-            }
+        if (hasExtension(e->d_name, ".psf")) {
+            found = true;
+            break;
         }
     }
     ::closedir(dir);

@@ -146,6 +146,14 @@ void releaseAudioFile(ProjectRecord& record, std::size_t k)
         resetAudioSlot(record.audio(k), 1);
 }
 
+int audioFileCount(const ProjectRecord& record)
+{
+    int count = 0;
+    for (std::size_t k = 1; k <= kAudioSlots; ++k)
+        count += record.audio(k).path.empty() ? 0 : 1;
+    return count;
+}
+
 LoadResult loadProjectFile(const std::string& path, ProjectRecord& record)
 {
     int error = 0;

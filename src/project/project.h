@@ -45,6 +45,9 @@ bool audioSlotInUse(const ProjectRecord& record, std::size_t k);
 // Returns audio slot k (0..62) to its new-project state; does not save.
 void releaseAudioFile(ProjectRecord& record, std::size_t k);
 
+// How many of audio slots 1..62 name a file.
+int audioFileCount(const ProjectRecord& record);
+
 // Creates the file at path (replacing an existing one, under its project
 // lock and by the rule of saveProject) and writes the record: the last step
 // of creating a new project. Throws FileError on failure.

@@ -1,5 +1,6 @@
 #include "project/projectjson.h"
 
+#include "project/eventfields.h"
 #include "project/eventkinds.h"
 #include "project/eventtime.h"
 #include "base/jsonwriter.h"
@@ -39,8 +40,6 @@ constexpr const char* kAudioKeys[] = {"slot", "path", "sampleRate", "bitRate", "
 constexpr const char* kHardwareKeys[] = {"slot", "polarity", "inputType", "priority", "audioIndex", "description"};
 constexpr const char* kTimerKeys[] = {"slot", "priority", "days", "hour", "minute", "audioIndex", "description"};
 constexpr const char* kRs485Keys[] = {"slot", "priority", "audioIndex", "description"};
-
-constexpr std::int64_t kHighestPriorityValue = 250;  // 0 = not yet chosen, 1..250
 
 }  // namespace
 
@@ -437,7 +436,7 @@ private:
     {
         const auto polarity = number(item, where, "polarity", 0, 1);
         const auto input = polarity ? number(item, where, "inputType", 0, 1) : std::nullopt;
-        const auto priority = input ? number(item, where, "priority", 0, kHighestPriorityValue) : std::nullopt;
+        const auto priority = input ? number(item, where, "priority", 0, kLowestPriority) : std::nullopt;
         if (!priority)
             return false;
         e.polarity = static_cast<std::uint8_t>(*polarity);
@@ -448,7 +447,7 @@ private:
 
     bool timerFields(const JsonValue& item, const std::string& where, TimerEntry& e)
     {
-        const auto priority = number(item, where, "priority", 0, kHighestPriorityValue);
+        const auto priority = number(item, where, "priority", 0, kLowestPriority);
         const auto days = priority ? number(item, where, "days", 0, kAllDaysMask) : std::nullopt;
         const auto hour = days ? number(item, where, "hour", 0, 23) : std::nullopt;
         const auto minute = hour ? number(item, where, "minute", 0, 59) : std::nullopt;
@@ -463,7 +462,7 @@ private:
 
     bool rs485Fields(const JsonValue& item, const std::string& where, Rs485TriggerEntry& e)
     {
-        const auto priority = number(item, where, "priority", 0, kHighestPriorityValue);
+        const auto priority = number(item, where, "priority", 0, kLowestPriority);
         if (!priority)
             return false;
         e.priority = static_cast<std::uint8_t>(*priority);

@@ -7,6 +7,7 @@
 #include "base/posixfile.h"
 #include "base/regularfile.h"
 #include "base/messages.h"
+#include "base/pathparts.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -85,12 +86,6 @@ std::string withSlash(std::string folder)
     if (folder.empty() || folder.back() != '/')
         folder += '/';
     return folder;
-}
-
-bool isFolder(const std::string& path)
-{
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // Folders of the system, where programs are installed by the package manager

@@ -1,5 +1,7 @@
 #include "ui/accessible.h"
 
+#include "ui/altkeys.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QLabel>
@@ -12,9 +14,7 @@ void nameByLabel(QLabel* label, QWidget* control)
 {
     label->setBuddy(control);
     if (auto* view = qobject_cast<QAbstractItemView*>(control)) {
-        QString name = label->text();
-        name.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QChar(1), QLatin1Char('&'));
-        view->setAccessibleName(name);
+        view->setAccessibleName(shownCaption(label->text()));
         if (view->accessibleDescription().isEmpty())
             view->setAccessibleDescription(view->toolTip());
     }

@@ -34,8 +34,9 @@ bool inParentLayout(const QWidget* widget)
 // can give it shows the whole text without scrolling.
 class TipsScroll : public QScrollArea {
 public:
-    // placed: the widget whose place in a layout decides whether the window
-    // can give more height: the tips panel, or the scroll area itself.
+    // Whether the window can give more height depends on the place of the
+    // tips panel (the parent) in a layout, or of the scroll area itself when
+    // it stands alone.
     explicit TipsScroll(QWidget* parent, bool standalone = false) : QScrollArea(parent), standalone_(standalone)
     {
         setFrameShape(QFrame::NoFrame);
