@@ -4,7 +4,6 @@
 
 #include "audio/audiosummary.h"
 #include "base/atomicfile.h"
-#include "base/interrupt.h"
 #include "base/regularfile.h"
 #include "base/terminaltext.h"
 #include "link/link.h"
@@ -104,7 +103,6 @@ bool convertSettingsFromArgs(const CommandArgs& a, ConvertSettings& s, std::stri
 bool runConversion(const std::string& input, const std::string& output, const ConvertSettings& settings,
                    std::ostream& out, std::ostream& err)
 {
-    installInterruptHandler();
     ConvertOutcome o;
     try {
         // A percentage on standard error while a terminal watches; Ctrl+C stops.

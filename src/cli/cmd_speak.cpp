@@ -6,7 +6,6 @@
 #include "cli/numbers.h"
 
 #include "base/atomicfile.h"
-#include "base/interrupt.h"
 #include "base/terminaltext.h"
 #include "convert/announcement.h"
 #include "link/link.h"
@@ -82,7 +81,6 @@ int cmdSpeak(const Args& args, std::ostream& out, std::ostream& err)
             announcement.chime = absolutePath(*v);
         const std::string output = absolutePath(a.words[1]);
         checkOutputFree(output, a.has("--force"));
-        installInterruptHandler();
         TerminalProgress stop([](std::uint64_t, std::uint64_t) { return std::string(); },
                               {.every = 0, .stopOnCtrlC = true, .shown = false});
         const ConvertOutcome o = makeAnnouncement(announcement, output, settings, &stop);

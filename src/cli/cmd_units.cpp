@@ -58,12 +58,12 @@ int setUnit(const Args& args, std::ostream& out, std::ostream& err)
         err << "vornctl: units set: " << terminalSafe(refused) << "\n";
         return 2;
     }
-    if (const std::string error = writeUnitChange(unitRegistryPath(defaultHistoryPath()), serial, change);
-        !error.empty()) {
+    const std::string registry = unitRegistryPath(defaultHistoryPath());
+    if (const std::string error = writeUnitChange(registry, serial, change); !error.empty()) {
         err << "vornctl: units set: " << terminalSafe(error) << "\n";
         return 1;
     }
-    const UnitRegistry reg = readUnitRegistry(unitRegistryPath(defaultHistoryPath()));
+    const UnitRegistry reg = readUnitRegistry(registry);
     const UnitInfo* u = reg.find(serial);
     out << "Unit " << terminalSafe(unitLabel(serial, u ? u->name : "")) << ": site '"
         << terminalSafe(u ? u->site : "") << "', notes '" << terminalSafe(u ? u->notes : "") << "'\n";

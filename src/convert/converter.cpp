@@ -248,14 +248,7 @@ private:
         if (!sf_)
             throw ConvertError(path_, fileSize_ == 0 ? L(kEmpty)
                                                      : L(kNotDecodable) + " (" + sf_strerror(nullptr) + ")");
-        if (info_.channels < 1 || info_.samplerate < 1 || info_.samplerate > 768000)
-            throw ConvertError(path_, L(kNotDecodable) + " (" + std::to_string(info_.channels) + L(kChannelsAt)
-                                          + std::to_string(info_.samplerate) + " Hz)");
-        if (info_.samplerate < kMinSourceRate)
-            throw ConvertError(path_, L(kRateStart) + std::to_string(info_.samplerate) + L(kRecordingsBelow)
-                                          + std::to_string(kMinSourceRate) + L(kNotConverted));
-        if (info_.frames <= 0)
-            throw ConvertError(path_, L(kNoSound));
+        checkShape();
         if (headerLongerThanFile())
             throw ConvertError(path_, L(kHeaderCutShort));
         checkEnd();
@@ -300,7 +293,14 @@ private:
         info_.channels = mp3_->channels();
         info_.frames = mp3_->frames();
         info_.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
-        if (info_.channels < 1 || info_.samplerate < 1)
+        checkShape();
+        endChecked_ = true;
+    }
+
+    // Channels, rate and length as the decoder found them.
+    void checkShape() const
+    {
+        if (info_.channels < 1 || info_.samplerate < 1 || info_.samplerate > 768000)
             throw ConvertError(path_, L(kNotDecodable) + " (" + std::to_string(info_.channels) + L(kChannelsAt)
                                           + std::to_string(info_.samplerate) + " Hz)");
         if (info_.samplerate < kMinSourceRate)
@@ -308,7 +308,6 @@ private:
                                           + std::to_string(kMinSourceRate) + L(kNotConverted));
         if (info_.frames <= 0)
             throw ConvertError(path_, L(kNoSound));
-        endChecked_ = true;
     }
 
     // An ID3v2 tag or an MPEG frame's sync bits at the start.

@@ -17,9 +17,9 @@ inline constexpr std::string_view kNotFitForUnit = VORN_TR_NOOP("vorn", "Not fit
 inline constexpr std::string_view kConvertOffer = VORN_TR_NOOP("vorn", "Convert it with \"Import Sound ...\".");
 
 // Why the analysed file does not suit the unit, one reason each, in the
-// program's language ("variable
-// bit rate", "sample rate 48000 Hz", "free format", "layer II"); empty when it
-// does, or when it is no valid MPEG audio at all (the analysis says that).
+// program's language ("variable bit rate", "sample rate 48000 Hz", "free
+// format", "layer II"); empty when it does, or when it is no valid MPEG audio
+// at all (the analysis says that).
 std::vector<std::string> unitFitProblems(const TAudioInfo& info);
 
 // "Not fit for the VORN Hardware: variable bit rate, sample rate 48000 Hz",

@@ -369,7 +369,7 @@ Tchoosesoundform::Tchoosesoundform(AppState& state, Messages& messages, Shell& s
 
 Tchoosesoundform::~Tchoosesoundform()
 {
-    closePlayer();
+    player_->close();
 }
 
 void Tchoosesoundform::moveToFolder(const std::string& folder)
@@ -524,7 +524,7 @@ void Tchoosesoundform::butApplyClick()
 {
     if (selectedSoundFile_.empty())
         return;
-    closePlayer();
+    player_->close();
     BindRequest request;
     request.kind = static_cast<EventKind>(state_.currentKind);
     request.event = state_.currentEvent;
@@ -553,7 +553,7 @@ void Tchoosesoundform::butApplyClick()
 
 void Tchoosesoundform::butCloseClick()
 {
-    closePlayer();
+    player_->close();
     state_.nextPage = nextPageAfterSound(state_.returnPage);
     QDialog::reject();
 }
@@ -563,19 +563,9 @@ void Tchoosesoundform::reject()
     butCloseClick();
 }
 
-void Tchoosesoundform::closePlayer()
-{
-    player_->close();
-}
-
-void Tchoosesoundform::MediaPlayer1Click(PlayerButton button)
-{
-    player_->click(button);
-}
-
 void Tchoosesoundform::done(int result)
 {
-    closePlayer();
+    player_->close();
     WizardPage::done(result);
 }
 
@@ -597,7 +587,7 @@ void Tchoosesoundform::butImportClick()
 
 void Tchoosesoundform::importSound(const std::string& source)
 {
-    closePlayer();
+    player_->close();
     // Into the project folder when a project is open, otherwise beside the list's files.
     const std::string folder = state_.doc.projectOpen && !state_.doc.projectFolder.empty() ? state_.doc.projectFolder
                                                                                            : currentFolder_;

@@ -41,7 +41,6 @@ public:
     void FileListBox1Click(int row);
     void butApplyClick();
     void butCloseClick();
-    void MediaPlayer1Click(PlayerButton button);
 
     // The folder the tree shows and the file list lists.
     const std::string& currentFolder() const { return currentFolder_; }
@@ -77,7 +76,6 @@ private:
     void showFolderFiles(const std::string& folder);
     void showMemoPath(const std::string& path);
     void showBoxes(const SoundBoxes& boxes);
-    void closePlayer();
     void openSoundHelp();
     static std::string droppedFile(const QMimeData* data);
 

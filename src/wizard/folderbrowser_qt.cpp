@@ -81,7 +81,8 @@ FolderBrowser::FolderBrowser(QWidget* parent, std::function<void(const std::stri
         if (!current.isValid())
             return;
         shown_ = withSeparator(folders_->filePath(current));
-        chosen_(shown_);
+        if (!moving_)
+            chosen_(shown_);
     });
 }
 
@@ -129,7 +130,10 @@ void FolderBrowser::moveTo(const std::string& folder)
     tree_->setRootIndex(folders_->index(root));
     const QModelIndex index = folders_->index(path);
     if (index.isValid() && path != root) {
-        tree_->setCurrentIndex(index);  // shows the folder's files through chosen
+        // Not a choice: whoever moves the browser shows the folder's files.
+        moving_ = true;
+        tree_->setCurrentIndex(index);
+        moving_ = false;
         tree_->scrollTo(index);
     }
 }

@@ -45,6 +45,7 @@ public:
     void fillDrives();
     // Shows the drive that holds folder and the folder in the tree; the tree
     // keeps it in sight while it loads, until the user takes the tree over.
+    // chosen does not run for it: the caller shows the folder's files.
     void moveTo(const std::string& folder);
 
 private:
@@ -56,6 +57,7 @@ private:
     QFileSystemModel* folders_ = nullptr;
     std::string shown_;
     bool revealFolder_ = false;
+    bool moving_ = false;  // moveTo sets the tree's current folder
 };
 
 // A folder's path with a trailing separator.

@@ -1,14 +1,13 @@
 #include "wizard/schedulesetupform.h"
 
-#include "project/eventfields.h"
-
 #include "base/daynames.h"
+#include "project/eventfields.h"
 #include "project/eventkinds.h"
 #include "project/eventtime.h"
+#include "ui/altkeys.h"
 #include "ui/starttimeedit.h"
 #include "ui/translation.h"
 
-#include "ui/altkeys.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>

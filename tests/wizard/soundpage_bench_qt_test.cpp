@@ -1,7 +1,7 @@
 // A measurement, not a test: the sound page on a folder of 10,000 MP3 files.
 // How long until the file list shows them all, the longest time the window
 // did not answer meanwhile, and how long a click takes until the five boxes
-// are filled (the click lets the list settle for 20 ms first, on purpose).
+// are filled.
 // Disabled by default; run it with
 //   QT_QPA_PLATFORM=offscreen build/tests/vorn_gui_tests
 //       --gtest_also_run_disabled_tests --gtest_filter='SoundPageBench.*'
@@ -93,8 +93,7 @@ TEST(SoundPageBench, DISABLED_TenThousandFiles)
                 "without answering messages %lld ms\n",
                 kFiles, static_cast<long long>(showMs), static_cast<long long>(listedMs),
                 static_cast<long long>(std::max(longestGap, showMs)));
-    std::printf("click to five boxes filled: median %.1f ms, slowest %.1f ms (of which 20 ms are the settling "
-                "pauses)\n",
+    std::printf("click to five boxes filled: median %.1f ms, slowest %.1f ms\n",
                 vorn::bench::median(clicks), *std::max_element(clicks.begin(), clicks.end()));
     form.butCloseClick();
 }
