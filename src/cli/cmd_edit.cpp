@@ -22,6 +22,7 @@
 #include "project/memorysize.h"
 #include "project/eventkinds.h"
 #include "project/projectjson.h"
+#include "project/project.h"
 #include "project/projectmessages.h"
 #include "project/projectops.h"
 #include "project/summarytext.h"
@@ -498,9 +499,8 @@ int cmdImport(const Args& args, std::ostream& out, std::ostream& err)
     if (!outcome.ok())
         return failure(err, path + ": " + outcome.message
                                 + (outcome.message == kProjectExistsText ? " (give --force to replace it)" : ""));
-    std::size_t files = 0, counts[3] = {0, 0, 0};
-    for (std::size_t k = 1; k <= kAudioSlots; ++k)
-        files += record->audio(k).path.empty() ? 0 : 1;
+    const int files = audioFileCount(*record);
+    std::size_t counts[3] = {0, 0, 0};
     for (const EventKindRow& row : kEventKinds)
         for (std::size_t n = 1; n <= kEventSlots; ++n)
             counts[row.kind] += isProgrammed(*record, row.kind, n) ? 1 : 0;
