@@ -417,10 +417,8 @@ std::string otherProjectNotice(const std::string& historyPath, const std::string
     if (!u || u->lastProject.empty() || u->lastProject == historyProjectPath(projectPath))
         return {};
     const std::string name = readUnitRegistry(unitRegistryPath(historyPath)).nameOf(serial);
-    std::string when = u->lastDownloadTime;
-    if (when.size() >= 16)
-        when = when.substr(0, 10) + " " + when.substr(11, 5) + " UTC";
-    return "Unit " + unitLabel(serial, name) + " holds " + u->lastProject + ", written " + when + ".";
+    return "Unit " + unitLabel(serial, name) + " holds " + u->lastProject + ", written "
+           + historyMinuteText(u->lastDownloadTime) + ".";
 }
 
 }  // namespace vorn
