@@ -150,7 +150,8 @@ void Tstationform::showStep(const StationStep& step)
             && (last_.kind == StationStep::Kind::Passed || last_.kind == StationStep::Kind::Failed
                 || last_.kind == StationStep::Kind::Duplicate)) {
             showStep(last_);
-            unitinfo_->setText(qs(stationStepText(last_, registeredUnitName(link_, last_.serial))) + "\n" + qs(stationStepText(step, registeredUnitName(link_, step.serial))));
+            unitinfo_->setText(qs(stationStepText(last_, unitName(last_.serial))) + "\n"
+                               + qs(stationStepText(step, unitName(step.serial))));
             return;
         }
         verdict = coreText(texts::kStationWaiting);
@@ -181,8 +182,19 @@ void Tstationform::showStep(const StationStep& step)
     p.setColor(QPalette::WindowText, text);
     verdict_->setPalette(p);
     verdict_->setText(verdict);
-    unitinfo_->setText(qs(stationStepText(step, registeredUnitName(link_, step.serial))));
+    unitinfo_->setText(qs(stationStepText(step, unitName(step.serial))));
     counts_->setText(qs(stationCountsText(station_.counts())));
+}
+
+std::string Tstationform::unitName(const std::string& serial)
+{
+    if (serial.empty())
+        return {};
+    if (serial != namedSerial_) {
+        namedSerial_ = serial;
+        unitName_ = registeredUnitName(link_, serial);
+    }
+    return unitName_;
 }
 
 void Tstationform::poll()
@@ -197,6 +209,7 @@ void Tstationform::poll()
     polling_ = false;
     if (step.kind != StationStep::Kind::NoUnit && step.kind != StationStep::Kind::SameUnit) {
         last_ = step;
+        namedSerial_.clear();  // a unit was handled: its name as the registry has it now
         showStep(step);
         announce(unitinfo_, unitinfo_->text());  // a unit's verdict, said as it comes
     } else {

@@ -46,6 +46,9 @@ protected:
 private:
     void showStep(const StationStep& step);
     void endRun();
+    // The registry's name of a unit, looked up once for each unit handled
+    // rather than on every poll while it stays connected.
+    std::string unitName(const std::string& serial);
 
     // DownloadReport
     void addLine(const std::string&) override {}
@@ -67,6 +70,7 @@ private:
     Clock& clock_;
     Station station_;
     StationStep last_;
+    std::string namedSerial_, unitName_;  // the unit last looked up in the registry, and its name
     std::unique_ptr<DownloadProgress> bytes_;
     QElapsedTimer rateShown_;
     bool polling_ = false;

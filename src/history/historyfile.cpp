@@ -474,6 +474,13 @@ std::optional<HistoryEntry> lastDownloadOf(const std::vector<HistoryEntry>& entr
     return *best;
 }
 
+std::string historyMinuteText(const std::string& time)
+{
+    if (time.size() < 16)
+        return time;
+    return time.substr(0, 10) + " " + time.substr(11, 5) + " UTC";
+}
+
 std::string lastDownloadLine(const std::string& historyPath, const std::string& projectPath)
 {
     if (historyPath.empty() || projectPath.empty())
@@ -482,7 +489,7 @@ std::string lastDownloadLine(const std::string& historyPath, const std::string& 
         lastDownloadOf(readHistory(historyPath).entries, historyProjectPath(projectPath));
     if (!e || e->time.size() < 16)
         return {};
-    std::string line = e->time.substr(0, 10) + " " + e->time.substr(11, 5) + " UTC";
+    std::string line = historyMinuteText(e->time);
     if (!e->unit.serial.empty()) {
         // The unit's name as the registry has it now, else as the line had it.
         std::string name = readUnitRegistry(unitRegistryPath(historyPath)).nameOf(e->unit.serial);

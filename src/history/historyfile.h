@@ -117,6 +117,9 @@ std::string historyCsvLine(const HistoryEntry& e);
 
 // The last successful download of the project at projectPath, if any.
 std::optional<HistoryEntry> lastDownloadOf(const std::vector<HistoryEntry>& entries, const std::string& projectPath);
+// A history time to the minute: "2026-12-16 18:20 UTC" from
+// "2026-12-16T18:20:05.120Z"; a shorter text as it is.
+std::string historyMinuteText(const std::string& time);
 // That download in a line for the report's header: "2026-12-16 18:20 UTC to
 // unit 00012345 (Hall A, VORN-MP3)", with the unit's name when it has one;
 // empty when the history holds none.

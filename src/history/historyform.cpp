@@ -4,16 +4,15 @@
 #include "base/fileerror.h"
 #include "base/messages.h"
 #include "history/historyslices_qt.h"
-#include "ui/readablecolour.h"
-
-#include <QGuiApplication>
 #include "ui/altkeys.h"
 #include "ui/projectfiledialog.h"
+#include "ui/readablecolour.h"
 #include "ui/translation.h"
 
 #include <QColor>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>

@@ -22,9 +22,18 @@ namespace {
 
 const JsonLimits kRegistryLineLimits{kMaxHistoryLine, 2, 16};
 
-constexpr std::string_view kFieldName = "name";
-constexpr std::string_view kFieldSite = "site";
-constexpr std::string_view kFieldNotes = "notes";
+// The fields a change may set: each one's key in the file, its place in the
+// change and its longest length.
+struct UnitField {
+    std::string_view key;
+    std::optional<std::string> UnitInfoChange::*value;
+    std::size_t maxLength;
+};
+constexpr UnitField kUnitFields[] = {
+    {"name", &UnitInfoChange::name, kMaxUnitNameLength},
+    {"site", &UnitInfoChange::site, kMaxUnitNameLength},
+    {"notes", &UnitInfoChange::notes, kMaxUnitNotesLength},
+};
 
 // Why a unit's name, site or notes are refused (the field's key before each).
 constexpr std::string_view kSerialLength = VORN_TR_NOOP("vorn", "a serial number has 1 to 24 digits");
@@ -133,16 +142,13 @@ UnitRegistry readUnitRegistry(const std::string& path)
         if (!serial || serial->type != JsonValue::Type::String || !unitSerialProblem(serial->text).empty())
             return skip("no serial number");
         UnitInfoChange change;
-        const std::pair<std::string_view, std::optional<std::string>*> fields[] = {
-            {kFieldName, &change.name}, {kFieldSite, &change.site}, {kFieldNotes, &change.notes}};
-        for (const auto& [key, slot] : fields) {
-            const JsonValue* v = p.value.find(key);
+        for (const UnitField& field : kUnitFields) {
+            const JsonValue* v = p.value.find(field.key);
             if (!v)
                 continue;
-            const std::size_t max = key == kFieldNotes ? kMaxUnitNotesLength : kMaxUnitNameLength;
-            if (v->type != JsonValue::Type::String || !unitFieldProblem(key, v->text, max).empty())
-                return skip(std::string(key) + " is not a text this program writes");
-            *slot = v->text;
+            if (v->type != JsonValue::Type::String || !unitFieldProblem(field.key, v->text, field.maxLength).empty())
+                return skip(std::string(field.key) + " is not a text this program writes");
+            change.*field.value = v->text;
         }
         reg.apply(serial->text, change);
     };
@@ -191,14 +197,10 @@ std::string unitChangeProblem(const std::string& serial, const UnitInfoChange& c
 {
     if (std::string why = unitSerialProblem(serial); !why.empty())
         return why;
-    const std::pair<std::string_view, const std::optional<std::string>*> fields[] = {
-        {kFieldName, &change.name}, {kFieldSite, &change.site}, {kFieldNotes, &change.notes}};
-    for (const auto& [key, value] : fields) {
-        const std::size_t max = key == kFieldNotes ? kMaxUnitNotesLength : kMaxUnitNameLength;
-        if (*value)
-            if (std::string why = unitFieldProblem(key, **value, max); !why.empty())
+    for (const UnitField& field : kUnitFields)
+        if (const auto& value = change.*field.value)
+            if (std::string why = unitFieldProblem(field.key, *value, field.maxLength); !why.empty())
                 return why;
-    }
     return {};
 }
 
@@ -209,11 +211,9 @@ std::string writeUnitChange(const std::string& path, const std::string& serial, 
     if (path.empty())
         return localText(kNoRegistry);
     std::string line = "{\"serial\":" + jsonQuote(serial) + ",\"time\":" + jsonQuote(isoUtc(unixNowMs()));
-    const std::pair<std::string_view, const std::optional<std::string>*> fields[] = {
-        {kFieldName, &change.name}, {kFieldSite, &change.site}, {kFieldNotes, &change.notes}};
-    for (const auto& [key, value] : fields)
-        if (*value)
-            line += "," + jsonQuote(key) + ":" + jsonQuote(**value);
+    for (const UnitField& field : kUnitFields)
+        if (const auto& value = change.*field.value)
+            line += "," + jsonQuote(field.key) + ":" + jsonQuote(*value);
     line += '}';
     int error = 0;
     if (!appendLockedLine(path, line, error))
@@ -417,10 +417,8 @@ std::string otherProjectNotice(const std::string& historyPath, const std::string
     if (!u || u->lastProject.empty() || u->lastProject == historyProjectPath(projectPath))
         return {};
     const std::string name = readUnitRegistry(unitRegistryPath(historyPath)).nameOf(serial);
-    std::string when = u->lastDownloadTime;
-    if (when.size() >= 16)
-        when = when.substr(0, 10) + " " + when.substr(11, 5) + " UTC";
-    return "Unit " + unitLabel(serial, name) + " holds " + u->lastProject + ", written " + when + ".";
+    return "Unit " + unitLabel(serial, name) + " holds " + u->lastProject + ", written "
+           + historyMinuteText(u->lastDownloadTime) + ".";
 }
 
 }  // namespace vorn

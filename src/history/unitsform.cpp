@@ -21,7 +21,7 @@ namespace vorn {
 
 namespace {
 
-// The columns the user edits, with the limit of each.
+// The columns the user edits.
 bool editable(UnitColumn c)
 {
     return c == UnitColumn::Name || c == UnitColumn::Site || c == UnitColumn::Notes;

@@ -3,6 +3,7 @@
 #include "download/compileform.h"
 #include "download/stationform.h"
 #include "history/historyform.h"
+#include "history/unitregistry.h"
 
 #include "download/stationfixture.h"
 #include "link/link.h"
@@ -95,6 +96,42 @@ TEST(StationForm, ProgramNextUnitAfterADownloadCountsEachUnitAndSumsUp)
         if (k < 2048 || k >= 2150) {  // the stamp and the moment of each download differ
             ASSERT_EQ(a.flashByte(k), b.flashByte(k)) << k;
         }
+}
+
+// The station names a unit as the registry has it when it handles the unit;
+// a name changed meanwhile shows when the unit is handled again.
+TEST(StationForm, NamesEachUnitAsTheRegistryHasItWhenHandled)
+{
+    TempFolder dir;
+    FakeClock clock{50};
+    WindowPump pump;
+    RecordingMessages messages;
+    ProjectDocument doc = stationProject(dir, {3000});
+    sim::SimulatedUnit a(unitConfig(1), clock);
+    Socket socket;
+    socket.unit = &a;
+    Link link(socket, clock, pump);
+    HistoryLog log(dir / "state/history.jsonl", "test");
+    link.setHistory(&log);
+    const std::string registry = unitRegistryPath(log.path());
+    ASSERT_EQ(writeUnitChange(registry, "00012341", {"Hall A", {}, {}}), "");
+
+    Tstationform station(doc, dir.path(), link, messages, clock, pump);
+    station.setPollInterval(-1);
+    const auto unitinfo = [&] { return station.findChild<QLabel*>("unitinfo")->text().toStdString(); };
+    station.poll();
+    EXPECT_EQ(unitinfo(), "PASS: unit 00012341 (Hall A) programmed and verified.");
+    station.poll();  // still connected
+    EXPECT_EQ(unitinfo(), "PASS: unit 00012341 (Hall A) programmed and verified.\n"
+                          "Unit 00012341 (Hall A) done: connect the next unit.");
+
+    ASSERT_EQ(writeUnitChange(registry, "00012341", {"Hall C", {}, {}}), "");
+    socket.unit = nullptr;
+    station.poll();
+    EXPECT_EQ(unitinfo(), "PASS: unit 00012341 (Hall A) programmed and verified.\nWaiting for a unit . . .");
+    socket.unit = &a;
+    station.poll();
+    EXPECT_EQ(unitinfo(), "Unit 00012341 (Hall C) was already programmed in this run: skipped.");
 }
 
 TEST(HistoryForm, ReadsSortsFiltersAndExports)
